@@ -187,6 +187,26 @@ TEST(LazyList, ZeroCacheExtentBuildsOnlyVisibleRows)
     EXPECT_EQ(keysOf(log.alive), rowsWithin(heights, 1000.0, 1600.0));
 }
 
+// A list of rows keyed by their ids, in `order`: a row found under its key at a new index keeps
+// its element there.
+std::shared_ptr<ListView> keyedList(const std::vector<int>& order,
+                                    std::function<ComponentPtr(int id)> row,
+                                    std::optional<double> itemExtent = std::nullopt)
+{
+    SliverChildBuilderDelegate delegate{[&order, row = std::move(row)](BuildContext&, int index) {
+                                            return row(order[std::size_t(index)]);
+                                        },
+                                        int(order.size()),
+                                        [&order](const Key& key) -> std::optional<int> {
+                                            for (std::size_t i = 0; i < order.size(); ++i) {
+                                                if (Key::value(order[i]) == key)
+                                                    return int(i);
+                                            }
+                                            return std::nullopt;
+                                        }};
+    return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate), itemExtent);
+}
+
 TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
 {
     const std::vector<double> heights(100, 48.0);
@@ -194,21 +214,9 @@ TEST(LazyList, KeyedRowsFoundAtTheirNewIndexKeepTheirStates)
     std::iota(order.begin(), order.end(), 0);
     RowLog log;
     const auto list = [&] {
-        SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
-                                                const int id = order[std::size_t(index)];
-                                                return std::make_shared<CountedRow>(
-                                                    id, heights[std::size_t(id)], log,
-                                                    Key::value(id));
-                                            },
-                                            int(order.size()),
-                                            [&order](const Key& key) -> std::optional<int> {
-                                                for (std::size_t i = 0; i < order.size(); ++i) {
-                                                    if (Key::value(order[i]) == key)
-                                                        return int(i);
-                                                }
-                                                return std::nullopt;
-                                            }};
-        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+        return keyedList(order, [&](int id) -> ComponentPtr {
+            return std::make_shared<CountedRow>(id, heights[std::size_t(id)], log, Key::value(id));
+        });
     };
     auto view = tallViewOf(list());
     const std::map<int, int> before = log.alive;
@@ -231,21 +239,9 @@ TEST(LazyList, ARowMovingOntoTheIndexOfARowWhoseKeyWentTakesItsPlace)
     std::iota(order.begin(), order.end(), 0);
     RowLog log;
     const auto list = [&] {
-        SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
-                                                const int id = order[std::size_t(index)];
-                                                return std::make_shared<CountedRow>(
-                                                    id, heights[std::size_t(id)], log,
-                                                    Key::value(id));
-                                            },
-                                            int(order.size()),
-                                            [&order](const Key& key) -> std::optional<int> {
-                                                for (std::size_t i = 0; i < order.size(); ++i) {
-                                                    if (Key::value(order[i]) == key)
-                                                        return int(i);
-                                                }
-                                                return std::nullopt;
-                                            }};
-        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+        return keyedList(order, [&](int id) -> ComponentPtr {
+            return std::make_shared<CountedRow>(id, heights[std::size_t(id)], log, Key::value(id));
+        });
     };
     auto view = tallViewOf(list());
     const std::map<int, int> before = log.alive;
@@ -300,20 +296,12 @@ TEST(LazyList, MovedKeyedRowsKeepTheirLayoutAndThoseMovedOutOfReachLeave)
         std::iota(order.begin(), order.end(), 0);
         int layouts = 0;
         const auto list = [&] {
-            SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
-                                                    return std::make_shared<LayoutCounter>(
-                                                        layouts,
-                                                        Key::value(order[std::size_t(index)]));
-                                                },
-                                                int(order.size()),
-                                                [&order](const Key& key) -> std::optional<int> {
-                                                    for (std::size_t i = 0; i < order.size(); ++i) {
-                                                        if (Key::value(order[i]) == key)
-                                                            return int(i);
-                                                    }
-                                                    return std::nullopt;
-                                                }};
-            return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate), itemExtent);
+            return keyedList(
+                order,
+                [&](int id) -> ComponentPtr {
+                    return std::make_shared<LayoutCounter>(layouts, Key::value(id));
+                },
+                itemExtent);
         };
         auto view = tallViewOf(list());
         auto* sliver = findNode<RenderSliverMultiBoxAdaptor>(view->root().renderView());
@@ -352,20 +340,9 @@ TEST(LazyList, ARowMovedOutOfReachIsDisposedAndNotBuiltWithTheListAgain)
     std::iota(order.begin(), order.end(), 0);
     std::vector<std::string> log;
     const auto list = [&] {
-        SliverChildBuilderDelegate delegate{[&](BuildContext&, int index) -> ComponentPtr {
-                                                const int id = order[std::size_t(index)];
-                                                return std::make_shared<testing::LifeProbe>(
-                                                    std::to_string(id), log, Key::value(id));
-                                            },
-                                            int(order.size()),
-                                            [&order](const Key& key) -> std::optional<int> {
-                                                for (std::size_t i = 0; i < order.size(); ++i) {
-                                                    if (Key::value(order[i]) == key)
-                                                        return int(i);
-                                                }
-                                                return std::nullopt;
-                                            }};
-        return std::make_shared<ListView>(ScrollViewOptions{}, std::move(delegate));
+        return keyedList(order, [&](int id) -> ComponentPtr {
+            return std::make_shared<testing::LifeProbe>(std::to_string(id), log, Key::value(id));
+        });
     };
     // Rows are 10 high: the first 85 are in reach.
     auto view = tallViewOf(list());

@@ -1,11 +1,10 @@
 #include "app/views/profiles/custom/icon/icon_grid.h"
 
 #include "tests/app/views/profiles/custom/icon/icon_view_stage.h"
+#include "tests/support/toolkit/text_pictures.h"
 
 #include "lumiq_ui/theme.h"
 
-#include "toolkit/painting/offset_layer.h"
-#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/sliver_components.h"
 
 #include <gtest/gtest.h>
@@ -176,28 +175,12 @@ TEST(IconGrid, TapsSelectAndLongPressesOrRightClicksDeleteOnlyWithTheirCallbacks
     }
 }
 
-// The pictures the labels of the view are recorded in, by label: the picture of the nearest
-// repaint boundary above each.
-std::map<QString, const toolkit::Layer*> labelPictures(toolkit::RenderObject& at)
-{
-    std::map<QString, const toolkit::Layer*> found;
-    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
-        toolkit::RenderObject* boundary = paragraph;
-        while (boundary && !boundary->isRepaintBoundary())
-            boundary = boundary->parent();
-        if (boundary && boundary->layer() && !boundary->layer()->children().empty())
-            found[paragraph->text().toPlainText()] = boundary->layer()->children().front().get();
-    }
-    at.visitChildren([&found](toolkit::RenderObject& child) { found.merge(labelPictures(child)); });
-    return found;
-}
-
 TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
 {
     IconViewStage stage({400, 600},
                         [](toolkit::BuildContext&) { return gridPage(numberedIcons(60), ""); });
     stage.settle();
-    const auto before = labelPictures(stage.view.root().renderView());
+    const auto before = testing::textPictures(stage.view.root().renderView());
     ASSERT_TRUE(before.contains("icon 5"));
     stage.view.pointerDown({200, 400}, toolkit::PointerDeviceKind::Touch);
     for (int step = 1; step <= 4; ++step) {
@@ -207,7 +190,7 @@ TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
     stage.view.pointerUp({200, 340}, toolkit::PointerDeviceKind::Touch);
     stage.settle();
     ASSERT_LT(stage.textBounds("icon 5")->top(), 200 - 30) << "the grid scrolled";
-    const auto after = labelPictures(stage.view.root().renderView());
+    const auto after = testing::textPictures(stage.view.root().renderView());
     for (const QString label : {"icon 0", "icon 5", "icon 10"}) {
         SCOPED_TRACE(label.toStdString());
         ASSERT_TRUE(after.contains(label));

@@ -53,10 +53,9 @@
 #include "tests/support/panel/test_panel.h"
 #include "tests/support/providers/fake_store_feed.h"
 #include "tests/support/providers/recording_ports.h"
+#include "tests/support/toolkit/text_pictures.h"
 
 #include "toolkit/host/headless_view.h"
-#include "toolkit/painting/offset_layer.h"
-#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_components.h"
@@ -532,33 +531,17 @@ TEST_F(NodesTabTest, AGroupOfThousandsBuildsOnlyTheRowsInView)
     EXPECT_LT(rows, 200u);
 }
 
-// The picture each node's name is recorded in: that of the nearest repaint boundary above it.
-std::map<QString, const toolkit::Layer*> nodeNamePictures(toolkit::RenderObject& at)
-{
-    std::map<QString, const toolkit::Layer*> found;
-    if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
-        toolkit::RenderObject* boundary = paragraph;
-        while (boundary && !boundary->isRepaintBoundary())
-            boundary = boundary->parent();
-        if (boundary && boundary->layer() && !boundary->layer()->children().empty())
-            found[paragraph->text().toPlainText()] = boundary->layer()->children().front().get();
-    }
-    at.visitChildren(
-        [&found](toolkit::RenderObject& child) { found.merge(nodeNamePictures(child)); });
-    return found;
-}
-
 TEST_F(NodesTabTest, AScrolledGroupMovesTheLinesItShowsWithoutRecordingThemAgain)
 {
     ASSERT_TRUE(signIn());
     setGroups({groupOf("Many", models::GroupType::Selector, nodesNamed("n", 300), "n1")});
     showNodes({1280, 720});
-    const auto before = nodeNamePictures(view->root().renderView());
+    const auto before = ::testing::textPictures(view->root().renderView());
     const QRectF wasAt = shown(QStringLiteral("n9"))->bounds;
     view->wheel({800, 400}, QPoint(0, -120));
     settle();
     ASSERT_LT(shown(QStringLiteral("n9"))->bounds.top(), wasAt.top() - 20) << "the list scrolled";
-    const auto after = nodeNamePictures(view->root().renderView());
+    const auto after = ::testing::textPictures(view->root().renderView());
     for (const QString name : {"n7", "n9", "n12"}) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(before.contains(name) && after.contains(name));
