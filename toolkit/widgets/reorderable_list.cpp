@@ -57,9 +57,9 @@ QPointF originOf(const RenderBox& box)
 class ReorderableItem final : public StatefulComponent {
 public:
     ReorderableItem(int index, SliverReorderableListState& list, std::weak_ptr<bool> listAlive,
-                    ComponentPtr child)
-        : m_index(index), m_list(&list), m_listAlive(std::move(listAlive)),
-          m_child(std::move(child))
+                    ComponentPtr child, Key key)
+        : StatefulComponent(std::move(key)), m_index(index), m_list(&list),
+          m_listAlive(std::move(listAlive)), m_child(std::move(child))
     {}
     [[nodiscard]] std::unique_ptr<State> createState() const override;
 
@@ -92,6 +92,7 @@ public:
 
     [[nodiscard]] RenderBox* box() const { return context().findRenderBox(); }
     [[nodiscard]] int index() const { return component().m_index; }
+    [[nodiscard]] const Key& key() const { return component().key(); }
 
     // Moves to the shift the list gives it now, sliding there or at once.
     void follow(bool animate, bool vertical)
@@ -212,10 +213,47 @@ ComponentPtr SliverReorderableListState::build(BuildContext&)
             ComponentPtr item = builder(context, index);
             if (!item)
                 return nullptr;
-            return std::make_shared<ReorderableItem>(index, *this, m_alive, std::move(item));
+            // The item's key goes on its wrapper, which the sliver matches, so that the item's
+            // element can move with it; a global key stands in one place only.
+            Key key = item->key().globalSlot() ? Key() : item->key();
+            return std::make_shared<ReorderableItem>(index, *this, m_alive, std::move(item),
+                                                     std::move(key));
         },
         options.itemCount,
         {}};
+    // Once the owner builds its items in the order of a drop, every built item between the
+    // drag's two places stands one place on: each keeps its element there instead of being
+    // built afresh where an item of another key now stands, which drew whole cards and rows for
+    // the first time again in the frame of the drop.
+    if (m_drag && m_drag->reordered)
+        delegate.findChildIndex =
+            [this, alive = std::weak_ptr<bool>(m_alive)](const Key& key) -> std::optional<int> {
+            if (alive.expired() || !m_drag || !m_drag->reordered)
+                return std::nullopt;
+            const auto held = std::ranges::find_if(
+                m_items, [&key](const auto& entry) { return entry.second->key() == key; });
+            if (held == m_items.end())
+                return std::nullopt;
+            const int at = held->first;
+            const int from = m_drag->index;
+            const int to = m_drag->target;
+            int moved = at;
+            if (at == from)
+                moved = to;
+            else if (from < at && at <= to)
+                moved = at - 1;
+            else if (to <= at && at < from)
+                moved = at + 1;
+            // The item may stand in the new order already, or the owner may have kept its own:
+            // only a place where the owner builds this key now is given.
+            const auto& itemBuilder = component().options().itemBuilder;
+            for (const int place : {at, moved}) {
+                const ComponentPtr built = itemBuilder(context(), place);
+                if (built && built->key() == key)
+                    return place;
+            }
+            return std::nullopt;
+        };
     ComponentPtr sliver;
     if (options.itemExtent)
         sliver = std::make_shared<SliverFixedExtentList>(*options.itemExtent, std::move(delegate));

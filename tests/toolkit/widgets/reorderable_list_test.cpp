@@ -60,8 +60,11 @@ struct ReorderScene {
     std::map<int, Built> proxies;
     std::unique_ptr<HeadlessView> view;
 
+    // Whether the owner keys each row by the item it shows.
+    enum class Keys { None, ByItem };
+
     explicit ReorderScene(int count, std::optional<double> itemExtent = std::nullopt,
-                          double velocityScalar = 50.0)
+                          double velocityScalar = 50.0, Keys keys = Keys::None)
     {
         for (int item = 0; item < count; ++item)
             order.push_back(item);
@@ -81,7 +84,7 @@ struct ReorderScene {
         options.proxyDecorator = [this](ComponentPtr child, int index, Animation<double>& lift) {
             return decorate ? decorate(std::move(child), index, lift) : child;
         };
-        options.itemBuilder = [this](BuildContext& context, int index) -> ComponentPtr {
+        options.itemBuilder = [this, keys](BuildContext& context, int index) -> ComponentPtr {
             SliverReorderableListState* list = SliverReorderableListState::maybeOf(context);
             PointerListenerCallbacks callbacks;
             if (list) {
@@ -95,16 +98,17 @@ struct ReorderScene {
                 };
             }
             auto& seen = list ? rows : proxies;
-            return ConstrainedBox::sized(
-                std::nullopt, kRow,
-                std::make_shared<Listener>(
-                    std::move(callbacks),
+            const int item = order[std::size_t(index)];
+            return std::make_shared<Listener>(
+                std::move(callbacks),
+                ConstrainedBox::sized(
+                    std::nullopt, kRow,
                     DecoratedBox::colored(
-                        colourOf(order[std::size_t(index)]),
+                        colourOf(item),
                         std::make_shared<testing::BuildProbe>([&seen, index](BuildContext& at) {
                             seen[index] = {&at, at.lifetime()};
-                        })),
-                    HitTestBehavior::Opaque));
+                        }))),
+                HitTestBehavior::Opaque, keys == Keys::ByItem ? Key::value(item) : Key());
         };
         ScrollViewOptions scroll;
         scroll.scrollable.controller = &controller;
@@ -347,6 +351,32 @@ TEST(ReorderableList, TheDroppedItemIsDrawnOnceWhetherOrNotTheOwnerMovesIt)
         EXPECT_FALSE(scene.proxyTop());
         EXPECT_TRUE(scene.view->isIdle());
     }
+}
+
+// An owner that keys its items and builds them in the order of a drop keeps every item built:
+// those between the two places move on with their elements instead of being built afresh.
+TEST(ReorderableList, KeyedItemsKeepTheirElementsAcrossADrop)
+{
+    ReorderScene scene(10, std::nullopt, 50.0, ReorderScene::Keys::ByItem);
+    scene.ownerReorders = true;
+    std::map<int, std::weak_ptr<const void>> built;
+    for (int item = 0; item <= 5; ++item)
+        built[item] = scene.rows.at(item).lifetime;
+    const QPointF press(200, 75);
+    scene.view->pointerDown(press);
+    scene.drag(press, 120.0, PointerDeviceKind::Mouse);
+    scene.view->advance(300ms);
+    scene.view->pointerUp(press + QPointF(0, 120));
+    scene.view->advance(400ms);
+    ASSERT_EQ(scene.reorders, (std::vector<std::pair<int, int>>{{1, 4}}));
+    for (const auto& [item, lifetime] : built)
+        EXPECT_FALSE(lifetime.expired()) << "item " << item << " was built afresh";
+    const QImage picture = scene.view->render();
+    for (int index = 0; index <= 5; ++index)
+        EXPECT_EQ(ReorderScene::pixelsOf(picture, scene.order[std::size_t(index)], index),
+                  400 * int(kRow))
+            << "index " << index;
+    EXPECT_TRUE(scene.view->isIdle());
 }
 
 // The lifted item's decoration listens to the lift for as long as it shows, which can outlast
