@@ -183,7 +183,7 @@ void RenderEstimatingSliverList::finishLayout(const SliverGeometry& geometry)
     placeChildren();
 }
 
-void RenderEstimatingSliverList::layOutRun()
+void RenderEstimatingSliverList::performLayout()
 {
     // 1. Pass and state.
     LayoutPass& pass = LayoutPass::of(*this, m_scheduler);

@@ -67,7 +67,7 @@ public:
     [[nodiscard]] double childScrollOffset(const toolkit::RenderObject& child) const override;
 
 protected:
-    void layOutRun() override;
+    void performLayout() override;
 
 private:
     class StandIn;

@@ -15,7 +15,7 @@ void RenderSliverFixedExtentList::setItemExtent(std::optional<double> extent)
     markNeedsLayout();
 }
 
-void RenderSliverFixedExtentList::layOutRun()
+void RenderSliverFixedExtentList::performLayout()
 {
     const SliverConstraints& c = constraints();
     const double itemExtent = m_itemExtent.value_or(c.viewportMainAxisExtent);

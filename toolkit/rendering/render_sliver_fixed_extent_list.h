@@ -17,7 +17,7 @@ public:
     void setItemExtent(std::optional<double> extent);
 
 protected:
-    void layOutRun() override;
+    void performLayout() override;
 
 private:
     std::optional<double> m_itemExtent;

@@ -13,7 +13,7 @@ constexpr double kPrecision = 1e-10;
 
 } // namespace
 
-void RenderSliverList::layOutRun()
+void RenderSliverList::performLayout()
 {
     const SliverConstraints& c = constraints();
     const double scrollOffset = c.scrollOffset + c.cacheOrigin;

@@ -14,7 +14,7 @@ public:
     using RenderSliverMultiBoxAdaptor::RenderSliverMultiBoxAdaptor;
 
 protected:
-    void layOutRun() override;
+    void performLayout() override;
 
 private:
     // Builds children before the first until one starts at or before `scrollOffset`; returns a

@@ -66,34 +66,17 @@ void RenderSliverMultiBoxAdaptor::insertChild(RenderBox& child)
 void RenderSliverMultiBoxAdaptor::dropChildBox(RenderBox& child)
 {
     std::erase(m_children, &child);
-    const auto isChild = [&child](const auto& entry) { return entry.second == &child; };
-    std::erase_if(m_keptAlive, isChild);
-    std::erase_if(m_held, isChild);
+    std::erase_if(m_keptAlive, [&child](const auto& entry) { return entry.second == &child; });
     dropChild(child);
-}
-
-void RenderSliverMultiBoxAdaptor::holdChildrenForNewRun()
-{
-    for (RenderBox* child : m_children)
-        m_held[indexOf(*child)] = child;
-    for (const auto& [index, child] : m_keptAlive) {
-        dataOf(*child).keptAlive = false;
-        m_held[indexOf(*child)] = child;
-    }
-    m_children.clear();
-    m_keptAlive.clear();
-    markNeedsLayout();
 }
 
 void RenderSliverMultiBoxAdaptor::replaceChildBox(RenderBox& old, RenderBox& replacement)
 {
     const SliverMultiBoxAdaptorParentData data = dataOf(old);
     std::replace(m_children.begin(), m_children.end(), &old, &replacement);
-    for (std::map<int, RenderBox*>* boxes : {&m_keptAlive, &m_held}) {
-        for (auto& entry : *boxes) {
-            if (entry.second == &old)
-                entry.second = &replacement;
-        }
+    for (auto& entry : m_keptAlive) {
+        if (entry.second == &old)
+            entry.second = &replacement;
     }
     dropChild(old);
     replacement.ensureParentData<SliverMultiBoxAdaptorParentData>() = data;
@@ -106,37 +89,14 @@ void RenderSliverMultiBoxAdaptor::visitChildren(const std::function<void(RenderO
         visitor(*child);
     for (const auto& [index, child] : m_keptAlive)
         visitor(*child);
-    for (const auto& [index, child] : m_held)
-        visitor(*child);
-}
-
-void RenderSliverMultiBoxAdaptor::performLayout()
-{
-    layOutRun();
-    // Held children the run did not reach are away now, as if scrolled off.
-    while (!m_held.empty()) {
-        RenderBox& child = *m_held.begin()->second;
-        m_held.erase(m_held.begin());
-        keepOrRemove(child);
-    }
 }
 
 RenderBox* RenderSliverMultiBoxAdaptor::obtainChild(int index, const BoxConstraints& constraints)
 {
     RenderBox* child = nullptr;
-    const auto takeFrom = [index](std::map<int, RenderBox*>& boxes) -> RenderBox* {
-        const auto found = boxes.find(index);
-        if (found == boxes.end())
-            return nullptr;
-        RenderBox* taken = found->second;
-        boxes.erase(found);
-        return taken;
-    };
-    RenderBox* away = takeFrom(m_held);
-    if (!away)
-        away = takeFrom(m_keptAlive);
-    if (away) {
-        child = away;
+    if (const auto kept = m_keptAlive.find(index); kept != m_keptAlive.end()) {
+        child = kept->second;
+        m_keptAlive.erase(kept);
         dataOf(*child).keptAlive = false;
         if (m_children.empty() || index > indexOf(*m_children.back()))
             m_children.push_back(child);

@@ -42,7 +42,7 @@ public:
 // The base of slivers that show a run of box children of which only those near the viewport
 // exist: the children before and after the cache area are dropped, or kept away when they ask
 // to be kept alive, and rebuilt when they come back. Subclasses decide the run from the
-// constraints in layOutRun.
+// constraints in performLayout, with the calls below.
 class RenderSliverMultiBoxAdaptor : public RenderSliver {
 public:
     explicit RenderSliverMultiBoxAdaptor(SliverChildManager& manager) : m_manager(&manager) {}
@@ -61,25 +61,17 @@ public:
     void dropChildBox(RenderBox& child);
     // A child's subtree now ends in another box, which takes the old one's place and data.
     void replaceChildBox(RenderBox& old, RenderBox& replacement);
-    // For the child manager, once keyed children moved (their parent data already says their
-    // new index): takes every child out of the run but keeps it attached and laid out, so that
-    // the next layout puts back the ones it reaches without building or laying them out again.
-    // Those it does not reach then go as if they had scrolled away.
-    void holdChildrenForNewRun();
 
     void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
-    void performLayout() final;
     void paint(PaintingContext& context, QPointF offset) override;
     [[nodiscard]] double childScrollOffset(const RenderObject& child) const override;
 
 protected:
-    // Decides the run from the constraints, with the calls below.
-    virtual void layOutRun() = 0;
     void setupParentData(RenderObject& child) override;
     bool hitTestChildren(HitTestResult& result, QPointF position) override;
 
-    // Makes the child at `index` exist and be in place (built, or brought back from the kept or
-    // held ones), laid out under the constraints; null when there is no such index. Only the index
+    // Makes the child at `index` exist and be in place (built, or brought back from the kept
+    // ones), laid out under the constraints; null when there is no such index. Only the index
     // just before the first child or just after the last may be asked for, or any index when
     // there are no children.
     RenderBox* obtainChild(int index, const BoxConstraints& constraints);
@@ -96,7 +88,6 @@ private:
     SliverChildManager* m_manager;
     std::vector<RenderBox*> m_children;
     std::map<int, RenderBox*> m_keptAlive;
-    std::map<int, RenderBox*> m_held;
 };
 
 } // namespace toolkit

@@ -10,8 +10,8 @@ namespace toolkit {
 
 namespace {
 
-// Only a box the sliver holds is dropped from it: a child whose subtree now ends in a box not
-// given to the sliver yet has nothing there to drop.
+// A box taken out by an earlier reordering stays out until layout builds its index again; a
+// child kept away may be moved more than once before then.
 void dropIfHeld(RenderSliverMultiBoxAdaptor& sliver, RenderBox& box)
 {
     if (box.parent() == &sliver)
@@ -92,9 +92,8 @@ void SliverMultiBoxAdaptorElement::performRebuild()
 void SliverMultiBoxAdaptorElement::rebuildChildren()
 {
     // Keyed children may have moved; they keep their elements under their new index, and the
-    // sliver builds its run afresh around them, taking back the boxes it holds for them. A moved
-    // child takes its new index from a child that stayed there (its key is gone, or it has none),
-    // which leaves.
+    // sliver builds its run afresh around them. A moved child takes its new index from a child
+    // that stayed there (its key is gone, or it has none), which leaves.
     std::map<int, Child> moved;
     std::vector<std::pair<int, Child>> stayed;
     for (auto& [index, child] : m_children) {
@@ -120,9 +119,10 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
     }
     m_children = std::move(moved);
     if (reordered) {
-        for (auto& [index, child] : m_children)
+        for (auto& [index, child] : m_children) {
+            dropIfHeld(sliver(), *child.box);
             child.box->ensureParentData<SliverMultiBoxAdaptorParentData>().index = index;
-        sliver().holdChildrenForNewRun();
+        }
     }
     std::vector<int> gone;
     for (auto& [index, child] : m_children) {
@@ -136,7 +136,8 @@ void SliverMultiBoxAdaptorElement::rebuildChildren()
     for (int index : gone) {
         Child child = std::move(m_children.at(index));
         m_children.erase(index);
-        dropIfHeld(sliver(), *child.box);
+        if (!reordered)
+            dropIfHeld(sliver(), *child.box);
         deactivateChild(std::move(child.element));
     }
     childRenderBoxChanged();

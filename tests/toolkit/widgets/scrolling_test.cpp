@@ -1,7 +1,6 @@
 #include "toolkit/animation/curves.h"
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/physics/friction_simulation.h"
-#include "toolkit/rendering/render_sliver_multi_box_adaptor.h"
 #include "toolkit/rendering/render_viewport.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
@@ -258,105 +257,6 @@ TEST(LazyList, ARowMovingOntoTheIndexOfARowWhoseKeyWentTakesItsPlace)
         }
     }
     EXPECT_TRUE(log.alive.contains(2));
-}
-
-// A box 48 high that counts its layouts.
-class RenderLayoutCounter final : public RenderBox {
-public:
-    explicit RenderLayoutCounter(int& layouts) : m_layouts(&layouts) {}
-
-protected:
-    void performLayout() override
-    {
-        ++*m_layouts;
-        setSize(constraints().constrain({constraints().maxWidth, 48.0}));
-    }
-
-private:
-    int* m_layouts;
-};
-
-class LayoutCounter final : public RenderComponent {
-public:
-    LayoutCounter(int& layouts, Key key) : RenderComponent({}, std::move(key)), m_layouts(&layouts)
-    {}
-    std::unique_ptr<RenderBox> createRenderBox(BuildContext&) const override
-    {
-        return std::make_unique<RenderLayoutCounter>(*m_layouts);
-    }
-
-private:
-    int* m_layouts;
-};
-
-TEST(LazyList, MovedKeyedRowsKeepTheirLayoutAndThoseMovedOutOfReachLeave)
-{
-    for (const std::optional<double> itemExtent : {std::optional<double>(), std::optional(48.0)}) {
-        std::vector<int> order(100);
-        std::iota(order.begin(), order.end(), 0);
-        int layouts = 0;
-        const auto list = [&] {
-            return keyedList(
-                order,
-                [&](int id) -> ComponentPtr {
-                    return std::make_shared<LayoutCounter>(layouts, Key::value(id));
-                },
-                itemExtent);
-        };
-        auto view = tallViewOf(list());
-        auto* sliver = findNode<RenderSliverMultiBoxAdaptor>(view->root().renderView());
-        const std::vector<RenderBox*> before = sliver->children();
-        ASSERT_EQ(before.size(), 18u);
-
-        // Row 2 moves to the top and row 3 out of reach: row 18 comes in at the end.
-        order.erase(order.begin() + 3);
-        order.insert(order.begin() + 90, 3);
-        order.erase(order.begin() + 2);
-        order.insert(order.begin(), 2);
-        layouts = 0;
-        view->setContent(list());
-        view->pump();
-        view->pump();
-        EXPECT_EQ(layouts, 1) << "only the row that came in is laid out";
-        const std::vector<RenderBox*>& after = sliver->children();
-        ASSERT_EQ(after.size(), 18u);
-        const std::vector<RenderBox*> expected = {before[2], before[0], before[1]};
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), after.begin()));
-        for (std::size_t i = 0; i < after.size(); ++i) {
-            EXPECT_EQ(RenderSliverMultiBoxAdaptor::indexOf(*after[i]), int(i));
-            EXPECT_EQ(after[i]->parentData()->offset.y(), 48.0 * double(i));
-        }
-        EXPECT_EQ(std::find(after.begin(), after.end(), before[3]), after.end());
-        EXPECT_TRUE(sliver->keptAliveChildren().empty());
-        int visited = 0;
-        sliver->visitChildren([&visited](RenderObject&) { ++visited; });
-        EXPECT_EQ(visited, 18) << "the row moved away left";
-    }
-}
-
-TEST(LazyList, ARowMovedOutOfReachIsDisposedAndNotBuiltWithTheListAgain)
-{
-    std::vector<int> order(100);
-    std::iota(order.begin(), order.end(), 0);
-    std::vector<std::string> log;
-    const auto list = [&] {
-        return keyedList(order, [&](int id) -> ComponentPtr {
-            return std::make_shared<testing::LifeProbe>(std::to_string(id), log, Key::value(id));
-        });
-    };
-    // Rows are 10 high: the first 85 are in reach.
-    auto view = tallViewOf(list());
-    order.erase(order.begin() + 3);
-    order.push_back(3);
-    view->setContent(list());
-    view->pump();
-    view->pump();
-    EXPECT_NE(std::find(log.begin(), log.end(), "dispose 3"), log.end());
-    log.clear();
-    view->setContent(list());
-    view->pump();
-    EXPECT_EQ(std::find(log.begin(), log.end(), "build 3"), log.end());
-    EXPECT_NE(std::find(log.begin(), log.end(), "build 4"), log.end());
 }
 
 TEST(LazyList, RowsRebuiltUnderNewKeysGetNewStatesAndBoxes)
