@@ -234,24 +234,18 @@ ComponentPtr SliverReorderableListState::build(BuildContext&)
                 m_items, [&key](const auto& entry) { return entry.second->key() == key; });
             if (held == m_items.end())
                 return std::nullopt;
+            // The owner builds the drop's order, or may have kept its own: only a place where
+            // it builds this key now is given.
             const int at = held->first;
-            const int from = m_drag->index;
-            const int to = m_drag->target;
-            int moved = at;
-            if (at == from)
-                moved = to;
-            else if (from < at && at <= to)
-                moved = at - 1;
-            else if (to <= at && at < from)
-                moved = at + 1;
-            // The item may stand in the new order already, or the owner may have kept its own:
-            // only a place where the owner builds this key now is given.
-            const auto& itemBuilder = component().options().itemBuilder;
-            for (const int place : {at, moved}) {
-                const ComponentPtr built = itemBuilder(context(), place);
-                if (built && built->key() == key)
-                    return place;
-            }
+            const int moved = placeAfterDrop(at);
+            const auto buildsKeyAt = [&](int place) {
+                const ComponentPtr built = component().options().itemBuilder(context(), place);
+                return built && built->key() == key;
+            };
+            if (buildsKeyAt(moved))
+                return moved;
+            if (moved != at && buildsKeyAt(at))
+                return at;
             return std::nullopt;
         };
     ComponentPtr sliver;
@@ -308,17 +302,25 @@ void SliverReorderableListState::unregisterItem(int index, const ReorderableItem
         m_items.erase(found);
 }
 
+int SliverReorderableListState::placeAfterDrop(int index) const
+{
+    const int from = m_drag->index;
+    const int to = m_drag->target;
+    if (index == from)
+        return to;
+    // Those between the drag's two places close up behind it by one place.
+    if (from < index && index <= to)
+        return index - 1;
+    if (to <= index && index < from)
+        return index + 1;
+    return index;
+}
+
 double SliverReorderableListState::shiftOf(int index) const
 {
     if (!m_drag || m_drag->reordered || index == m_drag->index)
         return 0.0;
-    const int from = m_drag->index;
-    const int to = m_drag->target;
-    if (from < index && index <= to)
-        return -m_drag->extent;
-    if (to <= index && index < from)
-        return m_drag->extent;
-    return 0.0;
+    return (placeAfterDrop(index) - index) * m_drag->extent;
 }
 
 bool SliverReorderableListState::hides(int index) const

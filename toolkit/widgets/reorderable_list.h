@@ -101,6 +101,8 @@ protected:
     void dispose() override;
 
 private:
+    // Where the item at `index` stands once the dragged item is dropped at its target.
+    [[nodiscard]] int placeAfterDrop(int index) const;
     class ReorderDrag;
 
     struct DragState {
