@@ -1,7 +1,9 @@
 // The Nodes tab's list of a group of 2,000 nodes at a device pixel ratio of 2, flung by touch
-// while ten latency figures arrive each second, in one and in two columns, against a bare
-// toolkit list of the same lines of names and figures as text; and the paged layout's strip of
-// 300 groups, whose widths are measured once however often it is built.
+// while ten latency figures arrive each second, in one and in two columns, against two bare
+// toolkit lists: one of the same cards (fill, border, shadow, name and figure) built from plain
+// boxes, which tells what the tab adds to drawing them, and one of the names and figures as
+// text alone; and the paged layout's strip of 300 groups, whose widths are measured once
+// however often it is built.
 #include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 
@@ -15,15 +17,20 @@
 #include "app/xboard/shell/adapters/xb_nodes_view.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_tabs.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
+#include "app/xboard/shell/tabs/nodes/xb_node_row.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
+#include "app/xboard/widgets/xb_surface.h"
+#include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -44,7 +51,7 @@ constexpr int kFramesPerFigure = 6;
 // from idling, so the count bounds the run.
 constexpr int kSettleFrames = 60;
 
-enum class Rows { NodeGroup, BareList };
+enum class Rows { NodeGroup, BareCards, BareList };
 
 std::string nodeName(int index)
 {
@@ -75,6 +82,47 @@ toolkit::ComponentPtr bareLine(int line, int columns)
     return toolkit::Flex::row(std::move(cells));
 }
 
+// A line of the bare cards: the line's nodes side by side, each the card a node row draws, of
+// plain boxes, in the list's gaps.
+toolkit::ComponentPtr bareCardLine(const xbpanel::XbTokens& tokens, int line, int columns)
+{
+    const double vertical =
+        columns > 1 ? xbpanel::XbNodeRow::kSpaciousPadding : xbpanel::XbNodeRow::kPadding;
+    std::vector<toolkit::ComponentPtr> cells;
+    for (int column = 0; column < columns; ++column) {
+        const int index = line * columns + column;
+        toolkit::ShapeDecoration card;
+        card.color = tokens.card;
+        card.shape = std::make_shared<toolkit::RoundedRectangleBorder>(
+            toolkit::BorderRadius::circular(14),
+            toolkit::BorderSide{tokens.outline, 1.0, toolkit::BorderStyle::Solid});
+        card.shadows = {tokens.shadow};
+        toolkit::FlexOptions centred;
+        centred.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+        toolkit::TextOptions oneLine;
+        oneLine.maxLines = 1;
+        oneLine.softWrap = false;
+        cells.push_back(toolkit::Flexible::expanded(std::make_shared<toolkit::DecoratedBox>(
+            std::move(card),
+            std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets{15, vertical + 1, 15, vertical + 1},
+                toolkit::Flex::row(
+                    {toolkit::Flexible::expanded(std::make_shared<toolkit::Text>(
+                         QString::fromStdString(nodeName(index)),
+                         xbpanel::xbTextStyle(14, 500, tokens.text), oneLine)),
+                     toolkit::ConstrainedBox::sized(10, std::nullopt),
+                     std::make_shared<toolkit::Text>(
+                         QStringLiteral("160 ms"),
+                         xbpanel::xbTextStyle(12.5, 600, toolkit::Color(0xFFC57F0A)), oneLine)},
+                    centred)))));
+    }
+    toolkit::FlexOptions options;
+    options.spacing = xbpanel::XbNodeGroup::kColumnGap;
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets{0, 0, 0, xbpanel::XbNodeGroup::kRowGap},
+        toolkit::Flex::row(std::move(cells), options));
+}
+
 struct NodesStage {
     NodesStage(Rows rows, int columns) : view(kWindow, kDpr)
     {
@@ -82,7 +130,18 @@ struct NodesStage {
         overlay.testUrl = kTestUrl;
         container.notifier(providers::patchQueltConfigProvider)->setState(overlay);
         toolkit::ComponentPtr list;
-        if (rows == Rows::BareList) {
+        if (rows == Rows::BareCards) {
+            const double side = columns == 1 ? 16 : 0;
+            list = std::make_shared<toolkit::ListView>(
+                toolkit::ScrollViewOptions{},
+                toolkit::SliverChildBuilderDelegate{
+                    [columns](toolkit::BuildContext& context, int line) -> toolkit::ComponentPtr {
+                        return bareCardLine(xbpanel::XbTokens::of(context), line, columns);
+                    },
+                    (kNodes + columns - 1) / columns,
+                    {}},
+                std::nullopt, toolkit::EdgeInsets{side, 2, side, 24});
+        } else if (rows == Rows::BareList) {
             list = std::make_shared<toolkit::ListView>(
                 toolkit::ScrollViewOptions{},
                 toolkit::SliverChildBuilderDelegate{
@@ -147,6 +206,12 @@ BENCHMARK_CAPTURE(flingWhileFiguresLand, oneColumn, Rows::NodeGroup, 1)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(flingWhileFiguresLand, twoColumns, Rows::NodeGroup, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(flingWhileFiguresLand, bareCardsOneColumn, Rows::BareCards, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(flingWhileFiguresLand, bareCardsTwoColumns, Rows::BareCards, 2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(flingWhileFiguresLand, bareOneColumn, Rows::BareList, 1)
