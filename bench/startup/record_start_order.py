@@ -83,7 +83,7 @@ def main():
     home = tempfile.mkdtemp(prefix="startup-order-")
     profile = os.path.join(home, "callgrind.out")
     try:
-        environment = fresh_environment(display, home)
+        environment = fresh_environment(display, home, hidden=False)
         watcher = DamageWatcher(display)
         process = subprocess.Popen(
             ["valgrind", "--tool=callgrind", "--demangle=no", f"--callgrind-out-file={profile}",
