@@ -7,10 +7,11 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
+#include <QObject>
 #include <QThread>
 
-#include <atomic>
 #include <chrono>
 #include <initializer_list>
 #include <stdexcept>
@@ -19,20 +20,28 @@ namespace test_support {
 
 namespace detail {
 
-inline std::atomic<long>& mainThreadEvents()
-{
-    static std::atomic<long> count{0};
-    return count;
-}
+// Counts the events delivered on the main thread through an application event filter, which sees
+// every event of a main-thread object and whose list only the main thread reads or changes. Qt's
+// internal event callback is no substitute: every thread reads its list, without a lock, at each
+// event it delivers, so adding or removing one while another thread delivers events (a network
+// manager's transfer thread) can free the list under that thread.
+class MainThreadEventCounter final : public QObject {
+public:
+    MainThreadEventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~MainThreadEventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
 
-// Sees every event Qt delivers, before the receiver does; counts those of the main thread.
-inline bool countMainThreadEvent(void**)
-{
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application && QThread::currentThread() == application->thread())
-        ++mainThreadEvents();
-    return false;
-}
+    [[nodiscard]] long count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override
+    {
+        ++m_count;
+        return false;
+    }
+
+private:
+    long m_count = 0;
+};
 
 } // namespace detail
 
@@ -47,22 +56,15 @@ inline bool countMainThreadEvent(void**)
 inline void drainIdle(std::initializer_list<reactive::VirtualTimerService*> clocks = {},
                       std::chrono::milliseconds limit = std::chrono::seconds(20))
 {
-    QInternal::registerCallback(QInternal::EventNotifyCallback, &detail::countMainThreadEvent);
-    struct Unregister {
-        ~Unregister()
-        {
-            QInternal::unregisterCallback(QInternal::EventNotifyCallback,
-                                          &detail::countMainThreadEvent);
-        }
-    } unregister;
+    const detail::MainThreadEventCounter events;
     QElapsedTimer elapsed;
     elapsed.start();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     for (;;) {
-        const long before = detail::mainThreadEvents().load();
+        const long before = events.count();
         QCoreApplication::sendPostedEvents();
         dispatcher->processEvents(QEventLoop::AllEvents);
-        bool progressed = detail::mainThreadEvents().load() != before;
+        bool progressed = events.count() != before;
         for (reactive::VirtualTimerService* clock : clocks) {
             const std::size_t pending = clock->pendingCount();
             clock->advance(std::chrono::milliseconds(0));

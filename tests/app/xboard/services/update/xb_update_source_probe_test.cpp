@@ -27,8 +27,8 @@ public:
     {
         const auto serve = [this](const char* path, int status, std::string body,
                                   const char* type) {
-            server.server.Get(path, [this, status, body, type](const httplib::Request& request,
-                                                               httplib::Response& response) {
+            m_server.server.Get(path, [this, status, body, type](const httplib::Request& request,
+                                                                 httplib::Response& response) {
                 {
                     std::lock_guard lock(m_mutex);
                     m_ranges.push_back(request.get_header_value("Range") + "|" +
@@ -46,12 +46,12 @@ public:
         serve("/file2", 200, "MZ installer", "application/x-msdownload");
         serve("/big", 200, std::string(1024 * 1024, 'b'), "application/octet-stream");
         serve("/echo", 200, R"({"ip":"203.0.113.7","country_code":"cn"})", "application/json");
-        server.server.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
+        m_server.server.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(m_mutex);
             m_release.wait(lock, [this] { return m_released; });
             response.set_content("MZ late", "application/octet-stream");
         });
-        server.start();
+        m_server.start();
     }
     ~Mirrors()
     {
@@ -60,20 +60,20 @@ public:
         m_release.notify_all();
     }
 
-    [[nodiscard]] std::string url(const char* path) const { return server.url(path); }
+    [[nodiscard]] std::string url(const char* path) const { return m_server.url(path); }
     [[nodiscard]] std::vector<std::string> requests()
     {
         std::lock_guard lock(m_mutex);
         return m_ranges;
     }
 
-    network_test::LocalHttpServer server;
-
 private:
     std::mutex m_mutex;
     std::condition_variable m_release;
     bool m_released = false;
     std::vector<std::string> m_ranges;
+    // Last, so that it stops, and the handlers it runs return, before what they use ends.
+    network_test::LocalHttpServer m_server;
 };
 
 // Counts the answers that came back, so that a test can wait for one instead of for a time.
