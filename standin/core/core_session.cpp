@@ -142,17 +142,17 @@ void CoreSession::handleFrame(const QByteArray& payload)
                                                          std::to_string(core::kMaxJsonDepth) +
                                                          " levels"));
     }
-    if (method == faults::text("OMBREL_STANDIN_DROP_METHOD").toStdString())
+    if (method == m_faults.dropMethod)
         return;
-    if (method == faults::text("OMBREL_STANDIN_BAD_ERROR").toStdString())
+    if (method == m_faults.badErrorMethod)
         return sendReply({{"id", id}, {"result", nullptr}, {"error", "broken"}});
-    if (method == faults::text("OMBREL_STANDIN_HUGE_FRAME").toStdString())
+    if (method == m_faults.hugeFrameMethod)
         return sendHugeFrame();
-    if (method == faults::text("OMBREL_STANDIN_DEEP_REPLY").toStdString())
+    if (method == m_faults.deepReplyMethod)
         return sendDeepReply(id);
-    if (auto result = faults::forcedResult(method))
+    if (auto result = faults::forcedResult(m_faults.forcedResult, method))
         return answer(id, method, std::move(*result));
-    const QList<QByteArray> forced = faults::text("OMBREL_STANDIN_ERROR").split('=');
+    const QList<QByteArray> forced = m_faults.forcedError.split('=');
     if (forced.size() >= 2 && forced.at(0).toStdString() == method) {
         const std::string message =
             forced.size() >= 3 ? forced.at(2).toStdString() : "forced by the test";
@@ -161,7 +161,7 @@ void CoreSession::handleFrame(const QByteArray& payload)
     }
     const Json arguments = call.value("arguments", Json());
     m_methods.handle(method, arguments, [this, id, method](CoreMethods::Outcome outcome) {
-        const int delay = number("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
+        const int delay = m_faults.replyDelayMs;
         if (delay == 0)
             return answer(id, method, std::move(outcome));
         QTimer::singleShot(delay, this, [this, id, method, outcome = std::move(outcome)] {
@@ -187,10 +187,9 @@ void CoreSession::answer(const Json& id, const std::string& method, CoreMethods:
     else
         reply["result"] = std::get<Json>(std::move(outcome));
     sendReply(std::move(reply));
-    if (isOn("OMBREL_STANDIN_DUPLICATE"))
+    if (m_faults.duplicate)
         sendReply({{"id", id}, {"result", nullptr}});
-    const int exitAfter = number("OMBREL_STANDIN_EXIT_AFTER", 0);
-    if (exitAfter > 0 && ++m_calls >= exitAfter) {
+    if (m_faults.exitAfter > 0 && ++m_calls >= m_faults.exitAfter) {
         m_socket.flush();
         std::exit(number("OMBREL_STANDIN_EXIT_CODE", 0));
     }
@@ -199,11 +198,10 @@ void CoreSession::answer(const Json& id, const std::string& method, CoreMethods:
 
 void CoreSession::sendReply(Json reply)
 {
-    if (isOn("OMBREL_STANDIN_INVALID_FRAME"))
+    if (m_faults.invalidFrame)
         sendFrame(QByteArray("{\"id\":\"\xff\"}"));
     std::string text = reply.dump();
-    const int threshold = number("OMBREL_STANDIN_SPILL_BYTES", 4 * 1024 * 1024);
-    if (qsizetype(text.size()) > threshold && !m_methods.homeDir().isEmpty()) {
+    if (qsizetype(text.size()) > m_faults.spillBytes && !m_methods.homeDir().isEmpty()) {
         const QByteArray forcedPath = faults::text("OMBREL_STANDIN_SPILL_PATH");
         const QString path = forcedPath.isEmpty()
                                  ? QDir(m_methods.homeDir())

@@ -2,6 +2,7 @@
 
 #include "app/core/pipe_frame.h"
 #include "standin/core/core_methods.h"
+#include "standin/core/fault_switches.h"
 #include "standin/core/synthetic_logs.h"
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,7 @@ private:
     void flushEvents();
 
     QString m_pipeAddress;
+    const faults::CallFaults m_faults = faults::CallFaults::fromEnvironment();
     QLocalSocket m_socket;
     core::FrameReader m_reader;
     CoreMethods m_methods;
