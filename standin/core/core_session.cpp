@@ -30,10 +30,41 @@ using faults::number;
 constexpr char kConnectFromChild[] = "OMBREL_STANDIN_CONNECT_FROM_CHILD";
 constexpr char kDieWithParent[] = "OMBREL_STANDIN_DIE_WITH_PARENT";
 
+// Whether a container in payload opens at least limit levels deep. Brackets inside strings do
+// not count; text the parser would refuse may answer either way, as the parser refuses it
+// before it reaches anything deeper.
+bool nestsAtLeast(const QByteArray& payload, std::size_t limit)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : payload) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth >= limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Parses a frame, leaving out every container nested deeper than the pipe allows; the
-// parser keeps its own stack, so only the tree built from it could overflow ours.
+// parser keeps its own stack, so only the tree built from it could overflow ours. A call that
+// cannot be too deep skips the parser's callback, which costs it more than a call's own work.
 Json parseToDepth(const QByteArray& payload, bool& tooDeep)
 {
+    if (!nestsAtLeast(payload, core::kMaxJsonDepth))
+        return Json::parse(payload.constData(), payload.constData() + payload.size());
     const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
         const bool opens =
             event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
