@@ -45,6 +45,22 @@ records::Json CoreMethodCall::toJson() const
     return json;
 }
 
+std::string CoreMethodCall::toText() const
+{
+    std::string text = "{";
+    if (id) {
+        text += R"("id":)";
+        text += records::Json(*id).dump();
+        text += ',';
+    }
+    text += R"("method":)";
+    text += records::Json(std::string(wireName(method))).dump();
+    text += R"(,"arguments":)";
+    text += arguments.dump();
+    text += '}';
+    return text;
+}
+
 CoreMethodCall CoreMethodCall::fromJson(const records::Json& json)
 {
     CoreMethodCall call;
