@@ -210,14 +210,18 @@ void CoreSession::handleFrame(const QByteArray& payload)
 
 void CoreSession::answer(const Json& id, const std::string& method, CoreMethods::Outcome outcome)
 {
-    Json reply = {{"id", id}, {"result", nullptr}};
-    if (auto* error = std::get_if<CoreError>(&outcome))
-        reply["error"] = {{"code", error->code()},
-                          {"message", std::string(error->what())},
-                          {"details", error->details()}};
-    else
-        reply["result"] = std::get<Json>(std::move(outcome));
-    sendReply(std::move(reply));
+    if (auto* error = std::get_if<CoreError>(&outcome)) {
+        sendReply({{"id", id},
+                   {"result", nullptr},
+                   {"error",
+                    {{"code", error->code()},
+                     {"message", std::string(error->what())},
+                     {"details", error->details()}}}});
+    } else {
+        // The text of {"id": id, "result": result}, written without building that object.
+        sendReply(id,
+                  R"({"id":)" + id.dump() + R"(,"result":)" + std::get<Json>(outcome).dump() + '}');
+    }
     if (m_faults.duplicate)
         sendReply({{"id", id}, {"result", nullptr}});
     if (m_faults.exitAfter > 0 && ++m_calls >= m_faults.exitAfter) {
@@ -227,11 +231,15 @@ void CoreSession::answer(const Json& id, const std::string& method, CoreMethods:
     (void)method;
 }
 
-void CoreSession::sendReply(Json reply)
+void CoreSession::sendReply(const Json& reply)
+{
+    sendReply(reply.at("id"), reply.dump());
+}
+
+void CoreSession::sendReply(const Json& id, std::string text)
 {
     if (m_faults.invalidFrame)
         sendFrame(QByteArray("{\"id\":\"\xff\"}"));
-    std::string text = reply.dump();
     if (qsizetype(text.size()) > m_faults.spillBytes && !m_methods.homeDir().isEmpty()) {
         const QByteArray forcedPath = faults::text("OMBREL_STANDIN_SPILL_PATH");
         const QString path = forcedPath.isEmpty()
@@ -244,8 +252,7 @@ void CoreSession::sendReply(Json reply)
         if (file.open(QIODevice::WriteOnly) &&
             file.write(text.data(), qint64(text.size())) == qint64(text.size())) {
             file.close();
-            text =
-                Json{{"id", reply["id"]}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
+            text = Json{{"id", id}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
         }
     }
     sendFrame(QByteArray(text.data(), qsizetype(text.size())));

@@ -32,7 +32,9 @@ private:
     void handleFrame(const QByteArray& payload);
     void answer(const nlohmann::ordered_json& id, const std::string& method,
                 CoreMethods::Outcome outcome);
-    void sendReply(nlohmann::ordered_json reply);
+    void sendReply(const nlohmann::ordered_json& reply);
+    // text is the reply's JSON text, id its "id".
+    void sendReply(const nlohmann::ordered_json& id, std::string text);
     void sendFrame(const QByteArray& payload);
     void sendHugeFrame();
     void sendDeepReply(const nlohmann::ordered_json& id);
