@@ -52,6 +52,8 @@ TEST(CoreMethodCall, WritesTheTextOfItsJsonByteForByte)
     };
     const Case cases[] = {
         {"no id, no arguments", {std::nullopt, CoreMethod::CoreGc, nullptr}},
+        {"a quote", {std::string(R"(a"b)"), CoreMethod::CoreGc, nullptr}},
+        {"a backslash", {std::string(R"(a\b)"), CoreMethod::CoreGc, nullptr}},
         {"an id to escape", {std::string("a\"b\\c\n\x01\u00e9"), CoreMethod::ProxyList, nullptr}},
         {"nested arguments",
          {std::string("7"), CoreMethod::ProxySelect,
