@@ -17,6 +17,11 @@ namespace core {
 
 namespace {
 
+// A frame up to this size is parsed where it arrives when nothing is ahead of it: its parsing
+// costs the main thread less than handing it to a worker and its result back, which wakes two
+// threads on every call.
+constexpr qsizetype kInlineFrameBytes = 16 * 1024;
+
 struct QueuedFrame {
     QByteArray bytes;
     // A frame on its way counts as pending work until its result is posted back.
@@ -70,6 +75,8 @@ struct CoreFrameReader::State {
     std::deque<QueuedFrame> inbox;
     bool working = false;
     std::map<std::string, ResultReader> readers;
+    // Main thread only: frames handed to the worker whose results are not handled yet.
+    std::size_t unhandled = 0;
     // Main thread only; empty once the reader is gone.
     std::function<void(ReadFrame)> handle;
 };
@@ -87,6 +94,16 @@ CoreFrameReader::~CoreFrameReader()
 
 void CoreFrameReader::read(QByteArray bytes)
 {
+    if (m_state->unhandled == 0 && bytes.size() <= kInlineFrameBytes) {
+        // The handler may end this reader; the state outlives it.
+        const std::shared_ptr<State> state = m_state;
+        ReadFrame frame =
+            readFrame(bytes, [&state](const std::string& id) { return takeReader(*state, id); });
+        if (state->handle)
+            state->handle(std::move(frame));
+        return;
+    }
+    ++m_state->unhandled;
     bool start = false;
     {
         const std::lock_guard lock(m_state->mutex);
@@ -122,19 +139,22 @@ ReadResult CoreFrameReader::readResult(CoreMethodResponse& response, const Resul
     return result;
 }
 
+ResultReader CoreFrameReader::takeReader(State& state, const std::string& id)
+{
+    const std::lock_guard lock(state.mutex);
+    const auto found = state.readers.find(id);
+    if (found == state.readers.end())
+        return ResultReader();
+    ResultReader reader = std::move(found->second);
+    state.readers.erase(found);
+    return reader;
+}
+
 // One worker at a time drains the inbox, so frames are read, and their results posted, in the
 // order they came.
 void CoreFrameReader::work(std::shared_ptr<State> state, QObject* home)
 {
-    const auto takeReader = [&state](const std::string& id) {
-        const std::lock_guard lock(state->mutex);
-        const auto found = state->readers.find(id);
-        if (found == state->readers.end())
-            return ResultReader();
-        ResultReader reader = std::move(found->second);
-        state->readers.erase(found);
-        return reader;
-    };
+    const auto takeReaderOf = [&state](const std::string& id) { return takeReader(*state, id); };
     for (;;) {
         QueuedFrame next;
         {
@@ -146,9 +166,10 @@ void CoreFrameReader::work(std::shared_ptr<State> state, QObject* home)
             next = std::move(state->inbox.front());
             state->inbox.pop_front();
         }
-        auto frame = std::make_shared<ReadFrame>(readFrame(next.bytes, takeReader));
+        auto frame = std::make_shared<ReadFrame>(readFrame(next.bytes, takeReaderOf));
         next.bytes = QByteArray();
         reactive::post(home, [state, frame] {
+            --state->unhandled;
             if (state->handle)
                 state->handle(std::move(*frame));
         });

@@ -19,8 +19,8 @@ class QObject;
 
 namespace core {
 
-// Reads a reply's result into what its call hands on. Runs on the reader's worker, so it must
-// touch no state of the main thread.
+// Reads a reply's result into what its call hands on. Runs on the reader's worker for a large
+// reply, so it must touch no state of the main thread.
 using ResultReader = std::function<std::any(records::Json)>;
 // What a reply's result became: the JSON itself or its reader's value, or the reader's error,
 // taken once by the call.
@@ -51,10 +51,11 @@ struct ReadFrame {
     std::variant<std::monostate, TooDeep, Call, Reply> content;
 };
 
-// Parses the core's frames on one sequential worker at a time, so that several megabytes of a
-// reply are neither parsed, converted nor freed on the main thread, and hands them back to the
-// main thread in the order they came. A frame still being read when the reader is destroyed is
-// dropped unhandled. Main thread only, except where stated.
+// Parses the core's large frames on one sequential worker at a time, so that several megabytes
+// of a reply are neither parsed, converted nor freed on the main thread, and hands them back to
+// the main thread in the order they came. A small frame with none ahead of it is read at once,
+// where it arrived. A frame still being read when the reader is destroyed is dropped unhandled.
+// Main thread only, except where stated.
 class CoreFrameReader final {
 public:
     explicit CoreFrameReader(std::function<void(ReadFrame)> handle);
@@ -62,11 +63,11 @@ public:
     CoreFrameReader(const CoreFrameReader&) = delete;
     CoreFrameReader& operator=(const CoreFrameReader&) = delete;
 
-    // Queues bytes; handle gets what they read as, from the event loop, after every frame queued
-    // before them.
+    // Handles what bytes read as after every frame queued before them: inside this call for a
+    // small frame with none queued, else from the event loop.
     void read(QByteArray bytes);
-    // The reply to id has its result read by reader on the worker; registered before the request
-    // goes out, so that its reply cannot come first.
+    // The reply to id has its result read by reader where the reply is parsed; registered before
+    // the request goes out, so that its reply cannot come first.
     void expect(const std::string& id, ResultReader reader);
     void forget(const std::string& id);
 
@@ -77,6 +78,7 @@ public:
 private:
     struct State;
 
+    [[nodiscard]] static ResultReader takeReader(State& state, const std::string& id);
     static void work(std::shared_ptr<State> state, QObject* home);
 
     std::shared_ptr<State> m_state;

@@ -4,6 +4,9 @@
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_errors.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace core {
 
 namespace {
@@ -33,6 +36,22 @@ bool isWellFormedError(const records::Json& error)
            error.contains("message") && error["message"].is_string();
 }
 
+// Appends value as a JSON string, as the JSON library writes it. Printable ASCII other than the
+// quote and the backslash goes as it is, which is what an id and a method name are made of.
+void appendJsonText(std::string& text, std::string_view value)
+{
+    const bool plain = std::all_of(value.begin(), value.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        text += records::Json(std::string(value)).dump();
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
+}
+
 } // namespace
 
 records::Json CoreMethodCall::toJson() const
@@ -43,6 +62,22 @@ records::Json CoreMethodCall::toJson() const
     json["method"] = std::string(wireName(method));
     json["arguments"] = arguments;
     return json;
+}
+
+std::string CoreMethodCall::toText() const
+{
+    std::string text = "{";
+    if (id) {
+        text += R"("id":)";
+        appendJsonText(text, *id);
+        text += ',';
+    }
+    text += R"("method":)";
+    appendJsonText(text, wireName(method));
+    text += R"(,"arguments":)";
+    text += arguments.dump();
+    text += '}';
+    return text;
 }
 
 CoreMethodCall CoreMethodCall::fromJson(const records::Json& json)

@@ -16,6 +16,9 @@ struct CoreMethodCall {
 
     // "id" only when present; "arguments" always, null when there are none.
     [[nodiscard]] records::Json toJson() const;
+    // The text of toJson(), byte for byte, written without building it: the arguments are not
+    // copied once more on their way out.
+    [[nodiscard]] std::string toText() const;
     // "method" must be text naming a method; "id" text or absent.
     [[nodiscard]] static CoreMethodCall fromJson(const records::Json& json);
 };

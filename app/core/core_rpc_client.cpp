@@ -138,7 +138,7 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
             if (m_timers.now() - entry->started >= entry->timeout)
                 throw CoreTimeoutException(timedOutText(method));
             const CoreMethodCall call{entry->id, method, std::move(arguments)};
-            const std::string payload = call.toJson().dump();
+            const std::string payload = call.toText();
             if (entry->reader)
                 m_reader.expect(entry->id, entry->reader);
             m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));

@@ -37,9 +37,9 @@ inline constexpr reactive::Milliseconds kDefaultCoreCallTimeout = std::chrono::s
 // CoreMethodException (codes of the core, or "transport_disconnected", "transport_error",
 // "spill_error", "invalid_response") or a CoreTimeoutException. Only replies count as the
 // core's activity: a call runs past its time-out, up to a cap, while other replies keep
-// arriving. Frames are parsed off the main thread and handled in the order they came, a
-// transport's loss after the frames it delivered first; nothing is handled once the client is
-// closed.
+// arriving. Large frames are parsed off the main thread, and all are handled in the order they
+// came, a transport's loss after the frames it delivered first; nothing is handled once the client
+// is closed.
 class CoreRpcClient final : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +49,8 @@ public:
 
     QCoro::Task<records::Json> invoke(CoreMethod method, records::Json arguments = {},
                                       std::optional<reactive::Milliseconds> timeout = {});
-    // connection.list with its records read where its reply was parsed, off the main thread; a
-    // null result fails with "empty_result".
+    // connection.list with its records read where its reply was parsed, off the main thread when
+    // it is large; a null result fails with "empty_result".
     QCoro::Task<std::vector<models::TrackerInfo>> connectionList();
     QCoro::Task<void> close();
 

@@ -30,10 +30,41 @@ using faults::number;
 constexpr char kConnectFromChild[] = "OMBREL_STANDIN_CONNECT_FROM_CHILD";
 constexpr char kDieWithParent[] = "OMBREL_STANDIN_DIE_WITH_PARENT";
 
+// Whether a container in payload opens at least limit levels deep. Brackets inside strings do
+// not count; text the parser would refuse may answer either way, as the parser refuses it
+// before it reaches anything deeper.
+bool nestsAtLeast(const QByteArray& payload, std::size_t limit)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : payload) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth >= limit)
+                return true;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // Parses a frame, leaving out every container nested deeper than the pipe allows; the
-// parser keeps its own stack, so only the tree built from it could overflow ours.
+// parser keeps its own stack, so only the tree built from it could overflow ours. A call that
+// cannot be too deep skips the parser's callback, which costs it more than a call's own work.
 Json parseToDepth(const QByteArray& payload, bool& tooDeep)
 {
+    if (!nestsAtLeast(payload, core::kMaxJsonDepth))
+        return Json::parse(payload.constData(), payload.constData() + payload.size());
     const Json::parser_callback_t bound = [&tooDeep](int depth, Json::parse_event_t event, Json&) {
         const bool opens =
             event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
@@ -142,17 +173,17 @@ void CoreSession::handleFrame(const QByteArray& payload)
                                                          std::to_string(core::kMaxJsonDepth) +
                                                          " levels"));
     }
-    if (method == faults::text("OMBREL_STANDIN_DROP_METHOD").toStdString())
+    if (method == m_faults.dropMethod)
         return;
-    if (method == faults::text("OMBREL_STANDIN_BAD_ERROR").toStdString())
+    if (method == m_faults.badErrorMethod)
         return sendReply({{"id", id}, {"result", nullptr}, {"error", "broken"}});
-    if (method == faults::text("OMBREL_STANDIN_HUGE_FRAME").toStdString())
+    if (method == m_faults.hugeFrameMethod)
         return sendHugeFrame();
-    if (method == faults::text("OMBREL_STANDIN_DEEP_REPLY").toStdString())
+    if (method == m_faults.deepReplyMethod)
         return sendDeepReply(id);
-    if (auto result = faults::forcedResult(method))
+    if (auto result = faults::forcedResult(m_faults.forcedResult, method))
         return answer(id, method, std::move(*result));
-    const QList<QByteArray> forced = faults::text("OMBREL_STANDIN_ERROR").split('=');
+    const QList<QByteArray> forced = m_faults.forcedError.split('=');
     if (forced.size() >= 2 && forced.at(0).toStdString() == method) {
         const std::string message =
             forced.size() >= 3 ? forced.at(2).toStdString() : "forced by the test";
@@ -161,7 +192,7 @@ void CoreSession::handleFrame(const QByteArray& payload)
     }
     const Json arguments = call.value("arguments", Json());
     m_methods.handle(method, arguments, [this, id, method](CoreMethods::Outcome outcome) {
-        const int delay = number("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
+        const int delay = m_faults.replyDelayMs;
         if (delay == 0)
             return answer(id, method, std::move(outcome));
         QTimer::singleShot(delay, this, [this, id, method, outcome = std::move(outcome)] {
@@ -179,31 +210,37 @@ void CoreSession::handleFrame(const QByteArray& payload)
 
 void CoreSession::answer(const Json& id, const std::string& method, CoreMethods::Outcome outcome)
 {
-    Json reply = {{"id", id}, {"result", nullptr}};
-    if (auto* error = std::get_if<CoreError>(&outcome))
-        reply["error"] = {{"code", error->code()},
-                          {"message", std::string(error->what())},
-                          {"details", error->details()}};
-    else
-        reply["result"] = std::get<Json>(std::move(outcome));
-    sendReply(std::move(reply));
-    if (isOn("OMBREL_STANDIN_DUPLICATE"))
+    if (auto* error = std::get_if<CoreError>(&outcome)) {
+        sendReply({{"id", id},
+                   {"result", nullptr},
+                   {"error",
+                    {{"code", error->code()},
+                     {"message", std::string(error->what())},
+                     {"details", error->details()}}}});
+    } else {
+        // The text of {"id": id, "result": result}, written without building that object.
+        sendReply(id,
+                  R"({"id":)" + id.dump() + R"(,"result":)" + std::get<Json>(outcome).dump() + '}');
+    }
+    if (m_faults.duplicate)
         sendReply({{"id", id}, {"result", nullptr}});
-    const int exitAfter = number("OMBREL_STANDIN_EXIT_AFTER", 0);
-    if (exitAfter > 0 && ++m_calls >= exitAfter) {
+    if (m_faults.exitAfter > 0 && ++m_calls >= m_faults.exitAfter) {
         m_socket.flush();
         std::exit(number("OMBREL_STANDIN_EXIT_CODE", 0));
     }
     (void)method;
 }
 
-void CoreSession::sendReply(Json reply)
+void CoreSession::sendReply(const Json& reply)
 {
-    if (isOn("OMBREL_STANDIN_INVALID_FRAME"))
+    sendReply(reply.at("id"), reply.dump());
+}
+
+void CoreSession::sendReply(const Json& id, std::string text)
+{
+    if (m_faults.invalidFrame)
         sendFrame(QByteArray("{\"id\":\"\xff\"}"));
-    std::string text = reply.dump();
-    const int threshold = number("OMBREL_STANDIN_SPILL_BYTES", 4 * 1024 * 1024);
-    if (qsizetype(text.size()) > threshold && !m_methods.homeDir().isEmpty()) {
+    if (qsizetype(text.size()) > m_faults.spillBytes && !m_methods.homeDir().isEmpty()) {
         const QByteArray forcedPath = faults::text("OMBREL_STANDIN_SPILL_PATH");
         const QString path = forcedPath.isEmpty()
                                  ? QDir(m_methods.homeDir())
@@ -215,8 +252,7 @@ void CoreSession::sendReply(Json reply)
         if (file.open(QIODevice::WriteOnly) &&
             file.write(text.data(), qint64(text.size())) == qint64(text.size())) {
             file.close();
-            text =
-                Json{{"id", reply["id"]}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
+            text = Json{{"id", id}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
         }
     }
     sendFrame(QByteArray(text.data(), qsizetype(text.size())));

@@ -2,6 +2,7 @@
 
 #include "app/core/pipe_frame.h"
 #include "standin/core/core_methods.h"
+#include "standin/core/fault_switches.h"
 #include "standin/core/synthetic_logs.h"
 
 #include <nlohmann/json.hpp>
@@ -31,7 +32,9 @@ private:
     void handleFrame(const QByteArray& payload);
     void answer(const nlohmann::ordered_json& id, const std::string& method,
                 CoreMethods::Outcome outcome);
-    void sendReply(nlohmann::ordered_json reply);
+    void sendReply(const nlohmann::ordered_json& reply);
+    // text is the reply's JSON text, id its "id".
+    void sendReply(const nlohmann::ordered_json& id, std::string text);
     void sendFrame(const QByteArray& payload);
     void sendHugeFrame();
     void sendDeepReply(const nlohmann::ordered_json& id);
@@ -39,6 +42,7 @@ private:
     void flushEvents();
 
     QString m_pipeAddress;
+    const faults::CallFaults m_faults = faults::CallFaults::fromEnvironment();
     QLocalSocket m_socket;
     core::FrameReader m_reader;
     CoreMethods m_methods;

@@ -35,9 +35,9 @@ nlohmann::ordered_json errorDetails()
     return parsed.is_discarded() ? nlohmann::ordered_json() : parsed;
 }
 
-std::optional<nlohmann::ordered_json> forcedResult(const std::string& method)
+std::optional<nlohmann::ordered_json> forcedResult(const QByteArray& forced,
+                                                   const std::string& method)
 {
-    const QByteArray forced = text("OMBREL_STANDIN_RESULT");
     const qsizetype split = forced.indexOf('=');
     if (split < 0 || forced.left(split).toStdString() != method)
         return std::nullopt;
@@ -46,6 +46,23 @@ std::optional<nlohmann::ordered_json> forcedResult(const std::string& method)
     if (parsed.is_discarded())
         return std::nullopt;
     return parsed;
+}
+
+CallFaults CallFaults::fromEnvironment()
+{
+    CallFaults switches;
+    switches.dropMethod = text("OMBREL_STANDIN_DROP_METHOD").toStdString();
+    switches.badErrorMethod = text("OMBREL_STANDIN_BAD_ERROR").toStdString();
+    switches.hugeFrameMethod = text("OMBREL_STANDIN_HUGE_FRAME").toStdString();
+    switches.deepReplyMethod = text("OMBREL_STANDIN_DEEP_REPLY").toStdString();
+    switches.forcedResult = text("OMBREL_STANDIN_RESULT");
+    switches.forcedError = text("OMBREL_STANDIN_ERROR");
+    switches.replyDelayMs = number("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
+    switches.duplicate = isOn("OMBREL_STANDIN_DUPLICATE");
+    switches.invalidFrame = isOn("OMBREL_STANDIN_INVALID_FRAME");
+    switches.exitAfter = number("OMBREL_STANDIN_EXIT_AFTER", 0);
+    switches.spillBytes = number("OMBREL_STANDIN_SPILL_BYTES", 4 * 1024 * 1024);
+    return switches;
 }
 
 void applyToProcess()

@@ -48,8 +48,28 @@ namespace faults {
 // The details of a forced error: the JSON of OMBREL_STANDIN_ERROR_DETAILS, else null.
 [[nodiscard]] nlohmann::ordered_json errorDetails();
 
-// The result forced for method by OMBREL_STANDIN_RESULT, if any.
-[[nodiscard]] std::optional<nlohmann::ordered_json> forcedResult(const std::string& method);
+// The result that forced, the text of OMBREL_STANDIN_RESULT, gives method, if any.
+[[nodiscard]] std::optional<nlohmann::ordered_json> forcedResult(const QByteArray& forced,
+                                                                 const std::string& method);
+
+// The switches consulted on every call, read once: the environment does not change under a
+// running process, and a dozen look-ups a call cost more than answering it.
+struct CallFaults {
+    std::string dropMethod;
+    std::string badErrorMethod;
+    std::string hugeFrameMethod;
+    std::string deepReplyMethod;
+    // OMBREL_STANDIN_RESULT and OMBREL_STANDIN_ERROR as given.
+    QByteArray forcedResult;
+    QByteArray forcedError;
+    int replyDelayMs = 0;
+    bool duplicate = false;
+    bool invalidFrame = false;
+    int exitAfter = 0;
+    int spillBytes = 0;
+
+    [[nodiscard]] static CallFaults fromEnvironment();
+};
 
 // Applies the faults of the process itself: signals and standard error.
 void applyToProcess();

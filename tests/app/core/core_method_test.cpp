@@ -44,6 +44,29 @@ TEST(CoreMethodCall, WritesNullArgumentsAndOmitsAbsentId)
                  records::CodedFailure);
 }
 
+TEST(CoreMethodCall, WritesTheTextOfItsJsonByteForByte)
+{
+    struct Case {
+        const char* name;
+        CoreMethodCall call;
+    };
+    const Case cases[] = {
+        {"no id, no arguments", {std::nullopt, CoreMethod::CoreGc, nullptr}},
+        {"a quote", {std::string(R"(a"b)"), CoreMethod::CoreGc, nullptr}},
+        {"a backslash", {std::string(R"(a\b)"), CoreMethod::CoreGc, nullptr}},
+        {"an id to escape", {std::string("a\"b\\c\n\x01\u00e9"), CoreMethod::ProxyList, nullptr}},
+        {"nested arguments",
+         {std::string("7"), CoreMethod::ProxySelect,
+          records::Json::parse(
+              R"({"z":[1,2.5,"x\ty"],"a":{"b":null,"c":true},"n":-18446744073})")}},
+        {"text arguments", {std::string("8"), CoreMethod::ConfigSetup, "line\none"}},
+    };
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        EXPECT_EQ(testCase.call.toText(), testCase.call.toJson().dump());
+    }
+}
+
 TEST(CoreMethodResponse, TellsProperMissingAndMalformedErrorsApart)
 {
     struct Case {

@@ -462,18 +462,22 @@ TEST(CoreRpcClient, DropsWhatIsStillBeingReadWhenClosedOrDestroyed)
         ScriptedCore core(side);
         const auto listing = start(client->connectionList());
         core.request(0);
-        // Connected after the clients' own handlers: the first frame is on the worker by now.
+        // Connected after the clients' own handlers: by the second frame the listing is on the
+        // worker and the message, small as it is, waits behind it.
         QObject context;
+        int frames = 0;
         QObject::connect(&side.binding, &DesktopCoreTransportBinding::frame, &context, [&] {
+            if (++frames < 2)
+                return;
             QObject::disconnect(&side.binding, nullptr, &context, nullptr);
             if (ending == Ending::Closed)
                 start(side.client.close());
             else
                 own.reset();
         });
+        core.send(connectionListReply("1", 5'000));
         core.send(R"({"method":"message","arguments":[{"type":"log","data":{"Payload":"late"}},)"
                   R"({"type":"nope"}]})");
-        core.send(connectionListReply("1", 5'000));
         processUntil([&] { return listing->done; });
         test_support::drainIdle({&side.timers});
         EXPECT_EQ(pendingMethodError(listing).message(), "Core RPC client is closed");

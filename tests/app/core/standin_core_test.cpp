@@ -211,6 +211,38 @@ TEST(StandinCore, JsonNestedTooDeepIsRefusedWithAnErrorOnBothEndsOfThePipe)
     }
 }
 
+// Arguments are refused from the first level past the limit on, and brackets in a text are no
+// nesting at all.
+TEST(StandinCore, RefusesArgumentsNestedPastTheLimitOnly)
+{
+    struct Case {
+        const char* name;
+        QByteArray arguments;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"at the limit", QByteArray(255, '[') + QByteArray(255, ']'), false},
+        {"one level past it", QByteArray(256, '[') + QByteArray(256, ']'), true},
+        {"brackets in a text", '"' + QByteArray(300, '[') + R"(\")" + QByteArray(300, '{') + '"',
+         false},
+    };
+    StandinCore core;
+    std::vector<QByteArray> frames;
+    QObject context;
+    QObject::connect(&core.binding, &DesktopCoreTransportBinding::frame, &context,
+                     [&](const QByteArray& frame) { frames.push_back(frame); });
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        frames.clear();
+        core.binding.send(R"({"id":"n","method":"core.gc","arguments":)" + testCase.arguments +
+                          "}");
+        processUntil([&] { return !frames.empty(); });
+        const auto reply = records::parseJson(frames.front().toStdString());
+        EXPECT_EQ(reply["id"], "n");
+        EXPECT_EQ(reply.contains("error"), testCase.refused);
+    }
+}
+
 TEST(StandinCore, ACoreConnectingFromItsChildShowsTheChildsProcessId)
 {
     StandinCore core({QStringLiteral("OMBREL_STANDIN_CONNECT_FROM_CHILD=1")});
