@@ -55,21 +55,42 @@ inline void orderOptions(std::vector<std::string>& options,
 
 } // namespace detail
 
-// The values a facet offers for the records: the most frequent non-empty ones (a record
-// giving a value twice counts twice), plus the selected values not among them so that an
-// active filter stays visible, in the facet's preferred order and then alphabetically.
+// How often each non-empty value of a facet occurs among some records; a record giving a value
+// twice counts twice.
+using FacetCounts = std::unordered_map<std::string, std::size_t>;
+
+// Counts the values the facet gives `item`.
 template <typename Item>
-[[nodiscard]] std::vector<std::string> optionsFor(const models::RecordFacet<RecordOf<Item>>& facet,
-                                                  const std::vector<Item>& records,
-                                                  const std::vector<std::string>& selected)
+void countFacetValues(const models::RecordFacet<RecordOf<Item>>& facet, const Item& item,
+                      FacetCounts& counts)
 {
-    std::unordered_map<std::string, std::size_t> counts;
-    for (const Item& item : records) {
-        for (std::string& value : facet.values(recordOf(item))) {
-            if (!value.empty())
-                ++counts[std::move(value)];
-        }
+    for (std::string& value : facet.values(recordOf(item))) {
+        if (!value.empty())
+            ++counts[std::move(value)];
     }
+}
+
+// Takes back what countFacetValues counted for `item`; a value no record gives any more is no
+// option, so it leaves the counts.
+template <typename Item>
+void uncountFacetValues(const models::RecordFacet<RecordOf<Item>>& facet, const Item& item,
+                        FacetCounts& counts)
+{
+    for (const std::string& value : facet.values(recordOf(item))) {
+        const auto found = counts.find(value);
+        if (found != counts.end() && --found->second == 0)
+            counts.erase(found);
+    }
+}
+
+// The values a facet offers for its counts: the most frequent ones, plus the selected values not
+// among them so that an active filter stays visible, in the facet's preferred order and then
+// alphabetically.
+template <typename Record>
+[[nodiscard]] std::vector<std::string> optionsOfCounts(const models::RecordFacet<Record>& facet,
+                                                       const FacetCounts& counts,
+                                                       const std::vector<std::string>& selected)
+{
     std::vector<std::pair<std::string, std::size_t>> counted(counts.begin(), counts.end());
     const std::size_t kept = std::min(kMaxFacetOptions, counted.size());
     std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(kept),

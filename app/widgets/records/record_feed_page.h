@@ -119,7 +119,7 @@ public:
     void showLatest()
     {
         m_list.showLatest(m_current());
-        m_filters.syncOptions(*m_list.state().value().records);
+        m_filters.syncOptions(m_list.state().value().records);
     }
 
     // The records a search and the filters leave, oldest first; `texts` gives a record's
@@ -149,7 +149,7 @@ private:
     void applyCurrent()
     {
         m_list.update(m_current());
-        m_filters.syncOptions(*m_list.state().value().records);
+        m_filters.syncOptions(m_list.state().value().records);
     }
     void scheduleUpdate()
     {

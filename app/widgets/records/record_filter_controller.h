@@ -5,6 +5,7 @@
 #include "app/models/record_filter/record_grouper.h"
 #include "app/ui/scaffold/scaffold_keyword.h"
 #include "app/widgets/records/facet_options.h"
+#include "app/widgets/records/facet_tally.h"
 #include "app/widgets/records/record_access.h"
 #include "app/widgets/records/record_filter_state.h"
 #include "app/widgets/records/record_group.h"
@@ -16,6 +17,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -100,6 +102,18 @@ public:
     {
         setOptions(optionsOf(m_facets, state().value().filters, records));
     }
+    // The same for a feed's shared list: only the records it dropped and appended since the
+    // last list are counted.
+    void syncOptions(const std::shared_ptr<const std::vector<Item>>& records)
+    {
+        const std::vector<FacetCounts>& counts = m_tally.count(m_facets, records);
+        Options next;
+        for (std::size_t f = 0; f < m_facets.size(); ++f) {
+            if (m_facets[f].listed)
+                addOptions(next, m_facets[f], state().value().filters, counts[f]);
+        }
+        setOptions(std::move(next));
+    }
     // Publishes options counted elsewhere (on a worker, say), only when they changed.
     void setOptions(Options next)
     {
@@ -118,14 +132,10 @@ public:
         for (const Facet& facet : facets) {
             if (!facet.listed)
                 continue;
-            std::vector<std::string> selected;
-            for (const models::RecordFilter& filter : filters) {
-                if (filter.kind == facet.kind)
-                    selected.push_back(filter.value);
-            }
-            std::vector<std::string> values = optionsFor(facet, records, selected);
-            if (!values.empty())
-                next[facet.kind] = std::move(values);
+            FacetCounts counts;
+            for (const Item& item : records)
+                countFacetValues(facet, item, counts);
+            addOptions(next, facet, filters, counts);
         }
         return next;
     }
@@ -217,6 +227,21 @@ public:
     }
 
 private:
+    // The facet's options for its counts, the active filters' values kept, unless it has none.
+    static void addOptions(Options& options, const Facet& facet,
+                           const std::vector<models::RecordFilter>& filters,
+                           const FacetCounts& counts)
+    {
+        std::vector<std::string> selected;
+        for (const models::RecordFilter& filter : filters) {
+            if (filter.kind == facet.kind)
+                selected.push_back(filter.value);
+        }
+        std::vector<std::string> values = optionsOfCounts(facet, counts, selected);
+        if (!values.empty())
+            options[facet.kind] = std::move(values);
+    }
+
     [[nodiscard]] const std::vector<models::RecordFilter>& filters() const
     {
         return m_state.value().filters;
@@ -292,6 +317,7 @@ private:
     toolkit::ValueNotifier<Options> m_options;
     toolkit::ValueNotifier<Keywords> m_activeKeywords;
     toolkit::ValueNotifier<Keywords> m_optionKeywords;
+    FacetTally<Item> m_tally;
 };
 
 } // namespace widgets

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,47 @@ TEST(RecordFilterController, OptionKeywordsRunInSectionsThenTheFiltersThatAreNoO
     const auto removeCurl = controller.activeKeywords().value()[0].onRemove;
     removeCurl();
     EXPECT_FALSE(controller.hasFilters());
+}
+
+TEST(RecordFilterController, AFeedsListKeepsTheOptionsOfAFreshCountAsItDropsAndAppends)
+{
+    using Shared = std::shared_ptr<const TrackerInfo>;
+    using List = std::shared_ptr<const std::vector<Shared>>;
+    const auto shared = [](TrackerInfo info) { return std::make_shared<const TrackerInfo>(info); };
+    const std::vector<Shared> pool{
+        shared(connection("a", "tcp", "GEOIP")),  shared(connection("b", "udp", "DIRECT")),
+        shared(connection("c", "tcp", "DIRECT")), shared(connection("d", "quic", "Match")),
+        shared(connection("e", "udp", "Match")),  shared(connection("f", "tcp", "Final")),
+        shared(connection("d", "udp", "Other"))};
+    const auto listOf = [&](std::vector<int> at) {
+        auto list = std::make_shared<std::vector<Shared>>();
+        for (int index : at)
+            list->push_back(pool[std::size_t(index)]);
+        return List(std::move(list));
+    };
+    const List first = listOf({0, 1, 2, 3});
+    const struct Step {
+        const char* name;
+        List records;
+    } steps[] = {
+        {"counted afresh", first},
+        {"the same list again", first},
+        {"front dropped, the only GEOIP with it, and records appended", listOf({2, 3, 4, 5})},
+        {"appended only", listOf({2, 3, 4, 5, 0})},
+        {"a record in the middle replaced by a new version", listOf({2, 6, 4, 5, 0})},
+        {"a list that does not go on from the last", listOf({5, 4, 2})},
+        {"everything dropped", listOf({})},
+        {"a list after an empty one", listOf({3, 1})},
+    };
+    RecordFilterController<Shared> fed(models::trackerInfoFacets());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        fed.syncOptions(step.records);
+        RecordFilterController<Shared> fresh(models::trackerInfoFacets());
+        fresh.syncOptions(*step.records);
+        EXPECT_EQ(fed.options().value(), fresh.options().value());
+        EXPECT_EQ(labelsOf(fed.optionKeywords().value()), labelsOf(fresh.optionKeywords().value()));
+    }
 }
 
 TEST(RecordFilterController, GroupsInFirstMetOrderAndReversedFromTheNewest)
