@@ -341,7 +341,8 @@ TEST(PopupMenu, ASubmenuCoversItsRowWhileTheCardsBelowStepBackAndEscapeFoldsItFi
                                menuItem({.label = "Nested", .children = {deepest}})}}),
     };
     MenuStage menu(items);
-    const ColorScheme& scheme = testing::kitTheme()->colorScheme();
+    const auto theme = testing::kitTheme();
+    const ColorScheme& scheme = theme->colorScheme();
     const QRectF third = rectOnScreen(*menu.row(2));
     menu.view().tap(third.center());
     menu.settle();

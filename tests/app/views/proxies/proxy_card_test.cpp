@@ -261,7 +261,8 @@ TEST_F(ProxyCardTest, DelaysReadAndColourByTheirClass)
         view.advance(400ms);
         const toolkit::Text* shown = textOf(c.text);
         ASSERT_NE(shown, nullptr);
-        const lumiq::ColorScheme& scheme = lumiq::testing::kitTheme()->colorScheme();
+        const auto theme = lumiq::testing::kitTheme();
+        const lumiq::ColorScheme& scheme = theme->colorScheme();
         const lumiq::Argb expected = c.tone == Tone::Success   ? scheme.success()
                                      : c.tone == Tone::Warning ? scheme.warning()
                                                                : scheme.error;
