@@ -70,6 +70,17 @@ void countFacetValues(const models::RecordFacet<RecordOf<Item>>& facet, const It
     }
 }
 
+// How often the facet gives each value over `records`.
+template <typename Item>
+[[nodiscard]] FacetCounts facetCountsOf(const models::RecordFacet<RecordOf<Item>>& facet,
+                                        const std::vector<Item>& records)
+{
+    FacetCounts counts;
+    for (const Item& item : records)
+        countFacetValues(facet, item, counts);
+    return counts;
+}
+
 // Takes back what countFacetValues counted for `item`; a value no record gives any more is no
 // option, so it leaves the counts.
 template <typename Item>

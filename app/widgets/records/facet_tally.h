@@ -31,10 +31,8 @@ public:
         if (!dropped || m_counts.size() != facets.size()) {
             m_counts.assign(facets.size(), {});
             for (std::size_t f = 0; f < facets.size(); ++f) {
-                if (!facets[f].listed)
-                    continue;
-                for (const Item& item : *records)
-                    countFacetValues(facets[f], item, m_counts[f]);
+                if (facets[f].listed)
+                    m_counts[f] = facetCountsOf(facets[f], *records);
             }
         } else {
             const std::size_t kept = m_records->size() - *dropped;

@@ -130,12 +130,8 @@ public:
     {
         Options next;
         for (const Facet& facet : facets) {
-            if (!facet.listed)
-                continue;
-            FacetCounts counts;
-            for (const Item& item : records)
-                countFacetValues(facet, item, counts);
-            addOptions(next, facet, filters, counts);
+            if (facet.listed)
+                addOptions(next, facet, filters, facetCountsOf(facet, records));
         }
         return next;
     }
