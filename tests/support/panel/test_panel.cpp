@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <stdexcept>
 
@@ -281,7 +282,10 @@ std::string RecordedRequest::header(const std::string& name) const
 struct TestPanel::Shared {
     mutable std::mutex mutex;
     std::condition_variable released;
-    bool hangsReleased = false;
+    // Each release lets go of the requests held then; until a hanging script is given again, the
+    // ones that come later pass too, so a request still on its way when released is not held.
+    std::uint64_t releases = 0;
+    bool releasedUntilRearmed = false;
     int waiting = 0;
     std::map<std::string, std::deque<Script>> queued;
     std::map<std::string, Script> sticky;
@@ -335,12 +339,14 @@ std::string TestPanel::baseUrl() const
 void TestPanel::script(const std::string& route, Script script)
 {
     std::lock_guard lock(m_shared->mutex);
+    m_shared->releasedUntilRearmed = m_shared->releasedUntilRearmed && !script.hang;
     m_shared->sticky[route] = std::move(script);
 }
 
 void TestPanel::queue(const std::string& route, Script script)
 {
     std::lock_guard lock(m_shared->mutex);
+    m_shared->releasedUntilRearmed = m_shared->releasedUntilRearmed && !script.hang;
     m_shared->queued[route].push_back(std::move(script));
 }
 
@@ -353,7 +359,8 @@ void TestPanel::requireToken(const std::string& token)
 void TestPanel::releaseHangs()
 {
     std::lock_guard lock(m_shared->mutex);
-    m_shared->hangsReleased = true;
+    ++m_shared->releases;
+    m_shared->releasedUntilRearmed = true;
     m_shared->released.notify_all();
 }
 
@@ -423,9 +430,10 @@ void TestPanel::handle(const void* rawRequest, void* rawResponse)
         } else {
             script = Script::text(404, "Not Found");
         }
-        if (script.hang) {
+        if (script.hang && !m_shared->releasedUntilRearmed) {
+            const std::uint64_t seen = m_shared->releases;
             ++m_shared->waiting;
-            m_shared->released.wait(lock, [this] { return m_shared->hangsReleased; });
+            m_shared->released.wait(lock, [this, seen] { return m_shared->releases != seen; });
             --m_shared->waiting;
         }
     }

@@ -25,7 +25,8 @@ struct Script {
     std::string body;
     std::string contentType = "application/json";
     int delayMs = 0;
-    // Holds the request open until the panel is stopped or releaseHangs() is called.
+    // Holds the request open until the panel is stopped or releaseHangs() is called; a request
+    // that comes after a release and before a hanging script is given again is not held.
     bool hang = false;
     // Sends the status line and headers, then closes the connection without a body.
     bool dropConnection = false;

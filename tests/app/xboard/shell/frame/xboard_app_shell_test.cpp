@@ -344,6 +344,7 @@ TEST_F(XboardAppShellTest, TheAccountChipFollowsTheSignInAndTheProfile)
     // While a refresh runs, the plan stays.
     panel.script("GET /api/v1/user/getSubscribe", xboard::testing::Script::hanging());
     container.invalidate(userProfileProvider);
+    ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() > 0; }));
     settle();
     EXPECT_TRUE(shows(QStringLiteral("基础套餐")));
     EXPECT_FALSE(shows(QStringLiteral("加载中…")));
