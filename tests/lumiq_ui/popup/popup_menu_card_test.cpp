@@ -4,6 +4,7 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/widgets/pointer_components.h"
 

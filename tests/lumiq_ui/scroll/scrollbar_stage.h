@@ -10,6 +10,8 @@
 #include "toolkit/widgets/scrollbar_painter.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 namespace lumiq::testing {

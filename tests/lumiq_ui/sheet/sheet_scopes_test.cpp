@@ -4,6 +4,8 @@
 #include "lumiq_ui/sheet_scopes.h"
 #include "lumiq_ui/snap_sheet.h"
 
+#include "toolkit/widgets/scroll_controller.h"
+
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 #include "tests/support/build_probe.h"
 
