@@ -216,6 +216,10 @@ SemanticsOwner::rebuildAround(RenderObject& root, const std::unordered_set<Rende
         RenderObject* start = rebuildStart(*changed, root, inTree);
         if (!inTree)
             continue;
+        // A box whose meaning no node takes (a spinner kept from assistive technology, a page
+        // under a dialog) repaints on every frame of its motion without changing the tree.
+        if (!start && !reachedBySemantics(*changed, root))
+            continue;
         if (!start)
             return std::nullopt;
         starts.insert(start);
@@ -292,6 +296,19 @@ RenderObject* SemanticsOwner::rebuildStart(RenderObject& changed, RenderObject& 
     }
     inTree = false;
     return nullptr;
+}
+
+bool SemanticsOwner::reachedBySemantics(RenderObject& box, const RenderObject& root)
+{
+    for (RenderObject* at = &box; at != &root; at = at->parent()) {
+        RenderObject* parent = at->parent();
+        bool visited = false;
+        parent->visitChildrenForSemantics(
+            [&](RenderObject& child) { visited = visited || &child == at; });
+        if (!visited)
+            return false;
+    }
+    return true;
 }
 
 void SemanticsOwner::collectSubtree(int id, std::vector<int>& into) const

@@ -64,6 +64,8 @@ private:
                                              bool& inTree) const;
     // Commits the pending nodes; of the others, those in `replaced` (every node when null) go.
     void commit(Pending& pending, SemanticsUpdate& update, const std::vector<int>* replaced);
+    // Whether the walk that builds the tree reaches the box from the root; the box lies under it.
+    [[nodiscard]] static bool reachedBySemantics(RenderObject& box, const RenderObject& root);
     void collectSubtree(int id, std::vector<int>& into) const;
     // The transform from the box to the root, composed as a rebuild from the root composes it.
     [[nodiscard]] static QTransform toRootOf(const RenderObject& box, const RenderObject& root);

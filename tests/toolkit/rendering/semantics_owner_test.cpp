@@ -75,6 +75,35 @@ TEST(SemanticsOwner, AFrameThatChangedNothingLeavesTheTreeUnwalked)
     EXPECT_EQ(tree.semantics.roots()[0]->data.label, "Before");
 }
 
+TEST(SemanticsOwner, ARepaintThatNoNodeTakesLeavesTheTreeUnwalked)
+{
+    // A page's one node over a spinner kept from assistive technology: every frame of its turn
+    // repaints it, and the nearest node is the root's.
+    PipelineOwner owner;
+    testing::FixedBox spinner{QSizeF(20, 20)};
+    RenderExcludeSemantics exclusion{Excluding::Yes};
+    VisitCountingBox counter;
+    RenderSemantics root{labelledData("Connecting")};
+    exclusion.setChild(&spinner);
+    counter.setChild(&exclusion);
+    root.setChild(&counter);
+    owner.setRoot(&root);
+    root.attach(owner);
+    root.layout(BoxConstraints::tight({100, 100}));
+    owner.flushLayout();
+    owner.flushPaint();
+    SemanticsOwner semantics;
+    (void)semantics.flush(root);
+    counter.visits = 0;
+
+    spinner.markNeedsPaint();
+    owner.flushPaint();
+    EXPECT_TRUE(semantics.flush(root).isEmpty());
+    EXPECT_EQ(counter.visits, 0);
+    ASSERT_EQ(semantics.roots().size(), 1u);
+    EXPECT_EQ(semantics.roots()[0]->data.label, "Connecting");
+}
+
 // Each of these changes only what a box means, with no layout or repaint, and must still reach
 // the tree.
 TEST(SemanticsOwner, ChangesOfMeaningAloneAreStillReported)
