@@ -324,17 +324,24 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
     painter.restore();
 }
 
-// Where the painter can draw at all, in device pixels: its clip within its image. Absent where
-// it cannot be told (another kind of device, a projective transform).
+// Where the painter can draw at all, in device pixels: its clip within its image, or on another
+// kind of device (a window) its clip. Absent where it cannot be told (no clip on another kind of
+// device, a projective transform).
 std::optional<QRectF> reachOf(const QPainter& painter)
 {
     const QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image ||
-        painter.deviceTransform().type() == QTransform::TxProject)
+    if (!device || painter.deviceTransform().type() == QTransform::TxProject)
         return std::nullopt;
+    const QRectF clip = painter.hasClipping()
+                            ? painter.deviceTransform().mapRect(painter.clipBoundingRect())
+                            : QRectF();
+    // A window repaints only the boxes that changed (a turning ring in a corner of it), while
+    // every drawing of the whole window would still go through the painter to be clipped there.
+    if (device->devType() != QInternal::Image)
+        return painter.hasClipping() ? std::optional(clip) : std::nullopt;
     QRectF reach = static_cast<const QImage*>(device)->rect();
     if (painter.hasClipping())
-        reach &= painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        reach &= clip;
     return reach;
 }
 
@@ -352,6 +359,23 @@ bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach,
               const std::optional<QRectF>& bounds)
 {
     return !bounds || mayReach(painter, reach, *bounds);
+}
+
+// What a shadow can cover: the blur is cut at three sigmas when it is drawn.
+QRectF shadowReach(const DisplayList::DrawShadow& shadow)
+{
+    const double spread = 3.0 * shadow.sigma;
+    return shadow.path.boundingRect().adjusted(-spread, -spread, spread, spread);
+}
+
+// What a glyph run can cover. A laid-out run's bounds are its line's box, which a glyph's ink
+// may pass (a tall fallback glyph under a tight line height, an italic's overhang): a line's
+// height on every side covers that.
+QRectF glyphReach(const DisplayList::DrawGlyphRun& run)
+{
+    const QRectF box = run.glyphs.boundingRect().translated(run.origin);
+    const double overhang = box.height();
+    return box.adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 // What a stroke can cover, without building its outline. A cosmetic pen's width is in device
@@ -434,11 +458,10 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
             // The blur is round in device pixels, as a uniform scale of the logical sigma.
             const double blur =
                 layer->blurSigma * std::sqrt(std::abs(painter.deviceTransform().determinant()));
-            // The group is drawn in coordinates of its own, where nothing is known to be out of
-            // reach.
+            // Nothing outside the group's image, which is cut to the painter's reach, is seen.
             composeOffscreen(
                 painter, layer->bounds,
-                [&](QPainter& group) { after = replayLevel(group, index, std::nullopt); },
+                [&](QPainter& group) { after = replayLevel(group, index, reachOf(group)); },
                 [&](QImage& group, QPoint) {
                     if (layer->colorMatrix)
                         layer->colorMatrix->apply(group);
@@ -503,8 +526,11 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     if (mayReach(painter, reach, c.target))
                         drawImage(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
-                    drawShadow(painter, c, *this, index);
+                    if (mayReach(painter, reach, shadowReach(c)))
+                        drawShadow(painter, c, *this, index);
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
+                    if (!mayReach(painter, reach, glyphReach(c)))
+                        return;
                     painter.setPen(c.color);
                     painter.drawGlyphRun(c.origin, c.glyphs);
                 } else if constexpr (std::is_same_v<T, DrawPicture>) {
@@ -587,9 +613,7 @@ QRectF DisplayList::bounds() const
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     add(c.target);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
-                    // The blur is cut at three sigmas when it is drawn.
-                    const double spread = 3.0 * c.sigma;
-                    add(c.path.boundingRect().adjusted(-spread, -spread, spread, spread));
+                    add(shadowReach(c));
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     add(c.glyphs.boundingRect().translated(c.origin));
                 } else if constexpr (std::is_same_v<T, DrawPicture>) {

@@ -3,6 +3,9 @@
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/rounded_path.h"
 #include "toolkit/painting/sliced_path_cache.h"
+#include "toolkit/painting/text_painter.h"
+
+#include <QPixmap>
 
 #include <QPen>
 
@@ -478,6 +481,58 @@ TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
     canvas.clipRect({0, 0, 5, 5});
     canvas.fillRect({8, 8, 4, 4}, red);
     EXPECT_EQ(replayed(outside).pixel(10, 10), 0u);
+}
+
+TEST(DisplayList, WhatThePaintersClipLetsThroughIsDrawnAsWithoutIt)
+{
+    // A window repaints a changed box under its painter's clip, where what lies wholly outside
+    // is passed over: a blur and glyphs reach past their shapes, and must still be drawn there.
+    DisplayList list;
+    Canvas canvas(list);
+    QPainterPath card;
+    card.addRoundedRect(QRectF(6, 6, 20, 12), 4, 4);
+    canvas.drawShadow(card, Color(0x80000000), 3);
+    canvas.fillPath(card, Color(0xFFFFFFFF));
+    TextStyle style;
+    style.fontSize = 14;
+    style.height = 0.6;
+    style.color = Color(0xFF2040C0);
+    TextPainter text(TextSpan{QStringLiteral("Hg\u6F22"), style, {}});
+    text.layout(0, 40);
+    text.paint(canvas, {4, 24});
+    const QSize size(40, 48);
+    const auto drawn = [&](QPaintDevice& device, std::optional<QRect> clip) {
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (clip)
+            painter.setClipRect(*clip);
+        list.replay(painter);
+    };
+    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    drawn(whole, std::nullopt);
+    // Beside the card, where only its shadow falls; above and below the line; a corner.
+    for (const QRect clip : {QRect(27, 4, 6, 16), QRect(0, 0, 40, 3), QRect(0, 22, 40, 3),
+                             QRect(0, 40, 40, 8), QRect(20, 30, 6, 6)}) {
+        SCOPED_TRACE(QStringLiteral("clip %1,%2 %3x%4")
+                         .arg(clip.x())
+                         .arg(clip.y())
+                         .arg(clip.width())
+                         .arg(clip.height())
+                         .toStdString());
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        drawn(image, clip);
+        QPixmap window(size);
+        window.fill(Qt::transparent);
+        drawn(window, clip);
+        const QImage shown = window.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        for (int y = clip.top(); y <= clip.bottom(); ++y)
+            for (int x = clip.left(); x <= clip.right(); ++x) {
+                ASSERT_EQ(image.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+            }
+    }
 }
 
 TEST(DisplayList, AFillAndTheOutlineStrokedNextComeFromOneCopyUnlessThePainterFades)
