@@ -38,6 +38,17 @@ SemanticsData labelledData(const QString& label)
     return data;
 }
 
+// Attaches the tree below root, lays it out, paints it and builds its semantics once.
+void settle(PipelineOwner& owner, RenderBox& root, SemanticsOwner& semantics)
+{
+    owner.setRoot(&root);
+    root.attach(owner);
+    root.layout(BoxConstraints::tight({100, 100}));
+    owner.flushLayout();
+    owner.flushPaint();
+    (void)semantics.flush(root);
+}
+
 // root > exclusion > fade > counter > annotation > leaf, laid out and flushed once.
 struct AnnotatedTree {
     PipelineOwner owner;
@@ -56,12 +67,7 @@ struct AnnotatedTree {
         fade.setChild(&counter);
         exclusion.setChild(&fade);
         root.setChild(&exclusion);
-        owner.setRoot(&root);
-        root.attach(owner);
-        root.layout(BoxConstraints::tight({100, 100}));
-        owner.flushLayout();
-        owner.flushPaint();
-        (void)semantics.flush(root);
+        settle(owner, root, semantics);
         counter.visits = 0;
     }
 };
@@ -87,13 +93,8 @@ TEST(SemanticsOwner, ARepaintThatNoNodeTakesLeavesTheTreeUnwalked)
     exclusion.setChild(&spinner);
     counter.setChild(&exclusion);
     root.setChild(&counter);
-    owner.setRoot(&root);
-    root.attach(owner);
-    root.layout(BoxConstraints::tight({100, 100}));
-    owner.flushLayout();
-    owner.flushPaint();
     SemanticsOwner semantics;
-    (void)semantics.flush(root);
+    settle(owner, root, semantics);
     counter.visits = 0;
 
     spinner.markNeedsPaint();
