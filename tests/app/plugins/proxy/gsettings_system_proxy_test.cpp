@@ -3,6 +3,7 @@
 #include "app/plugins/process/process_command_runner.h"
 #include "app/plugins/proxy/method_channel_proxy.h"
 #include "app/plugins/proxy/native/proxy_setting_key.h"
+#include "app/plugins/proxy/native/system_proxy_backend.h"
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 #include "app/plugins/proxy/proxy.h"
 #include "tests/support/await_task.h"
