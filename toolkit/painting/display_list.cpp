@@ -348,11 +348,17 @@ std::optional<QRectF> reachOf(const QPainter& painter)
 // Whether a drawing within `bounds` (in the painter's coordinates) can reach any pixel of
 // `reach`. Antialiasing touches no pixel its shape does not overlap; the margin only keeps
 // rounding in the mapping from deciding.
-bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach, const QRectF& bounds)
+bool mayReachDevice(const QPainter& painter, const std::optional<QRectF>& reach,
+                    const QRectF& device)
 {
     if (!reach || painter.deviceTransform().type() == QTransform::TxProject)
         return true;
-    return painter.deviceTransform().mapRect(bounds).adjusted(-1, -1, 1, 1).intersects(*reach);
+    return device.adjusted(-1, -1, 1, 1).intersects(*reach);
+}
+
+bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach, const QRectF& bounds)
+{
+    return mayReachDevice(painter, reach, painter.deviceTransform().mapRect(bounds));
 }
 
 bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach,
@@ -361,11 +367,13 @@ bool mayReach(const QPainter& painter, const std::optional<QRectF>& reach,
     return !bounds || mayReach(painter, reach, *bounds);
 }
 
-// What a shadow can cover: the blur is cut at three sigmas when it is drawn.
-QRectF shadowReach(const DisplayList::DrawShadow& shadow)
+// What a shadow can cover once drawn through `matrix`, in the coordinates it maps to. The blur is
+// cut at three sigmas and is round there, its sigma scaled by the matrix's area: a shadow
+// squashed on one axis still spreads as far on that one as on the other.
+QRectF shadowReach(const DisplayList::DrawShadow& shadow, const QTransform& matrix)
 {
-    const double spread = 3.0 * shadow.sigma;
-    return shadow.path.boundingRect().adjusted(-spread, -spread, spread, spread);
+    const double spread = 3.0 * shadow.sigma * std::sqrt(std::abs(matrix.determinant()));
+    return matrix.mapRect(shadow.path.boundingRect()).adjusted(-spread, -spread, spread, spread);
 }
 
 // What a glyph run can cover. A laid-out run's bounds are its line's box, which a glyph's ink
@@ -526,7 +534,7 @@ std::size_t DisplayList::replayLevel(QPainter& painter, std::size_t begin,
                     if (mayReach(painter, reach, c.target))
                         drawImage(painter, c);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
-                    if (mayReach(painter, reach, shadowReach(c)))
+                    if (mayReachDevice(painter, reach, shadowReach(c, painter.deviceTransform())))
                         drawShadow(painter, c, *this, index);
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     if (!mayReach(painter, reach, glyphReach(c)))
@@ -576,14 +584,14 @@ QRectF DisplayList::bounds() const
     };
     std::vector<State> stack{State{}};
     QRectF united;
-    const auto add = [&](const QRectF& local) {
+    const auto addMapped = [&](QRectF drawn) {
         const State& state = stack.back();
-        QRectF drawn = state.matrix.mapRect(local);
         if (state.clip)
             drawn &= *state.clip;
         if (!drawn.isEmpty())
             united |= drawn;
     };
+    const auto add = [&](const QRectF& local) { addMapped(stack.back().matrix.mapRect(local)); };
     const auto clipTo = [&](const QRectF& local) {
         State& state = stack.back();
         const QRectF shape = state.matrix.mapRect(local);
@@ -613,7 +621,7 @@ QRectF DisplayList::bounds() const
                 } else if constexpr (std::is_same_v<T, DrawImage>) {
                     add(c.target);
                 } else if constexpr (std::is_same_v<T, DrawShadow>) {
-                    add(shadowReach(c));
+                    addMapped(shadowReach(c, stack.back().matrix));
                 } else if constexpr (std::is_same_v<T, DrawGlyphRun>) {
                     add(c.glyphs.boundingRect().translated(c.origin));
                 } else if constexpr (std::is_same_v<T, DrawPicture>) {

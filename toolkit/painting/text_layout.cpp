@@ -420,10 +420,6 @@ void TextLayout::paint(Canvas& canvas, QPointF offset) const
             if (!taken) {
                 const QList<QGlyphRun> found = line.glyphRuns(int(start), int(end - start));
                 runs.assign(found.begin(), found.end());
-                // A replay passes over the runs outside what it repaints by their bounds: worked
-                // out once here rather than from every glyph's metrics on every frame.
-                for (QGlyphRun& glyphs : runs)
-                    glyphs.setBoundingRect(glyphs.boundingRect());
             }
             for (const QGlyphRun& glyphs : runs)
                 canvas.drawGlyphRun(offset, glyphs, color);

@@ -500,39 +500,52 @@ TEST(DisplayList, WhatThePaintersClipLetsThroughIsDrawnAsWithoutIt)
     TextPainter text(TextSpan{QStringLiteral("Hg\u6F22"), style, {}});
     text.layout(0, 40);
     text.paint(canvas, {4, 24});
+    // A shadow squashed across (a bar item pulsing) blurs as far sideways as down.
+    DisplayList squashed;
+    Canvas squashing(squashed);
+    squashing.transform(QTransform::fromScale(0.25, 1));
+    QPainterPath bar;
+    bar.addRect(QRectF(40, 6, 40, 12));
+    squashing.drawShadow(bar, Color(0xFF000000), 8);
     const QSize size(40, 48);
-    const auto drawn = [&](QPaintDevice& device, std::optional<QRect> clip) {
+    const auto drawn = [&](const DisplayList& drawing, QPaintDevice& device,
+                           std::optional<QRect> clip) {
         QPainter painter(&device);
         painter.setRenderHint(QPainter::Antialiasing);
         if (clip)
             painter.setClipRect(*clip);
-        list.replay(painter);
+        drawing.replay(painter);
     };
-    QImage whole(size, QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    drawn(whole, std::nullopt);
+    const auto checkClips = [&](const DisplayList& drawing, std::initializer_list<QRect> clips) {
+        QImage whole(size, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        drawn(drawing, whole, std::nullopt);
+        for (const QRect clip : clips) {
+            SCOPED_TRACE(QStringLiteral("clip %1,%2 %3x%4")
+                             .arg(clip.x())
+                             .arg(clip.y())
+                             .arg(clip.width())
+                             .arg(clip.height())
+                             .toStdString());
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            drawn(drawing, image, clip);
+            QPixmap window(size);
+            window.fill(Qt::transparent);
+            drawn(drawing, window, clip);
+            const QImage shown =
+                window.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            for (int y = clip.top(); y <= clip.bottom(); ++y)
+                for (int x = clip.left(); x <= clip.right(); ++x) {
+                    ASSERT_EQ(image.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                    ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
+                }
+        }
+    };
     // Beside the card, where only its shadow falls; above and below the line; a corner.
-    for (const QRect clip : {QRect(27, 4, 6, 16), QRect(0, 0, 40, 3), QRect(0, 22, 40, 3),
-                             QRect(0, 40, 40, 8), QRect(20, 30, 6, 6)}) {
-        SCOPED_TRACE(QStringLiteral("clip %1,%2 %3x%4")
-                         .arg(clip.x())
-                         .arg(clip.y())
-                         .arg(clip.width())
-                         .arg(clip.height())
-                         .toStdString());
-        QImage image(size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        drawn(image, clip);
-        QPixmap window(size);
-        window.fill(Qt::transparent);
-        drawn(window, clip);
-        const QImage shown = window.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        for (int y = clip.top(); y <= clip.bottom(); ++y)
-            for (int x = clip.left(); x <= clip.right(); ++x) {
-                ASSERT_EQ(image.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
-                ASSERT_EQ(shown.pixel(x, y), whole.pixel(x, y)) << x << "," << y;
-            }
-    }
+    checkClips(list, {QRect(27, 4, 6, 16), QRect(0, 0, 40, 3), QRect(0, 22, 40, 3),
+                      QRect(0, 40, 40, 8), QRect(20, 30, 6, 6)});
+    checkClips(squashed, {QRect(28, 0, 4, 30)});
 }
 
 TEST(DisplayList, AFillAndTheOutlineStrokedNextComeFromOneCopyUnlessThePainterFades)
