@@ -462,13 +462,10 @@ TEST(CoreRpcClient, DropsWhatIsStillBeingReadWhenClosedOrDestroyed)
         ScriptedCore core(side);
         const auto listing = start(client->connectionList());
         core.request(0);
-        // Connected after the clients' own handlers: by the second frame the listing is on the
-        // worker and the message, small as it is, waits behind it.
+        // Connected after the clients' own handlers: the listing is on the worker by now, and
+        // the message sent after it arrives behind it.
         QObject context;
-        int frames = 0;
         QObject::connect(&side.binding, &DesktopCoreTransportBinding::frame, &context, [&] {
-            if (++frames < 2)
-                return;
             QObject::disconnect(&side.binding, nullptr, &context, nullptr);
             if (ending == Ending::Closed)
                 start(side.client.close());

@@ -225,6 +225,8 @@ TEST(StandinCore, RefusesArgumentsNestedPastTheLimitOnly)
         {"one level past it", QByteArray(256, '[') + QByteArray(256, ']'), true},
         {"brackets in a text", '"' + QByteArray(300, '[') + R"(\")" + QByteArray(300, '{') + '"',
          false},
+        {"past it after a text ending in a backslash",
+         R"(["\\",)" + QByteArray(256, '[') + QByteArray(256, ']') + ']', true},
     };
     StandinCore core;
     std::vector<QByteArray> frames;

@@ -242,7 +242,7 @@ TEST_F(PlanDetailPageTest, AnUnconfirmedOrderToastsAndLeadsToTheOrderList)
 }
 
 // Runs an order whose answer arrives only after `change`, and checks that it changed nothing.
-// The test panel releases its held answers once for all, so each change has a test of its own.
+// The test panel releases every held answer at once, so each change has a test of its own.
 class PlanOrderDroppedTest : public PlanDetailPageTest {
 protected:
     void expectDroppedAfter(const std::function<void()>& change)
