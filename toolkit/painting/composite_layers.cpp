@@ -184,27 +184,35 @@ bool onWholePixel(double value)
     return std::abs(value - std::round(value)) < kOnPixel;
 }
 
-// The whole device pixels across which the path spans its full width, in device pixels; none
-// where its sides fall between pixels or it spans too few rows whole to be worth it.
-std::optional<QRect> rowsSpannedWhole(const QPainterPath& path, const QTransform& device)
+// The whole device pixels over which the path spans its full width (rows), or else its full
+// height (columns: a wide, short strip), in device pixels; none where those sides fall between
+// pixels or it spans too few of them whole to be worth it.
+std::optional<QRect> spannedWhole(const QPainterPath& path, const QTransform& device)
 {
     if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.m22() <= 0)
         return std::nullopt;
     const QRectF bounds = device.mapRect(path.boundingRect());
-    if (!onWholePixel(bounds.left()) || !onWholePixel(bounds.right()))
-        return std::nullopt;
-    for (const QRectF& inside : rectanglesInside(path)) {
-        const QRectF band = device.mapRect(inside);
+    const std::vector<QRectF> inside = rectanglesInside(path);
+    const bool sidesOnPixels = onWholePixel(bounds.left()) && onWholePixel(bounds.right());
+    const bool endsOnPixels = onWholePixel(bounds.top()) && onWholePixel(bounds.bottom());
+    for (const QRectF& rect : inside) {
+        const QRectF band = device.mapRect(rect);
         // The band across a rounded shape reaches its sides but a hair.
-        if (band.width() < bounds.width() - 2 * kOnPixel)
-            continue;
-        const int top = int(std::ceil(band.top()));
-        const int bottom = int(std::floor(band.bottom()));
-        if (2 * (bottom - top) < bounds.height())
-            return std::nullopt;
-        return QRect(int(std::round(bounds.left())), top,
-                     int(std::round(bounds.right())) - int(std::round(bounds.left())),
-                     bottom - top);
+        if (sidesOnPixels && band.width() >= bounds.width() - 2 * kOnPixel) {
+            const int top = int(std::ceil(band.top()));
+            const int bottom = int(std::floor(band.bottom()));
+            if (2 * (bottom - top) >= bounds.height())
+                return QRect(int(std::round(bounds.left())), top,
+                             int(std::round(bounds.right())) - int(std::round(bounds.left())),
+                             bottom - top);
+        }
+        if (endsOnPixels && band.height() >= bounds.height() - 2 * kOnPixel) {
+            const int left = int(std::ceil(band.left()));
+            const int right = int(std::floor(band.right()));
+            if (2 * (right - left) >= bounds.width())
+                return QRect(left, int(std::round(bounds.top())), right - left,
+                             int(std::round(bounds.bottom())) - int(std::round(bounds.top())));
+        }
     }
     return std::nullopt;
 }
@@ -226,7 +234,7 @@ bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
     if (children().empty() || !painter.device())
         return false;
     const QTransform device = painter.deviceTransform();
-    const std::optional<QRect> middle = rowsSpannedWhole(m_path, device);
+    const std::optional<QRect> middle = spannedWhole(m_path, device);
     if (!middle)
         return false;
     // Children that first paint those rows opaquely, and then only blend over, draw everything
@@ -241,10 +249,10 @@ bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
     clipToDevicePixels(painter, *middle);
     composeChildren(painter);
     painter.restore();
-    const QRect above(all.left(), all.top(), all.width(), middle->top() - all.top());
-    const QRect below(all.left(), middle->bottom() + 1, all.width(),
-                      all.bottom() - middle->bottom());
-    for (const QRect& strip : {above, below}) {
+    // What the middle leaves of the shape's box: the rows above and below it, or the columns
+    // beside it.
+    const QRegion rest = QRegion(all) - QRegion(*middle);
+    for (const QRect& strip : rest) {
         if (strip.isEmpty())
             continue;
         painter.save();

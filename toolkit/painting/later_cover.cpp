@@ -26,14 +26,16 @@ constexpr std::size_t kPictureLookahead = 256;
 // Fills smaller than this many device pixels a side hide too little to pay for the search.
 constexpr double kSmallestCover = 16.0;
 
-// The band, at the least inset in steps of a thirty-second of the shorter side, that lies in
-// the shape; none when even half the side does not. The shape's own test counts a rectangle
-// touching its edge as crossing it, so each band is tested, and kept, a hair inside.
+// The band, at the least inset in steps of a thirty-second of the shorter side (but at most 64
+// steps: a long strip's ends are found near enough), that lies in the shape; none when even
+// half the side does not. The shape's own test counts a rectangle touching its edge as crossing
+// it, so each band is tested, and kept, a hair inside.
 template <typename Band>
-std::optional<QRectF> widestBandInside(const QPainterPath& shape, double side, Band band)
+std::optional<QRectF> widestBandInside(const QPainterPath& shape, double side, double shorter,
+                                       Band band)
 {
     constexpr double kHair = 1.0 / 1024;
-    const double step = side / 32;
+    const double step = std::max(shorter / 32, side / 128);
     for (double inset = 0; inset < side / 2; inset += step) {
         const QRectF rect = band(inset).adjusted(kHair, kHair, -kHair, -kHair);
         if (shape.contains(rect))
@@ -62,11 +64,12 @@ std::vector<QRectF> insideOf(const QPainterPath& path)
         return found->inside;
     const QSizeF size = bounds.size();
     std::vector<QRectF> inside;
-    if (const auto across = widestBandInside(shape, size.height(), [&](double inset) {
+    const double shorter = std::min(size.width(), size.height());
+    if (const auto across = widestBandInside(shape, size.height(), shorter, [&](double inset) {
             return QRectF(0, inset, size.width(), size.height() - 2 * inset);
         }))
         inside.push_back(*across);
-    if (const auto down = widestBandInside(shape, size.width(), [&](double inset) {
+    if (const auto down = widestBandInside(shape, size.width(), shorter, [&](double inset) {
             return QRectF(inset, 0, size.width() - 2 * inset, size.height());
         }))
         inside.push_back(*down);

@@ -1,22 +1,35 @@
 #include "toolkit/painting/opaque_cover.h"
 
 #include "toolkit/painting/display_list.h"
+#include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 
+#include <algorithm>
 #include <typeinfo>
 #include <variant>
 
 namespace toolkit {
 namespace {
 
-// Whether the path is a rectangle holding the area. The path's own test counts an edge on the
-// area's edge as crossing it, and a background's fill is exactly as large as the view.
-bool rectangleHolds(const QPainterPath& path, const QRectF& area)
+// Whether the path holds the area: a rectangle around it, or a rounded shape with a band inside
+// it that does (a rounded surface filled under a clip of its own shape). The path's own test
+// counts an edge on the area's edge as crossing it, and a background's fill is exactly as large
+// as the view.
+bool shapeHolds(const QPainterPath& path, const QRectF& area)
 {
     const QRectF bounds = path.boundingRect();
-    return bounds.contains(area) && isRectangle(path, bounds);
+    if (!bounds.contains(area))
+        return false;
+    if (isRectangle(path, bounds))
+        return true;
+    // The bands are kept a hair inside the shape, whose straight sides they reach.
+    constexpr double kHair = 1.0 / 512;
+    const std::vector<QRectF> inside = rectanglesInside(path);
+    return std::any_of(inside.begin(), inside.end(), [&](const QRectF& band) {
+        return band.adjusted(-kHair, -kHair, kHair, kHair).contains(area);
+    });
 }
 
 bool opensWithOpaqueCover(const DisplayList& list, const QRectF& area)
@@ -33,7 +46,7 @@ bool opensWithOpaqueCover(const DisplayList& list, const QRectF& area)
     const bool writesItsColour = fill->blend == QPainter::CompositionMode_SourceOver ||
                                  fill->blend == QPainter::CompositionMode_Source;
     return writesItsColour && fill->brush.style() == Qt::SolidPattern &&
-           fill->brush.color().alpha() == 255 && rectangleHolds(fill->path, area);
+           fill->brush.color().alpha() == 255 && shapeHolds(fill->path, area);
 }
 
 } // namespace

@@ -398,69 +398,85 @@ TEST(Layers, ASoftClipUnderThePaintersClipLooksAsItsMaskedGroupDoes)
 }
 
 // A window's or card's rounded clip over children that first paint it opaquely: they are
-// composed in place across the rows the clip spans whole, and masked only above and below,
-// which must not tell beyond rounding. Its content's own clip of the window's shape, text within,
-// is composed in place there too. A child that adds nothing with another blend keeps them in a
+// composed in place across the rows the clip spans whole (or, for a wide and short strip such as
+// a table's header filled in its own shape, the columns), and masked only in what is left, which
+// must not tell beyond rounding. Its content's own clip of the same shape, text within, is
+// composed in place there too. A child that adds nothing with another blend keeps them in a
 // group.
 TEST(Layers, ARoundedClipComposedMostlyInPlaceLooksAsTheMaskedGroupDoes)
 {
     constexpr double kDpr = 2.0;
-    const QPainterPath window = [] {
+    const auto rounded = [](const QRectF& rect, double radius) {
         QPainterPath path;
-        path.addRoundedRect(QRectF(5, 4, 50, 42), 8, 8);
+        path.addRoundedRect(rect, radius, radius);
         return path;
-    }();
-    const auto composed = [&](bool grouped) {
-        ClipPathLayer clip(window, ClipBehavior::AntiAlias);
-        clip.append(picture(
-            [](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 60, 50), Color(0xFFF0F0F8)); }));
-        auto content = std::make_shared<ClipPathLayer>(window, ClipBehavior::AntiAlias);
-        content->append(picture([](Canvas& canvas) {
-            canvas.fillRect(QRectF(2.3, 10.6, 40, 30.2), Color(0x80C02040));
-            QPainterPath line;
-            line.moveTo(0, 0);
-            line.lineTo(60, 50);
-            canvas.strokePath(line, QPen(QColor(0, 80, 0, 200), 3.5));
-            QFont font;
-            font.setPixelSize(9);
-            QTextLayout text(QStringLiteral("Proxies gj"), font);
-            text.beginLayout();
-            text.createLine();
-            text.endLayout();
-            for (const QGlyphRun& run : text.glyphRuns())
-                canvas.drawGlyphRun(QPointF(1.7, 14.3), run, Color(0xE0203040));
-        }));
-        clip.append(content);
-        if (grouped)
-            clip.append(picture([](Canvas& canvas) {
-                canvas.fillPath(
-                    QPainterPath(QPointF(0, 0)) +
-                        [] {
-                            QPainterPath all;
-                            all.addRect(QRectF(0, 0, 60, 50));
-                            return all;
-                        }(),
-                    QBrush(Qt::transparent), QPainter::CompositionMode_Plus);
-            }));
-        QImage image(QSize(120, 100), QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kDpr);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, (x / 3 + y / 5) % 2 ? 0xFF80C040 : 0xFF4060A0);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        clip.compose(painter);
-        painter.end();
-        return image;
     };
-    const QImage inPlace = composed(false);
-    const QImage grouped = composed(true);
-    // Translucent colours blended on one painter and another round apart, a level a blend (the
-    // content's own group adds one).
-    EXPECT_LE(test_images::largestChannelDifference(inPlace, grouped), 4);
-    // The corners still show what lies beneath.
-    EXPECT_EQ(inPlace.pixel(10, 8), grouped.pixel(10, 8));
-    EXPECT_NE(inPlace.pixel(10, 8), inPlace.pixel(60, 50));
+    const struct {
+        const char* name;
+        QPainterPath shape;
+        QPainterPath cover;
+        QPoint corner;
+    } cases[] = {
+        {"a window over a rectangle",
+         rounded(QRectF(5, 4, 50, 42), 8),
+         rounded({0, 0, 60, 50}, 0),
+         {10, 8}},
+        {"a strip over its own shape",
+         rounded(QRectF(4, 20, 52, 12), 4),
+         rounded(QRectF(4, 20, 52, 12), 4),
+         {8, 40}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto composed = [&](bool grouped) {
+            ClipPathLayer clip(c.shape, ClipBehavior::AntiAlias);
+            clip.append(
+                picture([&](Canvas& canvas) { canvas.fillPath(c.cover, Color(0xFFF0F0F8)); }));
+            auto content = std::make_shared<ClipPathLayer>(c.shape, ClipBehavior::AntiAlias);
+            content->append(picture([](Canvas& canvas) {
+                canvas.fillRect(QRectF(2.3, 10.6, 40, 30.2), Color(0x80C02040));
+                QPainterPath line;
+                line.moveTo(0, 0);
+                line.lineTo(60, 50);
+                canvas.strokePath(line, QPen(QColor(0, 80, 0, 200), 3.5));
+                QFont font;
+                font.setPixelSize(9);
+                QTextLayout text(QStringLiteral("Proxies gj"), font);
+                text.beginLayout();
+                text.createLine();
+                text.endLayout();
+                for (const QGlyphRun& run : text.glyphRuns()) {
+                    canvas.drawGlyphRun(QPointF(1.7, 14.3), run, Color(0xE0203040));
+                    canvas.drawGlyphRun(QPointF(6.2, 21.4), run, Color(0xE0203040));
+                }
+            }));
+            clip.append(content);
+            if (grouped)
+                clip.append(picture([](Canvas& canvas) {
+                    QPainterPath all;
+                    all.addRect(QRectF(0, 0, 60, 50));
+                    canvas.fillPath(all, QBrush(Qt::transparent), QPainter::CompositionMode_Plus);
+                }));
+            QImage image(QSize(120, 100), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(kDpr);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    image.setPixel(x, y, (x / 3 + y / 5) % 2 ? 0xFF80C040 : 0xFF4060A0);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            clip.compose(painter);
+            painter.end();
+            return image;
+        };
+        const QImage inPlace = composed(false);
+        const QImage grouped = composed(true);
+        // Translucent colours blended on one painter and another round apart, a level a blend
+        // (the content's own group adds one).
+        EXPECT_LE(test_images::largestChannelDifference(inPlace, grouped), 4);
+        // The corners still show what lies beneath.
+        EXPECT_EQ(inPlace.pixel(c.corner), grouped.pixel(c.corner));
+        EXPECT_NE(inPlace.pixel(c.corner), inPlace.pixel(60, 50));
+    }
 }
 
 // A soft-clipping layer keeps the masks it made; composed again somewhere else, or again where it
