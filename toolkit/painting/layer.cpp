@@ -2,10 +2,16 @@
 
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/opaque_cover.h"
+#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 
 #include <QPaintDevice>
 #include <QRegion>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <variant>
 
 namespace toolkit {
 
@@ -47,6 +53,39 @@ std::optional<QRect> sparableArea(const Layer& layer, const QTransform& device)
     if (double(area.width()) * area.height() < kSmallestSparedPicture)
         return std::nullopt;
     return area;
+}
+
+struct WholePixelFill {
+    QRect pixels;
+    QColor color;
+};
+
+// The device pixels and colour of a picture that only fills a rectangle on whole device pixels
+// with an opaque colour (a page's background), which writes that colour there and nothing
+// elsewhere, whatever it is drawn over.
+std::optional<WholePixelFill> wholePixelFillOf(const DisplayList& list, const QTransform& device)
+{
+    if (list.commands().size() != 1)
+        return std::nullopt;
+    const auto* fill = std::get_if<DisplayList::FillPath>(&list.commands().front());
+    if (!fill ||
+        (fill->blend != QPainter::CompositionMode_SourceOver &&
+         fill->blend != QPainter::CompositionMode_Source) ||
+        fill->brush.style() != Qt::SolidPattern || fill->brush.color().alpha() != 255 ||
+        !fill->brush.transform().isIdentity())
+        return std::nullopt;
+    const QRectF bounds = fill->path.boundingRect();
+    if (!isRectangle(fill->path, bounds))
+        return std::nullopt;
+    constexpr double kOnPixel = 1.0 / 256;
+    const QRectF mapped = device.mapRect(bounds);
+    const QRect pixels = mapped.toRect();
+    const auto onPixel = [&](double at, int pixel) { return std::abs(at - pixel) < kOnPixel; };
+    if (!onPixel(mapped.left(), pixels.left()) || !onPixel(mapped.top(), pixels.top()) ||
+        !onPixel(mapped.right(), pixels.left() + pixels.width()) ||
+        !onPixel(mapped.bottom(), pixels.top() + pixels.height()))
+        return std::nullopt;
+    return WholePixelFill{pixels, fill->brush.color()};
 }
 
 // Composes the children, each picture but where its younger siblings paint over it opaquely:
@@ -94,13 +133,29 @@ void composeSparingLaterCover(QPainter& painter,
             continue;
         // The clip reaches past the picture's bounds, where glyphs may overhang them.
         const QRect reach = area->adjusted(-kOverhang, -kOverhang, kOverhang, kOverhang);
-        painter.save();
+        const QRegion shown = QRegion(reach) - coverAfter[std::size_t(at - first)];
         const QTransform world = painter.worldTransform();
+        const DisplayList& list = static_cast<const PictureLayer&>(**at).displayList();
+        // A page's background between the cards is its colour written into each piece left.
+        if (const std::optional<WholePixelFill> fill = wholePixelFillOf(list, device)) {
+            painter.save();
+            painter.setWorldTransform(inPixels);
+            if (painter.deviceTransform().isIdentity()) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                for (const QRect& piece : shown)
+                    painter.fillRect(piece & fill->pixels, fill->color);
+            } else {
+                painter.setWorldTransform(world);
+                (*at)->compose(painter);
+            }
+            painter.restore();
+            continue;
+        }
+        painter.save();
         // The clip is set in device pixels, where the pixels left out are whole.
         painter.setWorldTransform(inPixels);
         if (painter.deviceTransform().isIdentity())
-            painter.setClipRegion(QRegion(reach) - coverAfter[std::size_t(at - first)],
-                                  Qt::IntersectClip);
+            painter.setClipRegion(shown, Qt::IntersectClip);
         painter.setWorldTransform(world);
         (*at)->compose(painter);
         painter.restore();

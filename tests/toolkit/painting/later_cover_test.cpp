@@ -145,39 +145,53 @@ QImage composed(const std::function<void(QPainter&)>& compose)
 
 // A section's surface at a fraction of a pixel, with cards standing on it at other fractions,
 // one under a clip and one faded: composing the section spares the surface under the opaque
-// cards and gives the pixels that composing each layer whole, in turn, gives.
+// cards and gives the pixels that composing each layer whole, in turn, gives. A surface of one
+// opaque fill on whole pixels has its colour written between the cards, any other is drawn
+// under a clip of what is left.
 TEST(LaterCover, ComposingSparesThePixelsCoveredAndChangesNoneOfTheImage)
 {
-    const auto surface = picture([](Canvas& canvas) {
-        canvas.fillRect(QRectF(0, 0, 200, 140), Color(0xFFFDF8F9));
-        canvas.fillRect(QRectF(10, 10, 30, 3), Color(0x40000000));
-    });
-    const auto cardAt = [](QPointF at, Color color) {
-        return placed(at, picture([color](Canvas& canvas) {
-                          canvas.fillPath(card(QSizeF(90, 50)), color);
-                          canvas.fillRect(QRectF(8, 8, 60, 10), Color(0xFF1D1B20));
-                      }));
+    const struct {
+        const char* name;
+        bool marked;
+        QPointF at;
+    } cases[] = {
+        {"a marked surface between pixels", true, {3.37, 5.81}},
+        {"a plain surface on whole pixels", false, {3, 5.5}},
     };
-    auto clipped =
-        std::make_shared<ClipPathLayer>(rectPath(QRectF(0, 70.3, 200, 40)), ClipBehavior::HardEdge);
-    clipped->append(cardAt(QPointF(5.3, 60.7), Color(0xFFF1ECF0)));
-    auto faded = std::make_shared<OpacityLayer>(0.5);
-    faded->append(cardAt(QPointF(100.2, 80.1), Color(0xFFF1ECF0)));
-    auto section = std::make_shared<OffsetLayer>();
-    section->setOffset(QPointF(3.37, 5.81));
-    section->append(surface);
-    section->append(cardAt(QPointF(5.3, 4.6), Color(0xFFF1ECF0)));
-    section->append(cardAt(QPointF(100.45, 4.6), Color(0xFFF1ECF0)));
-    section->append(clipped);
-    section->append(faded);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto surface = picture([marked = c.marked](Canvas& canvas) {
+            canvas.fillRect(QRectF(0, 0, 200, 140), Color(0xFFFDF8F9));
+            if (marked)
+                canvas.fillRect(QRectF(10, 10, 30, 3), Color(0x40000000));
+        });
+        const auto cardAt = [](QPointF at, Color color) {
+            return placed(at, picture([color](Canvas& canvas) {
+                              canvas.fillPath(card(QSizeF(90, 50)), color);
+                              canvas.fillRect(QRectF(8, 8, 60, 10), Color(0xFF1D1B20));
+                          }));
+        };
+        auto clipped = std::make_shared<ClipPathLayer>(rectPath(QRectF(0, 70.3, 200, 40)),
+                                                       ClipBehavior::HardEdge);
+        clipped->append(cardAt(QPointF(5.3, 60.7), Color(0xFFF1ECF0)));
+        auto faded = std::make_shared<OpacityLayer>(0.5);
+        faded->append(cardAt(QPointF(100.2, 80.1), Color(0xFFF1ECF0)));
+        auto section = std::make_shared<OffsetLayer>();
+        section->setOffset(c.at);
+        section->append(surface);
+        section->append(cardAt(QPointF(5.3, 4.6), Color(0xFFF1ECF0)));
+        section->append(cardAt(QPointF(100.45, 4.6), Color(0xFFF1ECF0)));
+        section->append(clipped);
+        section->append(faded);
 
-    const QImage spared = composed([&](QPainter& painter) { section->compose(painter); });
-    const QImage whole = composed([&](QPainter& painter) {
-        painter.translate(section->offset());
-        for (const auto& child : section->children())
-            child->compose(painter);
-    });
-    EXPECT_EQ(spared, whole);
+        const QImage spared = composed([&](QPainter& painter) { section->compose(painter); });
+        const QImage whole = composed([&](QPainter& painter) {
+            painter.translate(section->offset());
+            for (const auto& child : section->children())
+                child->compose(painter);
+        });
+        EXPECT_EQ(spared, whole);
+    }
 }
 
 } // namespace
