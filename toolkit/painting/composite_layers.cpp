@@ -1,5 +1,6 @@
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_filter_layer.h"
+#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offscreen_group.h"
@@ -36,9 +37,6 @@ void TransformLayer::compose(QPainter& painter) const
 }
 
 namespace {
-
-// How far, in device pixels, an edge may lie from a whole pixel and still count as on it.
-constexpr double kOnPixel = 1.0 / 256;
 
 // Whether the children draw nothing but one image, blended source-over: each pixel is then
 // drawn once, so fading the drawing looks as fading the group does, without an image the size of
@@ -178,11 +176,6 @@ bool ClipPathLayer::holdsItsChildren(const QPainter& painter) const
 }
 
 namespace {
-
-bool onWholePixel(double value)
-{
-    return std::abs(value - std::round(value)) < kOnPixel;
-}
 
 // The whole device pixels over which the path spans its full width (rows), or else its full
 // height (columns: a wide, short strip), in device pixels; none where those sides fall between

@@ -80,14 +80,6 @@ std::vector<QRectF> insideOf(const QPainterPath& path)
     return inside;
 }
 
-bool coversOpaquely(const DisplayList::FillPath& fill)
-{
-    return (fill.blend == QPainter::CompositionMode_SourceOver ||
-            fill.blend == QPainter::CompositionMode_Source) &&
-           fill.brush.style() == Qt::SolidPattern && fill.brush.color().alpha() == 255 &&
-           fill.brush.transform().isIdentity();
-}
-
 // The device pixels wholly inside `rect`.
 QRect wholePixelsIn(const QRectF& rect)
 {
@@ -101,6 +93,14 @@ QRect wholePixelsIn(const QRectF& rect)
 }
 
 } // namespace
+
+bool coversOpaquely(const DisplayList::FillPath& fill)
+{
+    return (fill.blend == QPainter::CompositionMode_SourceOver ||
+            fill.blend == QPainter::CompositionMode_Source) &&
+           fill.brush.style() == Qt::SolidPattern && fill.brush.color().alpha() == 255 &&
+           fill.brush.transform().isIdentity();
+}
 
 std::vector<QRectF> rectanglesInside(const QPainterPath& path)
 {

@@ -27,6 +27,10 @@ class Layer;
                                  const QTransform& device, std::size_t lookahead,
                                  std::optional<QRect> within = std::nullopt);
 
+// Whether the fill writes its colour wherever it covers a pixel whole, whatever lay beneath: an
+// opaque solid colour, source-over or source.
+[[nodiscard]] bool coversOpaquely(const DisplayList::FillPath& fill);
+
 // Rectangles, in the path's coordinates, that lie wholly inside the path: the path itself when
 // it is a rectangle, else a band across and a band down where its corners are rounded (either
 // may be missing).

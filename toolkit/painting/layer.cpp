@@ -1,5 +1,6 @@
 #include "toolkit/painting/layer.h"
 
+#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/opaque_cover.h"
 #include "toolkit/painting/path_clip.h"
@@ -8,8 +9,6 @@
 #include <QPaintDevice>
 #include <QRegion>
 
-#include <algorithm>
-#include <cmath>
 #include <optional>
 #include <variant>
 
@@ -68,24 +67,16 @@ std::optional<WholePixelFill> wholePixelFillOf(const DisplayList& list, const QT
     if (list.commands().size() != 1)
         return std::nullopt;
     const auto* fill = std::get_if<DisplayList::FillPath>(&list.commands().front());
-    if (!fill ||
-        (fill->blend != QPainter::CompositionMode_SourceOver &&
-         fill->blend != QPainter::CompositionMode_Source) ||
-        fill->brush.style() != Qt::SolidPattern || fill->brush.color().alpha() != 255 ||
-        !fill->brush.transform().isIdentity())
+    if (!fill || !coversOpaquely(*fill))
         return std::nullopt;
     const QRectF bounds = fill->path.boundingRect();
     if (!isRectangle(fill->path, bounds))
         return std::nullopt;
-    constexpr double kOnPixel = 1.0 / 256;
     const QRectF mapped = device.mapRect(bounds);
-    const QRect pixels = mapped.toRect();
-    const auto onPixel = [&](double at, int pixel) { return std::abs(at - pixel) < kOnPixel; };
-    if (!onPixel(mapped.left(), pixels.left()) || !onPixel(mapped.top(), pixels.top()) ||
-        !onPixel(mapped.right(), pixels.left() + pixels.width()) ||
-        !onPixel(mapped.bottom(), pixels.top() + pixels.height()))
+    if (!onWholePixel(mapped.left()) || !onWholePixel(mapped.top()) ||
+        !onWholePixel(mapped.right()) || !onWholePixel(mapped.bottom()))
         return std::nullopt;
-    return WholePixelFill{pixels, fill->brush.color()};
+    return WholePixelFill{mapped.toRect(), fill->brush.color()};
 }
 
 // Composes the children, each picture but where its younger siblings paint over it opaquely:

@@ -3,7 +3,6 @@
 #include "toolkit/painting/display_list.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/offset_layer.h"
-#include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
 
 #include <algorithm>
@@ -22,8 +21,6 @@ bool shapeHolds(const QPainterPath& path, const QRectF& area)
     const QRectF bounds = path.boundingRect();
     if (!bounds.contains(area))
         return false;
-    if (isRectangle(path, bounds))
-        return true;
     // The bands are kept a hair inside the shape, whose straight sides they reach.
     constexpr double kHair = 1.0 / 512;
     const std::vector<QRectF> inside = rectanglesInside(path);
