@@ -39,7 +39,7 @@ SemanticsData labelledData(const QString& label)
 }
 
 // Attaches the tree below root, lays it out, paints it and builds its semantics once.
-void settle(PipelineOwner& owner, RenderBox& root, SemanticsOwner& semantics)
+void layOutAndFlush(PipelineOwner& owner, RenderBox& root, SemanticsOwner& semantics)
 {
     owner.setRoot(&root);
     root.attach(owner);
@@ -67,7 +67,7 @@ struct AnnotatedTree {
         fade.setChild(&counter);
         exclusion.setChild(&fade);
         root.setChild(&exclusion);
-        settle(owner, root, semantics);
+        layOutAndFlush(owner, root, semantics);
         counter.visits = 0;
     }
 };
@@ -94,7 +94,7 @@ TEST(SemanticsOwner, ARepaintThatNoNodeTakesLeavesTheTreeUnwalked)
     counter.setChild(&exclusion);
     root.setChild(&counter);
     SemanticsOwner semantics;
-    settle(owner, root, semantics);
+    layOutAndFlush(owner, root, semantics);
     counter.visits = 0;
 
     spinner.markNeedsPaint();
