@@ -25,6 +25,7 @@
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -35,6 +36,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
@@ -224,6 +226,20 @@ void flingBareKitRowsWithACheckbox(benchmark::State& state)
     });
 }
 BENCHMARK(flingBareKitRowsWithACheckbox)->Unit(benchmark::kMillisecond);
+
+// The bare kit rows each on a plain fill of the card colour the page's rows stand on: the same
+// rows as the page draws them, without what the page adds to them.
+void flingBareKitRowsOnTheirSurface(benchmark::State& state)
+{
+    world();
+    flingAKitListOf(state, [](toolkit::BuildContext& context, int index) -> ComponentPtr {
+        return toolkit::DecoratedBox::colored(
+            toolkit::Color(
+                lumiq::colorIn(lumiq::SurfaceLevel::Card, lumiq::colorSchemeOf(context))),
+            bareRowOf(index));
+    });
+}
+BENCHMARK(flingBareKitRowsOnTheirSurface)->Unit(benchmark::kMillisecond);
 
 // The page's own rows in a bare kit list: what the rows cost apart from the page around them.
 void flingThePagesRowsInABareKitList(benchmark::State& state)

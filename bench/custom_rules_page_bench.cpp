@@ -29,6 +29,7 @@
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -39,6 +40,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
@@ -206,9 +208,12 @@ void flingTheCustomRulesPageOf50000(benchmark::State& state)
 }
 BENCHMARK(flingTheCustomRulesPageOf50000)->Unit(benchmark::kMillisecond);
 
+// Whether a bare row is drawn on the surface every row of the page stands on.
+enum class RowSurface { None, Card };
+
 // The same fling over a bare kit list of two-line rows of the same types and contents, at the
 // page's row extent, without the frame, selection, drag handles and issues.
-void flingBareKitRowsOfTheSameRules(benchmark::State& state)
+void flingBareKitRulesOf(benchmark::State& state, RowSurface surface)
 {
     world();
     toolkit::HeadlessView view{kRulesViewSize, kRulesDpr};
@@ -217,14 +222,19 @@ void flingBareKitRowsOfTheSameRules(benchmark::State& state)
     lumiq::LumiqListItems items;
     items.itemCount = kRules;
     items.itemExtent = form::RuleItem::extent(measure);
-    items.itemBuilder = [](toolkit::BuildContext&, int index) -> ComponentPtr {
+    items.itemBuilder = [surface](toolkit::BuildContext& context, int index) -> ComponentPtr {
         lumiq::ListRowOptions row;
         row.subtitle =
             std::make_shared<toolkit::Text>(QStringLiteral("site-%1.example").arg(index));
+        ComponentPtr content = std::make_shared<lumiq::ListRow>(
+            std::make_shared<toolkit::Text>(QStringLiteral("DOMAIN_SUFFIX")), row);
+        if (surface == RowSurface::Card)
+            content = toolkit::DecoratedBox::colored(
+                toolkit::Color(
+                    lumiq::colorIn(lumiq::SurfaceLevel::Card, lumiq::colorSchemeOf(context))),
+                std::move(content));
         return std::make_shared<lumiq::ItemPositionProvider>(
-            lumiq::itemPositionForIndex(index, kRules),
-            std::make_shared<lumiq::ListRow>(
-                std::make_shared<toolkit::Text>(QStringLiteral("DOMAIN_SUFFIX")), row));
+            lumiq::itemPositionForIndex(index, kRules), std::move(content));
     };
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;
@@ -235,7 +245,21 @@ void flingBareKitRowsOfTheSameRules(benchmark::State& state)
         view.advance(kRulesFrame);
     bench::timeTouchFlings(state, view, controller, QPointF(400, 500), kRulesFrame);
 }
+
+// The bare rows as text alone.
+void flingBareKitRowsOfTheSameRules(benchmark::State& state)
+{
+    flingBareKitRulesOf(state, RowSurface::None);
+}
 BENCHMARK(flingBareKitRowsOfTheSameRules)->Unit(benchmark::kMillisecond);
+
+// The bare rows each on a plain fill of the card colour the page's rows stand on: the same rows
+// as the page draws them, without what the page adds to them.
+void flingBareKitRowsOnTheirSurface(benchmark::State& state)
+{
+    flingBareKitRulesOf(state, RowSurface::Card);
+}
+BENCHMARK(flingBareKitRowsOnTheirSurface)->Unit(benchmark::kMillisecond);
 
 using QuickEditSave = std::function<QCoro::Task<bool>(QString, std::string)>;
 
