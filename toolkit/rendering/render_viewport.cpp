@@ -44,6 +44,14 @@ void RenderViewport::setCacheExtent(double extent)
     markNeedsLayout();
 }
 
+void RenderViewport::setDevicePixelRatio(double ratio)
+{
+    if (ratio == m_devicePixelRatio)
+        return;
+    m_devicePixelRatio = ratio;
+    markNeedsLayout();
+}
+
 void RenderViewport::visitChildren(const std::function<void(RenderObject&)>& visitor)
 {
     for (RenderSliver* sliver : m_slivers)
@@ -110,7 +118,7 @@ void RenderViewport::performLayout()
     int rounds = 0;
     while (rounds < kMaxLayoutRounds) {
         ++rounds;
-        if (const auto correction = layoutSlivers(m_offset->pixels())) {
+        if (const auto correction = layoutSlivers(layoutScrollOffset())) {
             m_offset->correctBy(*correction);
             continue;
         }
@@ -118,6 +126,19 @@ void RenderViewport::performLayout()
             break;
     }
     m_lastLayoutRounds = rounds;
+}
+
+double RenderViewport::layoutScrollOffset() const
+{
+    const double pixels = m_offset->pixels();
+    if (m_devicePixelRatio <= 0.0 || !std::isfinite(pixels))
+        return pixels;
+    const double snapped = std::round(pixels * m_devicePixelRatio) / m_devicePixelRatio;
+    // Rounded past the end the offset stays within, the viewport would show a strip beyond it.
+    const double end = std::max(0.0, m_maxScrollExtent - mainAxisExtent());
+    if (pixels <= end && snapped > end)
+        return std::floor(pixels * m_devicePixelRatio) / m_devicePixelRatio;
+    return snapped;
 }
 
 std::optional<double> RenderViewport::layoutSlivers(double scrollOffset)

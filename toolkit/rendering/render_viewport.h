@@ -38,6 +38,8 @@ public:
     [[nodiscard]] Axis axis() const { return axisOf(m_axisDirection); }
     [[nodiscard]] double cacheExtent() const { return m_cacheExtent; }
     void setCacheExtent(double extent);
+    // The device pixels to a logical one where the viewport is shown; 0 where unknown.
+    void setDevicePixelRatio(double ratio);
 
     [[nodiscard]] const std::vector<RenderSliver*>& slivers() const { return m_slivers; }
     void visitChildren(const std::function<void(RenderObject&)>& visitor) override;
@@ -61,6 +63,10 @@ protected:
     bool hitTestChildren(HitTestResult& result, QPointF position) override;
 
 private:
+    // The scroll offset the slivers are laid out at: the offset on a whole device pixel, so that
+    // a scrolling list moves its rows by whole pixels, and what each row draws lands on the
+    // pixels the same way from frame to frame (a drawing kept of one frame serves the next).
+    [[nodiscard]] double layoutScrollOffset() const;
     // Lays out every sliver from the scroll offset; returns a correction when one asked for it.
     std::optional<double> layoutSlivers(double scrollOffset);
     void placeSliver(RenderSliver& sliver, double mainAxisPosition) const;
@@ -72,6 +78,7 @@ private:
     ListenerSubscription m_offsetSubscription;
     AxisDirection m_axisDirection;
     double m_cacheExtent = kDefaultCacheExtent;
+    double m_devicePixelRatio = 0.0;
     std::vector<RenderSliver*> m_slivers;
     double m_maxScrollExtent = 0.0;
     int m_lastLayoutRounds = 0;

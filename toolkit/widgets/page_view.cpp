@@ -103,7 +103,9 @@ ComponentPtr PageView::build(BuildContext&) const
         scrollable, [direction, pages](BuildContext&, ViewportOffset& offset) -> ComponentPtr {
             return std::make_shared<Viewport>(
                 offset, direction,
-                std::vector<ComponentPtr>{std::make_shared<SliverFillViewport>(pages)}, 0.0);
+                std::vector<ComponentPtr>{std::make_shared<SliverFillViewport>(pages)}, 0.0,
+                // A page that fades in place undoes the offset exactly.
+                ViewportPlacement::Exact);
         });
     TabController* tabs = m_options.tabController;
     auto onPageChanged = m_options.onPageChanged;

@@ -4,6 +4,7 @@
 #include "toolkit/rendering/render_sliver_pinned_header.h"
 #include "toolkit/rendering/render_sliver_to_box_adapter.h"
 #include "toolkit/rendering/render_viewport.h"
+#include "toolkit/widgets/media_scope.h"
 
 namespace toolkit {
 
@@ -14,9 +15,12 @@ std::unique_ptr<RenderObject> Viewport::createRenderObject(BuildContext& context
     return viewport;
 }
 
-void Viewport::updateRenderObject(BuildContext&, RenderObject& node) const
+void Viewport::updateRenderObject(BuildContext& context, RenderObject& node) const
 {
     auto& viewport = static_cast<RenderViewport&>(node);
+    viewport.setDevicePixelRatio(m_placement == ViewportPlacement::WholeDevicePixels
+                                     ? MediaScope::devicePixelRatioOf(context)
+                                     : 0.0);
     viewport.setOffset(*m_offset);
     viewport.setAxisDirection(m_axisDirection);
     viewport.setCacheExtent(m_cacheExtent.value_or(RenderViewport::kDefaultCacheExtent));

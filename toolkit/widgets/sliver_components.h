@@ -10,13 +10,19 @@ namespace toolkit {
 
 class ViewportOffset;
 
+// Where a viewport lays its slivers out: at its offset rounded to a whole device pixel, or at
+// the offset itself, for content placed by code that reads the offset (a page that keeps still
+// while the pages around it move).
+enum class ViewportPlacement { WholeDevicePixels, Exact };
+
 // Shows slivers along an axis at an offset; the scrollable around it moves the offset.
 class Viewport final : public RenderObjectComponent {
 public:
     Viewport(ViewportOffset& offset, AxisDirection axisDirection, std::vector<ComponentPtr> slivers,
-             std::optional<double> cacheExtent = std::nullopt, Key key = {})
+             std::optional<double> cacheExtent = std::nullopt,
+             ViewportPlacement placement = ViewportPlacement::WholeDevicePixels, Key key = {})
         : RenderObjectComponent(std::move(slivers), std::move(key)), m_offset(&offset),
-          m_axisDirection(axisDirection), m_cacheExtent(cacheExtent)
+          m_axisDirection(axisDirection), m_cacheExtent(cacheExtent), m_placement(placement)
     {}
 
     [[nodiscard]] std::unique_ptr<RenderObject>
@@ -27,6 +33,7 @@ private:
     ViewportOffset* m_offset;
     AxisDirection m_axisDirection;
     std::optional<double> m_cacheExtent;
+    ViewportPlacement m_placement;
 };
 
 // One box as a sliver.

@@ -2,6 +2,9 @@
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 
+#include "toolkit/foundation/value_notifier.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 
@@ -83,8 +86,8 @@ TEST(Hairline, OnlyKeyboardFocusHighlightsARow)
     EXPECT_EQ(highlighted, 1);
 }
 
-// Rows in a scroll view at a device pixel ratio of 2, scrolled to where their bottoms sit off
-// the device pixel grid.
+// Rows in a scroll view at a device pixel ratio of 2, which a move of what holds them sets with
+// their bottoms off the device pixel grid: a scroll itself lands on whole device pixels.
 struct RestingRows {
     explicit RestingRows(double ratio = 2.0) : view({340, 400}, ratio)
     {
@@ -99,10 +102,18 @@ struct RestingRows {
         };
         toolkit::ScrollViewOptions options;
         options.scrollable.controller = &scroll;
-        testing::showOnPage(view, toolkit::ConstrainedBox::sized(
-                                      300, 360, std::make_shared<LumiqListView>(items, options)));
+        list = toolkit::ConstrainedBox::sized(300, 360,
+                                              std::make_shared<LumiqListView>(items, options));
+        testing::showOnPage(view, std::make_shared<toolkit::ListenableBuilder>(
+                                      top, [this](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                                          return std::make_shared<toolkit::Padding>(
+                                              toolkit::EdgeInsets{0, top.value(), 0, 0}, list);
+                                      }));
         settle();
     }
+    // Moves the list down by `pixels` logical pixels; its rows are neither built nor drawn
+    // again, and nothing is drawn yet.
+    void moveDownBy(double pixels) { top.setValue(pixels); }
     void settle()
     {
         for (int i = 0; i < 20 && !view.isIdle(); ++i)
@@ -120,6 +131,8 @@ struct RestingRows {
     }
 
     toolkit::ScrollController scroll;
+    toolkit::ValueNotifier<double> top{0.0};
+    toolkit::ComponentPtr list;
     toolkit::HeadlessView view;
 };
 
@@ -128,7 +141,7 @@ TEST(PixelRealignment, RestingRowsAreRepaintedOnTheGridAfterTwoIdleChecks)
     RestingRows rows;
     ASSERT_TRUE(rows.allOnTheGrid());
     // 0.2 logical pixels: 0.4 device pixels off the grid.
-    rows.scroll.jumpTo(100.2);
+    rows.moveDownBy(0.2);
     rows.view.pump();
     EXPECT_FALSE(rows.allOnTheGrid());
     // The frames after the scroll: one check sees the new phase, the next confirms it, and
@@ -144,7 +157,7 @@ TEST(PixelRealignment, RestingRowsAreRepaintedOnTheGridAfterTwoIdleChecks)
     std::vector<std::optional<double>> painted;
     for (const RenderListRowSeparator* separator : separatorsOf(rows.view))
         painted.push_back(separator->paintedFraction());
-    rows.scroll.jumpTo(100.2 + 0.004);
+    rows.moveDownBy(0.2 + 0.004);
     rows.settle();
     std::vector<std::optional<double>> after;
     for (const RenderListRowSeparator* separator : separatorsOf(rows.view))
@@ -157,12 +170,12 @@ TEST(PixelRealignment, EachViewRealignsItsOwnRows)
 {
     RestingRows moved;
     RestingRows still;
-    moved.scroll.jumpTo(100.2);
+    moved.moveDownBy(0.2);
     moved.settle();
     EXPECT_TRUE(moved.allOnTheGrid());
     // The other view was asked for no frame.
     EXPECT_TRUE(still.view.isIdle());
-    still.scroll.jumpTo(50.3);
+    still.moveDownBy(0.3);
     still.settle();
     EXPECT_TRUE(still.allOnTheGrid());
     EXPECT_TRUE(moved.view.isIdle());

@@ -1011,6 +1011,43 @@ struct PageScene {
     }
 };
 
+// A scrolled list lays its rows out on whole device pixels, so that they land on the pixels
+// alike from frame to frame, yet never past its end; a page view lays its pages out at the
+// offset itself, which a page fading in place undoes.
+TEST(Placement, AListLaysOutOnWholeDevicePixelsAndAPageViewAtItsOffset)
+{
+    const struct {
+        double ratio;
+        double to;
+        double laidOut;
+    } cases[] = {
+        {2.0, 100.2, 100.0}, {2.0, 100.3, 100.5}, {1.0, 100.6, 101.0}, {2.0, 840.3, 840.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        ScrollController controller;
+        ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        // 30 rows of 48.01: the list ends at 840.3.
+        HeadlessView view({400, 600}, c.ratio);
+        view.setContent(std::make_shared<ListView>(
+            options,
+            SliverChildBuilderDelegate{
+                [](BuildContext&, int) -> ComponentPtr { return testing::filled(); }, 30, {}},
+            48.01));
+        view.pump();
+        controller.position().jumpTo(c.to);
+        view.pump();
+        EXPECT_NEAR(controller.position().pixels(), c.to, 1e-9);
+        EXPECT_NEAR(viewportOf(view).slivers().front()->constraints().scrollOffset, c.laidOut,
+                    1e-9);
+    }
+
+    PageScene pages;
+    pages.controller.position().jumpTo(123.4);
+    pages.view->pump();
+    EXPECT_EQ(viewportOf(*pages.view).slivers().front()->constraints().scrollOffset, 123.4);
+}
+
 TEST(PageView, ASlowReleaseShortOfHalfReturnsAndAFlingGoesOn)
 {
     PageScene scene;
