@@ -131,7 +131,10 @@ private:
         const std::chrono::milliseconds duration =
             lumiq::motionDurationOf(context(), kEntryDuration);
         setState([&] {
-            m_entries = Transitions::sync(duration, sameEntry, next, m_entries, transitions());
+            // A reorder made here shows already: matching the stored list against the shown one
+            // would hash every member twice for nothing.
+            if (next != m_entries)
+                m_entries = Transitions::sync(duration, sameEntry, next, m_entries, transitions());
             m_members = next;
         });
     }
