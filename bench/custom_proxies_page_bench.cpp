@@ -1,3 +1,4 @@
+#include "bench/card_surface_row.h"
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/page_stage.h"
@@ -25,7 +26,6 @@
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
-#include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -36,7 +36,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
-#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
@@ -233,10 +232,7 @@ void flingBareKitRowsOnTheirSurface(benchmark::State& state)
 {
     world();
     flingAKitListOf(state, [](toolkit::BuildContext& context, int index) -> ComponentPtr {
-        return toolkit::DecoratedBox::colored(
-            toolkit::Color(
-                lumiq::colorIn(lumiq::SurfaceLevel::Card, lumiq::colorSchemeOf(context))),
-            bareRowOf(index));
+        return onCardSurface(context, bareRowOf(index));
     });
 }
 BENCHMARK(flingBareKitRowsOnTheirSurface)->Unit(benchmark::kMillisecond);

@@ -1,3 +1,4 @@
+#include "bench/card_surface_row.h"
 #include "bench/offscreen_application.h"
 #include "bench/page_stage.h"
 #include "bench/timed_fling.h"
@@ -29,7 +30,6 @@
 #include "lumiq_ui/list_row.h"
 #include "lumiq_ui/lumiq_list.h"
 #include "lumiq_ui/measure.h"
-#include "lumiq_ui/surface_level.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
@@ -40,7 +40,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
-#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
@@ -229,10 +228,7 @@ void flingBareKitRulesOf(benchmark::State& state, RowSurface surface)
         ComponentPtr content = std::make_shared<lumiq::ListRow>(
             std::make_shared<toolkit::Text>(QStringLiteral("DOMAIN_SUFFIX")), row);
         if (surface == RowSurface::Card)
-            content = toolkit::DecoratedBox::colored(
-                toolkit::Color(
-                    lumiq::colorIn(lumiq::SurfaceLevel::Card, lumiq::colorSchemeOf(context))),
-                std::move(content));
+            content = onCardSurface(context, std::move(content));
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, kRules), std::move(content));
     };
