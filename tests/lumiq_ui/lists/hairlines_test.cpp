@@ -5,8 +5,6 @@
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
-#include "toolkit/widgets/scroll_controller.h"
-#include "toolkit/widgets/scroll_position.h"
 
 #include <gtest/gtest.h>
 
@@ -100,10 +98,7 @@ struct RestingRows {
                 std::make_shared<DecorationListItem>(
                     std::make_shared<toolkit::Text>(QStringLiteral("Row %1").arg(index))));
         };
-        toolkit::ScrollViewOptions options;
-        options.scrollable.controller = &scroll;
-        list = toolkit::ConstrainedBox::sized(300, 360,
-                                              std::make_shared<LumiqListView>(items, options));
+        list = toolkit::ConstrainedBox::sized(300, 360, std::make_shared<LumiqListView>(items));
         testing::showOnPage(view, std::make_shared<toolkit::ListenableBuilder>(
                                       top, [this](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                                           return std::make_shared<toolkit::Padding>(
@@ -130,7 +125,6 @@ struct RestingRows {
         return true;
     }
 
-    toolkit::ScrollController scroll;
     toolkit::ValueNotifier<double> top{0.0};
     toolkit::ComponentPtr list;
     toolkit::HeadlessView view;
