@@ -284,12 +284,12 @@ toolkit::RenderBox* firstBoundary(toolkit::RenderObject& at)
     return found;
 }
 
-// Where the edited list's items stand, in view coordinates, and how tall each card is: read
-// from a window tall enough to lay every card out.
+// Where the edited list's items stand, in view coordinates, and each card's size: read from a
+// window tall enough to lay every card out.
 struct ItemPlaces {
     double top = 0;
     std::vector<double> extents;
-    std::vector<double> cardHeights;
+    std::vector<QSizeF> cardSizes;
 };
 
 ItemPlaces editedItemPlaces()
@@ -305,7 +305,7 @@ ItemPlaces editedItemPlaces()
             first = false;
             places.extents.push_back(box.size().height());
             const toolkit::RenderBox* card = firstBoundary(box);
-            places.cardHeights.push_back(card ? card->size().height() : box.size().height());
+            places.cardSizes.push_back(card ? card->size() : box.size());
         });
     }
     return places;
@@ -315,16 +315,18 @@ ItemPlaces editedItemPlaces()
 // lift and reorder alone, without what the cards paint.
 ComponentPtr plainBoxesFor(const ItemPlaces& places, ComponentPtr program)
 {
-    std::map<models::DashboardWidget, double> heights;
-    for (std::size_t at = 0; at < places.cardHeights.size() && at < kEditedCards.size(); ++at)
-        heights[kEditedCards[at]] = places.cardHeights[at];
+    std::map<models::DashboardWidget, QSizeF> sizes;
+    for (std::size_t at = 0; at < places.cardSizes.size() && at < kEditedCards.size(); ++at)
+        sizes[kEditedCards[at]] = places.cardSizes[at];
+    // Both dimensions are set: the card stands in a stack beside its remove button, which leaves
+    // its width loose, and a box without a width would be drawn as nothing.
     return std::make_shared<dashboard::DashboardCardStandIn>(
-        [heights](models::DashboardWidget kind) -> ComponentPtr {
-            const auto height = heights.find(kind);
+        [sizes](models::DashboardWidget kind) -> ComponentPtr {
+            const auto size = sizes.find(kind);
+            const QSizeF shown = size == sizes.end() ? QSizeF(300, 100) : size->second;
             return toolkit::DecoratedBox::colored(
                 toolkit::Color(0xFFE8E0F0u),
-                toolkit::ConstrainedBox::sized(std::nullopt,
-                                               height == heights.end() ? 100.0 : height->second));
+                toolkit::ConstrainedBox::sized(shown.width(), shown.height()));
         },
         std::move(program));
 }
