@@ -9,6 +9,7 @@
 #include "toolkit/painting/opaque_cover.h"
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_layer.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/transform_layer.h"
 
 #include <QImage>
@@ -293,7 +294,7 @@ void ClipPathLayer::composeMasked(QPainter& painter) const
                 });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            apply.drawImage(0, 0, mask);
+            drawImageInBands(apply, QPointF(), mask, mask.rect());
         });
 }
 

@@ -1,6 +1,7 @@
 #include "toolkit/painting/gradient_mask_layer.h"
 
 #include "toolkit/painting/offscreen_group.h"
+#include "toolkit/painting/same_thread_blending.h"
 
 #include <QPaintDevice>
 #include <QRegion>
@@ -130,7 +131,7 @@ void GradientMaskLayer::composeMasked(QPainter& painter) const
                 });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            apply.drawImage(0, 0, mask);
+            drawImageInBands(apply, QPointF(), mask, mask.rect());
         });
 }
 
