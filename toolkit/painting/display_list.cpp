@@ -6,6 +6,7 @@
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/picture_raster_cache.h"
 #include "toolkit/painting/same_thread_blending.h"
+#include "toolkit/painting/shadow_image.h"
 #include "toolkit/painting/sliced_path_cache.h"
 
 #include <QPainterPathStroker>
@@ -139,43 +140,6 @@ QPointF roundedTo(QPointF point, double step)
     return {std::round(point.x() / step) * step, std::round(point.y() / step) * step};
 }
 
-// The part of a premultiplied image that is not wholly transparent: a faint shadow's blur fades
-// to nothing well inside the three sigmas it is given, and every frame would blend that margin.
-QRect visiblePartOf(const QImage& image)
-{
-    const auto row = [&image](int y) {
-        return reinterpret_cast<const QRgb*>(image.constScanLine(y));
-    };
-    const auto rowIsClear = [&](int y) {
-        const QRgb* pixels = row(y);
-        return std::all_of(pixels, pixels + image.width(), [](QRgb pixel) { return pixel == 0; });
-    };
-    int top = 0;
-    while (top < image.height() && rowIsClear(top))
-        ++top;
-    if (top == image.height())
-        return {};
-    int bottom = image.height() - 1;
-    while (rowIsClear(bottom))
-        --bottom;
-    int left = image.width();
-    int right = -1;
-    for (int y = top; y <= bottom; ++y) {
-        const QRgb* pixels = row(y);
-        for (int x = 0; x < left; ++x)
-            if (pixels[x] != 0) {
-                left = x;
-                break;
-            }
-        for (int x = image.width() - 1; x > right; --x)
-            if (pixels[x] != 0) {
-                right = x;
-                break;
-            }
-    }
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
-
 // How far from the device's own scale a shadow may be drawn under a scale and still be resampled
 // from its image at the device's scale.
 constexpr double kResampledScaleReach = 0.1;
@@ -266,21 +230,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
             -margin, -margin, margin, margin);
         if (bounds.isEmpty())
             return;
-        QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter shape(&image);
-            shape.setRenderHint(QPainter::Antialiasing);
-            shape.translate(-bounds.topLeft());
-            shape.setTransform(placed, true);
-            shape.fillPath(path, sameThreadBrush(shadow.color, shape));
-        }
-        gaussianBlur(image, sigma);
+        auto [image, offset] = shadowImage(path, placed, bounds, sigma, shadow.color);
         ++shadowsBlurredHere;
-        const QRect visible = visiblePartOf(image);
-        if (visible != image.rect())
-            image = visible.isEmpty() ? QImage() : image.copy(visible);
-        const QPoint offset = bounds.topLeft() + visible.topLeft();
         thread_local qsizetype keptBytes = 0;
         keptBytes += image.sizeInBytes();
         kept.push_front(

@@ -123,21 +123,21 @@ void advanceSums(std::uint8_t* out, std::uint16_t* sums, const std::uint8_t* ent
                                                                _mm_unpackhi_epi8(leaving, zero))));
     }
 #endif
-    for (; x < lanes; ++x) {
-        out[x] = divide(sums[x]);
-        sums[x] = std::uint16_t(sums[x] + enter[x] - leave[x]);
-    }
+    advanceSums<Highpart>(out + x, sums + x, enter + x, leave + x, lanes - x, divide);
 }
 
 // Rows blurred along their length at once: their pixels are interleaved so that a pixel of
-// every row lies side by side, and the pass along them advances like one down columns.
-constexpr int kRowsAtOnce = 8;
-constexpr std::size_t kInterleavedLanes = 4 * kRowsAtOnce;
+// every row lies side by side, and the pass along them advances like one down columns. The
+// lanes hold eight rows of four-byte pixels or thirty-two of one-byte ones.
+constexpr std::size_t kInterleavedLanes = 32;
+
+template <typename Pixel>
+constexpr int kRowsAtOnce = int(kInterleavedLanes / sizeof(Pixel));
 
 // The working memory of a blur, kept across its passes.
 struct Scratch {
-    std::vector<std::uint32_t> interleaved;
-    std::vector<std::uint32_t> blurred;
+    std::vector<std::uint8_t> interleaved;
+    std::vector<std::uint8_t> blurred;
     std::vector<std::uint8_t> source;
     std::vector<std::int32_t> sums;
     std::vector<std::uint16_t> narrowSums;
@@ -155,47 +155,50 @@ Sum* sumsOf(Scratch& scratch, std::size_t count)
     }
 }
 
-// One running-sum pass of a box along every row, edges clamped. The four channels of a pixel
-// are summed side by side, so premultiplied ARGB needs no unpacking. Each row is laid out with
-// its edge pixels repeated `radius` times on both sides, so the running sum never tests its
-// bounds.
-template <typename Divide>
+// One running-sum pass of a box along every row, edges clamped. The channels of a pixel (the
+// four of premultiplied ARGB, a mask's one) are summed side by side, so none needs unpacking. Each
+// row is laid out with its edge pixels repeated `radius` times on both sides, so the running sum
+// never tests its bounds.
+template <typename Pixel, typename Divide>
 void boxRows(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
              Divide divide, Scratch& scratch)
 {
     if (columns <= 1)
         return;
+    constexpr int rowsAtOnce = kRowsAtOnce<Pixel>;
     const int width = 2 * radius + 1;
     const int padded = columns + width;
-    scratch.interleaved.assign(std::size_t(padded) * kRowsAtOnce, 0);
-    scratch.blurred.resize(std::size_t(columns) * kRowsAtOnce);
-    for (int top = 0; top < rows; top += kRowsAtOnce) {
-        const int count = std::min(kRowsAtOnce, rows - top);
+    scratch.interleaved.assign(std::size_t(padded) * kInterleavedLanes, 0);
+    scratch.blurred.resize(std::size_t(columns) * kInterleavedLanes);
+    auto* interleaved = reinterpret_cast<Pixel*>(scratch.interleaved.data());
+    const auto* blurred = reinterpret_cast<const Pixel*>(scratch.blurred.data());
+    for (int top = 0; top < rows; top += rowsAtOnce) {
+        const int count = std::min(rowsAtOnce, rows - top);
         for (int j = 0; j < count; ++j) {
-            const auto* line = reinterpret_cast<const std::uint32_t*>(pixels + (top + j) * stride);
-            std::uint32_t* lane = scratch.interleaved.data() + j;
+            const auto* line = reinterpret_cast<const Pixel*>(pixels + (top + j) * stride);
+            Pixel* lane = interleaved + j;
             for (int i = 0; i < radius; ++i)
-                lane[std::size_t(i) * kRowsAtOnce] = line[0];
+                lane[std::size_t(i) * rowsAtOnce] = line[0];
             for (int i = 0; i < columns; ++i)
-                lane[std::size_t(radius + i) * kRowsAtOnce] = line[i];
+                lane[std::size_t(radius + i) * rowsAtOnce] = line[i];
             for (int i = radius + columns; i < padded; ++i)
-                lane[std::size_t(i) * kRowsAtOnce] = line[columns - 1];
+                lane[std::size_t(i) * rowsAtOnce] = line[columns - 1];
         }
-        const auto* source = reinterpret_cast<const std::uint8_t*>(scratch.interleaved.data());
+        const std::uint8_t* source = scratch.interleaved.data();
         typename Divide::Sum sums[kInterleavedLanes] = {};
         for (int k = 0; k < width; ++k)
             for (std::size_t x = 0; x < kInterleavedLanes; ++x)
                 sums[x] += source[std::size_t(k) * kInterleavedLanes + x];
-        auto* out = reinterpret_cast<std::uint8_t*>(scratch.blurred.data());
+        std::uint8_t* out = scratch.blurred.data();
         for (int i = 0; i < columns; ++i)
             advanceSums(out + std::size_t(i) * kInterleavedLanes, sums,
                         source + std::size_t(i + width) * kInterleavedLanes,
                         source + std::size_t(i) * kInterleavedLanes, kInterleavedLanes, divide);
         for (int j = 0; j < count; ++j) {
-            auto* line = reinterpret_cast<std::uint32_t*>(pixels + (top + j) * stride);
-            const std::uint32_t* lane = scratch.blurred.data() + j;
+            auto* line = reinterpret_cast<Pixel*>(pixels + (top + j) * stride);
+            const Pixel* lane = blurred + j;
             for (int i = 0; i < columns; ++i)
-                line[i] = lane[std::size_t(i) * kRowsAtOnce];
+                line[i] = lane[std::size_t(i) * rowsAtOnce];
         }
     }
 }
@@ -203,13 +206,13 @@ void boxRows(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride,
 // The same pass down every column at once, row after row: the rows are read in order instead
 // of a pixel from each, which keeps a tall image's columns in the cache and lets the sums of a
 // whole row advance together. The sums are those of `boxRows`, so the pixels come out the same.
-template <typename Divide>
+template <typename Pixel, typename Divide>
 void boxColumns(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
                 Divide divide, Scratch& scratch)
 {
     if (rows <= 1)
         return;
-    const std::size_t bytes = std::size_t(columns) * 4;
+    const std::size_t bytes = std::size_t(columns) * sizeof(Pixel);
     scratch.source.resize(bytes * std::size_t(rows));
     for (int y = 0; y < rows; ++y)
         std::memcpy(scratch.source.data() + bytes * std::size_t(y), pixels + y * stride, bytes);
@@ -226,13 +229,29 @@ void boxColumns(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stri
         advanceSums(pixels + y * stride, sums, row(y + radius + 1), row(y - radius), bytes, divide);
 }
 
-template <typename Divide>
+template <typename Pixel, typename Divide>
 void boxBlur(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, int radius,
              Scratch& scratch)
 {
     const Divide divide(2 * radius + 1);
-    boxRows(pixels, columns, rows, stride, radius, divide, scratch);
-    boxColumns(pixels, columns, rows, stride, radius, divide, scratch);
+    boxRows<Pixel>(pixels, columns, rows, stride, radius, divide, scratch);
+    boxColumns<Pixel>(pixels, columns, rows, stride, radius, divide, scratch);
+}
+
+template <typename Pixel>
+void blurPixels(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stride, double sigma)
+{
+    Scratch scratch;
+    for (const int radius : boxRadii(sigma)) {
+        if (radius <= 0)
+            continue;
+        if (2 * radius + 1 <= kWidestHighpartBox)
+            boxBlur<Pixel, Highpart>(pixels, columns, rows, stride, radius, scratch);
+        else if (2 * radius + 1 <= kWidestReciprocalBox)
+            boxBlur<Pixel, Reciprocal>(pixels, columns, rows, stride, radius, scratch);
+        else
+            boxBlur<Pixel, Quotient>(pixels, columns, rows, stride, radius, scratch);
+    }
 }
 
 } // namespace
@@ -241,23 +260,15 @@ void gaussianBlur(QImage& image, double sigma)
 {
     if (sigma <= 0.0 || image.isNull())
         return;
+    if (image.format() == QImage::Format_Alpha8) {
+        blurPixels<std::uint8_t>(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                                 sigma);
+        return;
+    }
     if (image.format() != QImage::Format_ARGB32_Premultiplied)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int columns = image.width();
-    const int rows = image.height();
-    const std::ptrdiff_t stride = image.bytesPerLine();
-    std::uint8_t* pixels = image.bits();
-    Scratch scratch;
-    for (const int radius : boxRadii(sigma)) {
-        if (radius <= 0)
-            continue;
-        if (2 * radius + 1 <= kWidestHighpartBox)
-            boxBlur<Highpart>(pixels, columns, rows, stride, radius, scratch);
-        else if (2 * radius + 1 <= kWidestReciprocalBox)
-            boxBlur<Reciprocal>(pixels, columns, rows, stride, radius, scratch);
-        else
-            boxBlur<Quotient>(pixels, columns, rows, stride, radius, scratch);
-    }
+    blurPixels<std::uint32_t>(image.bits(), image.width(), image.height(), image.bytesPerLine(),
+                              sigma);
 }
 
 } // namespace toolkit

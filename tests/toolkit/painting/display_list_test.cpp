@@ -1,7 +1,7 @@
 #include "tests/toolkit/painting/channel_difference.h"
 #include "toolkit/painting/canvas.h"
-#include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/rounded_path.h"
+#include "toolkit/painting/shadow_image.h"
 #include "toolkit/painting/sliced_path_cache.h"
 #include "toolkit/painting/text_painter.h"
 
@@ -23,6 +23,19 @@ QPainterPath rect(const QRectF& r)
     QPainterPath path;
     path.addRect(r);
     return path;
+}
+
+// The shadow of `path` blurred where `device` puts it, to the device pixel's fraction, drawn
+// into a clear image of `size` device pixels.
+QImage shadowBlurredInPlace(const QPainterPath& path, const QTransform& device, QSize size,
+                            double deviceSigma, const QColor& color)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const ShadowImage shadow = shadowImage(path, device, QRect(QPoint(), size), deviceSigma, color);
+    QPainter painter(&image);
+    painter.drawImage(shadow.offset, shadow.image);
+    return image;
 }
 
 TEST(DisplayList, BoundsCoverWhatIsDrawnUnderTransformsClipsAndGroups)
@@ -317,17 +330,10 @@ TEST(DisplayList, AShadowMovedByFractionsOfAPixelStaysTrueAndIsBlurredOnlyAsOfte
                 QPainter painter(&drawn);
                 list.replay(painter);
             }
-            // The shape filled where it stands, to the device pixel's fraction, and blurred.
-            QImage exact(240, 240, QImage::Format_ARGB32_Premultiplied);
-            exact.fill(Qt::transparent);
-            {
-                QPainter painter(&exact);
-                painter.setRenderHint(QPainter::Antialiasing);
-                painter.scale(kDpr, kDpr);
-                painter.translate(at);
-                painter.fillPath(rect(shape), c.color);
-            }
-            gaussianBlur(exact, c.sigma * kDpr);
+            // The shape blurred where it stands, to the device pixel's fraction.
+            const QImage exact = shadowBlurredInPlace(
+                rect(shape), QTransform::fromScale(kDpr, kDpr).translate(at.x(), at.y()),
+                QSize(240, 240), c.sigma * kDpr, c.color);
             for (int y = 0; y < exact.height(); ++y)
                 for (int x = 0; x < exact.width(); ++x)
                     worst = std::max(
@@ -359,16 +365,8 @@ TEST(DisplayList, AShadowScaledALittleIsItsImageResampledBlurredOnceForTheWholeM
         return image;
     };
     const auto exact = [&](double scale) {
-        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(kDpr * scale, kDpr * scale);
-            painter.fillPath(rect(shape), color);
-        }
-        gaussianBlur(image, kSigma * kDpr * scale);
-        return image;
+        return shadowBlurredInPlace(rect(shape), QTransform::fromScale(kDpr * scale, kDpr * scale),
+                                    QSize(240, 240), kSigma * kDpr * scale, color);
     };
     (void)drawn(1);
     const long long before = DisplayList::shadowsBlurred();

@@ -100,5 +100,26 @@ TEST(GaussianBlur, BlursEachStripOfAnImageSharingItsRows)
     EXPECT_EQ(image.copy(24, 10, 16, 12), before.copy(24, 10, 16, 12));
 }
 
+TEST(GaussianBlur, BlursAnAlphaMaskAsTheAlphaOfTheSameImage)
+{
+    // The one-byte passes interleave more rows at once than the four-byte ones; heights off a
+    // multiple of them leave a remainder of rows.
+    const struct {
+        double sigma;
+        QSize size;
+    } cases[] = {{0.8, {97, 61}}, {7, {37, 45}}, {2, {1, 9}}, {2, {9, 1}}, {120, {7, 5}}};
+    std::mt19937 random(13);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
+                                        << c.size.height());
+        QImage coloured = noise(c.size, random);
+        QImage mask = coloured.convertToFormat(QImage::Format_Alpha8);
+        gaussianBlur(coloured, c.sigma);
+        gaussianBlur(mask, c.sigma);
+        ASSERT_EQ(mask.format(), QImage::Format_Alpha8);
+        EXPECT_EQ(mask, coloured.convertToFormat(QImage::Format_Alpha8));
+    }
+}
+
 } // namespace
 } // namespace toolkit

@@ -1,0 +1,101 @@
+#include "toolkit/painting/shadow_image.h"
+
+#include "tests/toolkit/painting/channel_difference.h"
+#include "toolkit/painting/gaussian_blur.h"
+
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace toolkit {
+namespace {
+
+// The shadow worked wholly at the device's scale: the shape's coverage filled there, blurred
+// there and coloured, nothing trimmed.
+QImage fullReference(const QPainterPath& path, const QTransform& placed, const QRect& bounds,
+                     double sigma, const QColor& color)
+{
+    QImage coverage(bounds.size(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter shape(&coverage);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.translate(-bounds.topLeft());
+        shape.setTransform(placed, true);
+        shape.fillPath(path, Qt::black);
+    }
+    gaussianBlur(coverage, sigma);
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    QImage image(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int level = coverage.constScanLine(y)[x];
+            const auto part = [level](int channel) { return (channel * level + 127) / 255; };
+            image.setPixel(x, y,
+                           qRgba(part(qRed(premultiplied)), part(qGreen(premultiplied)),
+                                 part(qBlue(premultiplied)), part(qAlpha(premultiplied))));
+        }
+    return image;
+}
+
+QPainterPath roundedCard(QSizeF size, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(), size), radius, radius);
+    return path;
+}
+
+TEST(ShadowImage, MatchesTheShapeBlurredAtTheDevicesScaleAndLosesNothingShown)
+{
+    // Narrow blurs are worked at the device's scale, and come out as a blur there does; wide ones
+    // at a half to an eighth of it, within a level or two. The sizes off whole steps and the
+    // fractions of a pixel place the shape between worked pixels.
+    const struct {
+        QSizeF size;
+        double sigma;
+        QColor color;
+        QPointF fraction;
+        int tolerance;
+    } cases[] = {
+        {{300, 120}, 0.0, QColor(0, 0, 0, 13), {0, 0.5}, 0},
+        {{300, 120}, 3.0, QColor(0, 0, 0, 15), {0.25, 0}, 0},
+        {{280, 100}, 6.0, QColor(20, 40, 200, 90), {0, 0}, 2},
+        {{250, 90}, 24.0, QColor(0, 0, 0, 56), {0.5, 0.5}, 2},
+        {{310, 133}, 64.0, QColor(0, 0, 0, 179), {0, 0.75}, 3},
+        {{40, 40}, 32.0, QColor(255, 255, 255, 255), {0, 0}, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
+                                        << c.size.height());
+        const QPainterPath path = roundedCard(c.size, 24);
+        const QTransform placed = QTransform::fromTranslate(c.fraction.x(), c.fraction.y());
+        const int margin = int(std::ceil(c.sigma * 3));
+        const QRect bounds = placed.map(path).boundingRect().toAlignedRect().adjusted(
+            -margin, -margin, margin, margin);
+        const QImage reference = fullReference(path, placed, bounds, c.sigma, c.color);
+        const ShadowImage shadow = shadowImage(path, placed, bounds, c.sigma, c.color);
+        ASSERT_FALSE(shadow.image.isNull());
+        // Placed back over the whole bounds, the trimmed image is the reference's pixels.
+        QImage placedBack(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+        placedBack.fill(Qt::transparent);
+        {
+            QPainter back(&placedBack);
+            back.setCompositionMode(QPainter::CompositionMode_Source);
+            back.drawImage(shadow.offset - bounds.topLeft(), shadow.image);
+        }
+        EXPECT_LE(test_images::largestChannelDifference(placedBack, reference), c.tolerance);
+        EXPECT_TRUE(QRect(QPoint(), bounds.size())
+                        .contains(QRect(shadow.offset - bounds.topLeft(), shadow.image.size())));
+    }
+}
+
+TEST(ShadowImage, IsNullWhenTheBlurFadesTheShapeToNothing)
+{
+    // A tiny faint shape spread over a wide blur rounds to clear everywhere.
+    const QPainterPath path = roundedCard({2, 2}, 1);
+    const QRect bounds(-60, -60, 122, 122);
+    EXPECT_TRUE(shadowImage(path, QTransform(), bounds, 20, QColor(0, 0, 0, 3)).image.isNull());
+}
+
+} // namespace
+} // namespace toolkit

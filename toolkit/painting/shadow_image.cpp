@@ -1,0 +1,213 @@
+#include "toolkit/painting/shadow_image.h"
+
+#include "toolkit/painting/gaussian_blur.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+// A blur at least this wide in the pixels it is worked in: covering a worked pixel and returning
+// from it bilinearly then add a fiftieth of its variance at most, which the worked blur leaves
+// out, and the kernel's shape stays within a few levels of a blur worked at the device's scale.
+constexpr double kNarrowestWorkedSigma = 3.5;
+// Past this a shadow is as soft as a coarser step makes it, and the steps' rows cost little.
+constexpr int kCoarsestStep = 8;
+
+// How many device pixels a side each worked pixel stands for.
+int workedStepFor(double sigma)
+{
+    int step = 1;
+    while (step < kCoarsestStep && sigma / (2 * step) >= kNarrowestWorkedSigma)
+        step *= 2;
+    return step;
+}
+
+// The premultiplied colour at every coverage.
+std::array<QRgb, 256> colouredCoverage(const QColor& color)
+{
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    std::array<QRgb, 256> table{};
+    const auto part = [](int channel, int coverage) { return (channel * coverage + 127) / 255; };
+    for (int coverage = 0; coverage < 256; ++coverage)
+        table[std::size_t(coverage)] =
+            qRgba(part(qRed(premultiplied), coverage), part(qGreen(premultiplied), coverage),
+                  part(qBlue(premultiplied), coverage), part(qAlpha(premultiplied), coverage));
+    return table;
+}
+
+// The least coverage whose colour is not clear.
+int faintestShown(const std::array<QRgb, 256>& coloured)
+{
+    int coverage = 1;
+    while (coverage < 255 && coloured[std::size_t(coverage)] == 0)
+        ++coverage;
+    return coverage;
+}
+
+// The pixels of a one-byte image at `least` or above, as a rectangle; empty when there are none.
+QRect shownPart(const QImage& coverage, int least)
+{
+    const int width = coverage.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const std::uint8_t* row = coverage.constScanLine(y);
+        int first = 0;
+        while (first < width && row[first] < least)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (row[last] < least)
+            --last;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Where each device pixel along an axis samples the worked pixels: the two around it and the
+// second one's weight, in 256ths.
+struct Taps {
+    std::vector<int> before;
+    std::vector<int> after;
+    std::vector<std::uint32_t> weight;
+};
+
+// The taps of device pixels `first` to `first + count - 1` over `worked` pixels `step` device
+// pixels wide.
+Taps tapsFor(int first, int count, int worked, int step)
+{
+    Taps taps;
+    taps.before.resize(std::size_t(count));
+    taps.after.resize(std::size_t(count));
+    taps.weight.resize(std::size_t(count));
+    for (int at = 0; at < count; ++at) {
+        const double along = (first + at + 0.5) / step - 0.5;
+        const double floor = std::floor(along);
+        const int before = std::clamp(int(floor), 0, worked - 1);
+        taps.before[std::size_t(at)] = before;
+        taps.after[std::size_t(at)] = std::min(before + 1, worked - 1);
+        taps.weight[std::size_t(at)] =
+            std::uint32_t(std::clamp(int(std::lround((along - floor) * 256)), 0, 256));
+    }
+    return taps;
+}
+
+// One worked row brought to the device's scale, in 256ths of a coverage level.
+void widenRow(const std::uint8_t* worked, const Taps& across, std::uint16_t* wide)
+{
+    const std::size_t count = across.before.size();
+    for (std::size_t x = 0; x < count; ++x)
+        wide[x] = std::uint16_t(worked[across.before[x]] * (256 - across.weight[x]) +
+                                worked[across.after[x]] * across.weight[x]);
+}
+
+// The coloured pixels of `shown` (device pixels of the shadow) from coverage worked at `step`.
+QImage colouredFromWorked(const QImage& coverage, int step, const QRect& shown,
+                          const std::array<QRgb, 256>& coloured)
+{
+    QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    const int width = shown.width();
+    const int height = shown.height();
+    const Taps across = tapsFor(shown.left(), width, coverage.width(), step);
+    const Taps down = tapsFor(shown.top(), height, coverage.height(), step);
+    std::vector<std::uint16_t> upper(std::size_t(width), 0);
+    std::vector<std::uint16_t> lower(std::size_t(width), 0);
+    int upperRow = -1;
+    int lowerRow = -1;
+    for (int y = 0; y < height; ++y) {
+        const int top = down.before[std::size_t(y)];
+        const int bottom = down.after[std::size_t(y)];
+        const std::uint32_t weight = down.weight[std::size_t(y)];
+        // Device rows step through the worked ones in order, so each is widened about once.
+        if (top != upperRow) {
+            if (top == lowerRow) {
+                std::swap(upper, lower);
+                std::swap(upperRow, lowerRow);
+            } else {
+                widenRow(coverage.constScanLine(top), across, upper.data());
+                upperRow = top;
+            }
+        }
+        if (bottom != lowerRow) {
+            widenRow(coverage.constScanLine(bottom), across, lower.data());
+            lowerRow = bottom;
+        }
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint16_t* above = upper.data();
+        const std::uint16_t* below = lower.data();
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t blended =
+                std::uint32_t(above[x]) * (256 - weight) + std::uint32_t(below[x]) * weight;
+            to[x] = coloured[(blended + (1u << 15)) >> 16];
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, const QRect& bounds,
+                        double sigma, const QColor& color)
+{
+    const int step = workedStepFor(sigma);
+    // A worked pixel past the last whole step holds the rest of the bounds.
+    const QSize worked = step == 1 ? bounds.size()
+                                   : QSize((bounds.width() + step - 1) / step + 1,
+                                           (bounds.height() + step - 1) / step + 1);
+    QImage coverage(worked, QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter shape(&coverage);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.scale(1.0 / step, 1.0 / step);
+        shape.translate(-bounds.topLeft());
+        shape.setTransform(placed, true);
+        shape.fillPath(path, Qt::black);
+    }
+    // Covering a worked pixel and returning from it bilinearly each widen the blur a little; the
+    // worked blur leaves that much out.
+    const double workedSigma =
+        std::sqrt(std::max(sigma * sigma - step * step / 4.0, 0.0)) / double(step);
+    gaussianBlur(coverage, workedSigma);
+
+    const std::array<QRgb, 256> coloured = colouredCoverage(color);
+    // A faint shadow's blur fades to nothing well inside the three sigmas it is given, and
+    // every frame would blend that margin.
+    const QRect lit = shownPart(coverage, faintestShown(coloured));
+    if (lit.isEmpty())
+        return {};
+    if (step == 1) {
+        QImage image(lit.size(), QImage::Format_ARGB32_Premultiplied);
+        const int width = lit.width();
+        for (int y = 0; y < lit.height(); ++y) {
+            const std::uint8_t* from = coverage.constScanLine(lit.top() + y) + lit.left();
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                to[x] = coloured[from[x]];
+        }
+        return {std::move(image), bounds.topLeft() + lit.topLeft()};
+    }
+    // A device pixel samples the worked pixels around its centre, so those of the shown ones
+    // reach it from a step beyond them.
+    const QRect shown = QRect(lit.left() * step - step, lit.top() * step - step,
+                              (lit.width() + 2) * step, (lit.height() + 2) * step) &
+                        QRect(QPoint(), bounds.size());
+    return {colouredFromWorked(coverage, step, shown, coloured),
+            bounds.topLeft() + shown.topLeft()};
+}
+
+} // namespace toolkit
