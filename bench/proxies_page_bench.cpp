@@ -32,10 +32,12 @@
 #include "lumiq_ui/keyed_subtree.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/typography.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
@@ -50,6 +52,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QRectF>
 
 #include <chrono>
 #include <functional>
@@ -66,6 +69,7 @@ constexpr auto kFrame = 16ms;
 constexpr int kProxies = 2000;
 constexpr int kUnfolding = 500;
 constexpr std::int64_t kProfile = 1;
+constexpr const char* kProxyType = "Vmess";
 constexpr const char* kTestUrl = "https://probe.example/generate_204";
 constexpr QPointF kFlingFrom(640, 520);
 // Forty results a frame: the 2,000 land over the first fifty frames of the fling.
@@ -104,7 +108,7 @@ models::Group benchGroup(const std::string& name, int proxies)
     group.testUrl = kTestUrl;
     for (int index = 0; index < proxies; ++index)
         group.all.push_back({.name = proxyName(name, index),
-                             .type = "Vmess",
+                             .type = kProxyType,
                              .now = std::nullopt,
                              .providerName = std::nullopt});
     return group;
@@ -188,10 +192,10 @@ ComponentPtr page(Layout layout)
     return std::make_shared<proxies::ProxiesTabView>(world().container, std::nullopt);
 }
 
-// The innermost scroll controller over the cards: the list's, or the grid of the tab shown.
-toolkit::ScrollController& cardsController(toolkit::Element& page)
+// The innermost scrollable over the cards: the list's, or the grid of the tab shown.
+toolkit::Element& cardsScrollable(toolkit::Element& page)
 {
-    toolkit::ScrollController* found = nullptr;
+    toolkit::Element* found = nullptr;
     visit(page, [&found](toolkit::Element& at) {
         const auto* scrollable = dynamic_cast<const toolkit::Scrollable*>(&at.component());
         if (!scrollable || !scrollable->options().controller)
@@ -201,9 +205,16 @@ toolkit::ScrollController& cardsController(toolkit::Element& page)
             holdsCards = holdsCards || dynamic_cast<const proxies::ProxyCard*>(&inside.component());
         });
         if (holdsCards)
-            found = scrollable->options().controller;
+            found = &at;
     });
     return *found;
+}
+
+toolkit::ScrollController& cardsController(toolkit::Element& page)
+{
+    return *static_cast<const toolkit::Scrollable&>(cardsScrollable(page).component())
+                .options()
+                .controller;
 }
 
 std::set<std::string> builtCards(toolkit::Element& page)
@@ -253,11 +264,59 @@ void flingTwoThousandProxies(benchmark::State& state, Layout layout)
 BENCHMARK_CAPTURE(flingTwoThousandProxies, list, Layout::List)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(flingTwoThousandProxies, tabs, Layout::Tabs)->Unit(benchmark::kMillisecond);
 
-// The same fling over a bare toolkit grid: as many columns as the tab layout, rows as high as
-// its cards with their gap, each cell the proxy's name as text.
+// Where the tab layout's grid stands in the window, below the header and the tab strip.
+QRectF tabGridPlace()
+{
+    world().unfold({"Big"});
+    Shown shown(page(Layout::Tabs));
+    const auto& viewport = dynamic_cast<const toolkit::RenderBox&>(
+        *cardsScrollable(shown.element()).findRenderObject());
+    return viewport.transformTo(nullptr).mapRect(QRectF(QPointF(), viewport.size()));
+}
+
+// What a standard card shows as text, where it shows it: the name on two lines of the
+// subheadline and the type on a line of the footnote below it, inside the card's padding.
+ComponentPtr bareCellOf(toolkit::BuildContext& context, int index)
+{
+    constexpr double kCardPaddingX = 12;
+    constexpr double kCardPaddingY = 10;
+    constexpr double kCardLineGap = 8;
+    lumiq::Measure& measure = lumiq::Measure::of(context);
+    toolkit::TextOptions twoLines;
+    twoLines.maxLines = 2;
+    twoLines.overflow = toolkit::TextOverflow::Ellipsis;
+    toolkit::TextOptions oneLine;
+    oneLine.maxLines = 1;
+    oneLine.overflow = toolkit::TextOverflow::Ellipsis;
+    oneLine.softWrap = false;
+    toolkit::TextStyle footnote = lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
+    footnote.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurface).withAlpha(0.8);
+    toolkit::FlexOptions column;
+    column.direction = toolkit::Axis::Vertical;
+    column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+    column.mainAxisSize = toolkit::MainAxisSize::Min;
+    column.spacing = kCardLineGap;
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets{kCardPaddingX, kCardPaddingY, kCardPaddingX, kCardPaddingY},
+        std::make_shared<toolkit::Flex>(
+            column, std::vector<ComponentPtr>{
+                        toolkit::ConstrainedBox::sized(
+                            std::nullopt, 2 * measure.lineHeight(lumiq::AppTextStyle::Subheadline),
+                            std::make_shared<toolkit::Text>(
+                                QString::fromStdString(proxyName("Big", index)),
+                                lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context),
+                                twoLines)),
+                        toolkit::ConstrainedBox::sized(
+                            std::nullopt, measure.lineHeight(lumiq::AppTextStyle::Footnote),
+                            std::make_shared<toolkit::Text>(QString::fromUtf8(kProxyType), footnote,
+                                                            oneLine))}));
+}
+
+// The same fling over a bare toolkit grid where the tab layout's grid stands: as many columns
+// as the tab layout, rows as high as its cards with their gap, each cell the card's texts alone.
 void flingBareGridOfTheSameCells(benchmark::State& state)
 {
-    world();
+    const QRectF place = tabGridPlace();
     toolkit::ScrollController controller;
     const int columns = proxies::proxyColumnsFor(models::ProxiesLayout::Standard,
                                                  kWindow.width() - 2 * proxies::kPageSidePadding);
@@ -268,20 +327,20 @@ void flingBareGridOfTheSameCells(benchmark::State& state)
             return std::make_shared<toolkit::ListView>(
                 options,
                 toolkit::SliverChildBuilderDelegate{
-                    [columns](toolkit::BuildContext&, int row) -> ComponentPtr {
+                    [columns](toolkit::BuildContext& inner, int row) -> ComponentPtr {
                         std::vector<ComponentPtr> cells;
                         for (int column = 0; column < columns; ++column) {
                             const int index = row * columns + column;
                             cells.push_back(toolkit::Flexible::expanded(
-                                index < kProxies
-                                    ? std::make_shared<toolkit::Text>(
-                                          QString::fromStdString(proxyName("Big", index)))
-                                    : toolkit::ConstrainedBox::sized(0, 0)));
+                                index < kProxies ? bareCellOf(inner, index)
+                                                 : toolkit::ConstrainedBox::sized(0, 0)));
                         }
                         toolkit::FlexOptions across;
                         across.spacing = 8;
+                        across.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
                         return std::make_shared<toolkit::Padding>(
-                            toolkit::EdgeInsets{16, 0, 16, 8},
+                            toolkit::EdgeInsets{proxies::kPageSidePadding, 0,
+                                                proxies::kPageSidePadding, 8},
                             std::make_shared<toolkit::Flex>(across, std::move(cells)));
                     },
                     (kProxies + columns - 1) / columns,
@@ -289,7 +348,10 @@ void flingBareGridOfTheSameCells(benchmark::State& state)
                 proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
                                                 models::ProxyCardType::Standard));
         });
-    Shown shown(grid);
+    Shown shown(std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets{place.left(), place.top(), kWindow.width() - place.right(),
+                            kWindow.height() - place.bottom()},
+        grid));
     bench::timeTouchFlings(state, shown.view, controller, kFlingFrom, kFrame);
 }
 BENCHMARK(flingBareGridOfTheSameCells)->Unit(benchmark::kMillisecond);
