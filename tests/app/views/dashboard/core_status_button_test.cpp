@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace dashboard {
 namespace {
 
+using namespace std::chrono_literals;
 using dashboard_test::DashboardActionStage;
 using models::CoreStatus;
 using test_support::processUntil;
