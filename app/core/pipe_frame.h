@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // The framing of the core pipe, shared by the application and the stand-in core: each frame
 // is a 4-byte big-endian length followed by that many bytes of UTF-8 JSON, one object per
@@ -36,6 +39,18 @@ inline constexpr std::size_t kMaxJsonDepth = 256;
 class FrameReader final {
 public:
     void append(const QByteArray& bytes) { m_buffer.append(bytes); }
+    // Appends what device has to read, read straight into the buffer: readAll() would allocate
+    // a chunk of its own and copy it here once more.
+    void readAvailable(QIODevice& device)
+    {
+        const qint64 available = device.bytesAvailable();
+        if (available <= 0)
+            return;
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + qsizetype(available));
+        const qint64 got = device.read(m_buffer.data() + kept, available);
+        m_buffer.resize(kept + qsizetype(std::max<qint64>(got, 0)));
+    }
 
     // The next whole frame's payload, if one has arrived. After an oversized length it
     // answers nothing and isOversized() holds.
@@ -52,6 +67,13 @@ public:
         }
         if (m_buffer.size() - m_offset - 4 < qsizetype(size))
             return std::nullopt;
+        if (m_offset == 0 && m_buffer.size() == 4 + qsizetype(size)) {
+            // The buffer holds this frame alone, as it mostly does: it becomes the payload, whose
+            // head is dropped without moving the bytes, instead of being copied out.
+            QByteArray payload = std::exchange(m_buffer, QByteArray());
+            payload.remove(0, 4);
+            return payload;
+        }
         QByteArray payload = m_buffer.mid(m_offset + 4, size);
         m_offset += 4 + qsizetype(size);
         // Compact now and then rather than on every frame.

@@ -146,7 +146,7 @@ void CoreSession::startConnectingChild()
 
 void CoreSession::readFrames()
 {
-    m_reader.append(m_socket.readAll());
+    m_reader.readAvailable(m_socket);
     while (auto payload = m_reader.next())
         handleFrame(*payload);
     if (m_reader.isOversized())
