@@ -30,8 +30,7 @@ private:
     void startConnectingChild();
     void readFrames();
     void handleFrame(const QByteArray& payload);
-    void answer(const nlohmann::ordered_json& id, const std::string& method,
-                CoreMethods::Outcome outcome);
+    void answer(const nlohmann::ordered_json& id, CoreMethods::Outcome outcome);
     void sendReply(const nlohmann::ordered_json& reply);
     // text is the reply's JSON text, id its "id".
     void sendReply(const nlohmann::ordered_json& id, std::string text);
