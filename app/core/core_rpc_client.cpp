@@ -156,7 +156,7 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
             const std::string payload = call.toText();
             if (entry->reader)
                 m_reader.expect(entry->id, entry->reader);
-            m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));
+            m_binding.send(QByteArrayView(payload.data(), qsizetype(payload.size())));
             entry->sent = true;
             const auto now = m_timers.now();
             watchLiveness(now + entry->timeLeft(now, m_lastActivity));

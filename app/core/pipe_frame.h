@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -21,16 +23,24 @@ inline constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
 // recurse once per level, and a few tens of thousands of levels exhaust the stack.
 inline constexpr std::size_t kMaxJsonDepth = 256;
 
-// The frame for payload; the caller has checked the size against kMaxFrameBytes.
-[[nodiscard]] inline QByteArray encodeFrame(const QByteArray& payload)
+// The length that leads each frame.
+using FrameHead = std::array<char, 4>;
+
+// The head of the frame for payload; the caller has checked the size against kMaxFrameBytes.
+[[nodiscard]] inline FrameHead frameHead(QByteArrayView payload)
 {
     const auto size = static_cast<std::uint32_t>(payload.size());
+    return {static_cast<char>((size >> 24) & 0xff), static_cast<char>((size >> 16) & 0xff),
+            static_cast<char>((size >> 8) & 0xff), static_cast<char>(size & 0xff)};
+}
+
+// The frame for payload, head and all; the caller has checked the size against kMaxFrameBytes.
+[[nodiscard]] inline QByteArray encodeFrame(QByteArrayView payload)
+{
+    const FrameHead head = frameHead(payload);
     QByteArray frame;
-    frame.reserve(payload.size() + 4);
-    frame.append(static_cast<char>((size >> 24) & 0xff));
-    frame.append(static_cast<char>((size >> 16) & 0xff));
-    frame.append(static_cast<char>((size >> 8) & 0xff));
-    frame.append(static_cast<char>(size & 0xff));
+    frame.reserve(payload.size() + qsizetype(head.size()));
+    frame.append(head.data(), qsizetype(head.size()));
     frame.append(payload);
     return frame;
 }

@@ -253,10 +253,10 @@ void CoreSession::sendReply(const Json& id, std::string text)
             text = Json{{"id", id}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
         }
     }
-    sendFrame(QByteArray(text.data(), qsizetype(text.size())));
+    sendFrame(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
-void CoreSession::sendFrame(const QByteArray& payload)
+void CoreSession::sendFrame(QByteArrayView payload)
 {
     if (m_socket.state() == QLocalSocket::ConnectedState)
         core::writeFrame(m_socket, payload);
@@ -298,7 +298,7 @@ void CoreSession::flushEvents()
     const Json call = {{"method", "message"},
                        {"arguments", std::exchange(m_events, Json::array())}};
     const std::string text = call.dump();
-    sendFrame(QByteArray(text.data(), qsizetype(text.size())));
+    sendFrame(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace standin

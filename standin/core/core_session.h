@@ -34,7 +34,7 @@ private:
     void sendReply(const nlohmann::ordered_json& reply);
     // text is the reply's JSON text, id its "id".
     void sendReply(const nlohmann::ordered_json& id, std::string text);
-    void sendFrame(const QByteArray& payload);
+    void sendFrame(QByteArrayView payload);
     void sendHugeFrame();
     void sendDeepReply(const nlohmann::ordered_json& id);
     void queueEvent(nlohmann::ordered_json event);

@@ -94,7 +94,7 @@ void IpcServer::dropClient(const std::string& reason)
     emit event(IpcEvent{IpcEventKind::Disconnected, std::nullopt, {}, reason});
 }
 
-void IpcServer::send(const QByteArray& payload)
+void IpcServer::send(QByteArrayView payload)
 {
     if (payload.size() > qsizetype(kMaxFrameBytes))
         throw records::CodedFailure(core::codes::kIpcFrameTooLarge,

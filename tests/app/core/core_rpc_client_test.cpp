@@ -115,6 +115,21 @@ TEST(CoreRpcClient, SendsNumberedRequestsAndMatchesRepliesById)
     EXPECT_EQ(*third->value, true);
 }
 
+// A request larger than the socket takes at once leaves partly from the socket's buffer: it
+// still arrives whole, ahead of the call made after it.
+TEST(CoreRpcClient, SendsARequestLargerThanTheSocketTakesWholeAndInOrder)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const std::string large(3 * 1024 * 1024, 'x');
+    const auto setup = start(side.client.invoke(CoreMethod::ConfigSetup, records::Json(large)));
+    const auto next = start(side.client.invoke(CoreMethod::CoreGc));
+    const records::Json first = core.request(0);
+    EXPECT_EQ(first["method"], "config.setup");
+    EXPECT_EQ(first["arguments"], large);
+    EXPECT_EQ(core.request(1)["method"], "core.gc");
+}
+
 TEST(CoreRpcClient, FailsCallsWithTheCoresErrorOrAMalformedOne)
 {
     struct Case {
