@@ -66,7 +66,10 @@ records::Json CoreMethodCall::toJson() const
 
 std::string CoreMethodCall::toText() const
 {
-    std::string text = "{";
+    std::string text;
+    // Room for a call without arguments, so that the text grows at most once more.
+    text.reserve(64);
+    text += '{';
     if (id) {
         text += R"("id":)";
         appendJsonText(text, *id);
@@ -75,7 +78,8 @@ std::string CoreMethodCall::toText() const
     text += R"("method":)";
     appendJsonText(text, wireName(method));
     text += R"(,"arguments":)";
-    text += arguments.dump();
+    // Most calls have none, and a dump starts a serializer of its own.
+    text += arguments.is_null() ? "null" : arguments.dump();
     text += '}';
     return text;
 }

@@ -60,15 +60,29 @@ std::string timedOutText(CoreMethod method)
 } // namespace
 
 struct CoreRpcClient::Pending {
+    std::int64_t serial = 0;
     std::string id;
     CoreMethod method;
     reactive::Milliseconds started;
     reactive::Milliseconds timeout;
     ResultReader reader;
     reactive::SharedCompleter<ReadResult> result;
-    // Released when the connection came, or when the call ended while waiting for it.
-    reactive::SharedCompleter<bool> connected;
-    reactive::TimerHandle liveness;
+    // Made only for a call that waits for the connection; released when the connection came,
+    // or when the call ended while waiting for it.
+    std::optional<reactive::SharedCompleter<bool>> connected;
+    // Watched by the liveness timer once the request went out.
+    bool sent = false;
+
+    // How long the call may still wait for its reply: its time-out counts from the later of its
+    // start and the last reply of any call, and never runs past its cap.
+    [[nodiscard]] reactive::Milliseconds timeLeft(reactive::Milliseconds now,
+                                                  reactive::Milliseconds lastActivity) const
+    {
+        const auto hardCap = std::min(timeout * 6, timeout + kLivenessGrace);
+        const auto sinceStart = now - started;
+        const auto idleLeft = timeout - std::min(now - lastActivity, sinceStart);
+        return std::min(idleLeft, hardCap - sinceStart);
+    }
 };
 
 CoreRpcClient::CoreRpcClient(DesktopCoreTransportBinding& binding, reactive::TimerService& timers,
@@ -109,7 +123,8 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
     if (m_closed)
         throw closedError();
     auto entry = std::make_shared<Pending>();
-    entry->id = std::to_string(++m_nextId);
+    entry->serial = ++m_nextId;
+    entry->id = std::to_string(entry->serial);
     entry->method = method;
     entry->reader = std::move(reader);
     entry->started = m_timers.now();
@@ -118,19 +133,19 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
     const reactive::LifetimeToken::Watch lifetime = m_lifetime.watch();
     try {
         if (m_binding.state() != DesktopTransportState::Connected) {
+            entry->connected.emplace();
             reactive::spawn(
                 [](std::shared_ptr<Pending> waiting,
                    QCoro::Task<TransportConnected> wait) -> QCoro::Task<void> {
                     try {
                         co_await std::move(wait);
-                        waiting->connected.complete(true);
+                        waiting->connected->complete(true);
                     } catch (...) {
-                        waiting->connected.fail(std::current_exception());
+                        waiting->connected->fail(std::current_exception());
                     }
                 }(entry, m_binding.waitConnected(std::min(kConnectionWait, entry->timeout))),
                 "Core connection wait");
-            auto connected = entry->connected.future();
-            co_await std::move(connected);
+            co_await *entry->connected;
             if (!lifetime.isAlive())
                 throw closedError();
         }
@@ -141,11 +156,12 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
             const std::string payload = call.toText();
             if (entry->reader)
                 m_reader.expect(entry->id, entry->reader);
-            m_binding.send(QByteArray(payload.data(), qsizetype(payload.size())));
-            armLiveness(entry);
+            m_binding.send(QByteArrayView(payload.data(), qsizetype(payload.size())));
+            entry->sent = true;
+            const auto now = m_timers.now();
+            watchLiveness(now + entry->timeLeft(now, m_lastActivity));
         }
-        auto result = entry->result.future();
-        co_return co_await std::move(result);
+        co_return co_await entry->result;
     } catch (const CoreTimeoutException&) {
         if (!lifetime.isAlive())
             throw;
@@ -168,20 +184,39 @@ QCoro::Task<ReadResult> CoreRpcClient::request(CoreMethod method, records::Json 
     }
 }
 
-void CoreRpcClient::armLiveness(std::shared_ptr<Pending> entry)
+// The timer is left running when its calls end: the next call is then almost always due later
+// and leaves it as it is. Falling due with no call near its end, it only arms itself again.
+void CoreRpcClient::watchLiveness(reactive::Milliseconds due)
 {
-    const auto hardCap = std::min(entry->timeout * 6, entry->timeout + kLivenessGrace);
+    if (m_liveness.isPending() && m_livenessDue <= due)
+        return;
+    m_livenessDue = due;
+    m_liveness = m_timers.schedule(std::max(due - m_timers.now(), reactive::Milliseconds(0)),
+                                   [this] { checkLiveness(); });
+}
+
+void CoreRpcClient::checkLiveness()
+{
     const auto now = m_timers.now();
-    const auto sinceStart = now - entry->started;
-    const auto idleLeft = entry->timeout - std::min(now - m_lastActivity, sinceStart);
-    const auto hardLeft = hardCap - sinceStart;
-    const auto left = std::min(idleLeft, hardLeft);
-    if (left <= reactive::Milliseconds(0)) {
+    std::vector<std::shared_ptr<Pending>> expired;
+    std::optional<reactive::Milliseconds> soonest;
+    for (const auto& [id, entry] : m_pending) {
+        if (!entry->sent || entry->result.isCompleted())
+            continue;
+        const auto left = entry->timeLeft(now, m_lastActivity);
+        if (left <= reactive::Milliseconds(0))
+            expired.push_back(entry);
+        else
+            soonest = std::min(soonest.value_or(left), left);
+    }
+    // Calls that run out together fail in the order they were made.
+    std::sort(expired.begin(), expired.end(),
+              [](const auto& a, const auto& b) { return a->serial < b->serial; });
+    for (const auto& entry : expired)
         entry->result.fail(
             std::make_exception_ptr(CoreTimeoutException(timedOutText(entry->method))));
-        return;
-    }
-    entry->liveness = m_timers.schedule(left, [this, entry] { armLiveness(entry); });
+    if (soonest)
+        watchLiveness(now + *soonest);
 }
 
 void CoreRpcClient::forget(const std::string& id, const std::shared_ptr<Pending>& entry)
@@ -189,7 +224,6 @@ void CoreRpcClient::forget(const std::string& id, const std::shared_ptr<Pending>
     const auto found = m_pending.find(id);
     if (found != m_pending.end() && found->second == entry)
         m_pending.erase(found);
-    entry->liveness.cancel();
     entry->result.complete(nullptr);
     if (entry->reader)
         m_reader.forget(id);
@@ -288,7 +322,6 @@ void CoreRpcClient::handleResponse(CoreMethodResponse response, ReadResult read)
         m_spillFiles.discard(response.result);
         return;
     }
-    entry->liveness.cancel();
     if (!response.file) {
         settle(entry->result, entry->method, entry->reader, response, std::move(read));
         return;
@@ -355,9 +388,9 @@ void CoreRpcClient::failAll(const CoreMethodException& error)
 {
     const auto pending = std::exchange(m_pending, {});
     for (const auto& [id, entry] : pending) {
-        entry->liveness.cancel();
         entry->result.fail(std::make_exception_ptr(error));
-        entry->connected.complete(false);
+        if (entry->connected)
+            entry->connected->complete(false);
         if (entry->reader)
             m_reader.forget(id);
     }

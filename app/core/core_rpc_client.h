@@ -73,7 +73,8 @@ private:
     void applyTransportEvent(const DesktopTransportEvent& event);
     void failAll(const CoreMethodException& error);
     void forget(const std::string& id, const std::shared_ptr<Pending>& entry);
-    void armLiveness(std::shared_ptr<Pending> entry);
+    void watchLiveness(reactive::Milliseconds due);
+    void checkLiveness();
 
     DesktopCoreTransportBinding& m_binding;
     reactive::TimerService& m_timers;
@@ -88,6 +89,10 @@ private:
     // Transport events that came while frames before them were still being read, each with the
     // number of frames that must be handled first.
     std::deque<std::pair<std::uint64_t, DesktopTransportEvent>> m_heldEvents;
+    // One timer for every call sent, due when the soonest of them may run out of time: a timer
+    // of each call's own would be armed and cancelled on every round trip.
+    reactive::TimerHandle m_liveness;
+    reactive::Milliseconds m_livenessDue{0};
     // Drops what it still reads once the client is gone.
     CoreFrameReader m_reader;
     reactive::LifetimeToken m_lifetime;

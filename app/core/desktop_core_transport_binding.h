@@ -21,7 +21,7 @@ public:
     [[nodiscard]] DesktopTransportState state() const { return m_transport->state(); }
 
     QCoro::Task<void> bind() { return m_transport->bind(); }
-    void send(const QByteArray& payload) { m_transport->send(payload); }
+    void send(QByteArrayView payload) { m_transport->send(payload); }
     QCoro::Task<TransportConnected> waitConnected(reactive::Milliseconds limit)
     {
         return m_transport->waitConnected(limit);

@@ -139,7 +139,7 @@ void IpcCoreTransport::publish(DesktopTransportEvent value)
     emitLater([this, value = std::move(value)] { emit event(value); });
 }
 
-void IpcCoreTransport::send(const QByteArray& payload)
+void IpcCoreTransport::send(QByteArrayView payload)
 {
     if (m_state == DesktopTransportState::Closed)
         throw TransportStateError("IPC transport is closed");

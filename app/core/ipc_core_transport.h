@@ -5,6 +5,7 @@
 #include "reactive/timer_service.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -40,7 +41,7 @@ public:
 
     // Every call shares the first call's outcome.
     QCoro::Task<void> bind();
-    void send(const QByteArray& payload);
+    void send(QByteArrayView payload);
     // The current connection, or the next one within limit (CoreTimeoutException after).
     QCoro::Task<TransportConnected> waitConnected(reactive::Milliseconds limit);
     QCoro::Task<void> close();

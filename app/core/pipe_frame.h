@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QIODevice>
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // The framing of the core pipe, shared by the application and the stand-in core: each frame
 // is a 4-byte big-endian length followed by that many bytes of UTF-8 JSON, one object per
@@ -18,16 +23,24 @@ inline constexpr std::uint32_t kMaxFrameBytes = 64u * 1024u * 1024u;
 // recurse once per level, and a few tens of thousands of levels exhaust the stack.
 inline constexpr std::size_t kMaxJsonDepth = 256;
 
-// The frame for payload; the caller has checked the size against kMaxFrameBytes.
-[[nodiscard]] inline QByteArray encodeFrame(const QByteArray& payload)
+// The length that leads each frame.
+using FrameHead = std::array<char, 4>;
+
+// The head of the frame for payload; the caller has checked the size against kMaxFrameBytes.
+[[nodiscard]] inline FrameHead frameHead(QByteArrayView payload)
 {
     const auto size = static_cast<std::uint32_t>(payload.size());
+    return {static_cast<char>((size >> 24) & 0xff), static_cast<char>((size >> 16) & 0xff),
+            static_cast<char>((size >> 8) & 0xff), static_cast<char>(size & 0xff)};
+}
+
+// The frame for payload, head and all; the caller has checked the size against kMaxFrameBytes.
+[[nodiscard]] inline QByteArray encodeFrame(QByteArrayView payload)
+{
+    const FrameHead head = frameHead(payload);
     QByteArray frame;
-    frame.reserve(payload.size() + 4);
-    frame.append(static_cast<char>((size >> 24) & 0xff));
-    frame.append(static_cast<char>((size >> 16) & 0xff));
-    frame.append(static_cast<char>((size >> 8) & 0xff));
-    frame.append(static_cast<char>(size & 0xff));
+    frame.reserve(payload.size() + qsizetype(head.size()));
+    frame.append(head.data(), qsizetype(head.size()));
     frame.append(payload);
     return frame;
 }
@@ -36,6 +49,18 @@ inline constexpr std::size_t kMaxJsonDepth = 256;
 class FrameReader final {
 public:
     void append(const QByteArray& bytes) { m_buffer.append(bytes); }
+    // Appends what device has to read, read straight into the buffer: readAll() would allocate
+    // a chunk of its own and copy it here once more.
+    void readAvailable(QIODevice& device)
+    {
+        const qint64 available = device.bytesAvailable();
+        if (available <= 0)
+            return;
+        const qsizetype kept = m_buffer.size();
+        m_buffer.resize(kept + qsizetype(available));
+        const qint64 got = device.read(m_buffer.data() + kept, available);
+        m_buffer.resize(kept + qsizetype(std::max<qint64>(got, 0)));
+    }
 
     // The next whole frame's payload, if one has arrived. After an oversized length it
     // answers nothing and isOversized() holds.
@@ -52,6 +77,13 @@ public:
         }
         if (m_buffer.size() - m_offset - 4 < qsizetype(size))
             return std::nullopt;
+        if (m_offset == 0 && m_buffer.size() == 4 + qsizetype(size)) {
+            // The buffer holds this frame alone, as it mostly does: it becomes the payload, whose
+            // head is dropped without moving the bytes, instead of being copied out.
+            QByteArray payload = std::exchange(m_buffer, QByteArray());
+            payload.remove(0, 4);
+            return payload;
+        }
         QByteArray payload = m_buffer.mid(m_offset + 4, size);
         m_offset += 4 + qsizetype(size);
         // Compact now and then rather than on every frame.

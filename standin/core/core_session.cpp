@@ -146,7 +146,7 @@ void CoreSession::startConnectingChild()
 
 void CoreSession::readFrames()
 {
-    m_reader.append(m_socket.readAll());
+    m_reader.readAvailable(m_socket);
     while (auto payload = m_reader.next())
         handleFrame(*payload);
     if (m_reader.isOversized())
@@ -163,15 +163,17 @@ void CoreSession::handleFrame(const QByteArray& payload)
         std::fputs("core: unreadable request\n", stderr);
         return;
     }
-    if (!call.is_object() || !call.contains("method") || !call["method"].is_string())
+    if (!call.is_object())
         return;
-    const std::string method = call["method"].get<std::string>();
+    const auto methodField = call.find("method");
+    if (methodField == call.end() || !methodField->is_string())
+        return;
+    const std::string& method = methodField->get_ref<const std::string&>();
     const Json id = call.value("id", Json());
     if (tooDeep) {
-        return answer(id, method,
-                      CoreError("invalid_arguments", "arguments nested deeper than " +
-                                                         std::to_string(core::kMaxJsonDepth) +
-                                                         " levels"));
+        return answer(id, CoreError("invalid_arguments", "arguments nested deeper than " +
+                                                             std::to_string(core::kMaxJsonDepth) +
+                                                             " levels"));
     }
     if (method == m_faults.dropMethod)
         return;
@@ -182,23 +184,20 @@ void CoreSession::handleFrame(const QByteArray& payload)
     if (method == m_faults.deepReplyMethod)
         return sendDeepReply(id);
     if (auto result = faults::forcedResult(m_faults.forcedResult, method))
-        return answer(id, method, std::move(*result));
-    const QList<QByteArray> forced = m_faults.forcedError.split('=');
-    if (forced.size() >= 2 && forced.at(0).toStdString() == method) {
-        const std::string message =
-            forced.size() >= 3 ? forced.at(2).toStdString() : "forced by the test";
-        return answer(id, method,
-                      CoreError(forced.at(1).toStdString(), message, faults::errorDetails()));
-    }
-    const Json arguments = call.value("arguments", Json());
-    m_methods.handle(method, arguments, [this, id, method](CoreMethods::Outcome outcome) {
-        const int delay = m_faults.replyDelayMs;
-        if (delay == 0)
-            return answer(id, method, std::move(outcome));
-        QTimer::singleShot(delay, this, [this, id, method, outcome = std::move(outcome)] {
-            answer(id, method, outcome);
-        });
-    });
+        return answer(id, std::move(*result));
+    if (const auto& forced = m_faults.forcedError; forced && forced->method == method)
+        return answer(id, CoreError(forced->code, forced->message, faults::errorDetails()));
+    static const Json kNoArguments;
+    const auto arguments = call.find("arguments");
+    m_methods.handle(method, arguments != call.end() ? *arguments : kNoArguments,
+                     [this, id](CoreMethods::Outcome outcome) {
+                         const int delay = m_faults.replyDelayMs;
+                         if (delay == 0)
+                             return answer(id, std::move(outcome));
+                         QTimer::singleShot(delay, this, [this, id, outcome = std::move(outcome)] {
+                             answer(id, outcome);
+                         });
+                     });
     if (method == "core.init") {
         m_logs.start();
         for (int index = 0; index < number("OMBREL_STANDIN_EVENT_FLOOD", 0); ++index)
@@ -208,7 +207,7 @@ void CoreSession::handleFrame(const QByteArray& payload)
     }
 }
 
-void CoreSession::answer(const Json& id, const std::string& method, CoreMethods::Outcome outcome)
+void CoreSession::answer(const Json& id, CoreMethods::Outcome outcome)
 {
     if (auto* error = std::get_if<CoreError>(&outcome)) {
         sendReply({{"id", id},
@@ -228,7 +227,6 @@ void CoreSession::answer(const Json& id, const std::string& method, CoreMethods:
         m_socket.flush();
         std::exit(number("OMBREL_STANDIN_EXIT_CODE", 0));
     }
-    (void)method;
 }
 
 void CoreSession::sendReply(const Json& reply)
@@ -255,10 +253,10 @@ void CoreSession::sendReply(const Json& id, std::string text)
             text = Json{{"id", id}, {"result", nullptr}, {"file", path.toStdString()}}.dump();
         }
     }
-    sendFrame(QByteArray(text.data(), qsizetype(text.size())));
+    sendFrame(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
-void CoreSession::sendFrame(const QByteArray& payload)
+void CoreSession::sendFrame(QByteArrayView payload)
 {
     if (m_socket.state() == QLocalSocket::ConnectedState)
         core::writeFrame(m_socket, payload);
@@ -300,7 +298,7 @@ void CoreSession::flushEvents()
     const Json call = {{"method", "message"},
                        {"arguments", std::exchange(m_events, Json::array())}};
     const std::string text = call.dump();
-    sendFrame(QByteArray(text.data(), qsizetype(text.size())));
+    sendFrame(QByteArrayView(text.data(), qsizetype(text.size())));
 }
 
 } // namespace standin

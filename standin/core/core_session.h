@@ -30,12 +30,11 @@ private:
     void startConnectingChild();
     void readFrames();
     void handleFrame(const QByteArray& payload);
-    void answer(const nlohmann::ordered_json& id, const std::string& method,
-                CoreMethods::Outcome outcome);
+    void answer(const nlohmann::ordered_json& id, CoreMethods::Outcome outcome);
     void sendReply(const nlohmann::ordered_json& reply);
     // text is the reply's JSON text, id its "id".
     void sendReply(const nlohmann::ordered_json& id, std::string text);
-    void sendFrame(const QByteArray& payload);
+    void sendFrame(QByteArrayView payload);
     void sendHugeFrame();
     void sendDeepReply(const nlohmann::ordered_json& id);
     void queueEvent(nlohmann::ordered_json event);

@@ -1,5 +1,7 @@
 #include "standin/core/fault_switches.h"
 
+#include <QList>
+
 #include <csignal>
 #include <cstdio>
 
@@ -56,7 +58,11 @@ CallFaults CallFaults::fromEnvironment()
     switches.hugeFrameMethod = text("OMBREL_STANDIN_HUGE_FRAME").toStdString();
     switches.deepReplyMethod = text("OMBREL_STANDIN_DEEP_REPLY").toStdString();
     switches.forcedResult = text("OMBREL_STANDIN_RESULT");
-    switches.forcedError = text("OMBREL_STANDIN_ERROR");
+    const QList<QByteArray> error = text("OMBREL_STANDIN_ERROR").split('=');
+    if (error.size() >= 2)
+        switches.forcedError = ForcedError{error.at(0).toStdString(), error.at(1).toStdString(),
+                                           error.size() >= 3 ? error.at(2).toStdString()
+                                                             : std::string("forced by the test")};
     switches.replyDelayMs = number("OMBREL_STANDIN_REPLY_DELAY_MS", 0);
     switches.duplicate = isOn("OMBREL_STANDIN_DUPLICATE");
     switches.invalidFrame = isOn("OMBREL_STANDIN_INVALID_FRAME");

@@ -52,6 +52,13 @@ namespace faults {
 [[nodiscard]] std::optional<nlohmann::ordered_json> forcedResult(const QByteArray& forced,
                                                                  const std::string& method);
 
+// The error OMBREL_STANDIN_ERROR forces, "method=code[=message]" read.
+struct ForcedError {
+    std::string method;
+    std::string code;
+    std::string message;
+};
+
 // The switches consulted on every call, read once: the environment does not change under a
 // running process, and a dozen look-ups a call cost more than answering it.
 struct CallFaults {
@@ -59,9 +66,9 @@ struct CallFaults {
     std::string badErrorMethod;
     std::string hugeFrameMethod;
     std::string deepReplyMethod;
-    // OMBREL_STANDIN_RESULT and OMBREL_STANDIN_ERROR as given.
+    // OMBREL_STANDIN_RESULT as given.
     QByteArray forcedResult;
-    QByteArray forcedError;
+    std::optional<ForcedError> forcedError;
     int replyDelayMs = 0;
     bool duplicate = false;
     bool invalidFrame = false;

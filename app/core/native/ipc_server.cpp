@@ -71,7 +71,7 @@ void IpcServer::readClient()
     // The callers waiting for the replies read here resume as the read ends, not on a turn of
     // the event loop of their own; the batch ends after everything that touches this server.
     const reactive::MicrotaskBatch resumeAfterRead;
-    m_reader.append(m_client->readAll());
+    m_reader.readAvailable(*m_client);
     while (auto payload = m_reader.next()) {
         emit event(
             IpcEvent{IpcEventKind::Message, std::nullopt, std::move(*payload), std::nullopt});
@@ -94,7 +94,7 @@ void IpcServer::dropClient(const std::string& reason)
     emit event(IpcEvent{IpcEventKind::Disconnected, std::nullopt, {}, reason});
 }
 
-void IpcServer::send(const QByteArray& payload)
+void IpcServer::send(QByteArrayView payload)
 {
     if (payload.size() > qsizetype(kMaxFrameBytes))
         throw records::CodedFailure(core::codes::kIpcFrameTooLarge,

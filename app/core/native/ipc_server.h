@@ -26,7 +26,7 @@ public:
 
     // Writes one frame to the connected client at once. Throws std::runtime_error when no
     // client is connected or the payload is over the frame limit.
-    void send(const QByteArray& payload);
+    void send(QByteArrayView payload);
 
     // Stops listening and drops the client; no event follows.
     void close();

@@ -4,11 +4,13 @@
 #include "app/core/pipe_frame.h"
 #include "app/models/record/coded_failure.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #ifndef _WIN32
 #include <QDir>
@@ -110,6 +112,30 @@ TEST(PipeFrame, CutsAStreamIntoFramesAndStopsAtAnOversizedLength)
     oversized.append(QByteArray("\x04\x00\x00\x01", 4));
     EXPECT_FALSE(oversized.next());
     EXPECT_TRUE(oversized.isOversized());
+}
+
+// A frame that fills the buffer alone leaves as the buffer itself: what comes after it must
+// start a buffer of its own, whole or cut anywhere.
+TEST(PipeFrame, ReadsFramesFromADeviceWhetherTheyComeAloneOrCut)
+{
+    const QByteArray first = encodeFrame("{\"id\":\"1\"}");
+    const QByteArray second = encodeFrame("[2]");
+    const QByteArray stream = first + second + first;
+    for (qsizetype cut = 0; cut <= stream.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        FrameReader reader;
+        std::vector<QByteArray> frames;
+        for (const QByteArray& part : {stream.left(cut), stream.mid(cut)}) {
+            QBuffer device;
+            device.setData(part);
+            ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+            reader.readAvailable(device);
+            EXPECT_TRUE(device.atEnd());
+            while (auto frame = reader.next())
+                frames.push_back(*frame);
+        }
+        EXPECT_EQ(frames, (std::vector<QByteArray>{"{\"id\":\"1\"}", "[2]", "{\"id\":\"1\"}"}));
+    }
 }
 
 TEST(PipeAddress, PutsTheSocketInThisAccountsRuntimeFolder)

@@ -115,6 +115,21 @@ TEST(CoreRpcClient, SendsNumberedRequestsAndMatchesRepliesById)
     EXPECT_EQ(*third->value, true);
 }
 
+// A request larger than the socket takes at once leaves partly from the socket's buffer: it
+// still arrives whole, ahead of the call made after it.
+TEST(CoreRpcClient, SendsARequestLargerThanTheSocketTakesWholeAndInOrder)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const std::string large(3 * 1024 * 1024, 'x');
+    const auto setup = start(side.client.invoke(CoreMethod::ConfigSetup, records::Json(large)));
+    const auto next = start(side.client.invoke(CoreMethod::CoreGc));
+    const records::Json first = core.request(0);
+    EXPECT_EQ(first["method"], "config.setup");
+    EXPECT_EQ(first["arguments"], large);
+    EXPECT_EQ(core.request(1)["method"], "core.gc");
+}
+
 TEST(CoreRpcClient, FailsCallsWithTheCoresErrorOrAMalformedOne)
 {
     struct Case {
@@ -178,6 +193,42 @@ TEST(CoreRpcClient, KeepsASlowCallAliveWhileOtherRepliesArriveUpToTheCap)
     side.timers.advance(5s);
     processUntil([&] { return slow->done; });
     EXPECT_THROW(std::rethrow_exception(slow->error), CoreTimeoutException);
+}
+
+// The calls share one liveness timer: a short call made after longer ones, answered or not,
+// still ends at its own time-out, and so does a call made once none is left.
+TEST(CoreRpcClient, TimesOutEachCallAtItsOwnTimeOutWhateverCameBefore)
+{
+    ClientSide side;
+    ScriptedCore core(side);
+    const auto answered = start(side.client.invoke(CoreMethod::CoreInitialized));
+    core.request(0);
+    core.send(R"({"id":"1","result":true})");
+    processUntil([&] { return answered->done; });
+
+    const auto longCall = start(side.client.invoke(CoreMethod::CoreGc, nullptr, 60s));
+    core.request(1);
+    const auto shortCall = start(side.client.invoke(CoreMethod::CoreGc, nullptr, 5s));
+    const auto sameTime = start(side.client.invoke(CoreMethod::DnsClearCache, nullptr, 5s));
+    core.request(3);
+    side.timers.advance(4999ms);
+    EXPECT_FALSE(shortCall->done);
+    side.timers.advance(1ms);
+    processUntil([&] { return shortCall->done && sameTime->done; });
+    EXPECT_THROW(std::rethrow_exception(shortCall->error), CoreTimeoutException);
+    EXPECT_THROW(std::rethrow_exception(sameTime->error), CoreTimeoutException);
+
+    side.timers.advance(54999ms);
+    EXPECT_FALSE(longCall->done);
+    side.timers.advance(1ms);
+    processUntil([&] { return longCall->done; });
+    EXPECT_THROW(std::rethrow_exception(longCall->error), CoreTimeoutException);
+
+    const auto later = start(side.client.invoke(CoreMethod::CoreGc, nullptr, 3s));
+    core.request(4);
+    side.timers.advance(3s);
+    processUntil([&] { return later->done; });
+    EXPECT_THROW(std::rethrow_exception(later->error), CoreTimeoutException);
 }
 
 TEST(CoreRpcClient, FailsPendingCallsOnDisconnectAndAllCallsAfterClose)
