@@ -294,7 +294,7 @@ void ClipPathLayer::composeMasked(QPainter& painter) const
                 });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            drawImageInBands(apply, QPointF(), mask, mask.rect());
+            drawImageInBands(apply, QPointF(), mask, group.rect());
         });
 }
 

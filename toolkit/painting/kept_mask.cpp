@@ -11,13 +11,15 @@ namespace toolkit {
 QImage KeptMask::maskFor(const QTransform& device, QPoint origin, QSize size,
                          const Paint& paint) const
 {
+    // The mask holds the layer placed by the device transform and then moved to the group's
+    // origin: a layer moved by whole device pixels, its group with it, has the same mask.
+    const QTransform placed = device * QTransform::fromTranslate(-origin.x(), -origin.y());
     const auto make = [&] {
         QImage mask(size, QImage::Format_ARGB32_Premultiplied);
         mask.fill(Qt::transparent);
         {
             QPainter painter(&mask);
-            painter.translate(-origin);
-            painter.setTransform(device, true);
+            painter.setTransform(placed);
             paint(painter);
         }
         return mask;
@@ -25,14 +27,16 @@ QImage KeptMask::maskFor(const QTransform& device, QPoint origin, QSize size,
     if (qsizetype(size.width()) * size.height() * 4 > defaults::kKeptMaskBytes)
         return make();
     const std::lock_guard hold(m_lock);
+    // A group cut short by the window's edge is the top left of the one it was whole.
     const auto found = std::find_if(m_entries.begin(), m_entries.end(), [&](const Entry& entry) {
-        return entry.origin == origin && entry.mask.size() == size && entry.device == device;
+        return entry.placed == placed && entry.mask.width() >= size.width() &&
+               entry.mask.height() >= size.height();
     });
     if (found != m_entries.end()) {
         std::rotate(m_entries.begin(), found, found + 1);
         return m_entries.front().mask;
     }
-    m_entries.insert(m_entries.begin(), Entry{device, origin, make()});
+    m_entries.insert(m_entries.begin(), Entry{placed, make()});
     if (m_entries.size() > std::size_t(defaults::kKeptMasksPerLayer))
         m_entries.pop_back();
     return m_entries.front().mask;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace toolkit {
 
@@ -68,12 +69,17 @@ void RasterisedLayer::see(std::vector<Seen>& seen) const
 
 void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, double scale) const
 {
-    m_pixels = QImage();
     const QRect pixels = QRectF(reach.topLeft() * scale, reach.size() * scale).toAlignedRect();
     if (pixels.isEmpty() || pixels.width() > kLargestRasterisedSide ||
-        pixels.height() > kLargestRasterisedSide)
+        pixels.height() > kLargestRasterisedSide) {
+        m_pixels = QImage();
         return;
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    }
+    // A card that changes while it sways is rasterised again every frame at the same size: its
+    // old pixels' memory serves, where a new image would fault every page of it in afresh.
+    QImage image = std::exchange(m_pixels, QImage());
+    if (image.size() != pixels.size() || !image.isDetached())
+        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter inner(&image);
