@@ -13,6 +13,7 @@
 #include "toolkit/painting/transform_layer.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <algorithm>
 #include <cmath>
@@ -279,12 +280,37 @@ void ClipPathLayer::compose(QPainter& painter) const
     composeMasked(painter);
 }
 
+namespace {
+
+// The device pixels of `area` where the smooth mask of `path` lies below full: all but those
+// wholly inside the rectangles the path holds, where keeping what the mask keeps changes nothing.
+// A page's rounded clip dims only its corners, a rectangle's on whole pixels none at all.
+QRegion pixelsTheMaskDims(const QPainterPath& path, const QTransform& device, const QRect& area)
+{
+    QRegion dims(area);
+    if (device.type() > QTransform::TxScale)
+        return dims;
+    for (const QRectF& rect : rectanglesInside(path)) {
+        const QRectF inside = device.mapRect(rect);
+        dims -= QRect(
+            QPoint(int(std::ceil(inside.left())), int(std::ceil(inside.top()))),
+            QPoint(int(std::floor(inside.right())) - 1, int(std::floor(inside.bottom())) - 1));
+    }
+    return dims;
+}
+
+} // namespace
+
 void ClipPathLayer::composeMasked(QPainter& painter) const
 {
     const QTransform device = painter.deviceTransform();
     composeOffscreen(
         painter, m_path.boundingRect(), [this](QPainter& inner) { composeChildren(inner); },
         [&](QImage& group, QPoint origin) {
+            const QRegion dims =
+                pixelsTheMaskDims(m_path, device, QRect(origin, group.size())).translated(-origin);
+            if (dims.isEmpty())
+                return;
             // Destination-in through a fill would leave pixels outside the path untouched, so the
             // path is drawn into a mask of its own that covers the whole group.
             const QImage mask =
@@ -294,7 +320,8 @@ void ClipPathLayer::composeMasked(QPainter& painter) const
                 });
             QPainter apply(&group);
             apply.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            drawImageInBands(apply, QPointF(), mask, group.rect());
+            for (const QRect& part : dims)
+                drawImageInBands(apply, QPointF(part.topLeft()), mask, part);
         });
 }
 

@@ -537,6 +537,76 @@ TEST(Layers, ASoftMaskComposedAgainLooksAsAFreshOneThere)
     }
 }
 
+// A soft clip keeps its mask off the pixels the path holds whole, where the mask is full; the
+// group must come out as masking all of it does, on whole device pixels and between them.
+TEST(Layers, ASoftClipMaskedOnlyAtItsEdgesLooksAsMaskingTheWholeGroupDoes)
+{
+    const auto rounded = [](const QRectF& rect, double radius) {
+        QPainterPath path;
+        path.addRoundedRect(rect, radius, radius);
+        return path;
+    };
+    const auto ellipse = [](const QRectF& rect) {
+        QPainterPath path;
+        path.addEllipse(rect);
+        return path;
+    };
+    const struct {
+        const char* name;
+        QPainterPath shape;
+        double dpr;
+    } cases[] = {
+        {"a rounded card on whole pixels", rounded(QRectF(4, 3, 30, 34), 7), 2},
+        {"a rounded card between pixels", rounded(QRectF(4.3, 2.6, 29.5, 33.2), 7), 2},
+        {"a rectangle on whole pixels", rounded(QRectF(4, 3, 30, 34), 0), 2},
+        {"a rectangle between pixels", rounded(QRectF(4.25, 3.7, 30, 33.4), 0), 2},
+        {"a circle at a fractional ratio", ellipse(QRectF(3, 3, 34, 34)), 1.5},
+    };
+    const auto content = picture([](Canvas& canvas) {
+        canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xA0C02040));
+        canvas.fillRect(QRectF(6.4, 8.2, 27, 5.5), Color(0xFF2040E0));
+    });
+    const auto onBackdrop = [](double dpr) {
+        QImage image(QSize(40, 40) * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(0xFF3050A0);
+        return image;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage clipped = onBackdrop(c.dpr);
+        {
+            ClipPathLayer clip(c.shape, ClipBehavior::AntiAlias);
+            clip.append(content);
+            QPainter painter(&clipped);
+            clip.compose(painter);
+        }
+        QImage group(clipped.size(), QImage::Format_ARGB32_Premultiplied);
+        group.setDevicePixelRatio(c.dpr);
+        group.fill(Qt::transparent);
+        QImage mask = group;
+        {
+            QPainter painter(&group);
+            content->compose(painter);
+        }
+        {
+            QPainter painter(&mask);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.fillPath(c.shape, Qt::black);
+        }
+        QImage expected = onBackdrop(c.dpr);
+        {
+            QPainter painter(&group);
+            painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            painter.drawImage(QPointF(), mask);
+            painter.end();
+            QPainter over(&expected);
+            over.drawImage(QPointF(), group);
+        }
+        EXPECT_EQ(test_images::largestChannelDifference(clipped, expected), 0);
+    }
+}
+
 TEST(Layers, DescribeTheirTransformEffectAndClip)
 {
     QPainterPath square;
