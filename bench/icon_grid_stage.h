@@ -11,6 +11,8 @@
 #include "app/widgets/icons/icon_views.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
+#include "lumiq_ui/measure.h"
+#include "lumiq_ui/typography.h"
 
 #include "reactive/microtask_queue.h"
 #include "reactive/post.h"
@@ -19,8 +21,10 @@
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
+#include "toolkit/rendering/render_sliver.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -38,6 +42,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // What the benchmarks of the pages on the icon grid share: icons held in a store, a window of
@@ -135,27 +140,35 @@ inline void rest(toolkit::HeadlessView& view)
     });
 }
 
+// The first icon grid below `element`, if any.
+inline toolkit::Element* gridBelow(toolkit::Element& element)
+{
+    toolkit::Element* found = nullptr;
+    element.visitChildren([&found](toolkit::Element& child) {
+        if (found)
+            return;
+        if (dynamic_cast<const icon_views::SliverIconGrid*>(&child.component()))
+            found = &child;
+        else
+            found = gridBelow(child);
+    });
+    return found;
+}
+
 // Whether some icon grid below `element` has built tiles.
 inline bool showsGridTiles(toolkit::Element& element)
 {
-    bool shown = false;
-    element.visitChildren([&shown](toolkit::Element& child) {
-        if (shown)
-            return;
-        if (dynamic_cast<const icon_views::SliverIconGrid*>(&child.component())) {
-            int built = 0;
-            std::function<void(toolkit::Element&)> count = [&](toolkit::Element& below) {
-                ++built;
-                below.visitChildren(count);
-            };
-            child.visitChildren(count);
-            // More than the grid's own list and padding: rows of tiles.
-            shown = built > 20;
-            return;
-        }
-        shown = showsGridTiles(child);
-    });
-    return shown;
+    toolkit::Element* grid = gridBelow(element);
+    if (!grid)
+        return false;
+    int built = 0;
+    std::function<void(toolkit::Element&)> count = [&](toolkit::Element& below) {
+        ++built;
+        below.visitChildren(count);
+    };
+    grid->visitChildren(count);
+    // More than the grid's own list and padding: rows of tiles.
+    return built > 20;
 }
 
 // The page a benchmark opens, noting where it was built.
@@ -266,39 +279,86 @@ void timeFlings(benchmark::State& state, HeldIcons& icons, int flings,
     report(state, laps);
 }
 
-// The held icons as the tiles draw them, in rows of the grid's cells in a bare scroll view: no
-// tiles, labels, surfaces or search.
-inline toolkit::ComponentPtr bareGrid(HeldIcons& icons)
+// Where a page lays out its icon grid: across `width` from `left` of the page, below `above` of
+// the page's own scrolled content.
+struct GridPlace {
+    double left = 0;
+    double width = 0;
+    double above = 0;
+};
+
+// The place of the page's grid, read off the page opened and at rest; none when it shows no grid.
+template <typename World>
+std::optional<GridPlace> gridPlaceOf(HeldIcons& icons,
+                                     const std::function<toolkit::ComponentPtr(World&)>& page)
 {
-    const icon_views::IconGridLayout layout =
-        icon_views::IconGridLayout::across(kWindow.width(), 16);
-    const int count = int(icons.drawn.size());
-    const int rows = (count + layout.columns - 1) / layout.columns;
-    toolkit::SliverChildBuilderDelegate delegate;
-    delegate.childCount = rows;
-    delegate.builder = [&icons, layout, count](toolkit::BuildContext&,
-                                               int row) -> toolkit::ComponentPtr {
-        std::vector<toolkit::ComponentPtr> cells;
-        for (int column = 0; column < layout.columns; ++column) {
-            const int index = row * layout.columns + column;
-            if (index >= count)
-                break;
-            cells.push_back(toolkit::ConstrainedBox::sized(
-                layout.tileWidth, layout.cellHeight,
-                std::make_shared<toolkit::Align>(toolkit::ConstrainedBox::sized(
-                    kIconSide, kIconSide,
-                    std::make_shared<toolkit::CustomPaint>(
-                        std::make_shared<widgets::FittedImagePainter>(
-                            icons.drawn[std::size_t(index)]))))));
-        }
-        toolkit::FlexOptions line;
-        line.spacing = icon_views::IconGridLayout::kSpacing;
-        return toolkit::Flex::row(std::move(cells), line);
-    };
-    return std::make_shared<toolkit::CustomScrollView>(
-        toolkit::ScrollViewOptions{},
-        std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::SliverFixedExtentList>(
-            layout.cellHeight + icon_views::IconGridLayout::kSpacing, std::move(delegate))});
+    offscreenApplication();
+    World world;
+    toolkit::Element* home = nullptr;
+    toolkit::HeadlessView view(kWindow, kDpr);
+    view.setContent(window(icons, std::make_shared<BenchHome>(&home, page(world))));
+    rest(view);
+    toolkit::Element* grid = home ? gridBelow(*home) : nullptr;
+    const auto* sliver =
+        grid ? dynamic_cast<const toolkit::RenderSliver*>(grid->findRenderObject()) : nullptr;
+    if (!sliver)
+        return std::nullopt;
+    return GridPlace{sliver->transformTo(home->findRenderObject()).map(QPointF()).x(),
+                     sliver->constraints().crossAxisExtent,
+                     sliver->constraints().precedingScrollExtent};
+}
+
+// The held icons as the tiles draw them, where the page's tiles draw them: rows of the grid's
+// cells across the page's grid, each icon centred at the top of its cell as in its tile's
+// square, in a bare scroll view. No tiles, labels, surfaces or search.
+inline toolkit::ComponentPtr bareGrid(HeldIcons& icons, GridPlace place)
+{
+    using icon_views::IconGridLayout;
+    return std::make_shared<toolkit::LayoutBuilder>([&icons,
+                                                     place](toolkit::BuildContext& context,
+                                                            const toolkit::BoxConstraints& page) {
+        const IconGridLayout layout = IconGridLayout::across(
+            place.width, lumiq::Measure::of(context).lineHeight(lumiq::AppTextStyle::Footnote));
+        const int count = int(icons.drawn.size());
+        toolkit::SliverChildBuilderDelegate delegate;
+        delegate.childCount = (count + layout.columns - 1) / layout.columns;
+        delegate.builder = [&icons, layout, count](toolkit::BuildContext&,
+                                                   int row) -> toolkit::ComponentPtr {
+            std::vector<toolkit::ComponentPtr> cells;
+            for (int column = 0; column < layout.columns; ++column) {
+                const int index = row * layout.columns + column;
+                if (index >= count)
+                    break;
+                cells.push_back(toolkit::ConstrainedBox::sized(
+                    layout.tileWidth, layout.cellHeight,
+                    std::make_shared<toolkit::Align>(
+                        std::make_shared<toolkit::Padding>(
+                            toolkit::EdgeInsets{0, (IconGridLayout::kTileSquare - kIconSide) / 2, 0,
+                                                0},
+                            toolkit::ConstrainedBox::sized(
+                                kIconSide, kIconSide,
+                                std::make_shared<toolkit::CustomPaint>(
+                                    std::make_shared<widgets::FittedImagePainter>(
+                                        icons.drawn[std::size_t(index)])))),
+                        toolkit::Alignment::topCenter)));
+            }
+            toolkit::FlexOptions line;
+            line.spacing = IconGridLayout::kSpacing;
+            line.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+            return toolkit::Flex::row(std::move(cells), line);
+        };
+        return std::make_shared<toolkit::Padding>(
+            toolkit::EdgeInsets{place.left, 0, page.maxWidth - place.left - place.width, 0},
+            std::make_shared<toolkit::CustomScrollView>(
+                toolkit::ScrollViewOptions{},
+                std::vector<toolkit::ComponentPtr>{
+                    std::make_shared<toolkit::SliverToBoxAdapter>(
+                        toolkit::ConstrainedBox::sized(std::nullopt, place.above)),
+                    std::make_shared<toolkit::SliverPadding>(
+                        toolkit::EdgeInsets::symmetric(IconGridLayout::kSideInset, 0),
+                        std::make_shared<toolkit::SliverFixedExtentList>(
+                            layout.cellHeight + IconGridLayout::kSpacing, std::move(delegate)))}));
+    });
 }
 
 // The bare grid has no state of its own.

@@ -72,8 +72,13 @@ BENCHMARK(flingThePickersLargestSource)->Unit(benchmark::kMillisecond);
 void flingABareGridOfTheSameImages(benchmark::State& state)
 {
     HeldIcons& icons = heldIcons(kLargestSet);
+    const std::optional<GridPlace> place = gridPlaceOf<PickerWorld>(icons, pickerPage);
+    if (!place) {
+        state.SkipWithError("the page shows no icon grid to place the bare one as");
+        return;
+    }
     timeFlings<NoWorld>(state, icons, kPickerFlings,
-                        [&icons](NoWorld&) { return bareGrid(icons); });
+                        [&icons, &place](NoWorld&) { return bareGrid(icons, *place); });
 }
 BENCHMARK(flingABareGridOfTheSameImages)->Unit(benchmark::kMillisecond);
 

@@ -56,8 +56,13 @@ BENCHMARK(flingThePreviewedSet)->Unit(benchmark::kMillisecond);
 void flingABareGridOfTheSameImages(benchmark::State& state)
 {
     HeldIcons& icons = heldIcons(kSetIcons);
+    const std::optional<GridPlace> place = gridPlaceOf<PreviewWorld>(icons, previewPage);
+    if (!place) {
+        state.SkipWithError("the page shows no icon grid to place the bare one as");
+        return;
+    }
     timeFlings<NoWorld>(state, icons, kPreviewFlings,
-                        [&icons](NoWorld&) { return bareGrid(icons); });
+                        [&icons, &place](NoWorld&) { return bareGrid(icons, *place); });
 }
 BENCHMARK(flingABareGridOfTheSameImages)->Unit(benchmark::kMillisecond);
 

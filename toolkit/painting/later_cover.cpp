@@ -164,10 +164,10 @@ QRegion laterCover(const DisplayList& list, std::size_t begin, const QTransform&
     return cover;
 }
 
-QRegion layerCover(const Layer& layer, const QTransform& device)
+QRegion layerCover(const Layer& layer, const QTransform& device, const QRegion& known)
 {
     if (const auto* picture = dynamic_cast<const PictureLayer*>(&layer))
-        return laterCover(picture->displayList(), 0, device, kPictureLookahead);
+        return known + laterCover(picture->displayList(), 0, device, kPictureLookahead);
     const std::type_info& type = typeid(layer);
     QRegion within;
     if (type == typeid(ClipPathLayer)) {
@@ -175,24 +175,28 @@ QRegion layerCover(const Layer& layer, const QTransform& device)
         if (clip.behavior() != ClipBehavior::None) {
             const QRectF bounds = clip.path().boundingRect();
             if (!isRectangle(clip.path(), bounds) || device.type() > QTransform::TxScale)
-                return {};
+                return known;
             within = wholePixelsIn(device.mapRect(bounds));
-            if (within.isEmpty())
-                return {};
+            // A scrolled list under a page's background: the pictures of its every row and
+            // tile would be searched for covers the background holds already.
+            if (within.isEmpty() || within.subtracted(known).isEmpty())
+                return known;
         }
     } else if (type != typeid(ContainerLayer) && type != typeid(OffsetLayer) &&
                type != typeid(TransformLayer)) {
         // Other kinds fade, filter or blend what they hold.
-        return {};
+        return known;
     }
     const std::optional<QTransform> own = layer.ownTransform();
     const QTransform inner = own ? *own * device : device;
     if (inner.type() > QTransform::TxScale)
-        return {};
-    QRegion cover;
+        return known;
+    // Each child is told what its elder siblings cover: a clipped group drawn over a background
+    // is then not walked.
+    QRegion cover = within.isEmpty() ? known : QRegion();
     for (const std::shared_ptr<Layer>& child : static_cast<const ContainerLayer&>(layer).children())
-        cover += layerCover(*child, inner);
-    return within.isEmpty() ? cover : cover & within;
+        cover = layerCover(*child, inner, cover);
+    return within.isEmpty() ? cover : known + (cover & within);
 }
 
 } // namespace toolkit

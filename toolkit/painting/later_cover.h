@@ -36,9 +36,11 @@ class Layer;
 // may be missing).
 [[nodiscard]] std::vector<QRectF> rectanglesInside(const QPainterPath& path);
 
-// The whole device pixels that composing the layer paints over opaquely: the covers of its
-// pictures, reached through offsets, plain groups, scales and rectangular clips (which keep
-// what lies inside them), under the device transform `device`.
-[[nodiscard]] QRegion layerCover(const Layer& layer, const QTransform& device);
+// The whole device pixels that composing the layer paints over opaquely, united with `known`:
+// the covers of its pictures, reached through offsets, plain groups, scales and rectangular
+// clips (which keep what lies inside them), under the device transform `device`. A group
+// clipped to pixels that `known` holds adds nothing and is not searched.
+[[nodiscard]] QRegion layerCover(const Layer& layer, const QTransform& device,
+                                 const QRegion& known = {});
 
 } // namespace toolkit

@@ -103,7 +103,7 @@ void composeSparingLaterCover(QPainter& painter,
         coverAfter.resize(std::size_t(end - first));
         QRegion cover;
         for (auto at = end - 1; at != first; --at) {
-            cover += layerCover(**at, device);
+            cover = layerCover(**at, device, cover);
             coverAfter[std::size_t(at - first) - 1] = cover;
         }
     }

@@ -132,6 +132,33 @@ TEST(LaterCover, OfLayersKeepsWhatARectangularClipHoldsAndNothingAFadeHolds)
     EXPECT_TRUE(layerCover(*round, QTransform()).isEmpty());
 }
 
+TEST(LaterCover, OfLayersUnitesWhatIsAlreadyKnownToBeCovered)
+{
+    // A page: its background, then a clipped list whose row paints over part of it and past it.
+    auto row =
+        std::make_shared<ClipPathLayer>(rectPath(QRectF(0, 40, 60, 20)), ClipBehavior::HardEdge);
+    row->append(
+        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 40, 80, 20), Color(0xFF336699)); }));
+    auto page = std::make_shared<ContainerLayer>();
+    page->append(
+        picture([](Canvas& canvas) { canvas.fillRect(QRectF(0, 0, 100, 50), Color(0xFFEEEEEE)); }));
+    page->append(row);
+    const QRegion alone = QRegion(0, 0, 100, 50) + QRegion(0, 40, 60, 20);
+    EXPECT_EQ(layerCover(*page, QTransform()), alone);
+    const struct {
+        const char* name;
+        QRegion known;
+    } cases[] = {
+        {"nothing known", QRegion()},
+        {"pixels elsewhere", QRegion(200, 0, 10, 10)},
+        {"half the row's clip", QRegion(0, 40, 30, 20)},
+        {"the whole row's clip", QRegion(0, 40, 60, 20)},
+        {"all of it", QRegion(0, 0, 120, 80)},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(layerCover(*page, QTransform(), each.known), alone + each.known) << each.name;
+}
+
 QImage composed(const std::function<void(QPainter&)>& compose)
 {
     QImage image(QSize(420, 300), QImage::Format_ARGB32_Premultiplied);
