@@ -63,7 +63,7 @@ long minorFaults()
     return usage.ru_minflt;
 }
 
-using bench::threadCpuMs;
+using bench::processCpuMs;
 
 struct Frames {
     double slowestMs = 0;
@@ -81,13 +81,13 @@ void runFrames(HeadlessView& view, Frames& frames)
     while (!view.isIdle()) {
         malloc_trim(0);
         const long faultsBefore = minorFaults();
-        const double cpuBefore = threadCpuMs();
+        const double cpuBefore = processCpuMs();
         const auto start = Clock::now();
         view.advance(kFrame);
         benchmark::DoNotOptimize(view.root().toImage());
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         frames.slowestMs = std::max(frames.slowestMs, ms);
-        frames.slowestCpuMs = std::max(frames.slowestCpuMs, threadCpuMs() - cpuBefore);
+        frames.slowestCpuMs = std::max(frames.slowestCpuMs, processCpuMs() - cpuBefore);
         frames.faults += minorFaults() - faultsBefore;
         ++frames.count;
     }

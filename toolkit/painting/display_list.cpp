@@ -182,6 +182,109 @@ void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QR
 // card's and those of the cards laid next to and below it.
 constexpr std::size_t kShadowCoverLookahead = 32;
 
+// The shadows blurred on this thread, newest first, and the bytes their images take.
+struct KeptShadows {
+    std::deque<BlurredShadow> entries;
+    qsizetype bytes = 0;
+};
+
+KeptShadows& keptShadows()
+{
+    thread_local KeptShadows kept;
+    return kept;
+}
+
+// What a shadow's image is kept under: its shape at its own origin, its blur and colour, the
+// linear map its image was made for and the offset within a device pixel.
+struct ShadowKey {
+    QPainterPath path;
+    QColor color;
+    double sigma;
+    QTransform linear;
+    QPointF fraction;
+
+    bool operator==(const ShadowKey&) const = default;
+};
+
+BlurredShadow* findKept(const ShadowKey& key)
+{
+    std::deque<BlurredShadow>& entries = keptShadows().entries;
+    const auto found = std::find_if(entries.begin(), entries.end(), [&](const BlurredShadow& e) {
+        return e.sigma == key.sigma && e.color == key.color && e.linear == key.linear &&
+               e.fraction == key.fraction && e.path == key.path;
+    });
+    return found == entries.end() ? nullptr : &*found;
+}
+
+BlurredShadow& keep(const ShadowKey& key, QImage image, QPoint offset)
+{
+    KeptShadows& kept = keptShadows();
+    kept.bytes += image.sizeInBytes();
+    kept.entries.push_front(
+        {key.path, key.color, key.sigma, key.linear, key.fraction, offset, std::move(image)});
+    while (kept.bytes > kKeptShadowBytes && kept.entries.size() > 1) {
+        kept.bytes -= kept.entries.back().image.sizeInBytes();
+        kept.entries.pop_back();
+    }
+    return kept.entries.front();
+}
+
+// The shadow under `key`, blurred now if it is not kept; null when the key places nothing.
+BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
+{
+    if (BlurredShadow* found = findKept(key))
+        return found;
+    // The blur is computed in device pixels; sigma is given in logical units of the list.
+    const double sigma = key.sigma * blurScale;
+    const int margin = int(std::ceil(sigma * 3));
+    const QTransform placed =
+        key.linear * QTransform::fromTranslate(key.fraction.x(), key.fraction.y());
+    const QRect bounds = placed.map(key.path).boundingRect().toAlignedRect().adjusted(
+        -margin, -margin, margin, margin);
+    if (bounds.isEmpty())
+        return nullptr;
+    auto [image, offset] = shadowImage(key.path, placed, bounds, sigma, key.color);
+    ++shadowsBlurredHere;
+    return &keep(key, std::move(image), offset);
+}
+
+// `blurred`, made at its key's scale, resampled by `rest` (a scale) and placed at `fraction` of
+// a device pixel, as an image drawn 1:1.
+std::pair<QImage, QPoint> resampledShadow(const BlurredShadow& blurred, double rest,
+                                          QPointF fraction)
+{
+    if (blurred.image.isNull())
+        return {};
+    const QPointF at = fraction + QPointF(blurred.offset) * rest;
+    const QRect pixels = QRectF(at, QSizeF(blurred.image.size()) * rest).toAlignedRect();
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter resample(&image);
+    resample.setRenderHint(QPainter::SmoothPixmapTransform);
+    resample.setTransform(
+        QTransform(rest, 0, 0, rest, at.x() - pixels.left(), at.y() - pixels.top()));
+    // Given both rectangles, the source's pixels are drawn whatever scale it was made for.
+    resample.drawImage(QRectF(QPointF(), QSizeF(blurred.image.size())), blurred.image,
+                       QRectF(blurred.image.rect()));
+    return {std::move(image), pixels.topLeft()};
+}
+
+// The shadows lately drawn resampled under a scale off the device's. One asked for again under
+// the same scale and offset is resting there (a lifted card held under the pointer) rather than
+// passing through (a card growing as it lifts), and is then kept at that scale: resampling it
+// every frame costs far more than drawing a kept image.
+bool seenResampledBefore(const ShadowKey& key)
+{
+    constexpr std::size_t kRemembered = 16;
+    thread_local std::deque<ShadowKey> recent;
+    if (std::find(recent.begin(), recent.end(), key) != recent.end())
+        return true;
+    recent.push_front(key);
+    if (recent.size() > kRemembered)
+        recent.pop_back();
+    return false;
+}
+
 // The shadow is drawn from `list`, and `next` is the command after it.
 void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const DisplayList& list,
                 std::size_t next)
@@ -200,77 +303,75 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
     const bool nearTheDeviceScale =
         std::abs(residual - 1) <= kResampledScaleReach && (turn || isEvenScale(device, scale));
     const double blurScale = nearTheDeviceScale ? dpr : scale;
-    const bool resampled = turn || (nearTheDeviceScale && residual != 1);
+    bool resampled = turn || (nearTheDeviceScale && residual != 1);
     // The shape is kept at its own origin and its place goes into the translation: a card's
     // shadow is painted where the card is, and a list in motion paints each card somewhere new
     // every frame, with the same shape.
     const QPointF place = shadow.path.boundingRect().topLeft();
     const QPainterPath path = shadow.path.translated(-place);
-    QPointF whole;
-    QPointF fraction;
-    QTransform linear = QTransform::fromScale(blurScale, blurScale);
+    // Where it lands at the device's own linear map, whole pixels and the rest.
+    const QTransform linear(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
+    const QPointF moved = QPointF(device.dx(), device.dy()) + linear.map(place);
+    const QPointF whole(std::floor(moved.x()), std::floor(moved.y()));
+    const ShadowKey atDevice{
+        path, shadow.color, shadow.sigma, linear,
+        roundedTo(moved - whole, fractionStep(shadow.sigma * scale, shadow.color.alpha()))};
+    const ShadowKey atBlurScale{path, shadow.color, shadow.sigma,
+                                QTransform::fromScale(blurScale, blurScale), QPointF()};
+    BlurredShadow* found = nullptr;
     if (!resampled) {
-        linear = QTransform(device.m11(), device.m12(), device.m21(), device.m22(), 0, 0);
-        const QPointF moved = QPointF(device.dx(), device.dy()) + linear.map(place);
-        whole = QPointF(std::floor(moved.x()), std::floor(moved.y()));
-        fraction =
-            roundedTo(moved - whole, fractionStep(shadow.sigma * scale, shadow.color.alpha()));
-    }
-    thread_local std::deque<BlurredShadow> kept;
-    auto found = std::find_if(kept.begin(), kept.end(), [&](const BlurredShadow& entry) {
-        return entry.sigma == shadow.sigma && entry.color == shadow.color &&
-               entry.linear == linear && entry.fraction == fraction && entry.path == path;
-    });
-    if (found == kept.end()) {
-        // The blur is computed in device pixels; sigma is given in logical units of the list.
-        const double sigma = shadow.sigma * blurScale;
-        const int margin = int(std::ceil(sigma * 3));
-        const QTransform placed = linear * QTransform::fromTranslate(fraction.x(), fraction.y());
-        const QRect bounds = placed.map(path).boundingRect().toAlignedRect().adjusted(
-            -margin, -margin, margin, margin);
-        if (bounds.isEmpty())
-            return;
-        auto [image, offset] = shadowImage(path, placed, bounds, sigma, shadow.color);
-        ++shadowsBlurredHere;
-        thread_local qsizetype keptBytes = 0;
-        keptBytes += image.sizeInBytes();
-        kept.push_front(
-            {path, shadow.color, shadow.sigma, linear, fraction, offset, std::move(image)});
-        while (keptBytes > kKeptShadowBytes && kept.size() > 1) {
-            keptBytes -= kept.back().image.sizeInBytes();
-            kept.pop_back();
+        found = blurredShadow(atDevice, blurScale);
+    } else if (!turn) {
+        found = findKept(atDevice);
+        if (!found && seenResampledBefore(atDevice)) {
+            if (const BlurredShadow* blurred = blurredShadow(atBlurScale, blurScale)) {
+                auto [image, offset] =
+                    resampledShadow(*blurred, scale / blurScale, atDevice.fraction);
+                found = &keep(atDevice, std::move(image), offset);
+            }
         }
-        found = kept.begin();
+        resampled = !found;
     }
-    if (found->image.isNull())
+    if (resampled)
+        found = blurredShadow(atBlurScale, blurScale);
+    if (!found || found->image.isNull())
         return;
     found->image.setDevicePixelRatio(dpr);
+    const QImage& image = found->image;
+    // Image pixels sit at the shape's place at the blur's scale; the rest of the scale, the turn
+    // and the translation then put them on the device.
+    const QTransform rest =
+        turn.value_or(QTransform()) * QTransform::fromScale(scale / blurScale, scale / blurScale);
+    const QPointF from =
+        rest.map(QPointF(found->offset) + place * blurScale) + QPointF(device.dx(), device.dy());
+    const QPoint at = whole.toPoint() + found->offset;
+    const QRect drawn =
+        resampled ? QRectF(from, QSizeF(image.size()) * (scale / blurScale)).toAlignedRect()
+                  : QRect(at, image.size());
     // Looked at before the reset below, in the coordinates the hidden rectangle is given in.
     // What the cards drawn after it paint over opaquely is written again whatever the shadow
-    // leaves there: the shadow of a card in a list reaches under the next one.
+    // leaves there: the shadow of a card in a list reaches under the next one, and a card's own
+    // body hides most of a shadow it lifts.
     QRegion covered;
-    if (!resampled && painter.opacity() >= 1.0 &&
-        painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
-        const QRect placed(whole.toPoint() + found->offset, found->image.size());
-        covered = laterCover(list, next, device, kShadowCoverLookahead, placed) +
+    if (!turn && painter.opacity() >= 1.0 &&
+        painter.compositionMode() == QPainter::CompositionMode_SourceOver)
+        covered = laterCover(list, next, device, kShadowCoverLookahead, drawn) +
                   coveredPixelsOf(painter, shadow.hidden);
-    }
     painter.save();
     painter.resetTransform();
     if (resampled) {
-        // Image pixels sit at the shape's place at the blur's scale; the rest of the scale, the
-        // turn and the translation then put them on the device, in the logical units the
-        // painter takes after its reset.
-        const QTransform rest = turn.value_or(QTransform()) *
-                                QTransform::fromScale(scale / blurScale, scale / blurScale);
-        const QPointF at = rest.map(QPointF(found->offset) + place * blurScale) +
-                           QPointF(device.dx(), device.dy());
+        if (!covered.isEmpty()) {
+            // Given in device pixels; a region is mapped through the transform it is set under.
+            painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+            painter.setClipRegion(QRegion(drawn) - covered, Qt::IntersectClip);
+        }
+        // In the logical units the painter takes after its reset.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.setTransform(
-            QTransform(rest.m11(), rest.m12(), rest.m21(), rest.m22(), at.x() / dpr, at.y() / dpr));
-        painter.drawImage(QPointF(), found->image);
+        painter.setTransform(QTransform(rest.m11(), rest.m12(), rest.m21(), rest.m22(),
+                                        from.x() / dpr, from.y() / dpr));
+        painter.drawImage(QPointF(), image);
     } else {
-        drawImageAround(painter, whole.toPoint() + found->offset, found->image, covered, dpr);
+        drawImageAround(painter, at, image, covered, dpr);
     }
     painter.restore();
 }

@@ -386,6 +386,45 @@ TEST(DisplayList, AShadowScaledALittleIsItsImageResampledBlurredOnceForTheWholeM
     EXPECT_EQ(DisplayList::shadowsBlurred() - before, 1);
 }
 
+TEST(DisplayList, AShadowHeldAtAScaleOffTheDevicesLandsWhereItsResampledImageDid)
+{
+    // A lifted card rests at its lifted scale and moves under the pointer: the frames that
+    // show it again there draw a kept image of that scale, and it lands where resampling put it.
+    constexpr double kDpr = 2;
+    constexpr double kSigma = 6;
+    constexpr double kScale = 1.03;
+    const QRectF shape(20, 20, 60, 40);
+    const QColor color = QColor::fromRgba(0x60000000);
+    const auto worstAt = [&](QPointF at) {
+        DisplayList list;
+        Canvas canvas(list);
+        canvas.transform(QTransform::fromTranslate(at.x(), at.y()).scale(kScale, kScale));
+        canvas.drawShadow(rect(shape), Color(color.rgba()), kSigma);
+        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(kDpr);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            list.replay(painter);
+        }
+        const QImage reference = shadowBlurredInPlace(
+            rect(shape),
+            QTransform::fromScale(kDpr, kDpr).translate(at.x(), at.y()).scale(kScale, kScale),
+            QSize(240, 240), kSigma * kDpr * kScale, color);
+        int worst = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                worst = std::max(
+                    worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
+        return worst;
+    };
+    // Shown once, twice (kept now) and moved on by whole and by half device pixels.
+    for (const QPointF at :
+         {QPointF(3.3, 7.1), QPointF(3.3, 7.1), QPointF(3.3, 7.1), QPointF(3.3, 19.1),
+          QPointF(15.3, 19.1), QPointF(15.3, 19.1), QPointF(15.55, 19.35), QPointF(15.55, 19.35)})
+        EXPECT_LE(worstAt(at), 3) << at.x() << ", " << at.y();
+}
+
 TEST(DisplayList, ReplayPassesOverOnlyWhatCannotReachThePixels)
 {
     // Whatever lies outside one clip can lie inside the next: each case draws red where the
