@@ -38,6 +38,27 @@ QImage shadowBlurredInPlace(const QPainterPath& path, const QTransform& device, 
     return image;
 }
 
+// `list` replayed into a clear image of `size` device pixels at `devicePixelRatio`.
+QImage replayed(const DisplayList& list, QSize size, double devicePixelRatio)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    list.replay(painter);
+    return image;
+}
+
+// The largest difference of alpha between two images of the same size.
+int worstAlphaDifference(const QImage& one, const QImage& other)
+{
+    int worst = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x)
+            worst = std::max(worst, std::abs(qAlpha(one.pixel(x, y)) - qAlpha(other.pixel(x, y))));
+    return worst;
+}
+
 TEST(DisplayList, BoundsCoverWhatIsDrawnUnderTransformsClipsAndGroups)
 {
     struct Case {
@@ -267,25 +288,15 @@ TEST(DisplayList, AShadowTurnedWithItsShapeLooksAsTheShapeTurnedAndBlurred)
             canvas.translate(QPointF(40, 40));
             place(canvas);
             canvas.drawShadow(path, Color(0xFF000000), 3);
-            QImage image((QSizeF(80, 80) * c.devicePixelRatio).toSize(),
-                         QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(c.devicePixelRatio);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            list.replay(painter);
-            return image;
+            return replayed(list, (QSizeF(80, 80) * c.devicePixelRatio).toSize(),
+                            c.devicePixelRatio);
         };
         // Turned by the painter, as a swaying card's shadow is, against the turned outline
         // blurred where it stands.
         const QImage turned =
             shadowed([&](Canvas& canvas) { canvas.transform(turn); }, rect(shape));
         const QImage reference = shadowed([](Canvas&) {}, turn.map(rect(shape)));
-        int worst = 0;
-        for (int y = 0; y < turned.height(); ++y)
-            for (int x = 0; x < turned.width(); ++x)
-                worst = std::max(
-                    worst, std::abs(qAlpha(turned.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
-        EXPECT_LE(worst, 8);
+        EXPECT_LE(worstAlphaDifference(turned, reference), 8);
         const QPoint middle = (QPointF(40, 40) * c.devicePixelRatio).toPoint();
         EXPECT_GT(qAlpha(turned.pixel(middle)), 200);
     }
@@ -323,21 +334,12 @@ TEST(DisplayList, AShadowMovedByFractionsOfAPixelStaysTrueAndIsBlurredOnlyAsOfte
                 canvas.translate(at);
                 canvas.drawShadow(rect(shape), Color(c.color.rgba()), c.sigma);
             }
-            QImage drawn(240, 240, QImage::Format_ARGB32_Premultiplied);
-            drawn.setDevicePixelRatio(kDpr);
-            drawn.fill(Qt::transparent);
-            {
-                QPainter painter(&drawn);
-                list.replay(painter);
-            }
+            const QImage drawn = replayed(list, QSize(240, 240), kDpr);
             // The shape blurred where it stands, to the device pixel's fraction.
             const QImage exact = shadowBlurredInPlace(
                 rect(shape), QTransform::fromScale(kDpr, kDpr).translate(at.x(), at.y()),
                 QSize(240, 240), c.sigma * kDpr, c.color);
-            for (int y = 0; y < exact.height(); ++y)
-                for (int x = 0; x < exact.width(); ++x)
-                    worst = std::max(
-                        worst, std::abs(qAlpha(drawn.pixel(x, y)) - qAlpha(exact.pixel(x, y))));
+            worst = std::max(worst, worstAlphaDifference(drawn, exact));
         }
         // Half a level of rounding, and the rasterizer's own sub-pixel steps.
         EXPECT_LE(worst, 2);
@@ -357,12 +359,7 @@ TEST(DisplayList, AShadowScaledALittleIsItsImageResampledBlurredOnceForTheWholeM
         Canvas canvas(list);
         canvas.transform(QTransform::fromScale(scale, scale));
         canvas.drawShadow(rect(shape), Color(color.rgba()), kSigma);
-        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kDpr);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        list.replay(painter);
-        return image;
+        return replayed(list, QSize(240, 240), kDpr);
     };
     const auto exact = [&](double scale) {
         return shadowBlurredInPlace(rect(shape), QTransform::fromScale(kDpr * scale, kDpr * scale),
@@ -371,14 +368,8 @@ TEST(DisplayList, AShadowScaledALittleIsItsImageResampledBlurredOnceForTheWholeM
     (void)drawn(1);
     const long long before = DisplayList::shadowsBlurred();
     int worst = 0;
-    for (const double scale : {0.92, 0.95, 0.99, 1.004, 1.01, 1.03}) {
-        const QImage image = drawn(scale);
-        const QImage reference = exact(scale);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                worst = std::max(
-                    worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
-    }
+    for (const double scale : {0.92, 0.95, 0.99, 1.004, 1.01, 1.03})
+        worst = std::max(worst, worstAlphaDifference(drawn(scale), exact(scale)));
     EXPECT_LE(worst, 3);
     EXPECT_EQ(DisplayList::shadowsBlurred() - before, 0) << "the unscaled shadow's image serves";
     // Far off the device's scale the image would lose its edge: the shadow is blurred there.
@@ -400,23 +391,12 @@ TEST(DisplayList, AShadowHeldAtAScaleOffTheDevicesLandsWhereItsResampledImageDid
         Canvas canvas(list);
         canvas.transform(QTransform::fromTranslate(at.x(), at.y()).scale(kScale, kScale));
         canvas.drawShadow(rect(shape), Color(color.rgba()), kSigma);
-        QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(kDpr);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            list.replay(painter);
-        }
-        const QImage reference = shadowBlurredInPlace(
-            rect(shape),
-            QTransform::fromScale(kDpr, kDpr).translate(at.x(), at.y()).scale(kScale, kScale),
-            QSize(240, 240), kSigma * kDpr * kScale, color);
-        int worst = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                worst = std::max(
-                    worst, std::abs(qAlpha(image.pixel(x, y)) - qAlpha(reference.pixel(x, y))));
-        return worst;
+        return worstAlphaDifference(
+            replayed(list, QSize(240, 240), kDpr),
+            shadowBlurredInPlace(
+                rect(shape),
+                QTransform::fromScale(kDpr, kDpr).translate(at.x(), at.y()).scale(kScale, kScale),
+                QSize(240, 240), kSigma * kDpr * kScale, color));
     };
     // Shown once, twice (kept now) and moved on by whole and by half device pixels.
     for (const QPointF at :
