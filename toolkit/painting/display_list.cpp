@@ -209,10 +209,12 @@ struct ShadowKey {
 BlurredShadow* findKept(const ShadowKey& key)
 {
     std::deque<BlurredShadow>& entries = keptShadows().entries;
-    const auto found = std::find_if(entries.begin(), entries.end(), [&](const BlurredShadow& e) {
-        return e.sigma == key.sigma && e.color == key.color && e.linear == key.linear &&
-               e.fraction == key.fraction && e.path == key.path;
-    });
+    const auto found =
+        std::find_if(entries.begin(), entries.end(), [&](const BlurredShadow& entry) {
+            return entry.sigma == key.sigma && entry.color == key.color &&
+                   entry.linear == key.linear && entry.fraction == key.fraction &&
+                   entry.path == key.path;
+        });
     return found == entries.end() ? nullptr : &*found;
 }
 
