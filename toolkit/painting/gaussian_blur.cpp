@@ -256,6 +256,16 @@ void blurPixels(std::uint8_t* pixels, int columns, int rows, std::ptrdiff_t stri
 
 } // namespace
 
+int gaussianBlurReach(double sigma)
+{
+    if (sigma <= 0.0)
+        return 0;
+    int reach = 0;
+    for (const int radius : boxRadii(sigma))
+        reach += std::max(radius, 0);
+    return reach;
+}
+
 void gaussianBlur(QImage& image, double sigma)
 {
     if (sigma <= 0.0 || image.isNull())

@@ -9,4 +9,7 @@ namespace toolkit {
 // frosted backdrops. Other formats are blurred as premultiplied ARGB.
 void gaussianBlur(QImage& image, double sigma);
 
+// How many pixels away a blur of `sigma` reaches: a pixel takes in those within it on each side.
+[[nodiscard]] int gaussianBlurReach(double sigma);
+
 } // namespace toolkit

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace toolkit {
@@ -78,6 +79,110 @@ QRect shownPart(const QImage& coverage, int least)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Lines of a coverage left out of a compact copy of it: after line `kept` come `removed` lines
+// equal to it. A blur takes every pixel of a run of equal lines to the same value but for the
+// `reach` lines at either end, so a run longer than twice the reach can be blurred as one just
+// long enough and the line in its middle repeated afterwards: the pixels come out the same.
+struct LeftOut {
+    int kept = 0;
+    int removed = 0;
+};
+
+// The longest run of equal neighbours among `count` lines, as lines left out; `equal(a)` tells
+// whether line a equals line a + 1.
+template <typename Equal>
+LeftOut leftOutOf(int count, int reach, Equal equal)
+{
+    int bestFirst = 0;
+    int bestLength = 0;
+    for (int first = 0; first < count;) {
+        int last = first;
+        while (last + 1 < count && equal(last))
+            ++last;
+        if (last - first + 1 > bestLength) {
+            bestFirst = first;
+            bestLength = last - first + 1;
+        }
+        first = last + 1;
+    }
+    // Fewer lines than these saved would not pay for the copy.
+    constexpr int kWorthLeavingOut = 8;
+    const int removed = bestLength - (2 * reach + 1);
+    if (removed < kWorthLeavingOut)
+        return {};
+    return {bestFirst + reach, removed};
+}
+
+// Where line `at` of a compact copy comes from in the whole.
+int wholeLineOf(int at, const LeftOut& out)
+{
+    return at <= out.kept ? at : at + out.removed;
+}
+
+// Where line `at` of the whole is in a compact copy.
+int compactLineOf(int at, const LeftOut& out)
+{
+    return at <= out.kept ? at : std::max(out.kept, at - out.removed);
+}
+
+// The runs of equal columns and rows of a coverage: lines `kept` to `kept + removed`.
+struct EqualLines {
+    LeftOut columns;
+    LeftOut rows;
+};
+
+// Whether `line` is one of the equal lines of `run`.
+bool within(int line, const LeftOut& run)
+{
+    return run.removed > 0 && line >= run.kept && line <= run.kept + run.removed;
+}
+
+// `coverage` blurred by `sigma`, its runs of equal rows and columns blurred as short ones; the
+// runs that stay equal once blurred.
+EqualLines blurCoverage(QImage& coverage, double sigma)
+{
+    const int reach = gaussianBlurReach(sigma);
+    const int width = coverage.width();
+    const int height = coverage.height();
+    std::vector<std::uint8_t> sameAsNext(std::size_t(std::max(width - 1, 0)), 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* row = coverage.constScanLine(y);
+        for (int x = 0; x + 1 < width; ++x)
+            sameAsNext[std::size_t(x)] &= std::uint8_t(row[x] == row[x + 1]);
+    }
+    const LeftOut columns =
+        leftOutOf(width, reach, [&](int x) { return sameAsNext[std::size_t(x)]; });
+    const LeftOut rows = leftOutOf(height, reach, [&](int y) {
+        return std::memcmp(coverage.constScanLine(y), coverage.constScanLine(y + 1),
+                           std::size_t(width)) == 0;
+    });
+    if (columns.removed == 0 && rows.removed == 0) {
+        gaussianBlur(coverage, sigma);
+        return {};
+    }
+    const int keptLeft = columns.removed ? columns.kept + 1 : width;
+    QImage compact(width - columns.removed, height - rows.removed, QImage::Format_Alpha8);
+    for (int y = 0; y < compact.height(); ++y) {
+        const std::uint8_t* from = coverage.constScanLine(wholeLineOf(y, rows));
+        std::uint8_t* to = compact.scanLine(y);
+        std::memcpy(to, from, std::size_t(keptLeft));
+        std::memcpy(to + keptLeft, from + keptLeft + columns.removed,
+                    std::size_t(compact.width() - keptLeft));
+    }
+    gaussianBlur(compact, sigma);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = compact.constScanLine(compactLineOf(y, rows));
+        std::uint8_t* to = coverage.scanLine(y);
+        std::memcpy(to, from, std::size_t(keptLeft));
+        if (columns.removed) {
+            std::memset(to + keptLeft, from[columns.kept], std::size_t(columns.removed));
+            std::memcpy(to + keptLeft + columns.removed, from + keptLeft,
+                        std::size_t(compact.width() - keptLeft));
+        }
+    }
+    return {columns, rows};
+}
+
 // Where each device pixel along an axis samples the worked pixels: the two around it and the
 // second one's weight, in 256ths.
 struct Taps {
@@ -115,20 +220,68 @@ void widenRow(const std::uint8_t* worked, const Taps& across, std::uint16_t* wid
                                 worked[across.after[x]] * across.weight[x]);
 }
 
-// The coloured pixels of `shown` (device pixels of the shadow) from coverage worked at `step`.
+// The pixels along an axis, `first` to `last`, that take one value each row or column; none
+// when `first` is past `last`.
+struct EqualRun {
+    int first = 0;
+    int last = -1;
+};
+
+// The device pixels whose two taps both fall in `run` of equal worked lines: each samples the
+// same value there.
+EqualRun spanWithin(const Taps& taps, const LeftOut& run)
+{
+    const auto inRun = [&](std::size_t at) {
+        return within(taps.before[at], run) && within(taps.after[at], run);
+    };
+    const std::size_t count = taps.before.size();
+    std::size_t at = 0;
+    while (at < count && !inRun(at))
+        ++at;
+    if (at == count)
+        return {};
+    EqualRun span{int(at), int(at)};
+    while (std::size_t(span.last) + 1 < count && inRun(std::size_t(span.last) + 1))
+        ++span.last;
+    return span;
+}
+
+// Sets pixels 0 to `width` - 1 of a row to `pixelAt(x)`, working out the span of equal ones once.
+template <typename PixelAt>
+void fillRow(QRgb* row, int width, const EqualRun& equal, PixelAt pixelAt)
+{
+    const int before = equal.first <= equal.last ? equal.first : width;
+    for (int x = 0; x < before; ++x)
+        row[x] = pixelAt(x);
+    if (before == width)
+        return;
+    std::fill(row + equal.first, row + equal.last + 1, pixelAt(equal.first));
+    for (int x = equal.last + 1; x < width; ++x)
+        row[x] = pixelAt(x);
+}
+
+// The coloured pixels of `shown` (device pixels of the shadow) from coverage worked at `step`,
+// whose runs of equal lines are `equal`.
 QImage colouredFromWorked(const QImage& coverage, int step, const QRect& shown,
-                          const std::array<QRgb, 256>& coloured)
+                          const std::array<QRgb, 256>& coloured, const EqualLines& equal)
 {
     QImage image(shown.size(), QImage::Format_ARGB32_Premultiplied);
     const int width = shown.width();
     const int height = shown.height();
     const Taps across = tapsFor(shown.left(), width, coverage.width(), step);
     const Taps down = tapsFor(shown.top(), height, coverage.height(), step);
+    const EqualRun equalColumns = spanWithin(across, equal.columns);
+    const EqualRun equalRows = spanWithin(down, equal.rows);
     std::vector<std::uint16_t> upper(std::size_t(width), 0);
     std::vector<std::uint16_t> lower(std::size_t(width), 0);
     int upperRow = -1;
     int lowerRow = -1;
     for (int y = 0; y < height; ++y) {
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (y > equalRows.first && y <= equalRows.last) {
+            std::memcpy(to, image.constScanLine(equalRows.first), std::size_t(width) * 4);
+            continue;
+        }
         const int top = down.before[std::size_t(y)];
         const int bottom = down.after[std::size_t(y)];
         const std::uint32_t weight = down.weight[std::size_t(y)];
@@ -146,14 +299,13 @@ QImage colouredFromWorked(const QImage& coverage, int step, const QRect& shown,
             widenRow(coverage.constScanLine(bottom), across, lower.data());
             lowerRow = bottom;
         }
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         const std::uint16_t* above = upper.data();
         const std::uint16_t* below = lower.data();
-        for (int x = 0; x < width; ++x) {
+        fillRow(to, width, equalColumns, [&](int x) {
             const std::uint32_t blended =
                 std::uint32_t(above[x]) * (256 - weight) + std::uint32_t(below[x]) * weight;
-            to[x] = coloured[(blended + (1u << 15)) >> 16];
-        }
+            return coloured[(blended + (1u << 15)) >> 16];
+        });
     }
     return image;
 }
@@ -182,7 +334,7 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
     // worked blur leaves that much out.
     const double workedSigma =
         std::sqrt(std::max(sigma * sigma - step * step / 4.0, 0.0)) / double(step);
-    gaussianBlur(coverage, workedSigma);
+    const EqualLines equal = blurCoverage(coverage, workedSigma);
 
     const std::array<QRgb, 256> coloured = colouredCoverage(color);
     // A faint shadow's blur fades to nothing well inside the three sigmas it is given, and
@@ -193,11 +345,18 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
     if (step == 1) {
         QImage image(lit.size(), QImage::Format_ARGB32_Premultiplied);
         const int width = lit.width();
+        const Taps across = tapsFor(lit.left(), width, coverage.width(), 1);
+        const Taps down = tapsFor(lit.top(), lit.height(), coverage.height(), 1);
+        const EqualRun equalColumns = spanWithin(across, equal.columns);
+        const EqualRun equalRows = spanWithin(down, equal.rows);
         for (int y = 0; y < lit.height(); ++y) {
-            const std::uint8_t* from = coverage.constScanLine(lit.top() + y) + lit.left();
             auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-            for (int x = 0; x < width; ++x)
-                to[x] = coloured[from[x]];
+            if (y > equalRows.first && y <= equalRows.last) {
+                std::memcpy(to, image.constScanLine(equalRows.first), std::size_t(width) * 4);
+                continue;
+            }
+            const std::uint8_t* from = coverage.constScanLine(lit.top() + y) + lit.left();
+            fillRow(to, width, equalColumns, [&](int x) { return coloured[from[x]]; });
         }
         return {std::move(image), bounds.topLeft() + lit.topLeft()};
     }
@@ -206,7 +365,7 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
     const QRect shown = QRect(lit.left() * step - step, lit.top() * step - step,
                               (lit.width() + 2) * step, (lit.height() + 2) * step) &
                         QRect(QPoint(), bounds.size());
-    return {colouredFromWorked(coverage, step, shown, coloured),
+    return {colouredFromWorked(coverage, step, shown, coloured, equal),
             bounds.topLeft() + shown.topLeft()};
 }
 

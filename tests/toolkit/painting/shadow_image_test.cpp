@@ -89,6 +89,45 @@ TEST(ShadowImage, MatchesTheShapeBlurredAtTheDevicesScaleAndLosesNothingShown)
     }
 }
 
+TEST(ShadowImage, OfALongerCardIsTheSameWithItsStraightMiddleLonger)
+{
+    // A card's straight middle blurs to equal columns and rows where it runs further than the
+    // blur reaches on both sides, whatever its length: one longer by whole worked pixels casts the
+    // same shadow with that much more of the middle.
+    constexpr int kLonger = 16;
+    for (const double sigma : {0.0, 3.0, 6.0, 24.0, 64.0}) {
+        SCOPED_TRACE(testing::Message() << "sigma " << sigma);
+        const auto shadowOf = [sigma](QSizeF size) {
+            const QPainterPath path = roundedCard(size, 40);
+            const QTransform placed = QTransform::fromTranslate(0.25, 0.5);
+            const int margin = int(std::ceil(sigma * 3));
+            return shadowImage(path, placed,
+                               placed.map(path).boundingRect().toAlignedRect().adjusted(
+                                   -margin, -margin, margin, margin),
+                               sigma, QColor(10, 20, 30, 90));
+        };
+        const ShadowImage card = shadowOf({1120, 600});
+        const ShadowImage wider = shadowOf({1120 + kLonger, 600});
+        const ShadowImage taller = shadowOf({1120, 600 + kLonger});
+        ASSERT_EQ(wider.image.size(), card.image.size() + QSize(kLonger, 0));
+        ASSERT_EQ(taller.image.size(), card.image.size() + QSize(0, kLonger));
+        EXPECT_EQ(wider.offset, card.offset);
+        EXPECT_EQ(taller.offset, card.offset);
+        const int middleX = card.image.width() / 2;
+        const int middleY = card.image.height() / 2;
+        int differing = 0;
+        for (int y = 0; y < card.image.height(); ++y)
+            for (int x = 0; x < card.image.width(); ++x) {
+                const QRgb shown = card.image.pixel(x, y);
+                differing += shown != wider.image.pixel(x < middleX ? x : x + kLonger, y);
+                differing += shown != taller.image.pixel(x, y < middleY ? y : y + kLonger);
+                differing += shown != card.image.pixel(middleX, y) && std::abs(x - middleX) < 8;
+                differing += shown != card.image.pixel(x, middleY) && std::abs(y - middleY) < 8;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(ShadowImage, IsNullWhenTheBlurFadesTheShapeToNothing)
 {
     // A tiny faint shape spread over a wide blur rounds to clear everywhere.
