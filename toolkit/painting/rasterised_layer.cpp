@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -50,6 +51,38 @@ std::optional<QRectF> drawableDeviceArea(const QPainter& painter)
     return area;
 }
 
+// The part of `image` that is not clear, with a clear pixel around it where the image has one: a
+// turned image is sampled between its pixels, and its edge then blends into clear ones as the
+// whole image's did. A card's image holds the reach of its shadows, and every frame of a sway
+// would turn their clear margins too.
+QRect litPart(const QImage& image)
+{
+    const int width = image.width();
+    int top = -1;
+    int bottom = -1;
+    int left = width;
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < width && row[first] == 0)
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (row[last] == 0)
+            --last;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        left = std::min(left, first);
+        right = std::max(right, last);
+    }
+    if (top < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & image.rect();
+}
+
 } // namespace
 
 void RasterisedLayer::see(std::vector<Seen>& seen) const
@@ -88,6 +121,7 @@ void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, do
         inner.scale(scale, scale);
         composeChildren(inner);
     }
+    m_lit = litPart(image);
     m_pixels = std::move(image);
     m_origin = pixels.topLeft();
 }
@@ -117,10 +151,13 @@ void RasterisedLayer::compose(QPainter& painter) const
         composeChildren(painter);
         return;
     }
+    if (m_lit.isEmpty())
+        return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(QPointF(m_origin) / m_scale, QSizeF(m_pixels.size()) / m_scale),
-                      m_pixels);
+    painter.drawImage(
+        QRectF(QPointF(m_origin + m_lit.topLeft()) / m_scale, QSizeF(m_lit.size()) / m_scale),
+        m_pixels, QRectF(m_lit));
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 #include <memory>
@@ -40,6 +41,8 @@ private:
     mutable QImage m_pixels;
     // The image's top left, in device pixels of the unturned layer.
     mutable QPoint m_origin;
+    // What of the image is drawn: all but the clear rows and columns around it.
+    mutable QRect m_lit;
 };
 
 } // namespace toolkit
