@@ -250,38 +250,25 @@ BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
     return &keep(key, std::move(image), offset);
 }
 
-// `blurred`, made at its key's scale, resampled by `rest` (a scale) and placed at `fraction` of
-// a device pixel, as an image drawn 1:1.
-std::pair<QImage, QPoint> resampledShadow(const BlurredShadow& blurred, double rest,
-                                          QPointF fraction)
-{
-    if (blurred.image.isNull())
-        return {};
-    const QPointF at = fraction + QPointF(blurred.offset) * rest;
-    const QRect pixels = QRectF(at, QSizeF(blurred.image.size()) * rest).toAlignedRect();
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter resample(&image);
-    resample.setRenderHint(QPainter::SmoothPixmapTransform);
-    resample.setTransform(
-        QTransform(rest, 0, 0, rest, at.x() - pixels.left(), at.y() - pixels.top()));
-    // Given both rectangles, the source's pixels are drawn whatever scale it was made for.
-    resample.drawImage(QRectF(QPointF(), QSizeF(blurred.image.size())), blurred.image,
-                       QRectF(blurred.image.rect()));
-    return {std::move(image), pixels.topLeft()};
-}
-
-// The shadows lately drawn resampled under a scale off the device's. One asked for again under
-// the same scale and offset is resting there (a lifted card held under the pointer) rather than
-// passing through (a card growing as it lifts), and is then kept at that scale: resampling it
-// every frame costs far more than drawing a kept image.
-bool seenResampledBefore(const ShadowKey& key)
+// The shadows lately drawn resampled under a scale off the device's, and how often each was
+// asked for. One asked for again and again under the same scale and offset rests there (a lifted
+// card held under the pointer) rather than passing through (a card growing in steps as it lifts,
+// two frames at each), and is then blurred and kept at that scale: resampling it every frame
+// costs far more than drawing a kept image.
+bool restsAtItsScale(const ShadowKey& key)
 {
     constexpr std::size_t kRemembered = 16;
-    thread_local std::deque<ShadowKey> recent;
-    if (std::find(recent.begin(), recent.end(), key) != recent.end())
-        return true;
-    recent.push_front(key);
+    constexpr int kTimesToRest = 3;
+    struct Seen {
+        ShadowKey key;
+        int times = 0;
+    };
+    thread_local std::deque<Seen> recent;
+    const auto seen = std::find_if(recent.begin(), recent.end(),
+                                   [&](const Seen& entry) { return entry.key == key; });
+    if (seen != recent.end())
+        return ++seen->times >= kTimesToRest;
+    recent.push_front({key, 1});
     if (recent.size() > kRemembered)
         recent.pop_back();
     return false;
@@ -325,13 +312,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
         found = blurredShadow(atDevice, blurScale);
     } else if (!turn) {
         found = findKept(atDevice);
-        if (!found && seenResampledBefore(atDevice)) {
-            if (const BlurredShadow* blurred = blurredShadow(atBlurScale, blurScale)) {
-                auto [image, offset] =
-                    resampledShadow(*blurred, scale / blurScale, atDevice.fraction);
-                found = &keep(atDevice, std::move(image), offset);
-            }
-        }
+        if (!found && restsAtItsScale(atDevice))
+            found = blurredShadow(atDevice, scale);
         resampled = !found;
     }
     if (resampled)
