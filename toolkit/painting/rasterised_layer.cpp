@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/shown_bounds.h"
 
 #include <QPainter>
 
@@ -57,30 +58,8 @@ std::optional<QRectF> drawableDeviceArea(const QPainter& painter)
 // would turn their clear margins too.
 QRect litPart(const QImage& image)
 {
-    const int width = image.width();
-    int top = -1;
-    int bottom = -1;
-    int left = width;
-    int right = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        int first = 0;
-        while (first < width && row[first] == 0)
-            ++first;
-        if (first == width)
-            continue;
-        int last = width - 1;
-        while (row[last] == 0)
-            --last;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    if (top < 0)
-        return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & image.rect();
+    const QRect lit = shownBounds<QRgb>(image, [](QRgb pixel) { return pixel != 0; });
+    return lit.isEmpty() ? lit : lit.adjusted(-1, -1, 1, 1) & image.rect();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "toolkit/painting/shadow_image.h"
 
 #include "toolkit/painting/gaussian_blur.h"
+#include "toolkit/painting/shown_bounds.h"
 
 #include <QPainter>
 
@@ -55,28 +56,8 @@ int faintestShown(const std::array<QRgb, 256>& coloured)
 // The pixels of a one-byte image at `least` or above, as a rectangle; empty when there are none.
 QRect shownPart(const QImage& coverage, int least)
 {
-    const int width = coverage.width();
-    int top = -1;
-    int bottom = -1;
-    int left = width;
-    int right = -1;
-    for (int y = 0; y < coverage.height(); ++y) {
-        const std::uint8_t* row = coverage.constScanLine(y);
-        int first = 0;
-        while (first < width && row[first] < least)
-            ++first;
-        if (first == width)
-            continue;
-        int last = width - 1;
-        while (row[last] < least)
-            --last;
-        if (top < 0)
-            top = y;
-        bottom = y;
-        left = std::min(left, first);
-        right = std::max(right, last);
-    }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return shownBounds<std::uint8_t>(coverage,
+                                     [least](std::uint8_t level) { return level >= least; });
 }
 
 // Lines of a coverage left out of a compact copy of it: after line `kept` come `removed` lines
