@@ -290,12 +290,8 @@ QRegion pixelsTheMaskDims(const QPainterPath& path, const QTransform& device, co
     QRegion dims(area);
     if (device.type() > QTransform::TxScale)
         return dims;
-    for (const QRectF& rect : rectanglesInside(path)) {
-        const QRectF inside = device.mapRect(rect);
-        dims -= QRect(
-            QPoint(int(std::ceil(inside.left())), int(std::ceil(inside.top()))),
-            QPoint(int(std::floor(inside.right())) - 1, int(std::floor(inside.bottom())) - 1));
-    }
+    for (const QRectF& rect : rectanglesInside(path))
+        dims -= wholePixelsIn(device.mapRect(rect));
     return dims;
 }
 

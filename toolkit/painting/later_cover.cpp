@@ -80,18 +80,6 @@ std::vector<QRectF> insideOf(const QPainterPath& path)
     return inside;
 }
 
-// The device pixels wholly inside `rect`.
-QRect wholePixelsIn(const QRectF& rect)
-{
-    const int left = int(std::ceil(rect.left()));
-    const int top = int(std::ceil(rect.top()));
-    const int right = int(std::floor(rect.right()));
-    const int bottom = int(std::floor(rect.bottom()));
-    if (right <= left || bottom <= top)
-        return {};
-    return QRect(left, top, right - left, bottom - top);
-}
-
 } // namespace
 
 bool coversOpaquely(const DisplayList::FillPath& fill)
@@ -162,6 +150,17 @@ QRegion laterCover(const DisplayList& list, std::size_t begin, const QTransform&
         }
     }
     return cover;
+}
+
+QRect wholePixelsIn(const QRectF& rect)
+{
+    const int left = int(std::ceil(rect.left()));
+    const int top = int(std::ceil(rect.top()));
+    const int right = int(std::floor(rect.right()));
+    const int bottom = int(std::floor(rect.bottom()));
+    if (right <= left || bottom <= top)
+        return {};
+    return QRect(left, top, right - left, bottom - top);
 }
 
 QRegion layerCover(const Layer& layer, const QTransform& device, const QRegion& known)

@@ -3,6 +3,7 @@
 #include "toolkit/painting/display_list.h"
 
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
 #include <QRegion>
 #include <QTransform>
@@ -35,6 +36,9 @@ class Layer;
 // it is a rectangle, else a band across and a band down where its corners are rounded (either
 // may be missing).
 [[nodiscard]] std::vector<QRectF> rectanglesInside(const QPainterPath& path);
+
+// The device pixels wholly inside `rect`; empty when it holds none.
+[[nodiscard]] QRect wholePixelsIn(const QRectF& rect);
 
 // The whole device pixels that composing the layer paints over opaquely, united with `known`:
 // the covers of its pictures, reached through offsets, plain groups, scales and rectangular
