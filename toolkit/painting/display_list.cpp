@@ -83,14 +83,23 @@ void drawImage(QPainter& painter, const DisplayList::DrawImage& draw)
     painter.restore();
 }
 
+// What a shadow's image is kept under: its blur and colour, the linear map its image was made
+// for, the offset within a device pixel and its shape at its own origin. Compared in that order,
+// the shape, dearest to compare, last.
+struct ShadowKey {
+    double sigma;
+    QColor color;
+    QTransform linear;
+    QPointF fraction;
+    QPainterPath path;
+
+    bool operator==(const ShadowKey&) const = default;
+};
+
 // A shadow blurred once, kept for the frames that draw it again: the same shape, colour and
 // blur under the same scale and the same offset within a device pixel.
 struct BlurredShadow {
-    QPainterPath path;
-    QColor color;
-    double sigma;
-    QTransform linear;
-    QPointF fraction;
+    ShadowKey key;
     // Where the image goes, relative to the whole device pixel of the translation.
     QPoint offset;
     QImage image;
@@ -194,27 +203,11 @@ KeptShadows& keptShadows()
     return kept;
 }
 
-// What a shadow's image is kept under: its shape at its own origin, its blur and colour, the
-// linear map its image was made for and the offset within a device pixel.
-struct ShadowKey {
-    QPainterPath path;
-    QColor color;
-    double sigma;
-    QTransform linear;
-    QPointF fraction;
-
-    bool operator==(const ShadowKey&) const = default;
-};
-
 BlurredShadow* findKept(const ShadowKey& key)
 {
     std::deque<BlurredShadow>& entries = keptShadows().entries;
-    const auto found =
-        std::find_if(entries.begin(), entries.end(), [&](const BlurredShadow& entry) {
-            return entry.sigma == key.sigma && entry.color == key.color &&
-                   entry.linear == key.linear && entry.fraction == key.fraction &&
-                   entry.path == key.path;
-        });
+    const auto found = std::find_if(entries.begin(), entries.end(),
+                                    [&](const BlurredShadow& entry) { return entry.key == key; });
     return found == entries.end() ? nullptr : &*found;
 }
 
@@ -222,8 +215,7 @@ BlurredShadow& keep(const ShadowKey& key, QImage image, QPoint offset)
 {
     KeptShadows& kept = keptShadows();
     kept.bytes += image.sizeInBytes();
-    kept.entries.push_front(
-        {key.path, key.color, key.sigma, key.linear, key.fraction, offset, std::move(image)});
+    kept.entries.push_front({key, offset, std::move(image)});
     while (kept.bytes > kKeptShadowBytes && kept.entries.size() > 1) {
         kept.bytes -= kept.entries.back().image.sizeInBytes();
         kept.entries.pop_back();
@@ -303,10 +295,17 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
     const QPointF moved = QPointF(device.dx(), device.dy()) + linear.map(place);
     const QPointF whole(std::floor(moved.x()), std::floor(moved.y()));
     const ShadowKey atDevice{
-        path, shadow.color, shadow.sigma, linear,
-        roundedTo(moved - whole, fractionStep(shadow.sigma * scale, shadow.color.alpha()))};
-    const ShadowKey atBlurScale{path, shadow.color, shadow.sigma,
-                                QTransform::fromScale(blurScale, blurScale), QPointF()};
+        .sigma = shadow.sigma,
+        .color = shadow.color,
+        .linear = linear,
+        .fraction =
+            roundedTo(moved - whole, fractionStep(shadow.sigma * scale, shadow.color.alpha())),
+        .path = path};
+    const ShadowKey atBlurScale{.sigma = shadow.sigma,
+                                .color = shadow.color,
+                                .linear = QTransform::fromScale(blurScale, blurScale),
+                                .fraction = QPointF(),
+                                .path = path};
     BlurredShadow* found = nullptr;
     if (!resampled) {
         found = blurredShadow(atDevice, blurScale);
