@@ -1,8 +1,9 @@
 // The core pipe under load: a small call to the stand-in core against a raw local-socket echo
-// of the same bytes, from a thread and from a child process, each with the CPU both ends spent
-// per call (which the load stretches far less) beside its wall time; event ingestion into a bounded
-// list; a 50 MB spilled reply against reading the same file raw and against parsing the same
-// reply in memory.
+// of the same bytes, from a thread and from a child process, and against the same echo through
+// Qt's local socket and event loops on both ends, each with the CPU both ends spent per call
+// (which the load stretches far less) beside its wall time; event ingestion into a bounded list;
+// a 50 MB spilled reply against reading the same file raw and against parsing the same reply in
+// memory.
 #include "bench/connected_core.h"
 #include "bench/context_switches.h"
 #include "bench/process_cpu_time.h"
@@ -23,11 +24,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -173,6 +177,66 @@ void rawLocalSocketEchoFromAChildProcess(benchmark::State& state)
     ::waitpid(child, nullptr, 0);
 }
 BENCHMARK(rawLocalSocketEchoFromAChildProcess)->UseRealTime()->MeasureProcessCPUTime();
+
+// The same bytes through Qt's local socket to a child Qt program that echoes them from its event
+// loop, this end waiting in its own: the pipe the core is reached through, without the call's
+// framing, JSON and coroutines. What a call costs beyond this is the client's and the core's own.
+void qtLocalSocketEchoFromAChildProcess(benchmark::State& state)
+{
+    coreApplication();
+    const QString name =
+        QStringLiteral("pelaxon-qt-echo-") +
+        QString::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, u'0');
+    QProcess peer;
+    peer.start(QStringLiteral(QT_ECHO_PEER_PATH), {name});
+    if (!peer.waitForStarted()) {
+        state.SkipWithError("the echo peer did not start");
+        return;
+    }
+    QLocalSocket socket;
+    // The peer listens a moment after it starts; a failed attempt forgets the name.
+    QDeadlineTimer listening(10'000);
+    while (!listening.hasExpired()) {
+        socket.abort();
+        socket.connectToServer(name);
+        if (socket.waitForConnected(100))
+            break;
+        QThread::msleep(2);
+    }
+    if (socket.state() != QLocalSocket::ConnectedState) {
+        state.SkipWithError("the echo peer did not listen");
+        peer.kill();
+        peer.waitForFinished();
+        return;
+    }
+    const QByteArray frame =
+        core::encodeFrame(R"({"id":"1","method":"core.initialized","arguments":null})");
+    qint64 received = 0;
+    QObject::connect(&socket, &QLocalSocket::readyRead, &socket,
+                     [&] { received += socket.readAll().size(); });
+    const pid_t peerPid = pid_t(peer.processId());
+    const std::uint64_t ownBefore = contextSwitchesOf(::getpid());
+    const std::uint64_t peerBefore = contextSwitchesOf(peerPid);
+    const double cpuBefore = cpuSecondsOf(::getpid()) + cpuSecondsOf(peerPid);
+    for (auto _ : state) {
+        received = 0;
+        socket.write(frame);
+        while (received < frame.size())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    state.SetItemsProcessed(state.iterations());
+    const double calls = double(state.iterations());
+    state.counters["switches_own"] = double(contextSwitchesOf(::getpid()) - ownBefore) / calls;
+    state.counters["switches_core"] = double(contextSwitchesOf(peerPid) - peerBefore) / calls;
+    state.counters["cpu_both_us"] =
+        (cpuSecondsOf(::getpid()) + cpuSecondsOf(peerPid) - cpuBefore) * 1e6 / calls;
+    socket.disconnectFromServer();
+    if (!peer.waitForFinished(2000)) {
+        peer.kill();
+        peer.waitForFinished();
+    }
+}
+BENCHMARK(qtLocalSocketEchoFromAChildProcess)->UseRealTime()->MeasureProcessCPUTime();
 
 // A listener as the log view keeps it: every line appended to a bounded list of shared
 // records.

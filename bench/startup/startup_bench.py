@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Start-up and idle figures of the desktop program against a bare Qt window (the floor).
 
-Both are started alternately under a private Xvfb, each with a fresh data folder:
+A second floor, the same window drawing the text of the program's first frame in regular and
+bold, shows what Qt itself needs to show that text (the font configuration, the CJK fallback):
+the empty window never loads a font. All are started alternately under a private Xvfb, each
+with a fresh data folder:
   first frame   exec to the first damage of one of its windows (XDamage)
   memory        PSS, USS and RSS of the process at +10 s and at +60 s
   wakeups       context switches of all its threads over 60 s of idle (+10 s to +70 s), and of
@@ -11,10 +14,11 @@ The 1-minute load average is recorded with every run. Medians and ratios close t
   bench/startup/startup_bench.py --build build-release [--runs 5] [--load 12] [--json out.json]
   bench/startup/startup_bench.py --build build-release --hidden
   bench/startup/startup_bench.py --program before=old/bin/Pelaxon --program after=new/bin/Pelaxon \
-      --floor build-release/bench/startup_floor_window
+      --floor build-release/bench/startup_floor_window \
+      --text-floor build-release/bench/startup_text_floor_window
 
 --hidden starts the program to its tray (its silent launch), so that its idle is measured with
-the window never shown; the floor still shows its window, and neither has a first frame then.
+the window never shown; the floors still show their windows, and none has a first frame then.
 --load N keeps the machine's load near N by adding busy loops for the rest of the run. Other
 programs that map the same files share their pages, which lowers PSS and USS: RSS is the figure
 that a busy machine leaves alone.
@@ -311,6 +315,10 @@ def start_xvfb():
     return server, f":{number}"
 
 
+TEXT_FLOOR = "text floor"
+FLOORS = ("floor", TEXT_FLOOR)
+
+
 def median(results, pick):
     values = [pick(result) for result in results]
     values = [value for value in values if value is not None]
@@ -332,20 +340,21 @@ def summarise(results, names, idle):
                  ("threads ended in 60 s", lambda r: r["threads_ended_60s"])]
     rows.append(("load average", lambda r: r.get("load_at_start")))
     runs = {name: [r for r in results if r["name"] == name] for name in names}
+    # Each program and the text floor against the floor, and each program against the text floor.
+    pairs = [(name, "floor", "/fl") for name in names if name != "floor"]
+    if TEXT_FLOOR in names:
+        pairs += [(name, TEXT_FLOOR, "/tx") for name in names if name not in FLOORS]
     header = f"{'median of ' + str(len(runs['floor'])) + ' runs':<26}"
     header += "".join(f"{name[:11]:>12}" for name in names)
-    header += "".join(f"{name[:9] + '/fl':>13}" for name in names if name != "floor")
+    header += "".join(f"{name[:9] + suffix:>13}" for name, _, suffix in pairs)
     lines = [header]
     for label, pick in rows:
         values = {name: median(runs[name], pick) for name in names}
-        floor = values["floor"]
         line = f"{label:<26}"
         line += "".join(f"{values[n]:12.1f}" if values[n] is not None else f"{'-':>12}"
                         for n in names)
-        for name in names:
-            if name == "floor":
-                continue
-            value = values[name]
+        for name, against, _ in pairs:
+            value, floor = values[name], values[against]
             if value is None or floor is None:
                 line += f"{'-':>13}"
             elif label.startswith(("first frame", "load")):
@@ -388,18 +397,21 @@ def main():
                         help="measure this instead of the build's program; may be repeated, "
                              "to compare builds in the same runs")
     parser.add_argument("--floor", help="the floor to measure instead of the build's")
+    parser.add_argument("--text-floor", help="the text floor to measure instead of the build's")
     parser.add_argument("--json", help="write every run's figures here")
     arguments = parser.parse_args()
 
     build = os.path.abspath(arguments.build)
     if not arguments.no_build and not (arguments.program and arguments.floor):
-        subprocess.run(["cmake", "--build", build, "--target", "Pelaxon", "startup_floor_window"],
-                       check=True)
+        subprocess.run(["cmake", "--build", build, "--target", "Pelaxon", "startup_floor_window",
+                        "startup_text_floor_window"], check=True)
     programs = [tuple(given.split("=", 1)) for given in arguments.program or []]
     if not programs:
         programs = [("program", os.path.join(build, "bin", "Pelaxon"))]
     programs.append(("floor", arguments.floor or os.path.join(build, "bench",
                                                                "startup_floor_window")))
+    programs.append((TEXT_FLOOR, arguments.text_floor or os.path.join(
+        build, "bench", "startup_text_floor_window")))
     # Each run starts in a fresh folder of its own, where a relative path would name nothing.
     programs = [(name, os.path.abspath(path)) for name, path in programs]
     names = [name for name, _ in programs]
@@ -417,7 +429,7 @@ def main():
             for name, binary in programs:
                 keeper.adjust()
                 result = run_once(name, binary, display, idle,
-                                  arguments.hidden and name != "floor")
+                                  arguments.hidden and name not in FLOORS)
                 result["run"] = run + 1
                 results.append(result)
                 shown = {key: value for key, value in result.items()
