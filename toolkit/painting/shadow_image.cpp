@@ -227,6 +227,17 @@ EqualRun spanWithin(const Taps& taps, const LeftOut& run)
     return span;
 }
 
+// Copies row `y` of `image` from the first of the equal rows `rows` and returns true where it is
+// one of the others; leaves it be and returns false otherwise.
+bool repeatedEqualRow(QImage& image, int y, const EqualRun& rows)
+{
+    if (y <= rows.first || y > rows.last)
+        return false;
+    std::memcpy(image.scanLine(y), image.constScanLine(rows.first),
+                std::size_t(image.width()) * sizeof(QRgb));
+    return true;
+}
+
 // Sets pixels 0 to `width` - 1 of a row to `pixelAt(x)`, working out the span of equal ones once.
 template <typename PixelAt>
 void fillRow(QRgb* row, int width, const EqualRun& equal, PixelAt pixelAt)
@@ -258,11 +269,9 @@ QImage colouredFromWorked(const QImage& coverage, int step, const QRect& shown,
     int upperRow = -1;
     int lowerRow = -1;
     for (int y = 0; y < height; ++y) {
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        if (y > equalRows.first && y <= equalRows.last) {
-            std::memcpy(to, image.constScanLine(equalRows.first), std::size_t(width) * 4);
+        if (repeatedEqualRow(image, y, equalRows))
             continue;
-        }
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         const int top = down.before[std::size_t(y)];
         const int bottom = down.after[std::size_t(y)];
         const std::uint32_t weight = down.weight[std::size_t(y)];
@@ -331,11 +340,9 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
         const EqualRun equalColumns = spanWithin(across, equal.columns);
         const EqualRun equalRows = spanWithin(down, equal.rows);
         for (int y = 0; y < lit.height(); ++y) {
-            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-            if (y > equalRows.first && y <= equalRows.last) {
-                std::memcpy(to, image.constScanLine(equalRows.first), std::size_t(width) * 4);
+            if (repeatedEqualRow(image, y, equalRows))
                 continue;
-            }
+            auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
             const std::uint8_t* from = coverage.constScanLine(lit.top() + y) + lit.left();
             fillRow(to, width, equalColumns, [&](int x) { return coloured[from[x]]; });
         }
