@@ -12,6 +12,7 @@
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
 #include "lumiq_ui/measure.h"
+#include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
 #include "reactive/microtask_queue.h"
@@ -20,6 +21,8 @@
 #include "toolkit/gestures/pointer_event.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/painting/shape_decoration.h"
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/rendering/render_sliver.h"
 #include "toolkit/widgets/element.h"
@@ -31,6 +34,7 @@
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/stateless_component.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -308,44 +312,88 @@ std::optional<GridPlace> gridPlaceOf(HeldIcons& icons,
                      sliver->constraints().precedingScrollExtent};
 }
 
-// The held icons as the tiles draw them, where the page's tiles draw them: rows of the grid's
-// cells across the page's grid, each icon centred at the top of its cell as in its tile's
-// square, in a bare scroll view. No tiles, labels, surfaces or search.
-inline toolkit::ComponentPtr bareGrid(HeldIcons& icons, GridPlace place)
+// What a bare grid's icons stand on: nothing, or the least a page's tile must paint with them,
+// a plain rounded square of a tile's colour and radius and the label below it as text.
+enum class BareCells { ImageAlone, OnPlainTilesWithLabels };
+
+// An icon of the bare grid on a plain tile, its label below.
+inline toolkit::ComponentPtr onPlainTile(toolkit::BuildContext& context, double width, int index,
+                                         toolkit::ComponentPtr icon)
 {
     using icon_views::IconGridLayout;
-    return std::make_shared<toolkit::LayoutBuilder>([&icons,
-                                                     place](toolkit::BuildContext& context,
+    constexpr double kTileRadius = 16;
+    const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+    toolkit::TextStyle label = lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
+    label.color = toolkit::Color(scheme.onSurfaceVariant);
+    toolkit::TextOptions oneLine;
+    oneLine.align = toolkit::TextAlign::Center;
+    oneLine.maxLines = 1;
+    oneLine.softWrap = false;
+    toolkit::FlexOptions column;
+    column.mainAxisSize = toolkit::MainAxisSize::Min;
+    column.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
+    column.spacing = IconGridLayout::kLabelGap;
+    return toolkit::Flex::column(
+        {toolkit::ConstrainedBox::sized(
+             IconGridLayout::kTileSquare, IconGridLayout::kTileSquare,
+             std::make_shared<toolkit::DecoratedBox>(
+                 toolkit::ShapeDecoration{
+                     toolkit::Color(scheme.surfaceContainer),
+                     {},
+                     std::make_shared<toolkit::RoundedCornerBorder<toolkit::CornerStyle::Circular>>(
+                         toolkit::BorderRadius::circular(kTileRadius)),
+                     {}},
+                 std::make_shared<toolkit::Align>(std::move(icon)))),
+         toolkit::ConstrainedBox::sized(
+             width, std::nullopt,
+             std::make_shared<toolkit::Text>(QString("icon_%1").arg(index), label, oneLine))},
+        column);
+}
+
+// The held icons as the tiles draw them, where the page's tiles draw them: rows of the grid's
+// cells across the page's grid, each icon centred at the top of its cell as in its tile's
+// square, in a bare scroll view. No surfaces or search, and no tiles or labels but the plain ones
+// `cells` may ask for.
+inline toolkit::ComponentPtr bareGrid(HeldIcons& icons, GridPlace place,
+                                      BareCells cells = BareCells::ImageAlone)
+{
+    using icon_views::IconGridLayout;
+    return std::make_shared<toolkit::LayoutBuilder>([&icons, place,
+                                                     cells](toolkit::BuildContext& context,
                                                             const toolkit::BoxConstraints& page) {
         const IconGridLayout layout = IconGridLayout::across(
             place.width, lumiq::Measure::of(context).lineHeight(lumiq::AppTextStyle::Footnote));
         const int count = int(icons.drawn.size());
         toolkit::SliverChildBuilderDelegate delegate;
         delegate.childCount = (count + layout.columns - 1) / layout.columns;
-        delegate.builder = [&icons, layout, count](toolkit::BuildContext&,
-                                                   int row) -> toolkit::ComponentPtr {
-            std::vector<toolkit::ComponentPtr> cells;
+        delegate.builder = [&icons, layout, count, cells](toolkit::BuildContext& inner,
+                                                          int row) -> toolkit::ComponentPtr {
+            std::vector<toolkit::ComponentPtr> shown;
             for (int column = 0; column < layout.columns; ++column) {
                 const int index = row * layout.columns + column;
                 if (index >= count)
                     break;
-                cells.push_back(toolkit::ConstrainedBox::sized(
+                toolkit::ComponentPtr icon = toolkit::ConstrainedBox::sized(
+                    kIconSide, kIconSide,
+                    std::make_shared<toolkit::CustomPaint>(
+                        std::make_shared<widgets::FittedImagePainter>(
+                            icons.drawn[std::size_t(index)])));
+                toolkit::ComponentPtr cell =
+                    cells == BareCells::OnPlainTilesWithLabels
+                        ? onPlainTile(inner, layout.tileWidth, index, std::move(icon))
+                        : std::make_shared<toolkit::Padding>(
+                              toolkit::EdgeInsets{0, (IconGridLayout::kTileSquare - kIconSide) / 2,
+                                                  0, 0},
+                              std::move(icon));
+                shown.push_back(toolkit::ConstrainedBox::sized(
                     layout.tileWidth, layout.cellHeight,
-                    std::make_shared<toolkit::Align>(
-                        std::make_shared<toolkit::Padding>(
-                            toolkit::EdgeInsets{0, (IconGridLayout::kTileSquare - kIconSide) / 2, 0,
-                                                0},
-                            toolkit::ConstrainedBox::sized(
-                                kIconSide, kIconSide,
-                                std::make_shared<toolkit::CustomPaint>(
-                                    std::make_shared<widgets::FittedImagePainter>(
-                                        icons.drawn[std::size_t(index)])))),
-                        toolkit::Alignment::topCenter)));
+                    std::make_shared<toolkit::Align>(std::move(cell),
+                                                     toolkit::Alignment::topCenter)));
             }
             toolkit::FlexOptions line;
             line.spacing = IconGridLayout::kSpacing;
             line.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-            return toolkit::Flex::row(std::move(cells), line);
+            return toolkit::Flex::row(std::move(shown), line);
         };
         return std::make_shared<toolkit::Padding>(
             toolkit::EdgeInsets{place.left, 0, page.maxWidth - place.left - place.width, 0},

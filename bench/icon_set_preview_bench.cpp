@@ -53,7 +53,9 @@ void flingThePreviewedSet(benchmark::State& state)
 }
 BENCHMARK(flingThePreviewedSet)->Unit(benchmark::kMillisecond);
 
-void flingABareGridOfTheSameImages(benchmark::State& state)
+// The same fling over a bare grid of the same images, alone or on plain tiles with their labels:
+// the floor of any grid of tiled icons.
+void flingABareGridOfTheSameImages(benchmark::State& state, BareCells cells)
 {
     HeldIcons& icons = heldIcons(kSetIcons);
     const std::optional<GridPlace> place = gridPlaceOf<PreviewWorld>(icons, previewPage);
@@ -61,10 +63,14 @@ void flingABareGridOfTheSameImages(benchmark::State& state)
         state.SkipWithError("the page shows no icon grid to place the bare one as");
         return;
     }
-    timeFlings<NoWorld>(state, icons, kPreviewFlings,
-                        [&icons, &place](NoWorld&) { return bareGrid(icons, *place); });
+    timeFlings<NoWorld>(state, icons, kPreviewFlings, [&icons, &place, cells](NoWorld&) {
+        return bareGrid(icons, *place, cells);
+    });
 }
-BENCHMARK(flingABareGridOfTheSameImages)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(flingABareGridOfTheSameImages, alone, BareCells::ImageAlone)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(flingABareGridOfTheSameImages, onPlainTiles, BareCells::OnPlainTilesWithLabels)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

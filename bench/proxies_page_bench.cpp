@@ -37,12 +37,15 @@
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
+#include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/painting/shape_decoration.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -312,49 +315,73 @@ ComponentPtr bareCellOf(toolkit::BuildContext& context, int index)
                                                             oneLine))}));
 }
 
+// What a bare cell stands on: nothing, or the least a card must paint under its texts, a plain
+// rounded rectangle of a card's colour and radius.
+enum class Cells { TextAlone, OnPlainCards };
+
+ComponentPtr onPlainCard(ComponentPtr cell)
+{
+    constexpr double kCardRadius = 20;
+    return std::make_shared<toolkit::DecoratedBox>(
+        toolkit::ShapeDecoration{
+            toolkit::Color(0xFFFDF7FCu),
+            {},
+            std::make_shared<toolkit::RoundedCornerBorder<toolkit::CornerStyle::Circular>>(
+                toolkit::BorderRadius::circular(kCardRadius)),
+            {}},
+        std::move(cell));
+}
+
 // The same fling over a bare toolkit grid where the tab layout's grid stands: as many columns
-// as the tab layout, rows as high as its cards with their gap, each cell the card's texts alone.
-void flingBareGridOfTheSameCells(benchmark::State& state)
+// as the tab layout, rows as high as its cards with their gap, each cell the card's texts alone,
+// or those on a plain card: the floor of any grid of filled cards.
+void flingBareGridOfTheSameCells(benchmark::State& state, Cells cells)
 {
     const QRectF place = tabGridPlace();
     toolkit::ScrollController controller;
     const int columns = proxies::proxyColumnsFor(models::ProxiesLayout::Standard,
                                                  kWindow.width() - 2 * proxies::kPageSidePadding);
-    auto grid = std::make_shared<toolkit::LayoutBuilder>(
-        [&controller, columns](toolkit::BuildContext& context, const toolkit::BoxConstraints&) {
-            toolkit::ScrollViewOptions options;
-            options.scrollable.controller = &controller;
-            return std::make_shared<toolkit::ListView>(
-                options,
-                toolkit::SliverChildBuilderDelegate{
-                    [columns](toolkit::BuildContext& inner, int row) -> ComponentPtr {
-                        std::vector<ComponentPtr> cells;
-                        for (int column = 0; column < columns; ++column) {
-                            const int index = row * columns + column;
-                            cells.push_back(toolkit::Flexible::expanded(
-                                index < kProxies ? bareCellOf(inner, index)
-                                                 : toolkit::ConstrainedBox::sized(0, 0)));
-                        }
-                        toolkit::FlexOptions across;
-                        across.spacing = 8;
-                        across.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
-                        return std::make_shared<toolkit::Padding>(
-                            toolkit::EdgeInsets{proxies::kPageSidePadding, 0,
-                                                proxies::kPageSidePadding, 8},
-                            std::make_shared<toolkit::Flex>(across, std::move(cells)));
-                    },
-                    (kProxies + columns - 1) / columns,
-                    {}},
-                proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
-                                                models::ProxyCardType::Standard));
-        });
+    auto grid = std::make_shared<toolkit::LayoutBuilder>([&controller, columns,
+                                                          cells](toolkit::BuildContext& context,
+                                                                 const toolkit::BoxConstraints&) {
+        toolkit::ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        return std::make_shared<toolkit::ListView>(
+            options,
+            toolkit::SliverChildBuilderDelegate{
+                [columns, cells](toolkit::BuildContext& inner, int row) -> ComponentPtr {
+                    std::vector<ComponentPtr> shown;
+                    for (int column = 0; column < columns; ++column) {
+                        const int index = row * columns + column;
+                        ComponentPtr cell = index < kProxies ? bareCellOf(inner, index)
+                                                             : toolkit::ConstrainedBox::sized(0, 0);
+                        if (index < kProxies && cells == Cells::OnPlainCards)
+                            cell = onPlainCard(std::move(cell));
+                        shown.push_back(toolkit::Flexible::expanded(std::move(cell)));
+                    }
+                    toolkit::FlexOptions across;
+                    across.spacing = 8;
+                    across.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
+                    return std::make_shared<toolkit::Padding>(
+                        toolkit::EdgeInsets{proxies::kPageSidePadding, 0, proxies::kPageSidePadding,
+                                            8},
+                        std::make_shared<toolkit::Flex>(across, std::move(shown)));
+                },
+                (kProxies + columns - 1) / columns,
+                {}},
+            proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
+                                            models::ProxyCardType::Standard));
+    });
     Shown shown(std::make_shared<toolkit::Padding>(
         toolkit::EdgeInsets{place.left(), place.top(), kWindow.width() - place.right(),
                             kWindow.height() - place.bottom()},
         grid));
     bench::timeTouchFlings(state, shown.view, controller, kFlingFrom, kFrame);
 }
-BENCHMARK(flingBareGridOfTheSameCells)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(flingBareGridOfTheSameCells, text, Cells::TextAlone)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(flingBareGridOfTheSameCells, plainCards, Cells::OnPlainCards)
+    ->Unit(benchmark::kMillisecond);
 
 // One fling of the list layout, the frames timed; with results, forty land before each of the
 // first fifty frames. Returns the elements rebuilt over the fling.
