@@ -3,6 +3,7 @@
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/shown_bounds.h"
+#include "toolkit/painting/turned_image.h"
 
 #include <QPainter>
 
@@ -132,11 +133,15 @@ void RasterisedLayer::compose(QPainter& painter) const
     }
     if (m_lit.isEmpty())
         return;
+    const QPoint litOrigin = m_origin + m_lit.topLeft();
+    const QTransform litToDevice = QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
+                                   QTransform::fromScale(1 / m_scale, 1 / m_scale) * device;
+    if (drawSlightlyTurnedImage(painter, m_pixels, m_lit, litToDevice))
+        return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(
-        QRectF(QPointF(m_origin + m_lit.topLeft()) / m_scale, QSizeF(m_lit.size()) / m_scale),
-        m_pixels, QRectF(m_lit));
+    painter.drawImage(QRectF(QPointF(litOrigin) / m_scale, QSizeF(m_lit.size()) / m_scale),
+                      m_pixels, QRectF(m_lit));
     painter.restore();
 }
 

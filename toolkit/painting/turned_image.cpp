@@ -1,0 +1,225 @@
+#include "toolkit/painting/turned_image.h"
+
+#include <QPainter>
+
+#include <emmintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+// How far, in device pixels, a sample may land from where the exact turn puts it.
+constexpr double kMostSampleError = 0.2;
+
+// Columns of the image that move by the same whole number of rows.
+struct Run {
+    int from;
+    int to;
+    int rows;
+};
+
+// Per-thread buffers, kept between frames: a sway turns the same cards every frame, and fresh
+// buffers of their size would fault their pages in each time.
+struct Scratch {
+    std::vector<quint32> sheared;
+    std::vector<quint32> turned;
+    std::vector<quint32> clearRow;
+    std::vector<Run> runs;
+    std::vector<quint16> weights;
+};
+
+Scratch& scratch()
+{
+    thread_local Scratch kept;
+    return kept;
+}
+
+// `a` towards `b` by `weight` of 256, channel by channel; premultiplied pixels stay valid.
+inline quint32 mix(quint32 a, quint32 b, quint32 weight)
+{
+    const quint32 keep = 256 - weight;
+    const quint32 redBlue =
+        (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
+    const quint32 alphaGreen =
+        (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight) & 0xff00ff00u;
+    return redBlue | alphaGreen;
+}
+
+quint32 weightOf(double fraction)
+{
+    return quint32(std::lround(fraction * 256));
+}
+
+// Four pixels of `a` towards `b`, the first two by the weights in `first`, the others by those in
+// `second` (each repeated across a pixel's four channels).
+inline __m128i mixFour(__m128i a, __m128i b, __m128i first, __m128i second)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i low =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, first)),
+                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), first));
+    const __m128i high =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, second)),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), second));
+    return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+}
+
+// `count` pixels of `a` towards `b`, pixel by pixel by `weights` (four lanes a pixel).
+void mixRow(quint32* out, const quint32* a, const quint32* b, const quint16* weights, int count)
+{
+    int at = 0;
+    for (; at + 4 <= count; at += 4) {
+        const __m128i first = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * at));
+        const __m128i second =
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * at + 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
+                         mixFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at)), first,
+                                 second));
+    }
+    for (; at < count; ++at)
+        out[at] = mix(a[at], b[at], weights[4 * at]);
+}
+
+// `count` pixels of `a` towards `b`, all by one weight.
+void mixRow(quint32* out, const quint32* a, const quint32* b, quint32 weight, int count)
+{
+    const __m128i both = _mm_set1_epi16(short(weight));
+    int at = 0;
+    for (; at + 4 <= count; at += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + at),
+                         mixFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + at)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + at)), both,
+                                 both));
+    for (; at < count; ++at)
+        out[at] = mix(a[at], b[at], weight);
+}
+
+} // namespace
+
+bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect& source,
+                             const QTransform& toDevice)
+{
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || source.isEmpty() ||
+        !image.rect().contains(source) || !toDevice.isAffine())
+        return false;
+    bool invertible = false;
+    const QTransform fromDevice = toDevice.inverted(&invertible);
+    bool worldInvertible = false;
+    const QTransform world = painter.worldTransform().inverted(&worldInvertible);
+    // What the painter puts between its coordinates and the device's: its pixel ratio, a
+    // widget's place in its window.
+    bool baseInvertible = false;
+    const QTransform toPainter = (world * painter.deviceTransform()).inverted(&baseInvertible);
+    if (!invertible || !worldInvertible || !baseInvertible)
+        return false;
+    const int width = source.width();
+    const int height = source.height();
+    const QPointF centre = toDevice.map(QPointF(width / 2.0, height / 2.0));
+    // The turn as two shears: every row of the result moves sideways by its own fraction of a
+    // pixel, every column of the image up or down by its own; each pass mixes two neighbours
+    // along one axis, which reads memory in order where a turn's four neighbours each pixel do
+    // not. The two shears leave out terms of the turn's square, a fraction of a pixel for a few
+    // degrees over a card's size; a larger turn, or a scale, draws the usual way.
+    const double across = fromDevice.m21();
+    const double along = fromDevice.m12();
+    const auto approximate = [&](QPointF at) {
+        const double x = (at.x() - centre.x()) + across * (at.y() - centre.y()) + width / 2.0;
+        const double y = (at.y() - centre.y()) + along * (x - width / 2.0) + height / 2.0;
+        return QPointF(x, y);
+    };
+    const QRectF bounds = toDevice.mapRect(QRectF(0, 0, width, height));
+    const int left = int(std::floor(bounds.left())) - 1;
+    const int top = int(std::floor(bounds.top())) - 1;
+    const int turnedWidth = int(std::ceil(bounds.right())) + 1 - left;
+    const int turnedHeight = int(std::ceil(bounds.bottom())) + 1 - top;
+    for (const QPointF corner :
+         {QPointF(left, top), QPointF(left + turnedWidth, top), QPointF(left, top + turnedHeight),
+          QPointF(left + turnedWidth, top + turnedHeight)}) {
+        const QPointF error = approximate(corner) - fromDevice.map(corner);
+        if (std::max(std::abs(error.x()), std::abs(error.y())) > kMostSampleError)
+            return false;
+    }
+
+    // Only the rows the painter can draw on are worked out.
+    int firstRow = 0;
+    int endRow = turnedHeight;
+    if (painter.hasClipping()) {
+        const QRectF drawable = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        firstRow = std::max(firstRow, int(std::floor(drawable.top())) - top);
+        endRow = std::min(endRow, int(std::ceil(drawable.bottom())) - top);
+        if (endRow <= firstRow)
+            return true;
+    }
+
+    Scratch& kept = scratch();
+    // The columns moved up or down into the result's rows, with a clear column on each side.
+    const int shearedStride = width + 2;
+    kept.sheared.resize(std::size_t(shearedStride) * std::size_t(turnedHeight));
+    kept.clearRow.assign(std::size_t(width), 0);
+    kept.runs.clear();
+    kept.weights.resize(4 * std::size_t(width));
+    for (int x = 0; x < width; ++x) {
+        const double offset = top - centre.y() + along * (x + 0.5 - width / 2.0) + height / 2.0;
+        const double whole = std::floor(offset);
+        if (kept.runs.empty() || kept.runs.back().rows != int(whole))
+            kept.runs.push_back({x, x + 1, int(whole)});
+        else
+            kept.runs.back().to = x + 1;
+        std::fill_n(kept.weights.begin() + 4 * x, 4, quint16(weightOf(offset - whole)));
+    }
+    const auto sourceRow = [&](int row) {
+        return row < 0 || row >= height
+                   ? kept.clearRow.data()
+                   : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
+                         source.left();
+    };
+    for (int row = firstRow; row < endRow; ++row) {
+        quint32* out = kept.sheared.data() + std::size_t(row) * std::size_t(shearedStride) + 1;
+        out[-1] = 0;
+        out[width] = 0;
+        for (const Run& run : kept.runs) {
+            const quint32* above = sourceRow(row + run.rows);
+            const quint32* below = sourceRow(row + run.rows + 1);
+            if (above == below)
+                std::fill(out + run.from, out + run.to, 0u);
+            else
+                mixRow(out + run.from, above + run.from, below + run.from,
+                       kept.weights.data() + 4 * run.from, run.to - run.from);
+        }
+    }
+
+    kept.turned.resize(std::size_t(turnedWidth) * std::size_t(turnedHeight));
+    for (int row = firstRow; row < endRow; ++row) {
+        const double offset =
+            left - centre.x() + across * (top + row + 0.5 - centre.y()) + width / 2.0;
+        const double whole = std::floor(offset);
+        const int shift = int(whole);
+        const quint32 weight = weightOf(offset - whole);
+        // Result pixel i mixes sheared columns i + shift and the next, padded by a clear one.
+        const int first = std::max(0, -1 - shift);
+        const int last = std::min(turnedWidth, width - shift);
+        const quint32* in =
+            kept.sheared.data() + std::size_t(row) * std::size_t(shearedStride) + 1 + shift;
+        quint32* out = kept.turned.data() + std::size_t(row) * std::size_t(turnedWidth);
+        std::fill(out, out + first, 0u);
+        if (last > first)
+            mixRow(out + first, in + first, in + first + 1, weight, last - first);
+        std::fill(out + std::max(first, last), out + turnedWidth, 0u);
+    }
+
+    const QImage turned(reinterpret_cast<const uchar*>(kept.turned.data()), turnedWidth,
+                        turnedHeight, turnedWidth * 4, QImage::Format_ARGB32_Premultiplied);
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(left, top) * toPainter);
+    painter.drawImage(QPointF(0, firstRow), turned,
+                      QRect(0, firstRow, turnedWidth, endRow - firstRow));
+    painter.restore();
+    return true;
+}
+
+} // namespace toolkit
