@@ -7,10 +7,6 @@
 namespace toolkit {
 namespace {
 
-// The engine hands a blend over from 96 spans, and a row under a clip with antialiased edges
-// between pixels is three spans.
-constexpr int kBandRows = 24;
-
 bool blendsInPool(const QBrush& brush, const QPainter& painter)
 {
     return brush.style() == Qt::SolidPattern &&
@@ -42,8 +38,8 @@ QPen sameThreadPen(const QPen& pen, const QPainter& painter)
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source)
 {
     const double ratio = image.devicePixelRatio();
-    for (int row = 0; row < source.height(); row += kBandRows) {
-        const int rows = std::min(kBandRows, source.height() - row);
+    for (int row = 0; row < source.height(); row += kSameThreadBandRows) {
+        const int rows = std::min(kSameThreadBandRows, source.height() - row);
         painter.drawImage(at + QPointF(0, row / ratio), image,
                           QRect(source.left(), source.top() + row, source.width(), rows));
     }
@@ -51,10 +47,10 @@ void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const 
 
 void fillRectInBands(QPainter& painter, const QRect& rect, const QColor& color)
 {
-    for (int top = rect.top(); top <= rect.bottom(); top += kBandRows)
-        painter.fillRect(
-            QRect(rect.left(), top, rect.width(), std::min(kBandRows, rect.bottom() + 1 - top)),
-            color);
+    for (int top = rect.top(); top <= rect.bottom(); top += kSameThreadBandRows)
+        painter.fillRect(QRect(rect.left(), top, rect.width(),
+                               std::min(kSameThreadBandRows, rect.bottom() + 1 - top)),
+                         color);
 }
 
 } // namespace toolkit

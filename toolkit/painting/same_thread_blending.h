@@ -17,6 +17,10 @@ namespace toolkit {
 [[nodiscard]] QBrush sameThreadBrush(const QBrush& brush, const QPainter& painter);
 [[nodiscard]] QPen sameThreadPen(const QPen& pen, const QPainter& painter);
 
+// Rows of a band the engine blends on the painting thread, whatever the clip: it hands a blend
+// over from 96 spans, and a row under a clip with antialiased edges between pixels is three.
+inline constexpr int kSameThreadBandRows = 24;
+
 // Draws `source` of `image` at `at` where it lands 1:1 on whole device pixels, in bands of rows
 // the engine blends on the painting thread whatever the clip.
 void drawImageInBands(QPainter& painter, QPointF at, const QImage& image, const QRect& source);

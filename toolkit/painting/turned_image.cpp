@@ -1,5 +1,7 @@
 #include "toolkit/painting/turned_image.h"
 
+#include "toolkit/painting/same_thread_blending.h"
+
 #include <QPainter>
 
 #include <emmintrin.h>
@@ -21,11 +23,10 @@ struct Run {
     int rows;
 };
 
-// Per-thread buffers, kept between frames: a sway turns the same cards every frame, and fresh
-// buffers of their size would fault their pages in each time.
+// Per-thread buffers, kept between frames: a sway turns the same cards every frame.
 struct Scratch {
     std::vector<quint32> sheared;
-    std::vector<quint32> turned;
+    std::vector<quint32> band;
     std::vector<quint32> clearRow;
     std::vector<Run> runs;
     std::vector<quint16> weights;
@@ -157,9 +158,9 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
     }
 
     Scratch& kept = scratch();
-    // The columns moved up or down into the result's rows, with a clear column on each side.
-    const int shearedStride = width + 2;
-    kept.sheared.resize(std::size_t(shearedStride) * std::size_t(turnedHeight));
+    // A row of the image's columns moved up or down into one of the result's rows, with a clear
+    // column on each side; each is mixed sideways into the result while it is still in cache.
+    kept.sheared.resize(std::size_t(width) + 2);
     kept.clearRow.assign(std::size_t(width), 0);
     kept.runs.clear();
     kept.weights.resize(4 * std::size_t(width));
@@ -178,46 +179,46 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
                    : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
                          source.left();
     };
-    for (int row = firstRow; row < endRow; ++row) {
-        quint32* out = kept.sheared.data() + std::size_t(row) * std::size_t(shearedStride) + 1;
-        out[-1] = 0;
-        out[width] = 0;
-        for (const Run& run : kept.runs) {
-            const quint32* above = sourceRow(row + run.rows);
-            const quint32* below = sourceRow(row + run.rows + 1);
-            if (above == below)
-                std::fill(out + run.from, out + run.to, 0u);
-            else
-                mixRow(out + run.from, above + run.from, below + run.from,
-                       kept.weights.data() + 4 * run.from, run.to - run.from);
-        }
-    }
-
-    kept.turned.resize(std::size_t(turnedWidth) * std::size_t(turnedHeight));
-    for (int row = firstRow; row < endRow; ++row) {
-        const double offset =
-            left - centre.x() + across * (top + row + 0.5 - centre.y()) + width / 2.0;
-        const double whole = std::floor(offset);
-        const int shift = int(whole);
-        const quint32 weight = weightOf(offset - whole);
-        // Result pixel i mixes sheared columns i + shift and the next, padded by a clear one.
-        const int first = std::max(0, -1 - shift);
-        const int last = std::min(turnedWidth, width - shift);
-        const quint32* in =
-            kept.sheared.data() + std::size_t(row) * std::size_t(shearedStride) + 1 + shift;
-        quint32* out = kept.turned.data() + std::size_t(row) * std::size_t(turnedWidth);
-        std::fill(out, out + first, 0u);
-        if (last > first)
-            mixRow(out + first, in + first, in + first + 1, weight, last - first);
-        std::fill(out + std::max(first, last), out + turnedWidth, 0u);
-    }
-
-    const QImage turned(reinterpret_cast<const uchar*>(kept.turned.data()), turnedWidth,
-                        turnedHeight, turnedWidth * 4, QImage::Format_ARGB32_Premultiplied);
+    // The result is worked out and drawn a band of rows at a time, each band drawn while it is
+    // still in cache, in bands the engine blends on the painting thread.
+    kept.band.resize(std::size_t(turnedWidth) * std::size_t(kSameThreadBandRows));
+    quint32* sheared = kept.sheared.data() + 1;
+    sheared[-1] = 0;
+    sheared[width] = 0;
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(left, top) * toPainter);
-    painter.drawImage(QPointF(0, firstRow), turned,
-                      QRect(0, firstRow, turnedWidth, endRow - firstRow));
+    for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
+        const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
+        for (int row = bandTop; row < bandEnd; ++row) {
+            for (const Run& run : kept.runs) {
+                const quint32* above = sourceRow(row + run.rows);
+                const quint32* below = sourceRow(row + run.rows + 1);
+                if (above == below)
+                    std::fill(sheared + run.from, sheared + run.to, 0u);
+                else
+                    mixRow(sheared + run.from, above + run.from, below + run.from,
+                           kept.weights.data() + 4 * run.from, run.to - run.from);
+            }
+            const double offset =
+                left - centre.x() + across * (top + row + 0.5 - centre.y()) + width / 2.0;
+            const double whole = std::floor(offset);
+            const int shift = int(whole);
+            const quint32 weight = weightOf(offset - whole);
+            // Result pixel i mixes sheared columns i + shift and the next, padded by a clear one.
+            const int first = std::max(0, -1 - shift);
+            const int last = std::min(turnedWidth, width - shift);
+            const quint32* in = sheared + shift;
+            quint32* out = kept.band.data() + std::size_t(row - bandTop) * std::size_t(turnedWidth);
+            std::fill(out, out + first, 0u);
+            if (last > first)
+                mixRow(out + first, in + first, in + first + 1, weight, last - first);
+            std::fill(out + std::max(first, last), out + turnedWidth, 0u);
+        }
+        painter.drawImage(QPointF(0, bandTop),
+                          QImage(reinterpret_cast<const uchar*>(kept.band.data()), turnedWidth,
+                                 bandEnd - bandTop, turnedWidth * 4,
+                                 QImage::Format_ARGB32_Premultiplied));
+    }
     painter.restore();
     return true;
 }
