@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/shown_bounds.h"
 #include "toolkit/painting/turned_image.h"
 
@@ -28,6 +29,15 @@ bool turnsTheAxes(const QTransform& device)
     const bool alongTheAxes = zero(device.m12()) && zero(device.m21());
     const bool acrossTheAxes = zero(device.m11()) && zero(device.m22());
     return device.isAffine() && !alongTheAxes && !acrossTheAxes;
+}
+
+// Whether the transform keeps the axes and scales both alike, without a mirror.
+bool keepsTheAxes(const QTransform& device)
+{
+    constexpr double kStraight = 1e-9;
+    return device.isAffine() && std::abs(device.m12()) <= kStraight &&
+           std::abs(device.m21()) <= kStraight && device.m11() > 0 &&
+           std::abs(device.m11() - device.m22()) <= 1e-6 * device.m11();
 }
 
 // Device pixels per unit of the layer; a turn alone keeps it, up to rounding.
@@ -109,8 +119,11 @@ void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, do
 void RasterisedLayer::compose(QPainter& painter) const
 {
     const QTransform device = painter.deviceTransform();
+    const bool straight = keepsTheAxes(device);
     const std::optional<QRectF> reach =
-        turnsTheAxes(device) ? layersReach(children()) : std::nullopt;
+        turnsTheAxes(device) || (m_when == RasterisedWhen::TurnedOrStraight && straight)
+            ? layersReach(children())
+            : std::nullopt;
     if (!reach) {
         composeChildren(painter);
         return;
@@ -122,7 +135,16 @@ void RasterisedLayer::compose(QPainter& painter) const
     std::vector<Seen> seen;
     see(seen);
     const std::lock_guard lock(m_mutex);
-    if (seen != m_taken || !sameDeviceScale(scale, m_scale)) {
+    // Children growing or shrinking frame by frame are drawn from the image they had, resampled,
+    // and taken again at their scale once it holds: an image a frame would cost more than the
+    // resampling, and the change hides the softer pixels.
+    constexpr double kMostResampledGrowth = 1.1;
+    const bool resizing = m_when == RasterisedWhen::TurnedOrStraight && straight && m_scale > 0 &&
+                          !sameDeviceScale(scale, m_lastScale) &&
+                          scale / m_scale <= kMostResampledGrowth &&
+                          m_scale / scale <= kMostResampledGrowth;
+    m_lastScale = scale;
+    if (seen != m_taken || (!sameDeviceScale(scale, m_scale) && !resizing)) {
         m_taken = std::move(seen);
         m_scale = scale;
         rasterise(painter, *reach, scale);
@@ -134,6 +156,10 @@ void RasterisedLayer::compose(QPainter& painter) const
     if (m_lit.isEmpty())
         return;
     const QPoint litOrigin = m_origin + m_lit.topLeft();
+    if (straight && sameDeviceScale(scale, m_scale)) {
+        drawOnWholePixels(painter, device.map(QPointF(litOrigin) / m_scale));
+        return;
+    }
     const QTransform litToDevice = QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
                                    QTransform::fromScale(1 / m_scale, 1 / m_scale) * device;
     if (drawSlightlyTurnedImage(painter, m_pixels, m_lit, litToDevice))
@@ -142,6 +168,23 @@ void RasterisedLayer::compose(QPainter& painter) const
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(QPointF(litOrigin) / m_scale, QSizeF(m_lit.size()) / m_scale),
                       m_pixels, QRectF(m_lit));
+    painter.restore();
+}
+
+void RasterisedLayer::drawOnWholePixels(QPainter& painter, QPointF at) const
+{
+    // What the painter puts between its coordinates and the device's: its pixel ratio, a
+    // widget's place in its window.
+    bool invertible = false;
+    const QTransform world = painter.worldTransform().inverted(&invertible);
+    bool baseInvertible = false;
+    const QTransform toPainter = (world * painter.deviceTransform()).inverted(&baseInvertible);
+    if (!invertible || !baseInvertible)
+        return;
+    painter.save();
+    painter.setWorldTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())) *
+                              toPainter);
+    drawImageInBands(painter, QPointF(), m_pixels, m_lit);
     painter.restore();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/painting/layer.h"
+#include "toolkit/painting/rasterised_when.h"
 
 #include <QImage>
 #include <QPointF>
@@ -19,8 +20,11 @@ namespace toolkit {
 // changes (another picture, a moved boundary) or the scale does. Children that draw in ways the
 // layer cannot see change (a backdrop read, a layer that paints as it likes), or an image too
 // large, compose live, as they do under any transform that keeps the axes.
+
 class RasterisedLayer final : public ContainerLayer {
 public:
+    explicit RasterisedLayer(RasterisedWhen when = RasterisedWhen::Turned) : m_when(when) {}
+
     void compose(QPainter& painter) const override;
 
 private:
@@ -33,11 +37,17 @@ private:
     // Every layer below, in order, with the offsets boundaries were placed at.
     void see(std::vector<Seen>& seen) const;
     void rasterise(const QPainter& painter, const QRectF& reach, double scale) const;
+    // Draws the image 1:1 with its top left on the whole device pixel nearest `at`.
+    void drawOnWholePixels(QPainter& painter, QPointF at) const;
+
+    RasterisedWhen m_when;
 
     mutable std::mutex m_mutex;
     // Holds the layers it was taken from alive, so that no new layer can meet their addresses.
     mutable std::vector<Seen> m_taken;
     mutable double m_scale = 0;
+    // The device scale of the last compose, to tell a scale that holds from one that changes.
+    mutable double m_lastScale = 0;
     mutable QImage m_pixels;
     // The image's top left, in device pixels of the unturned layer.
     mutable QPoint m_origin;

@@ -27,13 +27,21 @@ QImage RenderRepaintBoundary::toImage(double devicePixelRatio) const
     return image;
 }
 
+void RenderRasterisedBoundary::setWhen(RasterisedWhen when)
+{
+    if (when == m_when)
+        return;
+    m_when = when;
+    markNeedsPaint();
+}
+
 void RenderRasterisedBoundary::paint(PaintingContext& context, QPointF offset)
 {
     if (!child())
         return;
     // A layer of its own for every recording: one recording's image never outlives it.
     context.pushLayer(
-        std::make_shared<RasterisedLayer>(),
+        std::make_shared<RasterisedLayer>(m_when),
         [this](PaintingContext& inner, QPointF at) { inner.paintChild(*child(), at); }, offset);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/painting/rasterised_when.h"
 #include "toolkit/rendering/render_proxy_box.h"
 
 #include <QImage>
@@ -21,7 +22,13 @@ public:
 // is drawn from an image of it, taken again only when the subtree repaints.
 class RenderRasterisedBoundary final : public RenderRepaintBoundary {
 public:
+    explicit RenderRasterisedBoundary(RasterisedWhen when) : m_when(when) {}
+
+    void setWhen(RasterisedWhen when);
     void paint(PaintingContext& context, QPointF offset) override;
+
+private:
+    RasterisedWhen m_when;
 };
 
 } // namespace toolkit

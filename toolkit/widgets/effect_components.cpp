@@ -111,7 +111,12 @@ std::unique_ptr<RenderBox> RepaintBoundary::createRenderBox(BuildContext&) const
 
 std::unique_ptr<RenderBox> RasterisedBoundary::createRenderBox(BuildContext&) const
 {
-    return std::make_unique<RenderRasterisedBoundary>();
+    return std::make_unique<RenderRasterisedBoundary>(m_when);
+}
+
+void RasterisedBoundary::updateRenderBox(BuildContext&, RenderBox& box) const
+{
+    static_cast<RenderRasterisedBoundary&>(box).setWhen(m_when);
 }
 
 } // namespace toolkit

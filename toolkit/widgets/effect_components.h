@@ -4,6 +4,7 @@
 #include "toolkit/painting/clip_path_layer.h"
 #include "toolkit/painting/color_matrix.h"
 #include "toolkit/painting/gradient.h"
+#include "toolkit/painting/rasterised_when.h"
 #include "toolkit/painting/shape_border.h"
 #include "toolkit/rendering/render_opacity.h"
 #include "toolkit/widgets/render_component.h"
@@ -117,13 +118,19 @@ public:
 
 // A repaint boundary whose subtree, while something above turns it, is drawn from an image of
 // it taken again only when the subtree repaints: a rocking card costs a resampled image a frame.
+// `when` may ask for the image under a move or a scale too.
 class RasterisedBoundary final : public RenderComponent {
 public:
-    explicit RasterisedBoundary(ComponentPtr child, Key key = {})
-        : RenderComponent(onlyChild(std::move(child)), std::move(key))
+    explicit RasterisedBoundary(ComponentPtr child, RasterisedWhen when = RasterisedWhen::Turned,
+                                Key key = {})
+        : RenderComponent(onlyChild(std::move(child)), std::move(key)), m_when(when)
     {}
 
     [[nodiscard]] std::unique_ptr<RenderBox> createRenderBox(BuildContext& context) const override;
+    void updateRenderBox(BuildContext& context, RenderBox& box) const override;
+
+private:
+    RasterisedWhen m_when;
 };
 
 } // namespace toolkit

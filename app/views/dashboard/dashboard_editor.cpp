@@ -75,7 +75,6 @@ constexpr double kAddRowBottomGap = 8;
 constexpr double kAddSectionTop = 14;
 constexpr double kLiftedRadius = 34;
 constexpr double kLiftedGrowth = 0.03;
-constexpr double kLiftedGrowthSteps = 8;
 // 0.7 degrees either way, and 1.25 down and up.
 constexpr double kSwayAngle = 0.7 * std::numbers::pi / 180;
 constexpr double kSwayDrop = 1.25;
@@ -182,8 +181,10 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         const bool dark = lumiq::colorSchemeOf(context).isDark();
-        // The card keeps its picture while its shadows fade in and it grows.
-        ComponentPtr kept = std::make_shared<toolkit::RepaintBoundary>(m_child);
+        // The card is drawn from an image of it while its shadows fade in and it grows, and
+        // taken again at the grown size once it rests there: the lifted card then only moves.
+        ComponentPtr kept = std::make_shared<toolkit::RasterisedBoundary>(
+            m_child, toolkit::RasterisedWhen::TurnedOrStraight);
         return std::make_shared<toolkit::ListenableBuilder>(
             *m_lift, [lift = m_lift, child = kept, dark](toolkit::BuildContext&) {
                 const double t = toolkit::curves::easeOut().transform(lift->value());
@@ -198,10 +199,7 @@ public:
                                    .gradient = {},
                                    .shape = lumiq::superellipseShape(kLiftedRadius),
                                    .shadows = {shadow}})))));
-                // The card grows in a few steps: its own shadows are blurred again for every
-                // scale it is drawn at.
-                const double scale =
-                    1 + kLiftedGrowth * std::round(t * kLiftedGrowthSteps) / kLiftedGrowthSteps;
+                const double scale = 1 + kLiftedGrowth * t;
                 layers.push_back(std::make_shared<toolkit::Transform>(
                     QTransform::fromScale(scale, scale), child));
                 return std::make_shared<toolkit::Stack>(std::move(layers));

@@ -115,5 +115,39 @@ TEST(RasterisedLayer, UnturnedItComposesItsLayersAsTheyAre)
     }
 }
 
+// The layer composed at a pixel ratio of 2, moved by `offset` and grown by `scale`.
+QImage composeMoved(const Layer& layer, QPointF offset, double scale)
+{
+    QImage image(QSize(120, 120), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(offset);
+    painter.scale(scale, scale);
+    layer.compose(painter);
+    return image;
+}
+
+// Asked to, the image stands in for the layers under a move or a growth too: the same pixels
+// where the move lands on whole pixels, its image resampled while the scale changes frame by
+// frame, and a new image once the scale holds.
+TEST(RasterisedLayer, DrawnStraightFromItsImageItShowsWhatItsLayersDraw)
+{
+    Card card;
+    RasterisedLayer straight(RasterisedWhen::TurnedOrStraight);
+    straight.append(card.boundary);
+    EXPECT_EQ(composeMoved(straight, QPointF(3, 4.5), 1),
+              composeMoved(card.live, QPointF(3, 4.5), 1));
+    for (const double scale : {1.01, 1.02, 1.03}) {
+        SCOPED_TRACE(scale);
+        const Difference growing = differenceOf(composeMoved(straight, QPointF(3, 4.5), scale),
+                                                composeMoved(card.live, QPointF(3, 4.5), scale));
+        EXPECT_EQ(growing.far, 0) << "largest difference " << growing.largest;
+    }
+    EXPECT_EQ(composeMoved(straight, QPointF(2, 6), 1.03),
+              composeMoved(card.live, QPointF(2, 6), 1.03));
+}
+
 } // namespace
 } // namespace toolkit
