@@ -1,5 +1,6 @@
 #include "toolkit/painting/rasterised_layer.h"
 
+#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/same_thread_blending.h"
@@ -173,17 +174,12 @@ void RasterisedLayer::compose(QPainter& painter) const
 
 void RasterisedLayer::drawOnWholePixels(QPainter& painter, QPointF at) const
 {
-    // What the painter puts between its coordinates and the device's: its pixel ratio, a
-    // widget's place in its window.
-    bool invertible = false;
-    const QTransform world = painter.worldTransform().inverted(&invertible);
-    bool baseInvertible = false;
-    const QTransform toPainter = (world * painter.deviceTransform()).inverted(&baseInvertible);
-    if (!invertible || !baseInvertible)
+    const std::optional<QTransform> toPainter = devicePixelWorld(painter);
+    if (!toPainter)
         return;
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())) *
-                              toPainter);
+                              *toPainter);
     drawImageInBands(painter, QPointF(), m_pixels, m_lit);
     painter.restore();
 }

@@ -1,5 +1,6 @@
 #include "toolkit/painting/turned_image.h"
 
+#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/same_thread_blending.h"
 
 #include <QPainter>
@@ -110,13 +111,8 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
         return false;
     bool invertible = false;
     const QTransform fromDevice = toDevice.inverted(&invertible);
-    bool worldInvertible = false;
-    const QTransform world = painter.worldTransform().inverted(&worldInvertible);
-    // What the painter puts between its coordinates and the device's: its pixel ratio, a
-    // widget's place in its window.
-    bool baseInvertible = false;
-    const QTransform toPainter = (world * painter.deviceTransform()).inverted(&baseInvertible);
-    if (!invertible || !worldInvertible || !baseInvertible)
+    const std::optional<QTransform> toPainter = devicePixelWorld(painter);
+    if (!invertible || !toPainter)
         return false;
     const int width = source.width();
     const int height = source.height();
@@ -186,7 +182,7 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
     sheared[-1] = 0;
     sheared[width] = 0;
     painter.save();
-    painter.setWorldTransform(QTransform::fromTranslate(left, top) * toPainter);
+    painter.setWorldTransform(QTransform::fromTranslate(left, top) * *toPainter);
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
         const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
         for (int row = bandTop; row < bandEnd; ++row) {

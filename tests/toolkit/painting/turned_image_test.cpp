@@ -53,6 +53,14 @@ void drawSmoothly(QPainter& painter, const QImage& image, const QTransform& toDe
     painter.drawImage(QPointF(), image);
 }
 
+// Draws by the turn, noting in `drawn` whether it did.
+std::function<void(QPainter&, const QImage&, const QTransform&)> turning(bool& drawn)
+{
+    return [&drawn](QPainter& painter, const QImage& image, const QTransform& toDevice) {
+        drawn = drawSlightlyTurnedImage(painter, image, image.rect(), toDevice);
+    };
+}
+
 QTransform turnAbout(QPointF centre, double degrees)
 {
     QTransform turn;
@@ -73,11 +81,7 @@ TEST(TurnedImage, ASlightTurnDrawsWhatASmoothTransformDraws)
         for (const bool clipped : {false, true}) {
             SCOPED_TRACE(testing::Message() << turn.m12() << (clipped ? " clipped" : ""));
             bool drawn = false;
-            const QImage ours = drawnOverPage(
-                [&drawn](QPainter& painter, const QImage& image, const QTransform& toDevice) {
-                    drawn = drawSlightlyTurnedImage(painter, image, image.rect(), toDevice);
-                },
-                turn, clipped);
+            const QImage ours = drawnOverPage(turning(drawn), turn, clipped);
             ASSERT_TRUE(drawn);
             EXPECT_LE(test_images::largestChannelDifference(
                           ours, drawnOverPage(drawSmoothly, turn, clipped)),
@@ -100,11 +104,7 @@ TEST(TurnedImage, AnythingButASlightTurnIsLeftUndrawn)
     for (const auto& [name, transform] : refused) {
         SCOPED_TRACE(name);
         bool drawn = true;
-        const QImage result = drawnOverPage(
-            [&drawn](QPainter& painter, const QImage& image, const QTransform& toDevice) {
-                drawn = drawSlightlyTurnedImage(painter, image, image.rect(), toDevice);
-            },
-            transform, false);
+        const QImage result = drawnOverPage(turning(drawn), transform, false);
         EXPECT_FALSE(drawn);
         EXPECT_EQ(result, blank);
     }
