@@ -19,8 +19,8 @@ namespace toolkit {
 // many times more than resampling their pixels. The image is taken again only when a layer below
 // changes (another picture, a moved boundary) or the scale does. Children that draw in ways the
 // layer cannot see change (a backdrop read, a layer that paints as it likes), or an image too
-// large, compose live, as they do under any transform that keeps the axes.
-
+// large, compose live, as they do under any transform that keeps the axes unless `RasterisedWhen`
+// asks for the image there too.
 class RasterisedLayer final : public ContainerLayer {
 public:
     explicit RasterisedLayer(RasterisedWhen when = RasterisedWhen::Turned) : m_when(when) {}
