@@ -75,6 +75,8 @@ constexpr double kAddRowBottomGap = 8;
 constexpr double kAddSectionTop = 14;
 constexpr double kLiftedRadius = 34;
 constexpr double kLiftedGrowth = 0.03;
+// The part of the lift over which the card grows.
+constexpr double kLiftedGrownAt = 0.8;
 // 0.7 degrees either way, and 1.25 down and up.
 constexpr double kSwayAngle = 0.7 * std::numbers::pi / 180;
 constexpr double kSwayDrop = 1.25;
@@ -199,7 +201,9 @@ public:
                                    .gradient = {},
                                    .shape = lumiq::superellipseShape(kLiftedRadius),
                                    .shadows = {shadow}})))));
-                const double scale = 1 + kLiftedGrowth * t;
+                // Full-grown before its shadows are: the size then holds for the lift's last
+                // frames, and the card's image is taken afresh at it while the lift still runs.
+                const double scale = 1 + kLiftedGrowth * std::min(1.0, t / kLiftedGrownAt);
                 layers.push_back(std::make_shared<toolkit::Transform>(
                     QTransform::fromScale(scale, scale), child));
                 return std::make_shared<toolkit::Stack>(std::move(layers));
