@@ -1,6 +1,5 @@
 #include "toolkit/painting/rasterised_layer.h"
 
-#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/same_thread_blending.h"
@@ -21,11 +20,13 @@ namespace {
 // A side longer than this, in device pixels, is not worth an image: it composes live.
 constexpr int kLargestRasterisedSide = 4096;
 
+// How far from zero a transform's cross terms may be and still keep the axes.
+constexpr double kStraight = 1e-9;
+
 // Whether the transform turns or skews the axes: only then does a replay cost more than
 // resampling an image, and a transform that keeps them draws crisper live.
 bool turnsTheAxes(const QTransform& device)
 {
-    constexpr double kStraight = 1e-9;
     const auto zero = [](double value) { return std::abs(value) <= kStraight; };
     const bool alongTheAxes = zero(device.m12()) && zero(device.m21());
     const bool acrossTheAxes = zero(device.m11()) && zero(device.m22());
@@ -35,7 +36,6 @@ bool turnsTheAxes(const QTransform& device)
 // Whether the transform keeps the axes and scales both alike, without a mirror.
 bool keepsTheAxes(const QTransform& device)
 {
-    constexpr double kStraight = 1e-9;
     return device.isAffine() && std::abs(device.m12()) <= kStraight &&
            std::abs(device.m21()) <= kStraight && device.m11() > 0 &&
            std::abs(device.m11() - device.m22()) <= 1e-6 * device.m11();
@@ -161,9 +161,10 @@ void RasterisedLayer::compose(QPainter& painter) const
         drawOnWholePixels(painter, device.map(QPointF(litOrigin) / m_scale));
         return;
     }
-    const QTransform litToDevice = QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
-                                   QTransform::fromScale(1 / m_scale, 1 / m_scale) * device;
-    if (drawSlightlyTurnedImage(painter, m_pixels, m_lit, litToDevice))
+    if (!straight &&
+        drawSlightlyTurnedImage(painter, m_pixels, m_lit,
+                                QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
+                                    QTransform::fromScale(1 / m_scale, 1 / m_scale) * device))
         return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -174,12 +175,10 @@ void RasterisedLayer::compose(QPainter& painter) const
 
 void RasterisedLayer::drawOnWholePixels(QPainter& painter, QPointF at) const
 {
-    const std::optional<QTransform> toPainter = devicePixelWorld(painter);
-    if (!toPainter)
-        return;
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())) *
-                              *toPainter);
+                              QTransform::fromScale(1 / dpr, 1 / dpr));
     drawImageInBands(painter, QPointF(), m_pixels, m_lit);
     painter.restore();
 }

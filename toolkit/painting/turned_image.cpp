@@ -1,6 +1,5 @@
 #include "toolkit/painting/turned_image.h"
 
-#include "toolkit/painting/device_pixels.h"
 #include "toolkit/painting/same_thread_blending.h"
 
 #include <QPainter>
@@ -111,8 +110,7 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
         return false;
     bool invertible = false;
     const QTransform fromDevice = toDevice.inverted(&invertible);
-    const std::optional<QTransform> toPainter = devicePixelWorld(painter);
-    if (!invertible || !toPainter)
+    if (!invertible)
         return false;
     const int width = source.width();
     const int height = source.height();
@@ -182,7 +180,9 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
     sheared[-1] = 0;
     sheared[width] = 0;
     painter.save();
-    painter.setWorldTransform(QTransform::fromTranslate(left, top) * *toPainter);
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setWorldTransform(QTransform::fromTranslate(left, top) *
+                              QTransform::fromScale(1 / dpr, 1 / dpr));
     for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
         const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
         for (int row = bandTop; row < bandEnd; ++row) {
