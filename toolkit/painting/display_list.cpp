@@ -7,6 +7,7 @@
 #include "toolkit/painting/picture_raster_cache.h"
 #include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/shadow_image.h"
+#include "toolkit/painting/sliced_image.h"
 #include "toolkit/painting/sliced_path_cache.h"
 
 #include <QPainterPathStroker>
@@ -96,6 +97,12 @@ struct ShadowKey {
     bool operator==(const ShadowKey&) const = default;
 };
 
+// Where a shadow's image repeats its lines, in the device pixels its shape is placed in.
+struct ImageCuts {
+    ImageCut columns;
+    ImageCut rows;
+};
+
 // A shadow blurred once, kept for the frames that draw it again: the same shape, colour and
 // blur under the same scale and the same offset within a device pixel.
 struct BlurredShadow {
@@ -178,15 +185,6 @@ QRect coveredPixelsOf(const QPainter& painter, const QRectF& hidden)
     return covered.isValid() ? covered : QRect();
 }
 
-// Draws an image at a whole device pixel, 1:1, leaving out `hole` (in device pixels).
-void drawImageAround(QPainter& painter, QPoint at, const QImage& image, const QRegion& hole,
-                     double dpr)
-{
-    const QRect placed(at, image.size());
-    for (const QRect& part : QRegion(placed) - hole)
-        drawImageInBands(painter, QPointF(part.topLeft()) / dpr, image, part.translated(-at));
-}
-
 // How many commands after a shadow are searched for the opaque fills that hide it: its own
 // card's and those of the cards laid next to and below it.
 constexpr std::size_t kShadowCoverLookahead = 32;
@@ -224,6 +222,12 @@ BlurredShadow& keep(const ShadowKey& key, QImage image, QPoint offset)
 }
 
 // The shadow under `key`, blurred now if it is not kept; null when the key places nothing.
+// Where the shape of `key` is placed on the device, relative to the whole pixel of its place.
+QTransform placedOf(const ShadowKey& key)
+{
+    return key.linear * QTransform::fromTranslate(key.fraction.x(), key.fraction.y());
+}
+
 BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
 {
     if (BlurredShadow* found = findKept(key))
@@ -231,8 +235,7 @@ BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
     // The blur is computed in device pixels; sigma is given in logical units of the list.
     const double sigma = key.sigma * blurScale;
     const int margin = int(std::ceil(sigma * 3));
-    const QTransform placed =
-        key.linear * QTransform::fromTranslate(key.fraction.x(), key.fraction.y());
+    const QTransform placed = placedOf(key);
     const QRect bounds = placed.map(key.path).boundingRect().toAlignedRect().adjusted(
         -margin, -margin, margin, margin);
     if (bounds.isEmpty())
@@ -240,6 +243,46 @@ BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
     auto [image, offset] = shadowImage(key.path, placed, bounds, sigma, key.color);
     ++shadowsBlurredHere;
     return &keep(key, std::move(image), offset);
+}
+
+// `key` with its shape cut short for a shadow drawn one to one, and where its image then repeats
+// its lines.
+std::pair<ShadowKey, ImageCuts> cutShort(const ShadowKey& key, double blurScale)
+{
+    SlicedShadowShape sliced = sliceForShadow(key.path, placedOf(key), key.sigma * blurScale);
+    ShadowKey cut = key;
+    cut.path = std::move(sliced.path);
+    return {std::move(cut), ImageCuts{sliced.columns, sliced.rows}};
+}
+
+// A cut, in the pixels of an image whose top left lies at `offset`.
+ImageCut cutWithin(ImageCut cut, int offset)
+{
+    return {cut.at - offset, cut.removed};
+}
+
+// The shadow under `key` whole, to be drawn resampled: its lines repeated out of its image cut
+// short, which is blurred now if it is not kept, and serves the shadow drawn one to one as well.
+BlurredShadow* wholeShadow(const ShadowKey& key, double blurScale)
+{
+    if (BlurredShadow* found = findKept(key))
+        return found;
+    const auto [cutKey, cuts] = cutShort(key, blurScale);
+    if (cuts.columns.removed == 0 && cuts.rows.removed == 0)
+        return blurredShadow(key, blurScale);
+    const BlurredShadow* cut = blurredShadow(cutKey, blurScale);
+    if (!cut || cut->image.isNull())
+        return nullptr;
+    const ImageCut across = cutWithin(cuts.columns, cut->offset.x());
+    const ImageCut down = cutWithin(cuts.rows, cut->offset.y());
+    const QRect whole = slicedImageRect(QPoint(), cut->image.size(), across, down);
+    QImage image(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        drawSlicedImage(painter, -whole.topLeft(), cut->image, across, down);
+    }
+    return &keep(key, std::move(image), cut->offset + whole.topLeft());
 }
 
 // The shadows lately drawn resampled under a scale off the device's, and how often each was
@@ -277,8 +320,8 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
     // and drawn through the turn, resampled.
     const std::optional<QTransform> turn = turnOf(device);
     const double scale = std::sqrt(std::abs(device.determinant()));
-    // A blur grows with its shape, so a shadow scaled a little off the device's scale (a card
-    // growing as it lifts, one scaling in as it enters) is its image at the device's scale,
+    // A blur grows with its shape, so a shadow scaled a little off the device's scale (a chip
+    // growing as it is pressed, one scaling in as it enters) is its image at the device's scale,
     // scaled: it is blurred once for the whole motion instead of once for every scale it passes.
     const double residual = scale / dpr;
     const bool nearTheDeviceScale =
@@ -306,20 +349,25 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
                                 .linear = QTransform::fromScale(blurScale, blurScale),
                                 .fraction = QPointF(),
                                 .path = path};
+    // A shadow drawn one to one is kept cut short, and drawn with its long straight stretches
+    // repeated; one resampled is kept whole. A card's shadow, cut short on both axes, is blurred
+    // at its own scale as it grows: its blur costs less than resampling its whole image.
     BlurredShadow* found = nullptr;
-    if (!resampled) {
-        found = blurredShadow(atDevice, blurScale);
-    } else if (!turn) {
-        found = findKept(atDevice);
-        if (!found && restsAtItsScale(atDevice))
-            found = blurredShadow(atDevice, scale);
+    ImageCuts cuts;
+    if (!turn) {
+        auto [key, sliced] = cutShort(atDevice, scale);
+        const bool cutBothWays = sliced.columns.removed > 0 && sliced.rows.removed > 0;
+        found = findKept(key);
+        if (!found && (!resampled || cutBothWays || restsAtItsScale(key)))
+            found = blurredShadow(key, scale);
         resampled = !found;
+        if (found)
+            cuts = sliced;
     }
     if (resampled)
-        found = blurredShadow(atBlurScale, blurScale);
+        found = wholeShadow(atBlurScale, blurScale);
     if (!found || found->image.isNull())
         return;
-    found->image.setDevicePixelRatio(dpr);
     const QImage& image = found->image;
     // Image pixels sit at the shape's place at the blur's scale; the rest of the scale, the turn
     // and the translation then put them on the device.
@@ -328,9 +376,12 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
     const QPointF from =
         rest.map(QPointF(found->offset) + place * blurScale) + QPointF(device.dx(), device.dy());
     const QPoint at = whole.toPoint() + found->offset;
+    // The cuts, in the image's own pixels.
+    const ImageCut across = cutWithin(cuts.columns, found->offset.x());
+    const ImageCut down = cutWithin(cuts.rows, found->offset.y());
     const QRect drawn =
         resampled ? QRectF(from, QSizeF(image.size()) * (scale / blurScale)).toAlignedRect()
-                  : QRect(at, image.size());
+                  : slicedImageRect(at, image.size(), across, down);
     // Looked at before the reset below, in the coordinates the hidden rectangle is given in.
     // What the cards drawn after it paint over opaquely is written again whatever the shadow
     // leaves there: the shadow of a card in a list reaches under the next one, and a card's own
@@ -342,19 +393,20 @@ void drawShadow(QPainter& painter, const DisplayList::DrawShadow& shadow, const 
                   coveredPixelsOf(painter, shadow.hidden);
     painter.save();
     painter.resetTransform();
+    // Given in device pixels; a region is mapped through the transform it is set under.
+    painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
     if (resampled) {
-        if (!covered.isEmpty()) {
-            // Given in device pixels; a region is mapped through the transform it is set under.
-            painter.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+        found->image.setDevicePixelRatio(dpr);
+        if (!covered.isEmpty())
             painter.setClipRegion(QRegion(drawn) - covered, Qt::IntersectClip);
-        }
         // In the logical units the painter takes after its reset.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setTransform(QTransform(rest.m11(), rest.m12(), rest.m21(), rest.m22(),
                                         from.x() / dpr, from.y() / dpr));
         painter.drawImage(QPointF(), image);
     } else {
-        drawImageAround(painter, at, image, covered, dpr);
+        found->image.setDevicePixelRatio(1);
+        drawSlicedImage(painter, at, image, across, down, covered);
     }
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/shown_bounds.h"
+#include "toolkit/painting/straight_stretches.h"
 
 #include <QPainter>
 
@@ -29,6 +30,13 @@ int workedStepFor(double sigma)
     while (step < kCoarsestStep && sigma / (2 * step) >= kNarrowestWorkedSigma)
         step *= 2;
     return step;
+}
+
+// The sigma of the blur worked at `step` that, with covering a worked pixel and returning from it
+// bilinearly, makes a blur of `sigma` device pixels: each of those widens the blur a little.
+double workedSigmaFor(double sigma, int step)
+{
+    return std::sqrt(std::max(sigma * sigma - step * step / 4.0, 0.0)) / double(step);
 }
 
 // The premultiplied colour at every coverage.
@@ -320,11 +328,7 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
         shape.setTransform(placed, true);
         shape.fillPath(path, Qt::black);
     }
-    // Covering a worked pixel and returning from it bilinearly each widen the blur a little; the
-    // worked blur leaves that much out.
-    const double workedSigma =
-        std::sqrt(std::max(sigma * sigma - step * step / 4.0, 0.0)) / double(step);
-    const EqualLines equal = blurCoverage(coverage, workedSigma);
+    const EqualLines equal = blurCoverage(coverage, workedSigmaFor(sigma, step));
 
     const std::array<QRgb, 256> coloured = colouredCoverage(color);
     // A faint shadow's blur fades to nothing well inside the three sigmas it is given, and
@@ -355,6 +359,75 @@ ShadowImage shadowImage(const QPainterPath& path, const QTransform& placed, cons
                         QRect(QPoint(), bounds.size());
     return {colouredFromWorked(coverage, step, shown, coloured, equal),
             bounds.topLeft() + shown.topLeft()};
+}
+
+SlicedShadowShape sliceForShadow(const QPainterPath& path, const QTransform& placed, double sigma)
+{
+    // Shapes with more elements than this are rarely straight enough to gain, and looking costs.
+    constexpr int kMostElements = 96;
+    // Fewer lines than these taken out do not repay drawing the image in pieces.
+    constexpr int kLeastRemoved = 16;
+    SlicedShadowShape sliced{path, {}, {}};
+    const int count = path.elementCount();
+    if (placed.type() > QTransform::TxScale || placed.m11() <= 0 || placed.m22() <= 0 ||
+        count < 4 || count > kMostElements)
+        return sliced;
+    std::vector<QPointF> points(static_cast<std::size_t>(count));
+    std::vector<QPainterPath::ElementType> types(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        points[std::size_t(i)] = placed.map(QPointF(element.x, element.y));
+        types[std::size_t(i)] = element.type;
+    }
+    // A worked pixel's blur reaches its neighbours' steps, and a device pixel samples the worked
+    // pixels on either side of its centre; a cut of whole steps keeps every worked pixel past it
+    // where it was within its step.
+    const int step = workedStepFor(sigma);
+    const int reach = (gaussianBlurReach(workedSigmaFor(sigma, step)) + 2) * step + 1;
+    const auto cutAlong = [&](bool horizontal) -> ImageCut {
+        const std::optional<std::pair<int, int>> stretch = widestStretch(
+            straightBlockers(points, types, horizontal, 0), 2 * reach + kLeastRemoved);
+        if (!stretch)
+            return {};
+        const int at = stretch->first + reach;
+        const int removed = (stretch->second - reach - at) / step * step;
+        return removed < kLeastRemoved ? ImageCut{} : ImageCut{at, removed};
+    };
+    sliced.columns = cutAlong(true);
+    sliced.rows = cutAlong(false);
+    if (sliced.columns.removed == 0 && sliced.rows.removed == 0)
+        return sliced;
+    // Points past a cut move back over the lines taken out; none lies among them.
+    const auto shifted = [&](int i) {
+        const QPointF device = points[std::size_t(i)];
+        const QPainterPath::Element element = path.elementAt(i);
+        const bool right = sliced.columns.removed > 0 && device.x() > sliced.columns.at + 0.5;
+        const bool below = sliced.rows.removed > 0 && device.y() > sliced.rows.at + 0.5;
+        return QPointF(element.x - (right ? sliced.columns.removed / placed.m11() : 0.0),
+                       element.y - (below ? sliced.rows.removed / placed.m22() : 0.0));
+    };
+    QPainterPath cut;
+    cut.setFillRule(path.fillRule());
+    for (int i = 0; i < count; ++i) {
+        switch (types[std::size_t(i)]) {
+        case QPainterPath::MoveToElement:
+            cut.moveTo(shifted(i));
+            break;
+        case QPainterPath::LineToElement:
+            cut.lineTo(shifted(i));
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < count) {
+                cut.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
+                i += 2;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    sliced.path = std::move(cut);
+    return sliced;
 }
 
 } // namespace toolkit

@@ -2,6 +2,8 @@
 
 #include "toolkit/painting/path_clip.h"
 #include "toolkit/painting/same_thread_blending.h"
+#include "toolkit/painting/sliced_image.h"
+#include "toolkit/painting/straight_stretches.h"
 
 #include <QPaintDevice>
 
@@ -33,92 +35,6 @@ constexpr std::size_t kMaxEntries = 1024;
 // one position within a pixel differ in their last bits.
 constexpr double kKeyScale = 1024;
 
-struct Span {
-    double lo;
-    double hi;
-};
-
-// Where the path's device outline crosses a stretch of columns (for `horizontal`; rows
-// otherwise) only along lines that run across the stretch: every element and curve is a blocker
-// over its extent, every line along the axis only at its two ends (a stroke's join or cap), each
-// grown by `reach`.
-std::vector<Span> blockers(const std::vector<QPointF>& points,
-                           const std::vector<QPainterPath::ElementType>& types, bool horizontal,
-                           double reach)
-{
-    const auto along = [horizontal](QPointF p) { return horizontal ? p.x() : p.y(); };
-    const auto across = [horizontal](QPointF p) { return horizontal ? p.y() : p.x(); };
-    std::vector<Span> spans;
-    spans.reserve(points.size() + 4);
-    const auto line = [&](QPointF from, QPointF to) {
-        if (across(from) == across(to)) {
-            spans.push_back({along(from) - reach, along(from) + reach});
-            spans.push_back({along(to) - reach, along(to) + reach});
-        } else {
-            spans.push_back({std::min(along(from), along(to)) - reach,
-                             std::max(along(from), along(to)) + reach});
-        }
-    };
-    // A fill closes every subpath; a stroke's open ends are caps, covered by the same span.
-    std::optional<QPointF> start;
-    QPointF current;
-    const std::size_t count = points.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        switch (types[i]) {
-        case QPainterPath::MoveToElement:
-            if (start)
-                line(current, *start);
-            start = current = points[i];
-            break;
-        case QPainterPath::LineToElement:
-            line(current, points[i]);
-            current = points[i];
-            break;
-        case QPainterPath::CurveToElement: {
-            double lo = along(current);
-            double hi = lo;
-            for (std::size_t k = i; k < std::min(i + 3, count); ++k) {
-                lo = std::min(lo, along(points[k]));
-                hi = std::max(hi, along(points[k]));
-            }
-            spans.push_back({lo - reach, hi + reach});
-            current = points[std::min(i + 2, count - 1)];
-            i += 2;
-            break;
-        }
-        case QPainterPath::CurveToDataElement:
-            break;
-        }
-    }
-    if (start)
-        line(current, *start);
-    return spans;
-}
-
-// The columns (or rows) [first, last] that lie with a pixel to spare inside the widest stretch
-// free of blockers.
-std::optional<std::pair<int, int>> widestStretch(std::vector<Span> spans)
-{
-    if (spans.empty())
-        return std::nullopt;
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.lo < b.lo; });
-    double cursor = spans.front().hi;
-    double bestLo = 0;
-    double bestHi = 0;
-    for (const Span& span : spans) {
-        if (span.lo > cursor && span.lo - cursor > bestHi - bestLo) {
-            bestLo = cursor;
-            bestHi = span.lo;
-        }
-        cursor = std::max(cursor, span.hi);
-    }
-    const int first = int(std::ceil(bestLo)) + 1;
-    const int last = int(std::floor(bestHi)) - 2;
-    if (last - first < kMinCut)
-        return std::nullopt;
-    return std::pair{first, last};
-}
-
 bool isPlainPen(const QPen& pen)
 {
     return pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern &&
@@ -128,29 +44,6 @@ bool isPlainPen(const QPen& pen)
 std::int64_t keyed(double value)
 {
     return std::llround(value * kKeyScale);
-}
-
-QColor colorOf(QRgb premultiplied)
-{
-    return QColor::fromRgba(qUnpremultiply(premultiplied));
-}
-
-// One axis of the drawing: pieces of the copy, each drawn one to one or stretched.
-struct Piece {
-    int from;   // in the copy
-    int length; // in the copy
-    int at;     // in device pixels
-    int extent; // in device pixels
-    bool stretched;
-};
-
-std::vector<Piece> piecesOf(int copyLength, int cut, int removed, int origin)
-{
-    if (cut < 0)
-        return {Piece{0, copyLength, origin, copyLength, false}};
-    return {Piece{0, cut, origin, cut, false}, Piece{cut, 1, origin + cut, removed + 1, true},
-            Piece{cut + 1, copyLength - cut - 1, origin + cut + 1 + removed, copyLength - cut - 1,
-                  false}};
 }
 
 } // namespace
@@ -256,16 +149,16 @@ bool SlicedPathCache::draw(QPainter& painter, std::span<const Coat> coats)
     std::optional<std::pair<int, int>> rows;
     if (!small) {
         // A stretch is taken out only where every coat runs straight across it.
-        std::vector<Span> acrossColumns;
-        std::vector<Span> acrossRows;
+        std::vector<BlockedSpan> acrossColumns;
+        std::vector<BlockedSpan> acrossRows;
         for (const Outline& outline : outlines) {
-            std::ranges::copy(blockers(outline.points, outline.types, true, outline.reach),
+            std::ranges::copy(straightBlockers(outline.points, outline.types, true, outline.reach),
                               std::back_inserter(acrossColumns));
-            std::ranges::copy(blockers(outline.points, outline.types, false, outline.reach),
+            std::ranges::copy(straightBlockers(outline.points, outline.types, false, outline.reach),
                               std::back_inserter(acrossRows));
         }
-        columns = widestStretch(std::move(acrossColumns));
-        rows = widestStretch(std::move(acrossRows));
+        columns = widestStretch(std::move(acrossColumns), kMinCut);
+        rows = widestStretch(std::move(acrossRows), kMinCut);
         if (!columns && !rows)
             return false;
     }
@@ -399,50 +292,8 @@ bool SlicedPathCache::draw(QPainter& painter, std::span<const Coat> coats)
         painter.restore();
         return false;
     }
-    const QImage& pixels = entry.pixels;
-    const auto pixelAt = [&pixels](int x, int y) {
-        return reinterpret_cast<const QRgb*>(pixels.constScanLine(y))[x];
-    };
-    const auto fillRun = [&](const QRect& rect, QRgb pixel) {
-        if (qAlpha(pixel) != 0)
-            fillRectInBands(painter, rect, colorOf(pixel));
-    };
-    for (const Piece& across : piecesOf(copyHeight, cutY, removedY, originY)) {
-        if (across.length <= 0)
-            continue;
-        for (const Piece& along : piecesOf(copyWidth, cutX, removedX, originX)) {
-            if (along.length <= 0)
-                continue;
-            if (!along.stretched && !across.stretched) {
-                drawImageInBands(painter, QPointF(along.at, across.at), pixels,
-                                 QRect(along.from, across.from, along.length, across.length));
-            } else if (along.stretched && across.stretched) {
-                fillRun(QRect(along.at, across.at, along.extent, across.extent),
-                        pixelAt(along.from, across.from));
-            } else {
-                // A stretched column (or row): runs of equal pixels along it, each one rectangle.
-                const int length = along.stretched ? across.length : along.length;
-                const auto pixelOf = [&](int k) {
-                    return along.stretched ? pixelAt(along.from, across.from + k)
-                                           : pixelAt(along.from + k, across.from);
-                };
-                int runStart = 0;
-                QRgb runPixel = pixelOf(0);
-                for (int k = 1; k <= length; ++k) {
-                    const QRgb pixel = k < length ? pixelOf(k) : ~runPixel;
-                    if (pixel == runPixel)
-                        continue;
-                    fillRun(
-                        along.stretched
-                            ? QRect(along.at, across.at + runStart, along.extent, k - runStart)
-                            : QRect(along.at + runStart, across.at, k - runStart, across.extent),
-                        runPixel);
-                    runStart = k;
-                    runPixel = pixel;
-                }
-            }
-        }
-    }
+    drawSlicedImage(painter, QPoint(originX, originY), entry.pixels, ImageCut{cutX, removedX},
+                    ImageCut{cutY, removedY});
     painter.restore();
     return true;
 }

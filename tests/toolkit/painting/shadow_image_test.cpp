@@ -128,6 +128,66 @@ TEST(ShadowImage, OfALongerCardIsTheSameWithItsStraightMiddleLonger)
     }
 }
 
+// The shadow of `path` placed by `placed`, drawn over `canvas` (device pixels, its top left at
+// `corner`) from the shape cut short, or from the whole shape.
+QImage drawnShadow(const QPainterPath& path, const QTransform& placed, double sigma, QRect canvas,
+                   bool cutShort)
+{
+    const SlicedShadowShape sliced =
+        cutShort ? sliceForShadow(path, placed, sigma) : SlicedShadowShape{path, {}, {}};
+    const int margin = int(std::ceil(sigma * 3));
+    const ShadowImage shadow = shadowImage(sliced.path, placed,
+                                           placed.map(sliced.path)
+                                               .boundingRect()
+                                               .toAlignedRect()
+                                               .adjusted(-margin, -margin, margin, margin),
+                                           sigma, QColor(10, 20, 30, 120));
+    QImage drawn(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.translate(-canvas.topLeft());
+    const ImageCut across{sliced.columns.at - shadow.offset.x(), sliced.columns.removed};
+    const ImageCut down{sliced.rows.at - shadow.offset.y(), sliced.rows.removed};
+    drawSlicedImage(painter, shadow.offset, shadow.image, across, down);
+    return drawn;
+}
+
+TEST(ShadowImage, OfACardCutShortAndDrawnWithItsMiddleRepeatedIsTheWholeCardsShadow)
+{
+    // Narrow blurs worked at the device's scale and wide ones worked at a coarser step, cards
+    // placed between pixels and scaled, long and short: a shape too short to cut is drawn whole.
+    const struct {
+        QSizeF size;
+        double scale;
+        QPointF fraction;
+        double sigma;
+        bool cut;
+    } cases[] = {
+        {{560, 250}, 2, {0, 0}, 2.6, true},        {{560, 253.5}, 2, {0.5, 0.25}, 9.2, true},
+        {{560, 331}, 2, {0.25, 0}, 32.4, true},    {{560, 300}, 2.06, {0, 0.5}, 64.2, true},
+        {{300, 260}, 1, {0.75, 0.75}, 24.0, true}, {{60, 40}, 2, {0, 0}, 6.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
+                                        << c.size.height());
+        const QPainterPath path = roundedCard(c.size, 28);
+        const QTransform placed = QTransform::fromScale(c.scale, c.scale) *
+                                  QTransform::fromTranslate(c.fraction.x(), c.fraction.y());
+        const SlicedShadowShape sliced = sliceForShadow(path, placed, c.sigma);
+        EXPECT_EQ(sliced.columns.removed > 0 && sliced.rows.removed > 0, c.cut);
+        const QRect canvas = placed.map(path).boundingRect().toAlignedRect().adjusted(
+            -int(c.sigma * 4), -int(c.sigma * 4), int(c.sigma * 4), int(c.sigma * 4));
+        EXPECT_EQ(test_images::largestChannelDifference(
+                      drawnShadow(path, placed, c.sigma, canvas, true),
+                      drawnShadow(path, placed, c.sigma, canvas, false)),
+                  0);
+    }
+    // Cards of one width and corners whose heights differ by whole steps share one cut shape.
+    const QTransform placed = QTransform::fromScale(2, 2);
+    EXPECT_EQ(sliceForShadow(roundedCard({560, 250}, 28), placed, 32.4).path,
+              sliceForShadow(roundedCard({560, 314}, 28), placed, 32.4).path);
+}
+
 TEST(ShadowImage, IsNullWhenTheBlurFadesTheShapeToNothing)
 {
     // A tiny faint shape spread over a wide blur rounds to clear everywhere.
