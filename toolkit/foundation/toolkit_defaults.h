@@ -38,6 +38,10 @@ inline constexpr long long kImagePoolSpareBytes = 64ll * 1024 * 1024;
 // a few groups nested inside it.
 inline constexpr int kGroupImagePoolEntries = 4;
 inline constexpr long long kGroupImagePoolSpareBytes = 24ll * 1024 * 1024;
+// How many bytes of memory the images of subtrees drawn from a picture of themselves (a swaying
+// card) keep for the next such image once they are gone: the cards of a window's height that a
+// list scrolls out while others come in.
+inline constexpr long long kRecycledImageSpareBytes = 24ll * 1024 * 1024;
 // How many places of its groups a soft-clipping layer keeps masks for, and the largest mask it
 // keeps, in bytes: a card's clip or a list's fading edge, not a window-sized page in motion.
 inline constexpr int kKeptMasksPerLayer = 4;

@@ -2,6 +2,7 @@
 
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
+#include "toolkit/painting/recycled_image_memory.h"
 #include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/painting/shown_bounds.h"
 #include "toolkit/painting/turned_image.h"
@@ -100,10 +101,15 @@ void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, do
         return;
     }
     // A card that changes while it sways is rasterised again every frame at the same size: its
-    // old pixels' memory serves, where a new image would fault every page of it in afresh.
+    // old pixels' memory serves, and a card scrolled in takes that of one scrolled out, where a
+    // new image would fault every page of it in afresh.
     QImage image = std::exchange(m_pixels, QImage());
-    if (image.size() != pixels.size() || !image.isDetached())
-        image = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.size() != pixels.size() || !image.isDetached()) {
+        image = QImage();
+        image = RecycledImageMemory::shared().take(pixels.size());
+        if (image.isNull())
+            return;
+    }
     image.fill(Qt::transparent);
     {
         QPainter inner(&image);
