@@ -142,20 +142,23 @@ void RasterisedLayer::compose(QPainter& painter) const
     std::vector<Seen> seen;
     see(seen);
     const std::lock_guard lock(m_mutex);
-    // Children growing or shrinking frame by frame are drawn from the image they had, resampled,
-    // and taken again at their scale once it holds: an image a frame would cost more than the
-    // resampling, and the change hides the softer pixels.
+    // Children grown or shrunk a little (a lifted card) are drawn from the image they had,
+    // resampled, and once the scale holds from that image resampled once: taken again at a new
+    // scale, they would rasterise every glyph, blur and mask afresh, in one frame, for pixels a
+    // tenth of a pixel sharper.
     constexpr double kMostResampledGrowth = 1.1;
-    const bool resizing = m_when == RasterisedWhen::TurnedOrStraight && straight && m_scale > 0 &&
-                          !sameDeviceScale(scale, m_lastScale) &&
-                          scale / m_scale <= kMostResampledGrowth &&
-                          m_scale / scale <= kMostResampledGrowth;
-    m_lastScale = scale;
-    if (seen != m_taken || (!sameDeviceScale(scale, m_scale) && !resizing)) {
+    const bool resampled = m_when == RasterisedWhen::TurnedOrStraight && straight && m_scale > 0 &&
+                           scale / m_scale <= kMostResampledGrowth &&
+                           m_scale / scale <= kMostResampledGrowth;
+    if (seen != m_taken || (!sameDeviceScale(scale, m_scale) && !resampled)) {
         m_taken = std::move(seen);
         m_scale = scale;
+        m_resampled = QImage();
+        m_resampledScale = 0;
         rasterise(painter, *reach, scale);
     }
+    const bool holds = sameDeviceScale(scale, m_lastScale);
+    m_lastScale = scale;
     if (m_pixels.isNull()) {
         composeChildren(painter);
         return;
@@ -164,13 +167,22 @@ void RasterisedLayer::compose(QPainter& painter) const
         return;
     const QPoint litOrigin = m_origin + m_lit.topLeft();
     if (straight && sameDeviceScale(scale, m_scale)) {
-        drawOnWholePixels(painter, device.map(QPointF(litOrigin) / m_scale));
+        drawOnWholePixels(painter, device.map(QPointF(litOrigin) / m_scale), m_pixels, m_lit);
         return;
     }
-    if (!straight &&
-        drawSlightlyTurnedImage(painter, m_pixels, m_lit,
-                                QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
-                                    QTransform::fromScale(1 / m_scale, 1 / m_scale) * device))
+    if (straight && holds) {
+        if (!sameDeviceScale(scale, m_resampledScale))
+            resampleAt(scale);
+        if (!m_resampled.isNull()) {
+            drawOnWholePixels(painter, device.map(QPointF(m_resampledOrigin) / scale), m_resampled,
+                              m_resampled.rect());
+            return;
+        }
+    }
+    const QTransform toDevice = QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
+                                QTransform::fromScale(1 / m_scale, 1 / m_scale) * device;
+    if (straight ? drawSlightlyScaledImage(painter, m_pixels, m_lit, toDevice)
+                 : drawSlightlyTurnedImage(painter, m_pixels, m_lit, toDevice))
         return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -179,13 +191,38 @@ void RasterisedLayer::compose(QPainter& painter) const
     painter.restore();
 }
 
-void RasterisedLayer::drawOnWholePixels(QPainter& painter, QPointF at) const
+void RasterisedLayer::resampleAt(double scale) const
+{
+    m_resampledScale = scale;
+    const QPoint litOrigin = m_origin + m_lit.topLeft();
+    const QTransform toResampled = QTransform::fromTranslate(litOrigin.x(), litOrigin.y()) *
+                                   QTransform::fromScale(scale / m_scale, scale / m_scale);
+    const QRect covered = toResampled.mapRect(QRectF(QPointF(), m_lit.size())).toAlignedRect();
+    m_resampled = QImage();
+    m_resampled = RecycledImageMemory::shared().take(covered.size());
+    if (m_resampled.isNull())
+        return;
+    m_resampled.fill(Qt::transparent);
+    m_resampledOrigin = covered.topLeft();
+    bool drawn = false;
+    {
+        QPainter into(&m_resampled);
+        drawn = drawSlightlyScaledImage(
+            into, m_pixels, m_lit,
+            toResampled * QTransform::fromTranslate(-covered.left(), -covered.top()));
+    }
+    if (!drawn)
+        m_resampled = QImage();
+}
+
+void RasterisedLayer::drawOnWholePixels(QPainter& painter, QPointF at, const QImage& image,
+                                        const QRect& source)
 {
     const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
     painter.save();
     painter.setWorldTransform(QTransform::fromTranslate(std::round(at.x()), std::round(at.y())) *
                               QTransform::fromScale(1 / dpr, 1 / dpr));
-    drawImageInBands(painter, QPointF(), m_pixels, m_lit);
+    drawImageInBands(painter, QPointF(), image, source);
     painter.restore();
 }
 

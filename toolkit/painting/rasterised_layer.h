@@ -37,8 +37,11 @@ private:
     // Every layer below, in order, with the offsets boundaries were placed at.
     void see(std::vector<Seen>& seen) const;
     void rasterise(const QPainter& painter, const QRectF& reach, double scale) const;
-    // Draws the image 1:1 with its top left on the whole device pixel nearest `at`.
-    void drawOnWholePixels(QPainter& painter, QPointF at) const;
+    // Draws `source` of `image` 1:1 with its top left on the whole device pixel nearest `at`.
+    static void drawOnWholePixels(QPainter& painter, QPointF at, const QImage& image,
+                                  const QRect& source);
+    // The image resampled at `scale`, kept while that scale holds.
+    void resampleAt(double scale) const;
 
     RasterisedWhen m_when;
 
@@ -46,13 +49,18 @@ private:
     // Holds the layers it was taken from alive, so that no new layer can meet their addresses.
     mutable std::vector<Seen> m_taken;
     mutable double m_scale = 0;
-    // The device scale of the last compose, to tell a scale that holds from one that changes.
-    mutable double m_lastScale = 0;
     mutable QImage m_pixels;
     // The image's top left, in device pixels of the unturned layer.
     mutable QPoint m_origin;
     // What of the image is drawn: all but the clear rows and columns around it.
     mutable QRect m_lit;
+    // The device scale of the last compose, to tell a scale that holds from one that changes.
+    mutable double m_lastScale = 0;
+    // The lit part of the image resampled at a scale that holds, its top left in device pixels
+    // of the unturned layer at that scale; null when there is none.
+    mutable QImage m_resampled;
+    mutable double m_resampledScale = 0;
+    mutable QPoint m_resampledOrigin;
 };
 
 } // namespace toolkit

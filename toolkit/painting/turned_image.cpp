@@ -16,7 +16,8 @@ namespace {
 // How far, in device pixels, a sample may land from where the exact turn puts it.
 constexpr double kMostSampleError = 0.2;
 
-// Columns of the image that move by the same whole number of rows.
+// Columns of the result that read the image at the same whole offset: moved by the same number
+// of rows, or reading the columns the same number along.
 struct Run {
     int from;
     int to;
@@ -213,6 +214,94 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
         painter.drawImage(QPointF(0, bandTop),
                           QImage(reinterpret_cast<const uchar*>(kept.band.data()), turnedWidth,
                                  bandEnd - bandTop, turnedWidth * 4,
+                                 QImage::Format_ARGB32_Premultiplied));
+    }
+    painter.restore();
+    return true;
+}
+
+bool drawSlightlyScaledImage(QPainter& painter, const QImage& image, const QRect& source,
+                             const QTransform& toDevice)
+{
+    // A tenth either way: a linear mix of two neighbours then neither blurs nor skips a pixel.
+    constexpr double kMostScale = 1.1;
+    const double scale = toDevice.m11();
+    if (image.format() != QImage::Format_ARGB32_Premultiplied || source.isEmpty() ||
+        !image.rect().contains(source) || toDevice.type() > QTransform::TxScale ||
+        std::abs(toDevice.m22() - scale) > 1e-9 * scale || scale < 1 / kMostScale ||
+        scale > kMostScale)
+        return false;
+    const int width = source.width();
+    const int height = source.height();
+    const QRectF bounds = toDevice.mapRect(QRectF(0, 0, width, height));
+    const int left = int(std::floor(bounds.left()));
+    const int top = int(std::floor(bounds.top()));
+    const int scaledWidth = int(std::ceil(bounds.right())) - left;
+    int firstRow = 0;
+    int endRow = int(std::ceil(bounds.bottom())) - top;
+    if (painter.hasClipping()) {
+        const QRectF drawable = painter.deviceTransform().mapRect(painter.clipBoundingRect());
+        firstRow = std::max(firstRow, int(std::floor(drawable.top())) - top);
+        endRow = std::min(endRow, int(std::ceil(drawable.bottom())) - top);
+    }
+    if (endRow <= firstRow || scaledWidth <= 0)
+        return true;
+    // Where a result pixel's centre falls in the image, in its pixels: between `whole` and the
+    // next, `fraction` of the way.
+    const auto sampled = [scale](int at, double origin) {
+        const double position = (at + 0.5 - origin) / scale - 0.5;
+        const double whole = std::floor(position);
+        return std::pair{int(whole), position - whole};
+    };
+    Scratch& kept = scratch();
+    // Each result column mixes two neighbouring columns of a row mixed from two image rows, with
+    // a clear column on each side; columns that read the same neighbours' offset form one run.
+    kept.sheared.assign(std::size_t(width) + 2, 0);
+    kept.runs.clear();
+    kept.weights.resize(4 * std::size_t(scaledWidth));
+    for (int x = 0; x < scaledWidth; ++x) {
+        const auto [column, fraction] = sampled(left + x, toDevice.dx());
+        std::fill_n(kept.weights.begin() + 4 * x, 4, quint16(weightOf(fraction)));
+        if (column < -1 || column >= width)
+            continue;
+        const int offset = column - x;
+        if (kept.runs.empty() || kept.runs.back().rows != offset || kept.runs.back().to != x)
+            kept.runs.push_back({x, x + 1, offset});
+        else
+            kept.runs.back().to = x + 1;
+    }
+    kept.clearRow.assign(std::size_t(width), 0);
+    const auto sourceRow = [&](int row) {
+        return row < 0 || row >= height
+                   ? kept.clearRow.data()
+                   : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
+                         source.left();
+    };
+    kept.band.resize(std::size_t(scaledWidth) * std::size_t(kSameThreadBandRows));
+    quint32* mixed = kept.sheared.data() + 1;
+    painter.save();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setWorldTransform(QTransform::fromTranslate(left, top) *
+                              QTransform::fromScale(1 / dpr, 1 / dpr));
+    for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
+        const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
+        for (int row = bandTop; row < bandEnd; ++row) {
+            const auto [imageRow, fraction] = sampled(top + row, toDevice.dy());
+            const quint32* above = sourceRow(imageRow);
+            const quint32* below = sourceRow(imageRow + 1);
+            if (above == below)
+                std::fill(mixed, mixed + width, 0u);
+            else
+                mixRow(mixed, above, below, weightOf(fraction), width);
+            quint32* out = kept.band.data() + std::size_t(row - bandTop) * std::size_t(scaledWidth);
+            std::fill(out, out + scaledWidth, 0u);
+            for (const Run& run : kept.runs)
+                mixRow(out + run.from, mixed + run.rows + run.from, mixed + run.rows + run.from + 1,
+                       kept.weights.data() + 4 * run.from, run.to - run.from);
+        }
+        painter.drawImage(QPointF(0, bandTop),
+                          QImage(reinterpret_cast<const uchar*>(kept.band.data()), scaledWidth,
+                                 bandEnd - bandTop, scaledWidth * 4,
                                  QImage::Format_ARGB32_Premultiplied));
     }
     painter.restore();

@@ -131,7 +131,7 @@ QImage composeMoved(const Layer& layer, QPointF offset, double scale)
 
 // Asked to, the image stands in for the layers under a move or a growth too: the same pixels
 // where the move lands on whole pixels, its image resampled while the scale changes frame by
-// frame, and a new image once the scale holds.
+// frame, and resampled once when the scale holds.
 TEST(RasterisedLayer, DrawnStraightFromItsImageItShowsWhatItsLayersDraw)
 {
     Card card;
@@ -145,8 +145,13 @@ TEST(RasterisedLayer, DrawnStraightFromItsImageItShowsWhatItsLayersDraw)
                                                 composeMoved(card.live, QPointF(3, 4.5), scale));
         EXPECT_EQ(growing.far, 0) << "largest difference " << growing.largest;
     }
-    EXPECT_EQ(composeMoved(straight, QPointF(2, 6), 1.03),
-              composeMoved(card.live, QPointF(2, 6), 1.03));
+    const QImage held = composeMoved(straight, QPointF(2, 6), 1.03);
+    const Difference resampled = differenceOf(held, composeMoved(card.live, QPointF(2, 6), 1.03));
+    EXPECT_EQ(resampled.far, 0) << "largest difference " << resampled.largest;
+    EXPECT_EQ(composeMoved(straight, QPointF(2, 6), 1.03), held);
+    // Back at the scale it was taken at, it is the layers' own pixels again.
+    EXPECT_EQ(composeMoved(straight, QPointF(3, 4.5), 1),
+              composeMoved(card.live, QPointF(3, 4.5), 1));
 }
 
 } // namespace

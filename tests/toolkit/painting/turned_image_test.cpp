@@ -118,5 +118,41 @@ TEST(TurnedImage, AnythingButASlightTurnIsLeftUndrawn)
     EXPECT_FALSE(drawn);
 }
 
+// A scale of a tenth or less either way, at any fraction of a pixel, draws what a smooth
+// transform draws, clipped or not; a larger one, a turn or a mirror is left to the caller.
+TEST(TurnedImage, ASlightScaleDrawsWhatASmoothTransformDrawsAndNothingElseIsDrawn)
+{
+    const auto scaledAt = [](QPointF at, double scale) {
+        return QTransform::fromScale(scale, scale) * QTransform::fromTranslate(at.x(), at.y());
+    };
+    bool drawn = false;
+    const auto scaling = [&drawn](QPainter& painter, const QImage& image,
+                                  const QTransform& toDevice) {
+        drawn = drawSlightlyScaledImage(painter, image, image.rect(), toDevice);
+    };
+    for (const QTransform& scale :
+         {scaledAt(QPointF(40.25, 60.5), 1.03), scaledAt(QPointF(41.7, 58.1), 0.97),
+          scaledAt(QPointF(39, 61), 1.095)}) {
+        for (const bool clipped : {false, true}) {
+            SCOPED_TRACE(testing::Message() << scale.m11() << (clipped ? " clipped" : ""));
+            drawn = false;
+            const QImage ours = drawnOverPage(scaling, scale, clipped);
+            ASSERT_TRUE(drawn);
+            EXPECT_LE(test_images::largestChannelDifference(
+                          ours, drawnOverPage(drawSmoothly, scale, clipped)),
+                      16);
+        }
+    }
+    const QImage blank =
+        drawnOverPage([](QPainter&, const QImage&, const QTransform&) {}, QTransform(), false);
+    for (const QTransform& refused :
+         {scaledAt(QPointF(40, 60), 1.2), turnAbout(QPointF(200, 120), 0.5),
+          QTransform::fromScale(-1.02, 1.02), QTransform::fromScale(1.02, 1.05)}) {
+        drawn = true;
+        EXPECT_EQ(drawnOverPage(scaling, refused, false), blank);
+        EXPECT_FALSE(drawn);
+    }
+}
+
 } // namespace
 } // namespace toolkit
