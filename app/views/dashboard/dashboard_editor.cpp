@@ -44,6 +44,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -75,8 +76,6 @@ constexpr double kAddRowBottomGap = 8;
 constexpr double kAddSectionTop = 14;
 constexpr double kLiftedRadius = 34;
 constexpr double kLiftedGrowth = 0.03;
-// The part of the lift over which the card grows.
-constexpr double kLiftedGrownAt = 0.8;
 // 0.7 degrees either way, and 1.25 down and up.
 constexpr double kSwayAngle = 0.7 * std::numbers::pi / 180;
 constexpr double kSwayDrop = 1.25;
@@ -183,8 +182,8 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         const bool dark = lumiq::colorSchemeOf(context).isDark();
-        // The card is drawn from an image of it while its shadows fade in and it grows, and
-        // taken again at the grown size once it rests there: the lifted card then only moves.
+        // The card is drawn from an image of it while its shadows fade in and it grows, and from
+        // that image grown once it rests at its size: the lifted card then only moves.
         ComponentPtr kept = std::make_shared<toolkit::RasterisedBoundary>(
             m_child, toolkit::RasterisedWhen::TurnedOrStraight);
         return std::make_shared<toolkit::ListenableBuilder>(
@@ -201,9 +200,7 @@ public:
                                    .gradient = {},
                                    .shape = lumiq::superellipseShape(kLiftedRadius),
                                    .shadows = {shadow}})))));
-                // Full-grown before its shadows are: the size then holds for the lift's last
-                // frames, and the card's image is taken afresh at it while the lift still runs.
-                const double scale = 1 + kLiftedGrowth * std::min(1.0, t / kLiftedGrownAt);
+                const double scale = 1 + kLiftedGrowth * t;
                 layers.push_back(std::make_shared<toolkit::Transform>(
                     QTransform::fromScale(scale, scale), child));
                 return std::make_shared<toolkit::Stack>(std::move(layers));
@@ -363,8 +360,10 @@ protected:
             m_sway->forward(0.0);
         holdTheBackKey();
     }
-    void didUpdateComponent(const toolkit::Component&) override
+    void didUpdateComponent(const toolkit::Component& old) override
     {
+        if (&static_cast<const DashboardEditor&>(old).container() != &component().container())
+            m_listed.clear();
         if (component().options().shown == visible())
             return;
         m_cards = component().options().shown;
@@ -433,8 +432,8 @@ private:
     {
         const DashboardEditorOptions& options = component().options();
         const DashboardWidget kind = m_cards.at(std::size_t(index));
-        ComponentPtr card = std::make_shared<toolkit::PointerBarrier>(
-            toolkit::PointerPolicy::Absorb, cardContent(kind));
+        ComponentPtr card =
+            std::make_shared<toolkit::PointerBarrier>(toolkit::PointerPolicy::Absorb, listed(kind));
         card = std::make_shared<toolkit::RepaintBoundary>(std::move(card));
         if (kind != DashboardWidget::CurrentOutbound) {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
@@ -488,6 +487,17 @@ private:
                           .scale = m_scale,
                           .spacing = component().options().spacing,
                           .card = card};
+        return card;
+    }
+
+    // The card of `kind` in its place in the list, the same component from one build of the list
+    // to the next: the list is built again on every change (a card dropped, one removed), and a
+    // card built anew lays itself out and paints again, and its image is taken again.
+    [[nodiscard]] const ComponentPtr& listed(DashboardWidget kind)
+    {
+        ComponentPtr& card = m_listed[kind];
+        if (!card)
+            card = cardContent(kind);
         return card;
     }
 
@@ -586,6 +596,7 @@ private:
         ComponentPtr card;
     };
     std::optional<Lifted> m_lifted;
+    std::map<DashboardWidget, ComponentPtr> m_listed;
     // Shared with the cards that sway by it, which may go after the editor.
     std::shared_ptr<toolkit::AnimationController> m_sway;
     bool m_animates = true;
