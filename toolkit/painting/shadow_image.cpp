@@ -406,27 +406,7 @@ SlicedShadowShape sliceForShadow(const QPainterPath& path, const QTransform& pla
         return QPointF(element.x - (right ? sliced.columns.removed / placed.m11() : 0.0),
                        element.y - (below ? sliced.rows.removed / placed.m22() : 0.0));
     };
-    QPainterPath cut;
-    cut.setFillRule(path.fillRule());
-    for (int i = 0; i < count; ++i) {
-        switch (types[std::size_t(i)]) {
-        case QPainterPath::MoveToElement:
-            cut.moveTo(shifted(i));
-            break;
-        case QPainterPath::LineToElement:
-            cut.lineTo(shifted(i));
-            break;
-        case QPainterPath::CurveToElement:
-            if (i + 2 < count) {
-                cut.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
-                i += 2;
-            }
-            break;
-        case QPainterPath::CurveToDataElement:
-            break;
-        }
-    }
-    sliced.path = std::move(cut);
+    sliced.path = withPointsAt(path, shifted);
     return sliced;
 }
 

@@ -241,33 +241,13 @@ bool SlicedPathCache::draw(QPainter& painter, std::span<const Coat> coats)
         for (std::size_t c = 0; c < coats.size(); ++c) {
             const Coat& coat = coats[c];
             const Outline& outline = outlines[c];
-            const int count = int(outline.points.size());
             const auto shifted = [&](int i) {
                 const QPainterPath::Element element = coat.path.elementAt(i);
                 const QPointF p = outline.points[std::size_t(i)];
                 return QPointF(element.x - (p.x() > splitX ? removedX / scaleX : 0),
                                element.y - (p.y() > splitY ? removedY / scaleY : 0));
             };
-            QPainterPath copy;
-            copy.setFillRule(coat.path.fillRule());
-            for (int i = 0; i < count; ++i) {
-                switch (outline.types[std::size_t(i)]) {
-                case QPainterPath::MoveToElement:
-                    copy.moveTo(shifted(i));
-                    break;
-                case QPainterPath::LineToElement:
-                    copy.lineTo(shifted(i));
-                    break;
-                case QPainterPath::CurveToElement:
-                    if (i + 2 < count) {
-                        copy.cubicTo(shifted(i), shifted(i + 1), shifted(i + 2));
-                        i += 2;
-                    }
-                    break;
-                case QPainterPath::CurveToDataElement:
-                    break;
-                }
-            }
+            const QPainterPath copy = withPointsAt(coat.path, shifted);
             if (coat.pen)
                 inner.strokePath(copy, sameThreadPen(*coat.pen, inner));
             else

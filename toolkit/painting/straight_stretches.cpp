@@ -81,4 +81,30 @@ std::optional<std::pair<int, int>> widestStretch(std::vector<BlockedSpan> spans,
     return std::pair{first, last};
 }
 
+QPainterPath withPointsAt(const QPainterPath& path, const std::function<QPointF(int)>& pointAt)
+{
+    QPainterPath moved;
+    moved.setFillRule(path.fillRule());
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        switch (path.elementAt(i).type) {
+        case QPainterPath::MoveToElement:
+            moved.moveTo(pointAt(i));
+            break;
+        case QPainterPath::LineToElement:
+            moved.lineTo(pointAt(i));
+            break;
+        case QPainterPath::CurveToElement:
+            if (i + 2 < count) {
+                moved.cubicTo(pointAt(i), pointAt(i + 1), pointAt(i + 2));
+                i += 2;
+            }
+            break;
+        case QPainterPath::CurveToDataElement:
+            break;
+        }
+    }
+    return moved;
+}
+
 } // namespace toolkit

@@ -3,6 +3,7 @@
 #include <QPainterPath>
 #include <QPointF>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -28,5 +29,10 @@ straightBlockers(const std::vector<QPointF>& points,
 // free of blockers, where it holds at least `least` of them more than one.
 [[nodiscard]] std::optional<std::pair<int, int>> widestStretch(std::vector<BlockedSpan> spans,
                                                                int least);
+
+// `path` with the point of its element `i` at `pointAt(i)`, elements of the same kinds in the same
+// order: a shape with a straight stretch taken out, its points past the stretch moved back.
+[[nodiscard]] QPainterPath withPointsAt(const QPainterPath& path,
+                                        const std::function<QPointF(int)>& pointAt);
 
 } // namespace toolkit

@@ -101,6 +101,39 @@ void mixRow(quint32* out, const quint32* a, const quint32* b, quint32 weight, in
         out[at] = mix(a[at], b[at], weight);
 }
 
+// Row `row` of `source` in `image`, or the clear row `clear` (as wide) outside it.
+const quint32* rowOf(const QImage& image, const QRect& source, int row,
+                     const std::vector<quint32>& clear)
+{
+    return row < 0 || row >= source.height()
+               ? clear.data()
+               : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
+                     source.left();
+}
+
+// Works the result out a band of rows at a time, `fill(row, pixels)` giving each of its `width`
+// pixels, and draws each band while it is still in cache, with its top left at device pixel
+// `at`, in bands the engine blends on the painting thread.
+template <typename Fill>
+void drawInBands(QPainter& painter, QPoint at, int width, int firstRow, int endRow, Fill fill)
+{
+    std::vector<quint32>& band = scratch().band;
+    band.resize(std::size_t(width) * std::size_t(kSameThreadBandRows));
+    painter.save();
+    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    painter.setWorldTransform(QTransform::fromTranslate(at.x(), at.y()) *
+                              QTransform::fromScale(1 / dpr, 1 / dpr));
+    for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
+        const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
+        for (int row = bandTop; row < bandEnd; ++row)
+            fill(row, band.data() + std::size_t(row - bandTop) * std::size_t(width));
+        painter.drawImage(QPointF(0, bandTop), QImage(reinterpret_cast<const uchar*>(band.data()),
+                                                      width, bandEnd - bandTop, width * 4,
+                                                      QImage::Format_ARGB32_Premultiplied));
+    }
+    painter.restore();
+}
+
 } // namespace
 
 bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect& source,
@@ -168,28 +201,14 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
             kept.runs.back().to = x + 1;
         std::fill_n(kept.weights.begin() + 4 * x, 4, quint16(weightOf(offset - whole)));
     }
-    const auto sourceRow = [&](int row) {
-        return row < 0 || row >= height
-                   ? kept.clearRow.data()
-                   : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
-                         source.left();
-    };
-    // The result is worked out and drawn a band of rows at a time, each band drawn while it is
-    // still in cache, in bands the engine blends on the painting thread.
-    kept.band.resize(std::size_t(turnedWidth) * std::size_t(kSameThreadBandRows));
     quint32* sheared = kept.sheared.data() + 1;
     sheared[-1] = 0;
     sheared[width] = 0;
-    painter.save();
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.setWorldTransform(QTransform::fromTranslate(left, top) *
-                              QTransform::fromScale(1 / dpr, 1 / dpr));
-    for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
-        const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
-        for (int row = bandTop; row < bandEnd; ++row) {
+    drawInBands(
+        painter, QPoint(left, top), turnedWidth, firstRow, endRow, [&](int row, quint32* out) {
             for (const Run& run : kept.runs) {
-                const quint32* above = sourceRow(row + run.rows);
-                const quint32* below = sourceRow(row + run.rows + 1);
+                const quint32* above = rowOf(image, source, row + run.rows, kept.clearRow);
+                const quint32* below = rowOf(image, source, row + run.rows + 1, kept.clearRow);
                 if (above == below)
                     std::fill(sheared + run.from, sheared + run.to, 0u);
                 else
@@ -205,18 +224,11 @@ bool drawSlightlyTurnedImage(QPainter& painter, const QImage& image, const QRect
             const int first = std::max(0, -1 - shift);
             const int last = std::min(turnedWidth, width - shift);
             const quint32* in = sheared + shift;
-            quint32* out = kept.band.data() + std::size_t(row - bandTop) * std::size_t(turnedWidth);
             std::fill(out, out + first, 0u);
             if (last > first)
                 mixRow(out + first, in + first, in + first + 1, weight, last - first);
             std::fill(out + std::max(first, last), out + turnedWidth, 0u);
-        }
-        painter.drawImage(QPointF(0, bandTop),
-                          QImage(reinterpret_cast<const uchar*>(kept.band.data()), turnedWidth,
-                                 bandEnd - bandTop, turnedWidth * 4,
-                                 QImage::Format_ARGB32_Premultiplied));
-    }
-    painter.restore();
+        });
     return true;
 }
 
@@ -271,40 +283,21 @@ bool drawSlightlyScaledImage(QPainter& painter, const QImage& image, const QRect
             kept.runs.back().to = x + 1;
     }
     kept.clearRow.assign(std::size_t(width), 0);
-    const auto sourceRow = [&](int row) {
-        return row < 0 || row >= height
-                   ? kept.clearRow.data()
-                   : reinterpret_cast<const quint32*>(image.constScanLine(source.top() + row)) +
-                         source.left();
-    };
-    kept.band.resize(std::size_t(scaledWidth) * std::size_t(kSameThreadBandRows));
     quint32* mixed = kept.sheared.data() + 1;
-    painter.save();
-    const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.setWorldTransform(QTransform::fromTranslate(left, top) *
-                              QTransform::fromScale(1 / dpr, 1 / dpr));
-    for (int bandTop = firstRow; bandTop < endRow; bandTop += kSameThreadBandRows) {
-        const int bandEnd = std::min(endRow, bandTop + kSameThreadBandRows);
-        for (int row = bandTop; row < bandEnd; ++row) {
+    drawInBands(
+        painter, QPoint(left, top), scaledWidth, firstRow, endRow, [&](int row, quint32* out) {
             const auto [imageRow, fraction] = sampled(top + row, toDevice.dy());
-            const quint32* above = sourceRow(imageRow);
-            const quint32* below = sourceRow(imageRow + 1);
+            const quint32* above = rowOf(image, source, imageRow, kept.clearRow);
+            const quint32* below = rowOf(image, source, imageRow + 1, kept.clearRow);
             if (above == below)
                 std::fill(mixed, mixed + width, 0u);
             else
                 mixRow(mixed, above, below, weightOf(fraction), width);
-            quint32* out = kept.band.data() + std::size_t(row - bandTop) * std::size_t(scaledWidth);
             std::fill(out, out + scaledWidth, 0u);
             for (const Run& run : kept.runs)
                 mixRow(out + run.from, mixed + run.rows + run.from, mixed + run.rows + run.from + 1,
                        kept.weights.data() + 4 * run.from, run.to - run.from);
-        }
-        painter.drawImage(QPointF(0, bandTop),
-                          QImage(reinterpret_cast<const uchar*>(kept.band.data()), scaledWidth,
-                                 bandEnd - bandTop, scaledWidth * 4,
-                                 QImage::Format_ARGB32_Premultiplied));
-    }
-    painter.restore();
+        });
     return true;
 }
 
