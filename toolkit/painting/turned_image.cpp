@@ -39,20 +39,27 @@ Scratch& scratch()
     return kept;
 }
 
-// `a` towards `b` by `weight` of 256, channel by channel; premultiplied pixels stay valid.
+// Weights are in 128ths: the difference of two channels times a weight then fits in 16 signed
+// bits, and a mix is one multiply a channel.
+constexpr int kWeightBits = 7;
+constexpr quint32 kWholeWeight = 1u << kWeightBits;
+
+// `a` towards `b` by `weight` of 128, channel by channel; premultiplied pixels stay valid.
 inline quint32 mix(quint32 a, quint32 b, quint32 weight)
 {
-    const quint32 keep = 256 - weight;
+    const quint32 keep = kWholeWeight - weight;
     const quint32 redBlue =
-        (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> 8) & 0x00ff00ffu;
+        (((a & 0x00ff00ffu) * keep + (b & 0x00ff00ffu) * weight) >> kWeightBits) & 0x00ff00ffu;
     const quint32 alphaGreen =
-        (((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight) & 0xff00ff00u;
+        ((((a >> 8) & 0x00ff00ffu) * keep + ((b >> 8) & 0x00ff00ffu) * weight)
+         << (8 - kWeightBits)) &
+        0xff00ff00u;
     return redBlue | alphaGreen;
 }
 
 quint32 weightOf(double fraction)
 {
-    return quint32(std::lround(fraction * 256));
+    return quint32(std::lround(fraction * kWholeWeight));
 }
 
 // Four pixels of `a` towards `b`, the first two by the weights in `first`, the others by those in
@@ -60,14 +67,13 @@ quint32 weightOf(double fraction)
 inline __m128i mixFour(__m128i a, __m128i b, __m128i first, __m128i second)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i whole = _mm_set1_epi16(256);
-    const __m128i low =
-        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), _mm_sub_epi16(whole, first)),
-                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), first));
-    const __m128i high =
-        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), _mm_sub_epi16(whole, second)),
-                      _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), second));
-    return _mm_packus_epi16(_mm_srli_epi16(low, 8), _mm_srli_epi16(high, 8));
+    const auto towards = [](__m128i from, __m128i to, __m128i weight) {
+        return _mm_add_epi16(
+            from, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(to, from), weight), kWeightBits));
+    };
+    return _mm_packus_epi16(
+        towards(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), first),
+        towards(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), second));
 }
 
 // `count` pixels of `a` towards `b`, pixel by pixel by `weights` (four lanes a pixel).
