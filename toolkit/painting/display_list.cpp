@@ -221,13 +221,13 @@ BlurredShadow& keep(const ShadowKey& key, QImage image, QPoint offset)
     return kept.entries.front();
 }
 
-// The shadow under `key`, blurred now if it is not kept; null when the key places nothing.
 // Where the shape of `key` is placed on the device, relative to the whole pixel of its place.
 QTransform placedOf(const ShadowKey& key)
 {
     return key.linear * QTransform::fromTranslate(key.fraction.x(), key.fraction.y());
 }
 
+// The shadow under `key`, blurred now if it is not kept; null when the key places nothing.
 BlurredShadow* blurredShadow(const ShadowKey& key, double blurScale)
 {
     if (BlurredShadow* found = findKept(key))
