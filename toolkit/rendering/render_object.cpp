@@ -81,8 +81,15 @@ bool RenderObject::prepareLayout(ParentUsesSize parentUsesSize, bool constraints
     const bool isBoundary = parentUsesSize == ParentUsesSize::No || sizedByParent() ||
                             constraintsAreTight || m_parent == nullptr;
     RenderObject* boundary = isBoundary ? this : m_parent->m_relayoutBoundary;
-    if (!m_needsLayout && m_hasConstraints && !constraintsChanged && boundary == m_relayoutBoundary)
+    if (!m_needsLayout && m_hasConstraints && !constraintsChanged) {
+        // Moved under another parent (a list's item reordered), a subtree keeps its layout: only
+        // the boundary its marks stop at is its new parent's.
+        if (boundary != m_relayoutBoundary) {
+            m_relayoutBoundary = boundary;
+            visitChildren([](RenderObject& child) { child.takeParentsRelayoutBoundary(); });
+        }
         return false;
+    }
     m_hasConstraints = true;
     if (m_relayoutBoundary && m_relayoutBoundary != boundary)
         visitChildren([](RenderObject& child) { child.clearInheritedRelayoutBoundary(); });
@@ -102,6 +109,14 @@ void RenderObject::layoutWithoutResize()
     performLayout();
     m_needsLayout = false;
     markNeedsPaint();
+}
+
+void RenderObject::takeParentsRelayoutBoundary()
+{
+    if (m_relayoutBoundary == this || m_relayoutBoundary == m_parent->m_relayoutBoundary)
+        return;
+    m_relayoutBoundary = m_parent->m_relayoutBoundary;
+    visitChildren([](RenderObject& child) { child.takeParentsRelayoutBoundary(); });
 }
 
 void RenderObject::clearInheritedRelayoutBoundary()

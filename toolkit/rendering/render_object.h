@@ -146,6 +146,8 @@ private:
     void layoutWithoutResize();
     // Forgets a boundary taken from an ancestor, down to the next node that is its own.
     void clearInheritedRelayoutBoundary();
+    // Takes its parent's boundary, down to the next node that is its own.
+    void takeParentsRelayoutBoundary();
 
     RenderObject* m_parent = nullptr;
     PipelineOwner* m_owner = nullptr;

@@ -40,6 +40,44 @@ TEST(BoxLayout, PaddingAlignAndConstraintsNest)
     EXPECT_DOUBLE_EQ(padding.minIntrinsicHeight(kInfinity), 20 + 20);
 }
 
+// A leaf that counts its layouts.
+class CountingBox final : public RenderBox {
+public:
+    int layouts = 0;
+
+protected:
+    void performLayout() override
+    {
+        ++layouts;
+        setSize(constraints().constrain(QSizeF(40, 20)));
+    }
+};
+
+// Moved under another parent that gives it the constraints it had (a list's item reordered), a
+// subtree keeps its layout; a change inside it afterwards still lays it out again.
+TEST(BoxLayout, ASubtreeMovedUnderAnotherParentKeepsItsLayout)
+{
+    CountingBox leaf;
+    RenderPadding inner(EdgeInsets{2, 2, 2, 2});
+    inner.setChild(&leaf);
+    RenderPadding first(EdgeInsets{5, 5, 5, 5});
+    RenderPadding second(EdgeInsets{5, 5, 5, 5});
+    first.setChild(&inner);
+    first.layout(BoxConstraints::loose({200, 100}));
+    ASSERT_EQ(leaf.layouts, 1);
+
+    first.setChild(nullptr);
+    second.setChild(&inner);
+    second.layout(BoxConstraints::loose({200, 100}));
+    EXPECT_EQ(leaf.layouts, 1);
+    EXPECT_EQ(rectIn(leaf, second), QRectF(7, 7, 40, 20));
+
+    leaf.markNeedsLayout();
+    EXPECT_TRUE(second.needsLayout());
+    second.layout(BoxConstraints::loose({200, 100}));
+    EXPECT_EQ(leaf.layouts, 2);
+}
+
 TEST(BoxLayout, AlignWithSizeFactorsWrapsItsChild)
 {
     FixedBox leaf({40, 20});
