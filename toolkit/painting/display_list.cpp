@@ -286,10 +286,10 @@ BlurredShadow* wholeShadow(const ShadowKey& key, double blurScale)
 }
 
 // The shadows lately drawn resampled under a scale off the device's, and how often each was
-// asked for. One asked for again and again under the same scale and offset rests there (a lifted
-// card held under the pointer) rather than passing through (a card growing in steps as it lifts,
-// two frames at each), and is then blurred and kept at that scale: resampling it every frame
-// costs far more than drawing a kept image.
+// asked for. One asked for again and again under the same scale and offset rests there (a chip
+// held pressed) rather than passing through (one scaling in as it enters), and is then blurred and
+// kept at that scale: resampling it every frame costs far more than drawing a kept image. A card's
+// shadow, cut short both ways, never waits for that: its blur at any scale is cheap.
 bool restsAtItsScale(const ShadowKey& key)
 {
     constexpr std::size_t kRemembered = 16;

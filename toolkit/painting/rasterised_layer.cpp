@@ -105,6 +105,7 @@ void RasterisedLayer::rasterise(const QPainter& painter, const QRectF& reach, do
     // new image would fault every page of it in afresh.
     QImage image = std::exchange(m_pixels, QImage());
     if (image.size() != pixels.size() || !image.isDetached()) {
+        // Let go of first: its memory may be the one that fits.
         image = QImage();
         image = RecycledImageMemory::shared().take(pixels.size());
         if (image.isNull())

@@ -24,7 +24,8 @@ struct Run {
     int rows;
 };
 
-// Per-thread buffers, kept between frames: a sway turns the same cards every frame.
+// Per-thread buffers, kept between frames: a sway turns the same cards every frame, and fresh
+// buffers of their size would fault their pages in each time.
 struct Scratch {
     std::vector<quint32> sheared;
     std::vector<quint32> band;
