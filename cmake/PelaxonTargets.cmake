@@ -120,7 +120,11 @@ endfunction()
 # Sets PELAXON_CLANGXX, and PELAXON_LIBFUZZER_WORKS to whether that clang links a libFuzzer
 # target here; probed once a build tree.
 function(pelaxon_find_libfuzzer)
-  find_program(PELAXON_CLANGXX clang++)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    set(PELAXON_CLANGXX "${CMAKE_CXX_COMPILER}" CACHE FILEPATH "The clang that builds the fuzzers")
+  else()
+    find_program(PELAXON_CLANGXX NAMES clang++-16 clang++)
+  endif()
   if(PELAXON_CLANGXX AND NOT DEFINED PELAXON_LIBFUZZER_WORKS)
     set(probe "${CMAKE_BINARY_DIR}/fuzz_probe.cpp")
     file(WRITE "${probe}"

@@ -125,7 +125,7 @@ private:
 class LoupeLens final : public toolkit::RenderComponent {
 public:
     LoupeLens(QPointF focalOffset, toolkit::Color border)
-        : RenderComponent({}), m_focalOffset(focalOffset), m_border(border)
+        : RenderComponent(), m_focalOffset(focalOffset), m_border(border)
     {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>

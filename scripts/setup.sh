@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  # clang 16 compiles the tree (CMakeLists.txt chooses it); libstdc++ and binutils come with
+  # build-essential, the sanitizer and fuzzer runtimes with libclang-rt-16-dev.
+  build-essential clang-16 lld-16 libclang-rt-16-dev cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qcoro-qt6-dev
   # Icons given as SVG (proxy groups, icon sets) are drawn as vectors by Qt's SVG renderer.
@@ -19,7 +21,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-inter fonts-noto-cjk fonts-noto-color-emoji
   # The code editor's monospaced family (JetBrains Mono), which its text and its renders use.
   fonts-jetbrains-mono
-  g++-mingw-w64-x86-64-posix clang-format clang libclang-rt-14-dev lld
+  g++-mingw-w64-x86-64-posix clang-format
   libglib2.0-bin gsettings-desktop-schemas
   # The link scheme's registration refreshes the desktop's handler cache with
   # update-desktop-database where it is installed; the tests run that path too.
@@ -59,9 +61,9 @@ fi
 # build of the tree, which is what CI and the tests need. Figures come from a Release build.
 build_type="${PELAXON_BUILD_TYPE:-Debug}"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DPELAXON_TEST_PROGRAM_PER_FOLDER=ON
-# An unoptimised unity source takes up to about 2 GiB to compile: as many jobs as the memory
-# holds, so that a machine with many cores and little memory does not kill its compilers.
+# An unoptimised unity source takes clang up to about 1.5 GiB to compile: as many jobs as the
+# memory holds, so that a machine with many cores and little memory does not kill its compilers.
 memory_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-jobs=$(( memory_kib / (2 * 1024 * 1024) ))
+jobs=$(( memory_kib / (3 * 512 * 1024) ))
 jobs=$(( jobs < 1 ? 1 : jobs > $(nproc) ? $(nproc) : jobs ))
 cmake --build build --parallel "$jobs"

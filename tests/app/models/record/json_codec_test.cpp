@@ -155,7 +155,7 @@ TEST(JsonObjectIndex, FindsEveryKeyOfALargeObject)
     EXPECT_EQ(index.size(), 5000u);
     EXPECT_EQ(*index.find("proxy-4321"), 4321);
     EXPECT_EQ(index.find("proxy-5000"), nullptr);
-    EXPECT_THROW(records::JsonObjectIndex(Json::array()), records::JsonTypeError);
+    EXPECT_THROW(records::JsonObjectIndex{Json::array()}, records::JsonTypeError);
 }
 
 TEST(JsonCodec, OrderedObjectsKeepKeyOrder)
