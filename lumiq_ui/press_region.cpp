@@ -260,8 +260,8 @@ public:
 protected:
     void initState() override
     {
-        m_actions = std::make_shared<const toolkit::ActionMap>(toolkit::ActionMap{
-            toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })});
+        m_actions = std::make_shared<const toolkit::ActionMap>(
+            toolkit::ActionMap{toolkit::actionFor<toolkit::ActivateIntent>([this] { tapped(); })});
     }
 
     // The hover look follows the region being enabled as well as the mouse.
@@ -280,7 +280,7 @@ private:
         if (!m_tap) {
             m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
                 *toolkit::ViewScope::of(context()).gestures);
-            m_tap->onTap = [this] { activate(); };
+            m_tap->onTap = [this] { tapped(); };
             m_tap->onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
             m_tap->onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
             m_tap->onTapCancel = [this] { setPressed(false); };
@@ -288,7 +288,7 @@ private:
         m_tap->addPointer(event);
     }
     void regionHovered(bool hovered) override { setHovering(hovered); }
-    void regionTapped() override { activate(); }
+    void regionTapped() override { tapped(); }
 
     [[nodiscard]] bool isEnabled() const { return static_cast<bool>(component().options().onTap); }
 
@@ -356,7 +356,8 @@ private:
             component().options().onPressedChanged(pressed);
     }
 
-    void activate()
+    // Not named activate: that is the state's own hook for an element put back in the tree.
+    void tapped()
     {
         if (!component().options().onTap)
             return;

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/sheet/sheet_model.h"
 
+#include "toolkit/foundation/dynamic_type.h"
 #include "toolkit/rendering/axis_direction.h"
 #include "toolkit/widgets/scroll_activity.h"
 #include "toolkit/widgets/scroll_drag_controller.h"
@@ -80,7 +81,7 @@ public:
     {
         const auto sheet = model();
         if (sheet && sheet->settling().value() &&
-            typeid(*activity) == typeid(toolkit::IdleScrollActivity))
+            toolkit::hasDynamicType<toolkit::IdleScrollActivity>(*activity))
             activity = std::make_unique<SettlingScrollActivity>(*this);
         // A drag shared with the sheet hands the sheet its release once the content's own
         // drag is over.

@@ -19,8 +19,8 @@ enum class TooltipTrigger { LongPress, Tap };
 class Tooltip final : public toolkit::StatelessComponent {
 public:
     Tooltip(QString message, toolkit::ComponentPtr child, bool placeBelow = false,
-            TooltipTrigger trigger = TooltipTrigger::LongPress, bool semanticsExcluded = false)
-        : m_message(std::move(message)), m_placeBelow(placeBelow), m_trigger(trigger),
+            TooltipTrigger = TooltipTrigger::LongPress, bool semanticsExcluded = false)
+        : m_message(std::move(message)), m_placeBelow(placeBelow),
           m_semanticsExcluded(semanticsExcluded), m_child(std::move(child))
     {}
 
@@ -34,7 +34,6 @@ public:
 private:
     QString m_message;
     bool m_placeBelow;
-    TooltipTrigger m_trigger;
     bool m_semanticsExcluded;
     toolkit::ComponentPtr m_child;
 };

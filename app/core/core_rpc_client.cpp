@@ -92,7 +92,7 @@ CoreRpcClient::CoreRpcClient(DesktopCoreTransportBinding& binding, reactive::Tim
       m_reader([this](ReadFrame frame) { handleRead(std::move(frame)); })
 {
     connect(&m_binding, &DesktopCoreTransportBinding::frame, this, &CoreRpcClient::handleFrame);
-    connect(&m_binding, &DesktopCoreTransportBinding::event, this,
+    connect(&m_binding, &DesktopCoreTransportBinding::transportEvent, this,
             &CoreRpcClient::handleTransportEvent);
 }
 

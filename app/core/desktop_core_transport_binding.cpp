@@ -13,7 +13,8 @@ DesktopCoreTransportBinding::~DesktopCoreTransportBinding() = default;
 
 void DesktopCoreTransportBinding::attach()
 {
-    connect(m_transport.get(), &IpcCoreTransport::event, this, &DesktopCoreTransportBinding::event);
+    connect(m_transport.get(), &IpcCoreTransport::transportEvent, this,
+            &DesktopCoreTransportBinding::transportEvent);
     connect(m_transport.get(), &IpcCoreTransport::frame, this, &DesktopCoreTransportBinding::frame);
 }
 
@@ -28,7 +29,8 @@ QCoro::Task<void> DesktopCoreTransportBinding::replace(std::unique_ptr<IpcCoreTr
         throw TransportStateError("IPC transport binding is closed");
     if (m_transport->state() == DesktopTransportState::Connected) {
         const std::string text = "Connected IPC transport was replaced";
-        emit event(TransportFailed{std::make_exception_ptr(TransportStateError(text)), text});
+        emit transportEvent(
+            TransportFailed{std::make_exception_ptr(TransportStateError(text)), text});
     }
     detach();
     std::unique_ptr<IpcCoreTransport> old = std::exchange(m_transport, std::move(transport));

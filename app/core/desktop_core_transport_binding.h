@@ -32,7 +32,7 @@ public:
     QCoro::Task<void> close();
 
 signals:
-    void event(const core::DesktopTransportEvent& event);
+    void transportEvent(const core::DesktopTransportEvent& event);
     void frame(const QByteArray& bytes);
 
 private:

@@ -64,7 +64,7 @@ QCoro::Task<void> IpcCoreTransport::bind()
             m_state = DesktopTransportState::Ready;
             common::commonPrint().log("IPC Ready");
             publish(TransportReady{});
-            connect(m_server.get(), &IpcServer::event, this, &IpcCoreTransport::handleEvent);
+            connect(m_server.get(), &IpcServer::ipcEvent, this, &IpcCoreTransport::handleEvent);
             m_bindResult->complete(true);
         } catch (...) {
             fail(std::current_exception());
@@ -136,7 +136,7 @@ void IpcCoreTransport::fail(std::exception_ptr error)
 
 void IpcCoreTransport::publish(DesktopTransportEvent value)
 {
-    emitLater([this, value = std::move(value)] { emit event(value); });
+    emitLater([this, value = std::move(value)] { emit transportEvent(value); });
 }
 
 void IpcCoreTransport::send(QByteArrayView payload)

@@ -47,7 +47,7 @@ public:
     QCoro::Task<void> close();
 
 signals:
-    void event(const core::DesktopTransportEvent& event);
+    void transportEvent(const core::DesktopTransportEvent& event);
     void frame(const QByteArray& bytes);
     // Both streams are over: the transport was closed.
     void ended();

@@ -123,7 +123,7 @@ ComponentPtr card(bool connected, DashboardDensity density, QSizeF size)
 
 ComponentPtr sheet(bool connected)
 {
-    return std::make_shared<MemoryBoard>(connected, [connected](reactive::Container& container) {
+    return std::make_shared<MemoryBoard>(connected, [](reactive::Container& container) {
         return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = {420, 720},
             .home = std::make_shared<MemoryDetailSheet>(

@@ -36,7 +36,7 @@ protected:
     {
         const TrayManagerPorts& ports = component().ports();
         m_events = std::make_unique<QObject>();
-        QObject::connect(&ports.tray, &plugins::Tray::event, m_events.get(),
+        QObject::connect(&ports.tray, &plugins::Tray::trayEvent, m_events.get(),
                          [this](plugins::TrayEvent event) { handleTrayEvent(event); });
         m_watchers.push_back(ports.container.listen(
             providers::trayStateProvider,

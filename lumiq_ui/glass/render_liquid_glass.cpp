@@ -4,6 +4,7 @@
 #include "lumiq_ui/glass/liquid_glass_layer.h"
 #include "lumiq_ui/glass/liquid_glass_pane.h"
 
+#include "toolkit/foundation/dynamic_type.h"
 #include "toolkit/gestures/pointer_target.h"
 
 #include <numbers>
@@ -69,7 +70,7 @@ void RenderLiquidGlass::setClipper(std::shared_ptr<const LiquidGlassClipper> cli
 {
     if (clipper == m_clipper)
         return;
-    const bool keepsPath = clipper && m_clipper && typeid(*clipper) == typeid(*m_clipper) &&
+    const bool keepsPath = clipper && m_clipper && toolkit::sameDynamicType(*clipper, *m_clipper) &&
                            !clipper->shouldReclip(*m_clipper);
     m_clipper = std::move(clipper);
     if (keepsPath)

@@ -169,15 +169,15 @@ CoreMethods::CoreMethods()
           [this] { return std::pair(m_coreEpoch, m_routeVersion); })
 {
     connect(&m_proxy, &MixedProxy::opened, this, [this](const Json& tracker) {
-        emit event({{"type", "request"}, {"data", tracker}});
+        emit coreEvent({{"type", "request"}, {"data", tracker}});
     });
     connect(&m_proxy, &MixedProxy::looked, this, [this](const Json& query) {
-        emit event({{"type", "dns"}, {"data", query}});
+        emit coreEvent({{"type", "dns"}, {"data", query}});
     });
     connect(
         &m_proxy, &MixedProxy::logLine, this, [this](const QString& level, const QString& payload) {
             if (m_logging)
-                emit event(
+                emit coreEvent(
                     {{"type", "log"},
                      {"data",
                       {{"LogLevel", level.toStdString()}, {"Payload", payload.toStdString()}}}});
@@ -495,7 +495,7 @@ void CoreMethods::setup(const Json& arguments)
             m_selected[group] = proxy.get<std::string>();
     update(m_config);
     routeChanged();
-    emit event({{"type", "loaded"}, {"data", "config"}});
+    emit coreEvent({{"type", "loaded"}, {"data", "config"}});
 }
 
 void CoreMethods::update(const Json& arguments)
@@ -516,7 +516,7 @@ void CoreMethods::announceSynthetic()
         return;
     m_syntheticAnnounced = true;
     for (Json& record : m_synthetic.opened())
-        emit event({{"type", "request"}, {"data", std::move(record)}});
+        emit coreEvent({{"type", "request"}, {"data", std::move(record)}});
 }
 
 void CoreMethods::listen()
@@ -584,8 +584,8 @@ Json CoreMethods::spill(const std::string& content) const
 void CoreMethods::routeChanged()
 {
     ++m_routeVersion;
-    emit event({{"type", "routeChanged"},
-                {"data", {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}}}});
+    emit coreEvent({{"type", "routeChanged"},
+                    {"data", {{"core-epoch", m_coreEpoch}, {"route-version", m_routeVersion}}}});
 }
 
 // Works on the named file in the providers' rules folder, downloading it there first when a
@@ -642,21 +642,21 @@ void CoreMethods::updateGeo(const Json& arguments, Reply reply)
         throw CoreError("invalid_arguments", "not a geo resource: " + type);
     const Json urls = m_config.value("geox-url", Json::object());
     const QUrl url(QString::fromStdString(urls.value(key.toStdString(), std::string())));
-    emit event({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
+    emit coreEvent({{"type", "geoUpdate"}, {"data", {{"type", type}, {"updating", true}}}});
     reply(nullptr);
     if (url.isEmpty()) {
-        emit event(geoUpdate(type, {{"skipped", true}}));
+        emit coreEvent(geoUpdate(type, {{"skipped", true}}));
         return;
     }
     if (!isLoopback(url) && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
-        emit event(geoUpdate(type, {{"error", "remote downloads are off"}}));
+        emit coreEvent(geoUpdate(type, {{"error", "remote downloads are off"}}));
         return;
     }
     const QString path = QDir(m_homeDir).filePath(file->second);
     QNetworkReply* response = m_network.get(QNetworkRequest(url));
     connect(response, &QNetworkReply::finished, this, [this, response, path, type] {
         response->deleteLater();
-        emit event(geoUpdate(type, storeGeoFile(*response, path)));
+        emit coreEvent(geoUpdate(type, storeGeoFile(*response, path)));
     });
 }
 
@@ -668,7 +668,7 @@ void CoreMethods::testDelay(const Json& arguments, Reply reply)
     const QUrl target(QString::fromStdString(url));
     if (!isLoopback(target) && !qEnvironmentVariableIsSet("OMBREL_STANDIN_ALLOW_REMOTE")) {
         const Json delay = {{"name", name}, {"url", url}, {"value", 0}};
-        emit event({{"type", "delay"}, {"data", delay}});
+        emit coreEvent({{"type", "delay"}, {"data", delay}});
         return reply(delay);
     }
     QNetworkRequest request(target);
@@ -681,7 +681,7 @@ void CoreMethods::testDelay(const Json& arguments, Reply reply)
                 response->deleteLater();
                 const Json delay = {
                     {"name", name}, {"url", url}, {"value", measuredDelay(*response, *timer)}};
-                emit event({{"type", "delay"}, {"data", delay}});
+                emit coreEvent({{"type", "delay"}, {"data", delay}});
                 reply(delay);
             });
 }

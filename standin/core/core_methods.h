@@ -40,7 +40,7 @@ public:
 
 signals:
     // An event for the application: {"type", "data"}.
-    void event(const nlohmann::ordered_json& event);
+    void coreEvent(const nlohmann::ordered_json& event);
 
 private:
     Json dispatch(const std::string& method, const Json& arguments);

@@ -96,7 +96,7 @@ CoreSession::CoreSession(QString pipeAddress)
         std::fputs("core: pipe failed\n", stderr);
         QCoreApplication::exit(1);
     });
-    connect(&m_methods, &CoreMethods::event, this, &CoreSession::queueEvent);
+    connect(&m_methods, &CoreMethods::coreEvent, this, &CoreSession::queueEvent);
     m_eventTimer.setSingleShot(true);
     m_eventTimer.setInterval(20);
     connect(&m_eventTimer, &QTimer::timeout, this, &CoreSession::flushEvents);

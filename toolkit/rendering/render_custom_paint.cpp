@@ -1,5 +1,6 @@
 #include "toolkit/rendering/render_custom_paint.h"
 
+#include "toolkit/foundation/dynamic_type.h"
 #include "toolkit/rendering/painting_context.h"
 
 namespace toolkit {
@@ -32,7 +33,7 @@ void RenderCustomPaint::replace(std::shared_ptr<const CustomPainter>& slot,
     if (slot == next)
         return;
     const bool repaint =
-        !slot || !next || typeid(*slot) != typeid(*next) || next->shouldRepaint(*slot);
+        !slot || !next || !sameDynamicType(*slot, *next) || next->shouldRepaint(*slot);
     const bool sameSource = slot && next && slot->repaint() == next->repaint();
     slot = std::move(next);
     if (!sameSource) {

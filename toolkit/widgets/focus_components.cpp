@@ -1,5 +1,6 @@
 #include "toolkit/widgets/focus_components.h"
 
+#include "toolkit/foundation/dynamic_type.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/focus_render_component.h"
 #include "toolkit/widgets/stateful_component.h"
@@ -56,7 +57,7 @@ public:
     static void reattachBelow(Element& element)
     {
         element.visitChildren([](Element& child) {
-            if (typeid(child.component()) == typeid(Focus))
+            if (hasDynamicType<Focus>(child.component()))
                 static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
                     .attachToParent();
             else if (typeid(child) == typeid(FocusRenderElement) &&

@@ -24,7 +24,8 @@ void InheritedElement::updateInheritance()
         else
             scopes->emplace_back(key, this);
     };
-    publish(inheritedKeyOf(typeid(component())));
+    const Component& own = component();
+    publish(inheritedKeyOf(typeid(own)));
     for (const InheritedComponent::Published& published : inheritedComponent().alsoPublished())
         publish(published.key);
     m_inherited = std::move(scopes);

@@ -1,5 +1,6 @@
 #include "toolkit/widgets/scroll_behavior.h"
 
+#include "toolkit/foundation/dynamic_type.h"
 #include "toolkit/widgets/build_context.h"
 #include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
@@ -52,7 +53,7 @@ bool ScrollConfiguration::behaviorChanged(const std::shared_ptr<const ScrollBeha
 {
     if (before == after)
         return false;
-    if (!before || !after || typeid(*before) != typeid(*after))
+    if (!before || !after || !sameDynamicType(*before, *after))
         return true;
     return after->updateShouldNotify(*before);
 }

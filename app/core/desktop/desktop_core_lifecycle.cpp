@@ -96,7 +96,7 @@ struct DesktopCoreLifecycle::ConnectionWaiter {
     {
         auto settle = result;
         subscription = QObject::connect(
-            &binding, &DesktopCoreTransportBinding::event, &binding,
+            &binding, &DesktopCoreTransportBinding::transportEvent, &binding,
             [settle](const DesktopTransportEvent& event) mutable {
                 if (const auto* connected = std::get_if<TransportConnected>(&event))
                     settle.complete(*connected);
@@ -122,7 +122,7 @@ DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
       m_binding(std::make_unique<DesktopCoreTransportBinding>(m_transportFactory()))
 {
     m_transportSubscription =
-        connect(m_binding.get(), &DesktopCoreTransportBinding::event, this,
+        connect(m_binding.get(), &DesktopCoreTransportBinding::transportEvent, this,
                 [this](const DesktopTransportEvent& event) { handleTransportEvent(event); });
 }
 

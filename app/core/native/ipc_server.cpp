@@ -58,7 +58,7 @@ void IpcServer::admitPending()
             if (m_client == socket)
                 dropClient(socket->errorString().toStdString());
         });
-        emit event(IpcEvent{
+        emit ipcEvent(IpcEvent{
             IpcEventKind::Connected, peerProcessId(socket->socketDescriptor()), {}, std::nullopt});
         readClient();
     }
@@ -73,7 +73,7 @@ void IpcServer::readClient()
     const reactive::MicrotaskBatch resumeAfterRead;
     m_reader.readAvailable(*m_client);
     while (auto payload = m_reader.next()) {
-        emit event(
+        emit ipcEvent(
             IpcEvent{IpcEventKind::Message, std::nullopt, std::move(*payload), std::nullopt});
         if (!m_client)
             return;
@@ -91,7 +91,7 @@ void IpcServer::dropClient(const std::string& reason)
     client->disconnect(this);
     client->abort();
     client->deleteLater();
-    emit event(IpcEvent{IpcEventKind::Disconnected, std::nullopt, {}, reason});
+    emit ipcEvent(IpcEvent{IpcEventKind::Disconnected, std::nullopt, {}, reason});
 }
 
 void IpcServer::send(QByteArrayView payload)

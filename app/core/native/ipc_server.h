@@ -32,7 +32,7 @@ public:
     void close();
 
 signals:
-    void event(const core::IpcEvent& event);
+    void ipcEvent(const core::IpcEvent& event);
 
 private:
     explicit IpcServer(std::unique_ptr<QLocalServer> server);

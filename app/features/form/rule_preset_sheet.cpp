@@ -78,11 +78,11 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const int count = static_cast<int>(kRulePresets.size());
+        constexpr int count = static_cast<int>(kRulePresets.size());
         lumiq::LumiqListItems items;
         items.itemCount = count;
         items.estimatedExtent = 64;
-        items.itemBuilder = [this, count](toolkit::BuildContext& at, int index) {
+        items.itemBuilder = [this](toolkit::BuildContext& at, int index) {
             return buildRow(at, kRulePresets[static_cast<std::size_t>(index)], index, count);
         };
         toolkit::ScrollViewOptions scrolling;

@@ -94,9 +94,9 @@ QCoro::Task<void> Tray::openMenuNow()
 QCoro::Task<QVariant> Tray::onPlatformCall(QString method, QVariant arguments)
 {
     if (method == QStringLiteral("onIconActivated"))
-        emit event(TrayEvent::IconActivated);
+        emit trayEvent(TrayEvent::IconActivated);
     else if (method == QStringLiteral("onMenuRequested"))
-        emit event(TrayEvent::MenuRequested);
+        emit trayEvent(TrayEvent::MenuRequested);
     else if (method == QStringLiteral("onMenuItemSelected"))
         selectItem(arguments);
     co_return QVariant();
@@ -118,7 +118,7 @@ void Tray::selectItem(const QVariant& arguments)
     } else if (const auto& action = std::get<TrayMenuAction>(item); action.onTap) {
         action.onTap();
     }
-    emit event(TrayEvent::MenuItemSelected);
+    emit trayEvent(TrayEvent::MenuItemSelected);
 }
 
 QVariantMap Tray::iconMap(const TrayIcon& icon) const

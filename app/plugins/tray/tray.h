@@ -44,7 +44,7 @@ public:
     [[nodiscard]] bool isVisible() const { return m_visible; }
 
 signals:
-    void event(plugins::TrayEvent event);
+    void trayEvent(plugins::TrayEvent event);
 
 private:
     QCoro::Task<void> showNow(TraySpec spec);

@@ -559,7 +559,8 @@ TEST_F(CustomImportTest, AnImportReplacesTheProfilesListsAndFetchesItsNewSources
 
     run(action->importCustomProfile(kFilled, imported));
 
-    const Profile* local = &stored().back();
+    const providers::Profiles profiles = stored();
+    const Profile* local = &profiles.back();
     EXPECT_EQ(local->label, "local");
     EXPECT_EQ(local->type, models::ProfileType::File);
     EXPECT_EQ(fileOf(local->id), imported.proxyProviders[0].content);

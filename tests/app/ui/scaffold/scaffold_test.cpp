@@ -223,7 +223,7 @@ TEST(ScaffoldPlacement, DocksTheSearchInModalSheetsAndOnPushedMobilePages)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         FrameStage stage(row.mobile ? kPhone : kWide, row.mobile);
-        const auto page = [&stage, &row](toolkit::Key key) -> ComponentPtr {
+        const auto page = [&row](toolkit::Key key) -> ComponentPtr {
             ComponentPtr frame =
                 std::make_shared<Scaffold>(ScaffoldOptions{.body = body(),
                                                            .title = "Rules",

@@ -53,7 +53,7 @@ TEST(LogListController, ASearchChangesOnlyTheQuery)
     const LogList held = lines(1, 2);
     controller.update(held);
     int heard = 0;
-    controller.state().addListener([&] { ++heard; });
+    (void)controller.state().addListener([&] { ++heard; });
     controller.search("dial error");
     controller.update(held);
     EXPECT_EQ(heard, 1) << "the same lines again tell nobody";

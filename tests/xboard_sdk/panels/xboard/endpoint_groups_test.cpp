@@ -445,7 +445,8 @@ TEST(ContentModels, ReadFlagsSuffixesAndDownloadAddresses)
                       .recaptchaV3ScoreThreshold,
                   t.expected);
     }
-    EXPECT_THROW(ConfigData::fromJson(Json{{"recaptcha_v3_score_threshold", true}}), JsonTypeError);
+    EXPECT_THROW((void)ConfigData::fromJson(Json{{"recaptcha_v3_score_threshold", true}}),
+                 JsonTypeError);
 
     // A panel that decodes every stored setting sends a description saved as "2024" as 2024.
     const ConfigData typed = ConfigData::fromJson(Json{{"app_description", 2024},
@@ -468,7 +469,8 @@ TEST(ContentModels, ReadFlagsSuffixesAndDownloadAddresses)
     EXPECT_EQ(typed.logo, "7");
     EXPECT_TRUE(typed.isInviteForce);
     EXPECT_EQ(typed.emailWhitelistSuffix, (std::vector<std::string>{"gmail.com"}));
-    EXPECT_THROW(ConfigData::fromJson(Json{{"app_description", Json::array()}}), JsonTypeError);
+    EXPECT_THROW((void)ConfigData::fromJson(Json{{"app_description", Json::array()}}),
+                 JsonTypeError);
 
     AppUpdateModel update;
     update.region = "cn";

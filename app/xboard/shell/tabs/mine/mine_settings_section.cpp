@@ -319,9 +319,9 @@ ComponentPtr XbMineSettingsSection::build(toolkit::BuildContext& context) const
     reactive::Container& container = m_container;
     const XbMineSettingsOptions options = m_options;
     const bool large = options.large;
-    const auto accountRow = [&context, &container, options](lumiq::GlyphPtr icon, QString title,
-                                                            std::function<ComponentPtr()> page,
-                                                            ComponentPtr trailing) {
+    const auto accountRow = [&context, options](lumiq::GlyphPtr icon, QString title,
+                                                std::function<ComponentPtr()> page,
+                                                ComponentPtr trailing) {
         XbListRowOptions row;
         row.spacious = options.large;
         if (options.guest) {
