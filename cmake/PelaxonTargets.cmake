@@ -56,6 +56,7 @@ function(pelaxon_add_test name)
       add_executable(${program})
       set_target_properties(${program} PROPERTIES UNITY_BUILD ${PELAXON_UNITY_BUILD})
       target_include_directories(${program} PRIVATE "${PROJECT_SOURCE_DIR}")
+      set_property(GLOBAL APPEND PROPERTY PELAXON_TEST_PROGRAMS ${program})
     endif()
     target_sources(${program} PRIVATE ${ARG_SOURCES})
     target_link_libraries(${program} PRIVATE ${name})
@@ -97,11 +98,17 @@ endfunction()
 # pelaxon_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # Every benchmark program runs with the house defaults (bench/benchmark_defaults.h): a program
 # without a main of its own gets the shared one. Outside a Release build a benchmark is only kept
-# compiling, so it is compiled unoptimised and linked without debug information or symbols: the
-# cheapest build, in time and disk, that still catches one that rots.
+# compiling: its sources are compiled unoptimised and without debug information, and the program
+# is linked only when asked for by name (`cmake --build build --target <name>`), which spares a
+# test build some ninety links that no test runs.
 function(pelaxon_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_executable(${name} ${ARG_SOURCES})
+  else()
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+    add_custom_target(${name}_compiled ALL DEPENDS $<TARGET_OBJECTS:${name}>)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} pelaxon_bench_main)
   target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Release>>:-O0;-g0>")
   target_link_options(${name} PRIVATE $<$<NOT:$<CONFIG:Release>>:-Wl,--strip-all>)
@@ -200,4 +207,73 @@ function(pelaxon_add_fuzz_test name)
     COMMAND "${binary}" -runs=${ARG_RUNS} -timeout=10 -rss_limit_mb=2048
             "${CMAKE_CURRENT_BINARY_DIR}/${name}_inputs" "${ARG_CORPUS}"
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+endfunction()
+
+# pelaxon_precompile_shared_includes(<target> <min-batches> <batch-size>)
+# Precompiles the headers that at least two of the target's own sources include, as the target
+# itself reaches them, so that its batches of sources parse them once a target instead of once a
+# batch. Building the precompiled header costs about one batch's parse, so a target of fewer than
+# <min-batches> batches is left as it is. Called once the target has all its sources.
+function(pelaxon_precompile_shared_includes target min_batches batch_size)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
+  list(LENGTH sources source_count)
+  math(EXPR batches "(${source_count} + ${batch_size} - 1) / ${batch_size}")
+  if(batches LESS min_batches)
+    return()
+  endif()
+  set(counted "")
+  foreach(source IN LISTS sources)
+    if(NOT IS_ABSOLUTE "${source}")
+      set(source "${source_dir}/${source}")
+    endif()
+    if(NOT EXISTS "${source}")
+      continue()
+    endif()
+    file(STRINGS "${source}" lines REGEX "^#include [<\"][^>\"]+[>\"]")
+    list(REMOVE_DUPLICATES lines)
+    foreach(line IN LISTS lines)
+      string(REGEX REPLACE "^#include ([<\"][^>\"]+[>\"]).*" "\\1" header "${line}")
+      # Only headers named from the source root: one named beside its source is not found from
+      # the build folder's precompiled header.
+      string(REGEX REPLACE "^\"(.*)\"$" "\\1" quoted "${header}")
+      if(header MATCHES "\\.cpp" OR
+         (NOT quoted STREQUAL header AND NOT EXISTS "${PROJECT_SOURCE_DIR}/${quoted}"))
+        continue()
+      endif()
+      string(MAKE_C_IDENTIFIER "${header}" key)
+      if(NOT DEFINED count_${key})
+        set(count_${key} 0)
+        list(APPEND counted "${header}")
+      endif()
+      math(EXPR count_${key} "${count_${key}} + 1")
+    endforeach()
+  endforeach()
+  set(shared "")
+  foreach(header IN LISTS counted)
+    string(MAKE_C_IDENTIFIER "${header}" key)
+    if(count_${key} GREATER_EQUAL 2)
+      list(APPEND shared "${header}")
+    endif()
+  endforeach()
+  if(shared)
+    target_precompile_headers(${target} PRIVATE ${shared})
+  endif()
+endfunction()
+
+# Gives the test programs of a whole run and the libraries of the application and the kit that
+# compile in several batches the headers their sources share, precompiled.
+function(pelaxon_precompile_shared_programs)
+  if(NOT PELAXON_UNITY_BUILD)
+    return()
+  endif()
+  get_property(programs GLOBAL PROPERTY PELAXON_TEST_PROGRAMS)
+  foreach(program IN LISTS programs)
+    pelaxon_precompile_shared_includes(${program} 3 8)
+  endforeach()
+  get_property(libraries GLOBAL PROPERTY PELAXON_APP_LIBRARIES)
+  foreach(library IN LISTS libraries ITEMS lumiq_ui)
+    pelaxon_precompile_shared_includes(${library} 4 16)
+  endforeach()
 endfunction()

@@ -80,7 +80,7 @@ TEST(FontSubstitution, EveryWeightOfTheTypeScaleGetsAFaceOfItsOwn)
     ASSERT_GE(faces.size(), 3u);
     std::set<QString> distinct;
     for (const auto& [weight, face] : faces) {
-        SCOPED_TRACE(testing::Message() << weight << " is drawn " << face.toStdString());
+        SCOPED_TRACE(::testing::Message() << weight << " is drawn " << face.toStdString());
         EXPECT_TRUE(distinct.insert(face).second);
     }
 }
