@@ -1,5 +1,8 @@
 #include "app/ui/dialogs/system_file_dialogs.h"
 
+#include "app/l10n/locale.h"
+#include "app/ui/dialogs/qt_translations.h"
+
 #include "app/presentation/picker.h"
 
 #include "tests/support/await_task.h"
@@ -9,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,6 +122,53 @@ TEST_F(QtFileDialogTest, CancellingEitherDialogAnswersNothingAndWritesNothing)
         EXPECT_TRUE(noFileDialogLeft());
     }
     EXPECT_TRUE(QDir(m_folder.path()).isEmpty());
+}
+
+// What the open dialog's folder label reads, the dialog then cancelled.
+QString lookInLabel()
+{
+    auto answer = test_support::start(runQtFileDialog({}));
+    QFileDialog* dialog = shownFileDialog();
+    if (!dialog)
+        return {};
+    auto* label = dialog->findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    const QString text = label ? label->text() : QString();
+    dialog->reject();
+    EXPECT_TRUE(test_support::waitUntil([&] { return answer->done; }));
+    EXPECT_TRUE(noFileDialogLeft());
+    return text;
+}
+
+TEST(QtTranslations, QtsFileDialogSpeaksTheProgramsLanguage)
+{
+    const QString english = lookInLabel();
+    ASSERT_EQ(english, QStringLiteral("Look in:"));
+    {
+        QtTranslations translations;
+        const struct {
+            l10n::Locale locale;
+            bool loaded;
+            QString label;
+        } cases[] = {
+            {{"zh", std::nullopt, "CN"}, true, QString::fromUtf8("查找范围：")},
+            {{"ru", std::nullopt, std::nullopt}, true, QString::fromUtf8("Перейти к:")},
+            // Qt's English is its own: the one before goes all the same.
+            {{"en", std::nullopt, std::nullopt}, false, english},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.locale.toString());
+            EXPECT_EQ(translations.use(c.locale), c.loaded);
+            EXPECT_EQ(lookInLabel(), c.label);
+        }
+        EXPECT_TRUE(translations.use({"ja", std::nullopt, std::nullopt}));
+        EXPECT_NE(lookInLabel(), english);
+    }
+    EXPECT_EQ(lookInLabel(), english) << "gone with the translations";
+
+    QTemporaryDir empty;
+    QtTranslations none(empty.path());
+    EXPECT_FALSE(none.use({"fr", std::nullopt, std::nullopt}));
+    EXPECT_EQ(lookInLabel(), english);
 }
 
 } // namespace
