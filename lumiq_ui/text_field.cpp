@@ -12,6 +12,7 @@
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/focus_node.h"
+#include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
@@ -109,6 +110,7 @@ private:
     [[nodiscard]] EditableTextMenuFacts menuFacts();
 
     std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
+    toolkit::GlobalKey m_editableKey;
     // Lets the menu builder, which the view's menu controller may call late, see the state go.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     TextMenuSlot m_menu;
@@ -175,8 +177,10 @@ toolkit::ComponentPtr TextFieldState::build(toolkit::BuildContext& context)
         if (ElasticPressState* press = ElasticPress::maybeStateOf(this->context()))
             press->release();
     };
-    ComponentPtr child =
-        std::make_shared<RepaintBoundary>(std::make_shared<EditableText>(std::move(editable)));
+    // The decoration restructures itself when an error line comes or goes; the key carries the
+    // editable text across, so the field keeps its focus, caret and input method while typing.
+    ComponentPtr child = std::make_shared<RepaintBoundary>(
+        std::make_shared<EditableText>(std::move(editable)), m_editableKey.key());
 
     if (options.decoration) {
         InputDecoration decoration = *options.decoration;

@@ -10,6 +10,8 @@ packages=(
   build-essential clang-16 lld-16 libclang-rt-16-dev cmake ninja-build pkg-config git
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qcoro-qt6-dev
+  # Qt's own translations, so that its file dialogs speak the program's language.
+  qt6-translations-l10n
   # Icons given as SVG (proxy groups, icon sets) are drawn as vectors by Qt's SVG renderer.
   qt6-svg-dev
   nlohmann-json3-dev libyaml-cpp-dev libsqlite3-dev libssl-dev libzip-dev libxml2-dev

@@ -6,6 +6,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/dialogs/qt_translations.h"
 #include "app/ui/kit_ui_localizations.h"
 #include "app/ui/localizations_scope.h"
 
@@ -120,13 +121,13 @@ protected:
     void initState() override
     {
         reactive::Container& container = *setup().container;
-        m_words = Words::load(setup().messages, currentLocale());
+        loadWords();
         const auto rebuild = [this](const auto*, const auto&) { setState(); };
         m_subscriptions.push_back(container.listen(
             providers::appSettingProvider.select(
                 [](const models::AppSettingProps& settings) { return settings.locale; }),
             [this](const auto*, const auto&) {
-                m_words = Words::load(setup().messages, currentLocale());
+                loadWords();
                 setState();
             }));
         m_subscriptions.push_back(container.listen(providers::themeSettingProvider, rebuild));
@@ -161,6 +162,13 @@ private:
         return std::make_shared<EmptyHome>();
     }
 
+    // Qt's own dialogs, the file dialogs among them, speak the program's language too.
+    void loadWords()
+    {
+        m_words = Words::load(setup().messages, currentLocale());
+        m_qtTranslations.use(m_words.locale);
+    }
+
     [[nodiscard]] l10n::Locale currentLocale() const
     {
         const auto chosen =
@@ -180,6 +188,7 @@ private:
 
     AppThemes m_themes;
     Words m_words;
+    ui::QtTranslations m_qtTranslations;
     std::vector<reactive::Subscription> m_subscriptions;
     reactive::LifetimeToken m_lifetime;
 };

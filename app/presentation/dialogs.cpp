@@ -27,7 +27,12 @@ QCoro::Task<std::optional<bool>> Dialogs::show(std::string message,
 QCoro::Task<std::optional<bool>> Dialogs::confirm(Confirmation confirmation)
 {
     AlertDialog dialog;
-    dialog.title = confirmation.title.value_or(m_words.tip());
+    if (confirmation.title)
+        dialog.title = std::move(*confirmation.title);
+    else if (confirmation.destructive && confirmation.confirmText)
+        dialog.title = *confirmation.confirmText;
+    else
+        dialog.title = m_words.tip();
     dialog.message = std::move(confirmation.message);
     dialog.release = std::move(confirmation.release);
     dialog.buttons = {{confirmation.cancelText.value_or(m_words.cancel()), false},

@@ -14,6 +14,7 @@ namespace presentation {
 
 struct Confirmation {
     std::string message;
+    // None titles a destructive question by its own answer ("Delete"), any other by "Tip".
     std::optional<std::string> title;
     std::optional<std::string> cancelText;
     std::optional<std::string> confirmText;

@@ -4,11 +4,16 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
+
+#include <memory>
 
 namespace ui {
 namespace {
+
+struct DeleteLater {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
 
 // A save dialog keeps the proposed name's extension on what the user types.
 QStringList filtersForName(const QString& fileName)
@@ -64,8 +69,10 @@ SystemFileDialogs::saveFile(std::string fileName, QByteArray, std::string startF
 
 QCoro::Task<std::optional<QString>> runQtFileDialog(FileDialogRequest request)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // Owned here, not deleted on close: a dialog that deletes itself is gone before the queued
+    // resumption of the wait below reaches it, and the answer would never come. It goes later
+    // still, since this resumes inside the dialog's own event handling.
+    const std::unique_ptr<QFileDialog, DeleteLater> dialog(new QFileDialog());
     const bool saving = request.mode == FileDialogRequest::Mode::Save;
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -78,9 +85,8 @@ QCoro::Task<std::optional<QString>> runQtFileDialog(FileDialogRequest request)
     dialog->open();
     // No time limit: the user takes as long as they like.
     const std::optional<int> result =
-        co_await qCoro(dialog.data(), &QDialog::finished, std::chrono::milliseconds(-1));
-    // The dialog deletes itself once closed, after this resumes; gone sooner, it chose nothing.
-    if (!dialog || !result || *result != QDialog::Accepted)
+        co_await qCoro(dialog.get(), &QDialog::finished, std::chrono::milliseconds(-1));
+    if (!result || *result != QDialog::Accepted)
         co_return std::nullopt;
     const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())

@@ -336,7 +336,6 @@ private:
         presentation::Dialogs& asked = dialogs();
         const Words& words = asked.words();
         presentation::Confirmation question;
-        question.title = words.tip();
         question.message = words.deleteTip(set.name);
         question.confirmText = words.delete_();
         question.destructive = true;

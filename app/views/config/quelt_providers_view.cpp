@@ -323,7 +323,6 @@ private:
         presentation::Confirmation question;
         question.message = users.empty() ? words.deleteTip(provider.label)
                                          : words.providerInUse(provider.label, names);
-        question.title = words.tip();
         question.confirmText = words.delete_();
         question.destructive = true;
         auto asking = shown.confirm(std::move(question));

@@ -392,7 +392,6 @@ private:
         presentation::Dialogs& asked = dialogs();
         const Words& words = asked.words();
         presentation::Confirmation question;
-        question.title = words.tip();
         question.message = words.deleteTip(words.script());
         question.confirmText = words.delete_();
         question.destructive = true;

@@ -248,7 +248,6 @@ private:
         const Words& words = dialogs.words();
         presentation::Confirmation question;
         question.message = words.deleteTip(words.userAgent());
-        question.title = words.tip();
         question.confirmText = words.delete_();
         question.destructive = true;
         QCoro::Task<std::optional<bool>> asking = dialogs.confirm(std::move(question));

@@ -15,9 +15,9 @@ std::string logsExportText(const std::vector<models::LogPtr>& logs)
         if (!first)
             text += '\n';
         first = false;
-        text += "Log(logLevel: LogLevel.";
+        text += log->dateTime + " [";
         text += records::toWire(log->logLevel);
-        text += ", payload: " + log->payload + ", dateTime: " + log->dateTime + ")";
+        text += "] " + log->payload;
     }
     return text;
 }

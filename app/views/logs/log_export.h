@@ -10,8 +10,8 @@
 
 namespace logs_view {
 
-// Each line as "Log(logLevel: LogLevel.info, payload: …, dateTime: …)", oldest first, joined by
-// line breaks without a trailing one.
+// Each line as the core wrote it, after its time and level ("2026-12-20 10:00:00 [info] …"),
+// oldest first, joined by line breaks without a trailing one.
 [[nodiscard]] std::string logsExportText(const std::vector<models::LogPtr>& logs);
 
 // "Ombrel_2026-12-20.log" for that day.

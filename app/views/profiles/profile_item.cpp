@@ -322,7 +322,6 @@ private:
         }
         presentation::Confirmation asked;
         asked.message = message;
-        asked.title = words.tip();
         asked.confirmText = words.delete_();
         asked.destructive = true;
         auto asking = shown.confirm(std::move(asked));

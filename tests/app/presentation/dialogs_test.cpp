@@ -98,6 +98,27 @@ TEST_F(DialogsTest, CommonDialogsHaveTheirButtonsInOrder)
     EXPECT_EQ(presenter->alerts[2].message, "Save the changes?");
 }
 
+TEST_F(DialogsTest, AnUntitledDestructiveQuestionIsTitledByItsAnswer)
+{
+    const struct {
+        const char* name;
+        Confirmation asked;
+        std::string title;
+    } cases[] = {
+        {"delete", {"Delete this script?", {}, {}, "Delete", true}, "Delete"},
+        {"own title kept", {"Delete this script?", "Scripts", {}, "Delete", true}, "Scripts"},
+        {"not destructive", {"Turn it on?", {}, {}, "Turn on", false}, "Tip"},
+        {"destructive with the plain answer", {"Apply anyway?", {}, {}, {}, true}, "Tip"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        presenter->alerts.clear();
+        (void)resultOf(dialogs.confirm(c.asked));
+        ASSERT_EQ(presenter->alerts.size(), 1u);
+        EXPECT_EQ(presenter->alerts[0].title, c.title);
+    }
+}
+
 TEST_F(DialogsTest, WithoutAPresenterNothingIsShown)
 {
     dialogs.setPresenter(nullptr);

@@ -174,6 +174,28 @@ TEST_F(InputDialogTest, AValidatorMessageKeepsItOpenAndCancelClosesWithoutChecki
     EXPECT_TRUE(view.isIdle()) << "no caret left blinking once the field is gone";
 }
 
+TEST_F(InputDialogTest, TypingGoesOnOnceTheValidatorMessageShows)
+{
+    const auto validator = [](const QString& text) -> std::optional<QString> {
+        if (!text.contains("://"))
+            return QString("must be a URL");
+        return std::nullopt;
+    };
+    open({.value = "",
+          .resetValue = QString("https://a.example/x"),
+          .validator = validator,
+          .maxLength = 2048});
+    tap(fieldBounds());
+    type("h");
+    EXPECT_FALSE(textBounds("must be a URL").isEmpty());
+    EXPECT_FALSE(textBounds("Reset").isEmpty());
+    type("ttps://b.example");
+    EXPECT_EQ(editable().text().toPlainText(), "https://b.example");
+    EXPECT_TRUE(textBounds("must be a URL").isEmpty());
+    press(Qt::Key_Return);
+    EXPECT_EQ(closedWith(), "https://b.example");
+}
+
 TEST_F(InputDialogTest, TheFirstActionTurnsToResetOnceTheTextDiffersFromTheResetValue)
 {
     open({.value = "8", .resetValue = QString("8"), .selectAll = true});

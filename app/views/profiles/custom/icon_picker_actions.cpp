@@ -47,7 +47,6 @@ deleteIconRecord(database::Executor& executor, presentation::Dialogs& dialogs,
     if (std::ranges::none_of(records, ofIcon))
         co_return std::nullopt;
     presentation::Confirmation question;
-    question.title = messages.tip();
     question.message = messages.deleteTip(icon.label());
     question.confirmText = messages.delete_();
     question.destructive = true;

@@ -371,11 +371,10 @@ TEST_F(QueltProvidersViewTest, DeletingNamesEveryProfileStillUsingItAndTakesItsF
     choose("own", "Delete");
     processUntil([&] {
         settle();
-        return editor.shows(QStringLiteral("Tip"));
+        return editor.shows(QStringLiteral("own is still used by Home, Work, which will not work "
+                                           "properly once it is deleted. Are you sure you want to "
+                                           "delete it?"));
     });
-    EXPECT_TRUE(editor.shows(QStringLiteral("own is still used by Home, Work, which will not work "
-                                            "properly once it is deleted. Are you sure you want to "
-                                            "delete it?")));
     editor.tap("Delete");
     settle();
     EXPECT_EQ(stored(), std::vector{kLocalMrs});

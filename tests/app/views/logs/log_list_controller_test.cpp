@@ -61,7 +61,7 @@ TEST(LogListController, ASearchChangesOnlyTheQuery)
     EXPECT_EQ(controller.state().value().records->size(), 2u);
 }
 
-TEST(LogsExport, WritesEveryLineInItsTextFormUnderTheDaysName)
+TEST(LogsExport, WritesEveryLineAfterItsTimeAndLevelUnderTheDaysName)
 {
     const std::vector<models::LogPtr> logs{
         std::make_shared<const models::Log>(
@@ -70,11 +70,9 @@ TEST(LogsExport, WritesEveryLineInItsTextFormUnderTheDaysName)
             models::Log{models::LogLevel::Warning, "slow", "2026-12-20 10:00:01"}),
         std::make_shared<const models::Log>(
             models::Log{models::LogLevel::Error, "", "2026-12-20 10:00:02"})};
-    EXPECT_EQ(
-        logsExportText(logs),
-        "Log(logLevel: LogLevel.info, payload: [TCP] a --> b, dateTime: 2026-12-20 10:00:00)\n"
-        "Log(logLevel: LogLevel.warning, payload: slow, dateTime: 2026-12-20 10:00:01)\n"
-        "Log(logLevel: LogLevel.error, payload: , dateTime: 2026-12-20 10:00:02)");
+    EXPECT_EQ(logsExportText(logs), "2026-12-20 10:00:00 [info] [TCP] a --> b\n"
+                                    "2026-12-20 10:00:01 [warning] slow\n"
+                                    "2026-12-20 10:00:02 [error] ");
     EXPECT_EQ(logsExportText({}), "");
     EXPECT_EQ(logsExportFileName(QDate(2026, 3, 7)), "Ombrel_2026-03-07.log");
 }

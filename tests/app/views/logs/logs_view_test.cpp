@@ -208,7 +208,10 @@ TEST_F(LogsViewTest, ExportsEveryHeldLineAndACancelledSaveLeavesNothing)
               "Ombrel_" + QDate::currentDate().toString(Qt::ISODate).toStdString() + ".log");
     QFile saved(dir.filePath("saved.log"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    EXPECT_EQ(saved.readAll().count('\n'), 2) << "the search does not narrow the export";
+    EXPECT_EQ(saved.readAll(), "2026-12-20 09:30:00 [info] first\n"
+                               "2026-12-20 09:30:00 [error] second\n"
+                               "2026-12-20 09:30:00 [info] third")
+        << "the lines as written, and the search does not narrow the export";
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].title, "Tip");
     EXPECT_EQ(presenter->alerts[0].message, "Export successful");

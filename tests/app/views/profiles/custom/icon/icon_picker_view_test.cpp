@@ -431,7 +431,7 @@ TEST_F(IconPickerTest, LongPressingAUsedSuggestionForgetsItOnceConfirmed)
     presenter->alertAnswer = true;
     longPressText("star");
     ASSERT_EQ(presenter->alerts.size(), 1u);
-    EXPECT_EQ(presenter->alerts[0].title, std::optional<std::string>("Tip"));
+    EXPECT_EQ(presenter->alerts[0].title, std::optional<std::string>("Delete"));
     EXPECT_EQ(presenter->alerts[0].message, "Are you sure you want to delete this star?");
     EXPECT_TRUE(presenter->alerts[0].destructive);
     EXPECT_TRUE(settleUntil([&] { return !shows("star"); }));
