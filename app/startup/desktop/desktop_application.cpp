@@ -22,6 +22,7 @@
 #include "app/core/native/native_lib.h"
 #include "app/core/native/pipe_folder.h"
 #include "app/core/pipe_address.h"
+#include "app/database/backup/interrupted_restores.h"
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -124,6 +125,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <exception>
 #include <variant>
 
 namespace startup {
@@ -216,16 +218,34 @@ public:
     QCoro::Task<void> sweepLeftovers() override
     {
         struct Removed {
+            int restores = 0;
             int temporaryFiles = 0;
             int corePipes = 0;
         };
         auto sweeping = reactive::runInBackground(
             [startedAt = m_startedAt](settings::AppPath* paths) {
-                return Removed{settings::sweepEarlierRuns(*paths, startedAt),
-                               core::removeAbandonedPipes(core::runtimeFolder())};
+                Removed removed;
+                // First: the sweep removes the work folders that hold what an interrupted
+                // restore needs to finish or undo, except those it could not resolve, which stay
+                // for the next start while everything else is swept.
+                std::exception_ptr unresolved;
+                try {
+                    removed.restores = database::resolveInterruptedRestores(
+                        paths->tempDirPath(), paths->dataDirPath(), paths->databasePath());
+                } catch (...) {
+                    unresolved = std::current_exception();
+                }
+                removed.temporaryFiles = settings::sweepEarlierRuns(*paths, startedAt);
+                removed.corePipes = core::removeAbandonedPipes(core::runtimeFolder());
+                if (unresolved)
+                    std::rethrow_exception(unresolved);
+                return removed;
             },
             &m_services.appPath());
         const Removed removed = co_await std::move(sweeping);
+        if (removed.restores > 0)
+            common::commonPrint().log("resolved " + std::to_string(removed.restores) +
+                                      " restores earlier runs left unfinished");
         if (removed.temporaryFiles > 0)
             common::commonPrint().log("removed " + std::to_string(removed.temporaryFiles) +
                                       " temporary files earlier runs left");
