@@ -99,6 +99,7 @@ TEST(BackupRestoreCrash, AKillLeavesTheRowsAndFilesOfOneBackupWhole)
                     ids.insert(profile.id);
                 }
                 EXPECT_EQ(ids, kBackupProfiles.at(backup));
+                EXPECT_TRUE(device->tempDirIsEmpty()) << "work folders outlived the start";
             },
         .atStart =
             [&] {
