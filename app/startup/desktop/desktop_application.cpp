@@ -22,7 +22,6 @@
 #include "app/core/native/native_lib.h"
 #include "app/core/native/pipe_folder.h"
 #include "app/core/pipe_address.h"
-#include "app/database/backup/interrupted_restores.h"
 #include "app/database/holders/write_failure.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -66,9 +65,9 @@
 #include "app/settings/preferences.h"
 #include "app/settings/settings_migration.h"
 #include "app/settings/stored_password.h"
-#include "app/settings/temporary_file_sweep.h"
 #include "app/startup/desktop/application_actions.h"
 #include "app/startup/desktop/desktop_bootstrap_steps.h"
+#include "app/startup/earlier_runs_sweep.h"
 #include "app/startup/first_frame/bootstrap.h"
 #include "app/startup/init_failure_window.h"
 #include "app/startup/legacy_token_import.h"
@@ -125,7 +124,6 @@
 #include <QUrl>
 
 #include <cstdio>
-#include <exception>
 #include <variant>
 
 namespace startup {
@@ -218,36 +216,22 @@ public:
     QCoro::Task<void> sweepLeftovers() override
     {
         struct Removed {
-            int restores = 0;
-            int temporaryFiles = 0;
             int corePipes = 0;
+            startup::EarlierRunsSwept earlier;
         };
         auto sweeping = reactive::runInBackground(
             [startedAt = m_startedAt](settings::AppPath* paths) {
-                Removed removed;
-                // First: the sweep removes the work folders that hold what an interrupted
-                // restore needs to finish or undo, except those it could not resolve, which stay
-                // for the next start while everything else is swept.
-                std::exception_ptr unresolved;
-                try {
-                    removed.restores = database::resolveInterruptedRestores(
-                        paths->tempDirPath(), paths->dataDirPath(), paths->databasePath());
-                } catch (...) {
-                    unresolved = std::current_exception();
-                }
-                removed.temporaryFiles = settings::sweepEarlierRuns(*paths, startedAt);
-                removed.corePipes = core::removeAbandonedPipes(core::runtimeFolder());
-                if (unresolved)
-                    std::rethrow_exception(unresolved);
-                return removed;
+                // The pipes first: a restore that cannot be resolved fails the rest.
+                return Removed{core::removeAbandonedPipes(core::runtimeFolder()),
+                               startup::sweepEarlierRunsLeftovers(*paths, startedAt)};
             },
             &m_services.appPath());
         const Removed removed = co_await std::move(sweeping);
-        if (removed.restores > 0)
-            common::commonPrint().log("resolved " + std::to_string(removed.restores) +
+        if (removed.earlier.restores > 0)
+            common::commonPrint().log("resolved " + std::to_string(removed.earlier.restores) +
                                       " restores earlier runs left unfinished");
-        if (removed.temporaryFiles > 0)
-            common::commonPrint().log("removed " + std::to_string(removed.temporaryFiles) +
+        if (removed.earlier.temporaryFiles > 0)
+            common::commonPrint().log("removed " + std::to_string(removed.earlier.temporaryFiles) +
                                       " temporary files earlier runs left");
         if (removed.corePipes > 0)
             common::commonPrint().log("removed " + std::to_string(removed.corePipes) +
