@@ -10,14 +10,6 @@
 #include <stdexcept>
 
 namespace common {
-namespace {
-
-QString under(const QString& root, const QString& relative)
-{
-    return QDir(root).filePath(relative);
-}
-
-} // namespace
 
 bool copyFileSafely(const QString& source, const QString& target)
 {
@@ -51,34 +43,6 @@ std::optional<models::FileInfo> readFileInfo(const QString& path)
         result.lastModified =
             models::DateTime::fromMillisecondsSinceEpoch(modified.toMSecsSinceEpoch());
     return result;
-}
-
-FileRestore::FileRestore(QString unpackedDir, QString dataDir)
-    : m_unpackedDir(std::move(unpackedDir)), m_dataDir(std::move(dataDir))
-{}
-
-void FileRestore::restore(const QString& entry)
-{
-    const QString source = under(m_unpackedDir, entry);
-    if (!QFileInfo::exists(source))
-        return;
-    const QString target = under(m_dataDir, entry);
-    if (copyFileSafely(target, under(m_unpackedDir, QStringLiteral("replaced/") + entry)))
-        m_replaced.push_back(entry);
-    else
-        m_created.push_back(entry);
-    copyFileSafely(source, target);
-}
-
-void FileRestore::rollback()
-{
-    for (const QString& entry : m_replaced)
-        copyFileSafely(under(m_unpackedDir, QStringLiteral("replaced/") + entry),
-                       under(m_dataDir, entry));
-    for (const QString& entry : m_created)
-        QFile::remove(under(m_dataDir, entry));
-    m_replaced.clear();
-    m_created.clear();
 }
 
 } // namespace common

@@ -96,6 +96,8 @@ void runCrashRounds(const CrashRounds& rounds)
             return;
         // The next start: its sweep runs before anything reads the files. The start comes a
         // second after the kill, so that what the child wrote in its last millisecond is older.
+        if (rounds.atStart)
+            rounds.atStart();
         settings::sweepEarlierRuns(paths, QDateTime::currentDateTime().addSecs(1));
         EXPECT_EQ(temporaryFilesUnder(rounds.folder), QStringList());
         rounds.check(AfterKill{lastDoneIn(output)});
@@ -129,6 +131,13 @@ void saveUntilKilled(const std::function<void(const QString& folder, int n)>& sa
         // Counting starts once a first save stands, so that there is an old file to keep.
         armed = true;
     }
+}
+
+int randomCrashRounds(int usual)
+{
+    bool given = false;
+    const int asked = qEnvironmentVariableIntValue("PELAXON_CRASH_ROUNDS", &given);
+    return given && asked >= 0 ? asked : usual;
 }
 
 QString crashFolderTemplate()

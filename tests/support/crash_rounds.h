@@ -22,14 +22,18 @@ struct AfterKill {
 // since such a kill lands on the same point every time. Then randomRounds rounds killed after
 // a random delay once it has saved, which reach the points no step marks. After each kill, the
 // next start runs the start-up's temporary-file sweep with folder as its data folder, and then
-// check.
+// check. atStart, when given, runs first: what the start-up does before its sweep.
 struct CrashRounds {
     QString childTest;
     QString folder;
     int randomRounds = 50;
     int stepsPerSave = 4;
     std::function<void(const AfterKill&)> check;
+    std::function<void()> atStart;
 };
+
+// The number of random rounds: usual, or what PELAXON_CRASH_ROUNDS asks for a longer battery.
+[[nodiscard]] int randomCrashRounds(int usual);
 
 // The template of a crash test's temporary folder: in memory when the system offers a
 // memory-backed folder. A kill takes the process, not the machine, so the page cache keeps

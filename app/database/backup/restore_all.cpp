@@ -1,5 +1,6 @@
 #include "app/database/backup/restore_all.h"
 
+#include "app/database/backup/restore_marks.h"
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/database/stores/mitm_modules_dao.h"
 #include "app/database/stores/profiles_dao.h"
@@ -59,11 +60,16 @@ void removeOrphans(Connection& c)
 
 } // namespace
 
-void restoreAll(Connection& connection, const models::MigrationData& data, RestoreMode mode)
+void restoreAll(Connection& connection, const models::MigrationData& data, RestoreMode mode,
+                const std::optional<std::string>& mark)
 {
-    if (holdsNoRows(data))
+    if (holdsNoRows(data) && !mark)
         return;
     connection.transaction([&](Connection& c) {
+        if (mark)
+            writeRestoreMark(c, *mark);
+        if (holdsNoRows(data))
+            return;
         // Lists may name rows that come later in the batch; the commit checks them all.
         c.execute("PRAGMA defer_foreign_keys = ON");
         if (mode == RestoreMode::Override)
@@ -74,12 +80,13 @@ void restoreAll(Connection& connection, const models::MigrationData& data, Resto
     });
 }
 
-QCoro::Task<void> restoreAll(Executor& executor, models::MigrationData data, RestoreMode mode)
+QCoro::Task<void> restoreAll(Executor& executor, models::MigrationData data, RestoreMode mode,
+                             std::optional<std::string> mark)
 {
-    if (holdsNoRows(data))
+    if (holdsNoRows(data) && !mark)
         co_return;
-    auto task = executor.run([data = std::move(data), mode](Connection& connection) {
-        restoreAll(connection, data, mode);
+    auto task = executor.run([data = std::move(data), mode, mark](Connection& connection) {
+        restoreAll(connection, data, mode, mark);
     });
     co_await std::move(task);
 }

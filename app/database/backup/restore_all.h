@@ -4,6 +4,9 @@
 #include "app/database/sql/executor.h"
 #include "app/models/common/migration_data.h"
 
+#include <optional>
+#include <string>
+
 namespace database {
 
 enum class RestoreMode {
@@ -17,11 +20,14 @@ enum class RestoreMode {
 // The one bulk write of the application database: every list of data (the settings document
 // is not the database's) in one transaction, foreign-key checks deferred to the commit, then
 // rows left pointing at a missing profile, rule or custom proxy are removed. All or nothing:
-// any failure, a foreign-key violation at the commit included, stores none of it. With every
-// list empty nothing is written and no transaction is opened.
-void restoreAll(Connection& connection, const models::MigrationData& data, RestoreMode mode);
+// any failure, a foreign-key violation at the commit included, stores none of it. A restore
+// mark, when given, commits with the rows (restore_marks.h). With every list empty and no mark
+// nothing is written and no transaction is opened.
+void restoreAll(Connection& connection, const models::MigrationData& data, RestoreMode mode,
+                const std::optional<std::string>& mark = std::nullopt);
 [[nodiscard]] QCoro::Task<void> restoreAll(Executor& executor, models::MigrationData data,
-                                           RestoreMode mode);
+                                           RestoreMode mode,
+                                           std::optional<std::string> mark = std::nullopt);
 
 // The settings migration's import: the profiles, scripts, rules, disabled rules, groups and
 // providers it carried over, merged. Its custom proxies, dialers and modules are not taken.

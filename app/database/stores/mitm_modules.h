@@ -19,6 +19,8 @@ public:
     {}
 
     using PositionedListHolder::currentOrEmpty;
+    // For a stored module: replaced in place, finishing once its row is written.
+    using PositionedListHolder::putAndWait;
     using PositionedListHolder::renumber;
     using PositionedListHolder::state;
 

@@ -5,10 +5,11 @@
 #include "app/common/network/backup_archive.h"
 #include "app/common/network/backup_exception.h"
 #include "app/common/network/safe_extraction.h"
-#include "app/common/stored_item_files.h"
+#include "app/common/restore_journal.h"
 #include "app/common/unique_suffix.h"
 #include "app/database/backup/backup_snapshot_reader.h"
 #include "app/database/backup/restore_all.h"
+#include "app/database/backup/restore_marks.h"
 #include "app/database/sql/executor.h"
 #include "app/database/stores/mitm_modules_dao.h"
 #include "app/database/stores/profiles_dao.h"
@@ -29,6 +30,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <exception>
 #include <set>
@@ -65,10 +67,13 @@ QString makeWorkDir(const QString& tempDir)
     return path;
 }
 
-// The folder of this call, and what older versions left in the data folder.
+// The folder of this call, and what older versions left in the data folder. A folder whose
+// restore journal is still there holds the only copies of replaced data files: the next start
+// puts them back.
 void removeWorkFolders(const QString& workDir, const QString& dataDir)
 {
-    QDir(workDir).removeRecursively();
+    if (!QFileInfo::exists(QDir(workDir).filePath(common::kRestoreJournalName)))
+        QDir(workDir).removeRecursively();
     const QDir home(dataDir);
     QFile::remove(home.filePath("backup.zip"));
     QDir(home.filePath("restore")).removeRecursively();
@@ -91,26 +96,6 @@ common::MessageException refusalMessage(const network::BackupException& error,
     return common::MessageException(error.failure() == network::BackupFailure::NewerVersion
                                         ? messages.backupFromNewerVersion()
                                         : messages.invalidBackupFile());
-}
-
-struct FilePlacement {
-    QString stagingDir;
-    QString dataDir;
-    std::vector<std::string> entries;
-};
-
-// Puts the staged files in place; on failure puts back what was there and passes it on.
-std::shared_ptr<common::FileRestore> placeFiles(const FilePlacement& placement)
-{
-    auto restore = std::make_shared<common::FileRestore>(placement.stagingDir, placement.dataDir);
-    try {
-        for (const std::string& entry : placement.entries)
-            restore->restore(QString::fromStdString(entry));
-    } catch (...) {
-        restore->rollback();
-        throw;
-    }
-    return restore;
 }
 
 struct ProviderCleanup {
@@ -239,12 +224,13 @@ QCoro::Task<bool> BackupAction::restoreIn(QString workDir, RestoreOption option,
     }
     if (!alive.isAlive())
         co_return false;
-    auto applying = apply(std::move(data), stagingDir, option);
+    auto applying =
+        apply(std::move(data), common::RestorePlaces{workDir, stagingDir, m_ports.dataDir}, option);
     co_await std::move(applying);
     co_return true;
 }
 
-QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagingDir,
+QCoro::Task<void> BackupAction::apply(models::MigrationData data, common::RestorePlaces places,
                                       RestoreOption option)
 {
     const auto alive = m_lifetime.watch();
@@ -260,25 +246,44 @@ QCoro::Task<void> BackupAction::apply(models::MigrationData data, QString stagin
     });
     std::vector<models::QueltProvider> previousProviders = co_await std::move(readingProviders);
 
-    const QString dataDir = m_ports.dataDir;
-    auto placing = reactive::runInBackground(
-        placeFiles, FilePlacement{stagingDir, dataDir, models::BackupEntries::collect(data)});
-    const std::shared_ptr<common::FileRestore> placed = co_await std::move(placing);
+    const QString dataDir = places.dataDir;
+    const QString stagingDir = places.stagingDir;
+    auto opening = reactive::runInBackground(
+        [places](std::vector<std::string> entries) {
+            return common::RestoreJournal::open(places, entries);
+        },
+        models::BackupEntries::collect(data));
+    const common::RestoreJournal journal = co_await std::move(opening);
 
+    // The commit of the rows is the decision: before it, any failure puts the files back, and a
+    // kill leaves that to the next start; after it, the restore stands.
     std::vector<models::QueltProvider> restoredProviders = data.queltProviders;
-    std::exception_ptr writeFailure;
+    std::exception_ptr failure;
     try {
-        auto writing = database::restoreAll(database, std::move(data), mode);
+        auto placing = reactive::runInBackground(
+            [stagingDir](common::RestoreJournal placed) { placed.place(stagingDir); }, journal);
+        co_await std::move(placing);
+        auto writing = database::restoreAll(database, std::move(data), mode, journal.mark());
         co_await std::move(writing);
     } catch (...) {
-        writeFailure = std::current_exception();
+        failure = std::current_exception();
     }
-    if (writeFailure) {
+    if (failure) {
         auto puttingBack = reactive::runInBackground(
-            [](std::shared_ptr<common::FileRestore> restore) { restore->rollback(); }, placed);
+            [](common::RestoreJournal undone) {
+                undone.putBack();
+                undone.close();
+            },
+            journal);
         co_await std::move(puttingBack);
-        std::rethrow_exception(writeFailure);
+        std::rethrow_exception(failure);
     }
+    auto closing =
+        reactive::runInBackground([](common::RestoreJournal done) { done.close(); }, journal);
+    co_await std::move(closing);
+    auto unmarking = database.run(
+        [mark = journal.mark()](database::Connection& c) { database::removeRestoreMark(c, mark); });
+    co_await std::move(unmarking);
 
     // Work on the database runs in order: a watched list re-reads on the restore's change
     // before this read ends, so the module sweep below judges files by the restored modules.

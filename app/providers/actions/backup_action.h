@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/common/restore_journal.h"
 #include "app/models/common/migration_data.h"
 #include "app/models/settings/password_form.h"
 
@@ -71,14 +72,16 @@ public:
     // False when fetch gave no archive. Nothing changes before the archive has been read in
     // full: an archive this program cannot read fails with common::MessageException
     // ("invalidBackupFile" or "backupFromNewerVersion"). A failed row write puts the data
-    // files back; failures after it leave the rows and files restored.
+    // files back; failures after it leave the rows and files restored. A kill before the rows
+    // are committed leaves the putting back to the next start (interrupted_restores.h).
     QCoro::Task<bool> restore(RestoreOption option, BackupFetch fetch);
 
 private:
     QCoro::Task<bool> inWorkFolder(std::function<QCoro::Task<bool>(QString)> work);
     QCoro::Task<bool> backupIn(QString workDir, BackupDelivery deliver);
     QCoro::Task<bool> restoreIn(QString workDir, RestoreOption option, BackupFetch fetch);
-    QCoro::Task<void> apply(models::MigrationData data, QString stagingDir, RestoreOption option);
+    QCoro::Task<void> apply(models::MigrationData data, common::RestorePlaces places,
+                            RestoreOption option);
     void applySettings(const records::Json& document);
 
     reactive::Container& m_container;

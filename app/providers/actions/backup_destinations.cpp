@@ -1,5 +1,6 @@
 #include "app/providers/actions/backup_destinations.h"
 
+#include "app/common/delivery_note.h"
 #include "app/common/network/dav_client.h"
 #include "app/common/safe_file_write.h"
 #include "app/common/stored_item_files.h"
@@ -8,6 +9,8 @@
 #include "reactive/run_in_background.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 
 #include <stdexcept>
 #include <utility>
@@ -31,12 +34,25 @@ struct Copy {
     std::string target;
 };
 
-void copyArchive(const Copy& copy)
+// Leaves no temporary file in the chosen folder where it can: the finished archive is renamed
+// there from the work folder. Across devices it is copied through a temporary file beside the
+// target, which the work folder's note lets the next start find after a kill.
+void deliverArchive(const Copy& copy)
 {
-    if (!common::copyFileSafely(QString::fromStdString(copy.source),
-                                QString::fromStdString(copy.target)))
+    const QString source = QString::fromStdString(copy.source);
+    const QString target = QString::fromStdString(copy.target);
+    if (!QFileInfo::exists(source))
         throw records::CodedFailure(records::codes::kFileGone,
                                     "The archive " + copy.source + " is gone");
+    const QStorageInfo from(QFileInfo(source).absolutePath());
+    const QStorageInfo to(QFileInfo(target).absolutePath());
+    if (from.isValid() && to.isValid() && from.device() == to.device()) {
+        common::commitFileSafely(source, target);
+        return;
+    }
+    common::writeDeliveryNote(QFileInfo(source).absolutePath(),
+                              QFileInfo(target).absoluteFilePath());
+    common::copyFileSafely(source, target);
 }
 
 } // namespace
@@ -57,7 +73,7 @@ QCoro::Task<bool> saveCopy(SavePlaceChooser choosePlace, std::string suggestedNa
     const std::optional<std::string> place = co_await std::move(choosing);
     if (!place)
         co_return false;
-    auto copying = reactive::runInBackground(copyArchive, Copy{archivePath, *place});
+    auto copying = reactive::runInBackground(deliverArchive, Copy{archivePath, *place});
     co_await std::move(copying);
     co_return true;
 }

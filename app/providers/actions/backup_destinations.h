@@ -23,8 +23,8 @@ using SavePlaceChooser =
 // "Ombrel_backup_" + the local date as YYYY-MM-DD + ".zip".
 [[nodiscard]] std::string localBackupFileName(const QDateTime& localNow);
 
-// Copies the archive to the chosen place, replacing a file there only once the copy is
-// complete; false when no place was chosen.
+// Moves the archive to the chosen place, replacing a file there only once it is complete;
+// false when no place was chosen.
 [[nodiscard]] BackupDelivery saveLocally(
     SavePlaceChooser choosePlace,
     std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); });

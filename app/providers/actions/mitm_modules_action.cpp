@@ -261,7 +261,6 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
     const std::map<std::string, std::string> fetched = co_await std::move(fetching);
     if (!alive.isAlive())
         co_return module;
-    common::writeFileSafely(modulePath(module), QByteArray::fromStdString(text));
 
     const auto stored = isNew(kind) ? std::optional(module) : moduleById(module.id);
     if (!stored)
@@ -294,6 +293,18 @@ QCoro::Task<models::MitmModule> MitmModulesAction::store(
     saved.enabled = isNew(kind)
                         ? summary.scripts == 0
                         : stored->enabled && !newScripts && summary.scripts <= stored->scripts;
+    if (stored->enabled && !saved.enabled && !isNew(kind)) {
+        // The text on the disk is what runs: a row still switched on must be off on the disk
+        // before the text that brings the unseen scripts is, so that no kill between the two
+        // leaves them running.
+        models::MitmModule off = *stored;
+        off.enabled = false;
+        auto switchingOff = m_ports.store.putAndWait(off);
+        co_await std::move(switchingOff);
+        if (!alive.isAlive())
+            co_return module;
+    }
+    common::writeFileSafely(modulePath(module), QByteArray::fromStdString(text));
     put(saved, placement);
     co_return saved;
 }

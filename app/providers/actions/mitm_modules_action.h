@@ -60,7 +60,8 @@ public:
     [[nodiscard]] std::optional<models::MitmModule> moduleById(std::int64_t id) const;
     // Throws common::MessageException ("mitmModuleInvalid") and writes nothing for a text
     // that is no module, unless it is an edit. A resource that cannot be downloaded keeps the file
-    // it had. A stored module that gains scripts is disabled, so that no new script runs unseen.
+    // it had. A stored module that gains scripts is disabled, so that no new script runs unseen:
+    // its row is off on the disk before its new text is.
     QCoro::Task<models::MitmModule>
     saveModule(models::MitmModule module, std::string text, ModuleSave kind = ModuleSave::Refresh,
                database::MitmModules::Placement placement = database::MitmModules::Placement::Last);

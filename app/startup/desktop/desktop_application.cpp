@@ -65,9 +65,9 @@
 #include "app/settings/preferences.h"
 #include "app/settings/settings_migration.h"
 #include "app/settings/stored_password.h"
-#include "app/settings/temporary_file_sweep.h"
 #include "app/startup/desktop/application_actions.h"
 #include "app/startup/desktop/desktop_bootstrap_steps.h"
+#include "app/startup/earlier_runs_sweep.h"
 #include "app/startup/first_frame/bootstrap.h"
 #include "app/startup/init_failure_window.h"
 #include "app/startup/legacy_token_import.h"
@@ -216,18 +216,22 @@ public:
     QCoro::Task<void> sweepLeftovers() override
     {
         struct Removed {
-            int temporaryFiles = 0;
             int corePipes = 0;
+            startup::EarlierRunsSwept earlier;
         };
         auto sweeping = reactive::runInBackground(
             [startedAt = m_startedAt](settings::AppPath* paths) {
-                return Removed{settings::sweepEarlierRuns(*paths, startedAt),
-                               core::removeAbandonedPipes(core::runtimeFolder())};
+                // The pipes first: a restore that cannot be resolved fails the rest.
+                return Removed{core::removeAbandonedPipes(core::runtimeFolder()),
+                               startup::sweepEarlierRunsLeftovers(*paths, startedAt)};
             },
             &m_services.appPath());
         const Removed removed = co_await std::move(sweeping);
-        if (removed.temporaryFiles > 0)
-            common::commonPrint().log("removed " + std::to_string(removed.temporaryFiles) +
+        if (removed.earlier.restores > 0)
+            common::commonPrint().log("resolved " + std::to_string(removed.earlier.restores) +
+                                      " restores earlier runs left unfinished");
+        if (removed.earlier.temporaryFiles > 0)
+            common::commonPrint().log("removed " + std::to_string(removed.earlier.temporaryFiles) +
                                       " temporary files earlier runs left");
         if (removed.corePipes > 0)
             common::commonPrint().log("removed " + std::to_string(removed.corePipes) +

@@ -39,24 +39,4 @@ TEST(StoredItemFiles, WritesAtomicallyAndCopiesOnlyExistingSources)
     EXPECT_FALSE(common::readFileInfo(dir.filePath("scripts")));
 }
 
-TEST(StoredItemFiles, RollbackRestoresReplacedFilesAndRemovesNewOnes)
-{
-    QTemporaryDir unpacked;
-    QTemporaryDir data;
-    common::writeFileSafely(unpacked.filePath("scripts/1.js"), "backup one");
-    common::writeFileSafely(unpacked.filePath("scripts/2.js"), "backup two");
-    common::writeFileSafely(data.filePath("scripts/1.js"), "current one");
-
-    common::FileRestore restore(unpacked.path(), data.path());
-    for (const char* entry : {"scripts/1.js", "scripts/2.js", "scripts/3.js"})
-        restore.restore(entry);
-    EXPECT_EQ(contentOf(data.filePath("scripts/1.js")), "backup one");
-    EXPECT_EQ(contentOf(data.filePath("scripts/2.js")), "backup two");
-    EXPECT_FALSE(QFile::exists(data.filePath("scripts/3.js")));
-
-    restore.rollback();
-    EXPECT_EQ(contentOf(data.filePath("scripts/1.js")), "current one");
-    EXPECT_FALSE(QFile::exists(data.filePath("scripts/2.js")));
-}
-
 } // namespace

@@ -127,13 +127,6 @@ protected:
         return target.action().restore(option, openLocally(archive.toStdString()));
     }
 
-    void setStrategy(models::RestoreStrategy strategy)
-    {
-        auto props = target.container.read(appSettingProvider);
-        props.restoreStrategy = strategy;
-        target.container.notifier(appSettingProvider)->setState(props);
-    }
-
     QTemporaryDir dir;
     BackupDevice source{dir.filePath("source")};
     BackupDevice target{dir.filePath("target")};
@@ -173,7 +166,7 @@ TEST_F(BackupActionTest, TheModuleSweepAfterARestoreSeesTheRestoredModules)
     deviceModules.mitmModules = {mitmModule(20, std::nullopt)};
     target.seed(deviceModules);
     target.writeData("mitm/modules/20.txt", "[Rule]\n");
-    setStrategy(models::RestoreStrategy::Override);
+    target.setStrategy(models::RestoreStrategy::Override);
     DatabaseStoreFeeds feeds{*target.database, database::logOptimisticFailure};
     test_support::processUntil([&] { return feeds.mitmModules().state().current().has_value(); });
     network::Request request{{.proxyState = {}, .userAgent = [] { return std::string("t"); }}};
@@ -209,7 +202,7 @@ TEST_F(BackupActionTest, TheStrategyDecidesWhetherRowsAndRuleSetsOnlyTheDeviceHa
         target.writeData(models::providerDataPath(deviceProvider), "DOMAIN,c.test\n");
         target.writeData(models::compiledProviderPath(deviceProvider), "compiled");
         target.writeData(models::compiledProviderPath(kLocalProvider), "stale");
-        setStrategy(c.strategy);
+        target.setStrategy(c.strategy);
 
         EXPECT_TRUE(resultOf(restoreTarget(archive)));
 

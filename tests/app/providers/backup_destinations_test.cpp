@@ -1,5 +1,6 @@
 #include "app/providers/actions/backup_destinations.h"
 
+#include "app/common/file_step_hook.h"
 #include "app/common/network/dav_exception.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/backup_device.h"
@@ -70,6 +71,27 @@ TEST_F(BackupDestinationsTest, SavingLocallySuggestsTheDatedNameAndCopiesTheArch
     EXPECT_FALSE(resultOf(source.action().backup(saveLocally(choose, noon)))) << "no place chosen";
 
     EXPECT_EQ(suggested, std::vector<std::string>(2, "Ombrel_backup_2026-12-17.zip"));
+    EXPECT_TRUE(resultOf(target.action().restore(RestoreOption::All, openLocally(place))));
+    EXPECT_EQ(target.readData("profiles/1.yaml"), "mixed-port: 7890\n");
+}
+
+TEST_F(BackupDestinationsTest, SavingLocallyOnTheSameDeviceWritesNothingInTheChosenFolder)
+{
+    const QString chosen = dir.filePath("chosen");
+    ASSERT_TRUE(QDir().mkpath(chosen));
+    const std::string place = chosen.toStdString() + "/backup.zip";
+    std::vector<std::string> writtenInChosen;
+    common::ScopedFileStepHook recorder([&](common::FileStep step, const QString& path) {
+        if (step == common::FileStep::Write && QFileInfo(path).absolutePath() == chosen)
+            writtenInChosen.push_back(path.toStdString());
+        return std::error_code();
+    });
+
+    EXPECT_TRUE(resultOf(
+        source.action().backup(saveLocally([place](std::string) { return answer(place); }))));
+
+    EXPECT_EQ(writtenInChosen, std::vector<std::string>()) << "a temporary file beside the archive";
+    EXPECT_EQ(QDir(chosen).entryList(QDir::Files | QDir::Hidden), QStringList{"backup.zip"});
     EXPECT_TRUE(resultOf(target.action().restore(RestoreOption::All, openLocally(place))));
     EXPECT_EQ(target.readData("profiles/1.yaml"), "mixed-port: 7890\n");
 }

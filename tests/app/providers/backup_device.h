@@ -10,6 +10,7 @@
 #include "app/models/common/stored_item_paths.h"
 #include "app/providers/actions/backup_action.h"
 #include "app/providers/config_provider.h"
+#include "app/providers/settings_holders.h"
 #include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"
@@ -29,7 +30,9 @@ namespace providers_test {
 // settings, and a backup action over them that counts the module steps it runs.
 class BackupDevice {
 public:
-    explicit BackupDevice(const QString& root) : dataDir(root + "/data"), tempDir(root + "/tmp")
+    explicit BackupDevice(const QString& root) : BackupDevice(root + "/data", root + "/tmp") {}
+    BackupDevice(QString dataFolder, QString tempFolder)
+        : dataDir(std::move(dataFolder)), tempDir(std::move(tempFolder))
     {
         QDir().mkpath(dataDir);
         QDir().mkpath(tempDir);
@@ -70,6 +73,17 @@ public:
         auto ids = test_support::resultOf(database->run(
             [](database::Connection& c) { return database::ProfilesDao::allIds().read(c); }));
         return {ids.begin(), ids.end()};
+    }
+    [[nodiscard]] std::vector<models::Profile> profiles()
+    {
+        return test_support::resultOf(database->run(
+            [](database::Connection& c) { return database::ProfilesDao::all().read(c); }));
+    }
+    void setStrategy(models::RestoreStrategy strategy)
+    {
+        auto props = container.read(providers::appSettingProvider);
+        props.restoreStrategy = strategy;
+        container.notifier(providers::appSettingProvider)->setState(props);
     }
     [[nodiscard]] models::Config settings() { return container.read(providers::configProvider); }
     [[nodiscard]] bool tempDirIsEmpty() const
