@@ -258,7 +258,13 @@ function(pelaxon_precompile_shared_includes target min_batches batch_size)
     endif()
   endforeach()
   if(shared)
-    target_precompile_headers(${target} PRIVATE ${shared})
+    # Listed in a header of its own, rewritten only when the list changes: the precompiled header
+    # is then built again, which CMake's own list of it, kept at its first time, would not cause.
+    list(TRANSFORM shared PREPEND "#include ")
+    list(JOIN shared "\n" content)
+    set(listing "${CMAKE_BINARY_DIR}/shared_includes/${target}.h")
+    file(CONFIGURE OUTPUT "${listing}" CONTENT "#pragma once\n${content}\n" @ONLY)
+    target_precompile_headers(${target} PRIVATE "${listing}")
   endif()
 endfunction()
 

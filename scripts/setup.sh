@@ -61,11 +61,23 @@ fi
 
 # Debug here means unoptimised and without debug information (see CMakeLists.txt): the cheapest
 # build of the tree, which is what CI and the tests need. Figures come from a Release build.
+# `--sanitize` builds the same tree under the address and undefined-behaviour sanitizers into a
+# folder of its own, build-sanitize/.
 build_type="${PELAXON_BUILD_TYPE:-Debug}"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DPELAXON_TEST_PROGRAM_PER_FOLDER=ON
-# An unoptimised unity source takes clang up to about 1.5 GiB to compile: as many jobs as the
-# memory holds, so that a machine with many cores and little memory does not kill its compilers.
+build_dir=build
+job_kib=$(( 3 * 512 * 1024 ))
+extra=()
+if [ "${1:-}" = "--sanitize" ]; then
+  build_dir=build-sanitize
+  job_kib=$(( 2 * 1024 * 1024 ))
+  extra=(-DPELAXON_SANITIZE=ON)
+fi
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" \
+  -DPELAXON_TEST_PROGRAM_PER_FOLDER=ON "${extra[@]}"
+# An unoptimised unity source takes clang up to about 1.5 GiB to compile (2 GiB under the
+# sanitizers): as many jobs as the memory holds, so that a machine with many cores and little
+# memory does not kill its compilers.
 memory_kib=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
-jobs=$(( memory_kib / (3 * 512 * 1024) ))
+jobs=$(( memory_kib / job_kib ))
 jobs=$(( jobs < 1 ? 1 : jobs > $(nproc) ? $(nproc) : jobs ))
-cmake --build build --parallel "$jobs"
+cmake --build "$build_dir" --parallel "$jobs"

@@ -310,7 +310,9 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         // pages with their dialog, once settled.
         {"init-error", {initErrorScene, kInitErrorSceneSize, copyTheFailureDetails, {}, 0, true}},
         {"disclaimer", {disclaimerScene, kDisclaimerSceneSize, settleScreens}},
-        {"disclaimer-restate", {restatementScene, kRestatementSceneSize, restateWrongly}},
+        // The field keeps its focus once its error line shows, so its caret blinks.
+        {"disclaimer-restate",
+         {restatementScene, kRestatementSceneSize, restateWrongly, {}, 0, true}},
         {"palette", {paletteScene, {1012, 480}}},
         // The busy button's spinner keeps turning.
         {"panel-components", {panelComponentsScene, kPanelComponentsSceneSize, {}, {}, 0, true}},
