@@ -8,6 +8,7 @@
 #include "app/providers/actions/system_action.h"
 #include "app/providers/actions/system_proxy_queue_port.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/proxy_groups_state.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
@@ -190,6 +191,12 @@ TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAn
         << "the new profile is applied and its groups read back";
     EXPECT_GT(recorded.count(CoreMethod::ConfigSetup), setupsBefore);
     EXPECT_EQ(group("Pick")->now, "DIRECT");
+    ASSERT_EQ(container.read(patchQueltConfigProvider).mode, models::Mode::Rule);
+    std::vector<std::string> ruleModeGroups;
+    for (const models::GroupView& shown : container.read(currentGroupsStateProvider))
+        ruleModeGroups.push_back(shown.name());
+    EXPECT_EQ(ruleModeGroups, (std::vector<std::string>{"Pick", "Spare"}))
+        << "groups the subscription does not mark hidden are shown in rule mode";
 
     proxies.changeProxy("Pick", "Spare");
     ASSERT_TRUE(
