@@ -9,7 +9,9 @@
 #include "app/presentation/guarded_run.h"
 #include "app/providers/actions/core_action.h"
 #include "app/providers/actions/running_switch.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/dialogs_provider.h"
+#include "app/providers/runtime_holders.h"
 
 #include "reactive/container.h"
 #include "reactive/failure_report.h"
@@ -37,7 +39,23 @@ bool isLifecycleClosed(const std::exception_ptr& failure)
 
 CoreRecovery::CoreRecovery(reactive::Container& container, CoreRecoveryPorts ports)
     : m_container(container), m_ports(ports)
-{}
+{
+    m_startWatch = container.listen(isStartProvider, [this](const bool*, const bool& started) {
+        if (started)
+            startAsked();
+    });
+}
+
+void CoreRecovery::startAsked()
+{
+    // Without a core the start would wait for a connection that never comes and fall back
+    // without a word; the user asking for it is the best moment to try again.
+    if (m_recovering || m_container.read(coreStatusProvider) != models::CoreStatus::Disconnected)
+        return;
+    m_attempts = 0;
+    m_recovering = true;
+    reactive::spawn(recover(Wait::No), "recoverCore");
+}
 
 void CoreRecovery::coreLost()
 {
@@ -51,20 +69,21 @@ void CoreRecovery::coreLost()
     if (!m_recoveredAt || now - *m_recoveredAt >= kSteadyRun)
         m_attempts = 0;
     m_recovering = true;
-    reactive::spawn(recover(), "recoverCore");
+    reactive::spawn(recover(Wait::Yes), "recoverCore");
 }
 
-QCoro::Task<void> CoreRecovery::recover()
+QCoro::Task<void> CoreRecovery::recover(Wait wait)
 {
     const auto alive = m_lifetime.watch();
     std::exception_ptr failure;
     while (m_attempts < kMaxAttempts) {
-        const reactive::Milliseconds delay = kFirstDelay * (1 << m_attempts);
+        if (wait == Wait::Yes || m_attempts > 0) {
+            auto waiting = m_container.timers().sleep(kFirstDelay * (1 << m_attempts));
+            co_await std::move(waiting);
+            if (!alive.isAlive())
+                co_return;
+        }
         ++m_attempts;
-        auto waiting = m_container.timers().sleep(delay);
-        co_await std::move(waiting);
-        if (!alive.isAlive())
-            co_return;
         m_lostAgain = false;
         failure = nullptr;
         try {

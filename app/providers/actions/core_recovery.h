@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/lifetime_token.h"
+#include "reactive/subscription.h"
 #include "reactive/timer_service.h"
 
 #include <QCoroTask>
@@ -28,7 +29,8 @@ struct CoreRecoveryPorts {
 // so and the core stays disconnected until the next start or restart. A core that dies again
 // soon after coming back shares the budget of the loss before; one that ran for kSteadyRun
 // starts a fresh one, so a core that keeps dying is not restarted for ever. Lives as long as
-// the program, on the main thread; both ports outlive it.
+// the program, on the main thread; both ports outlive it. A start the user asks for while the
+// core is down, after a recovery gave up or a start at launch failed, tries again at once.
 class CoreRecovery final {
 public:
     static constexpr int kMaxAttempts = 4;
@@ -44,7 +46,11 @@ public:
     [[nodiscard]] bool isRecovering() const { return m_recovering; }
 
 private:
-    QCoro::Task<void> recover();
+    // Whether the first attempt waits its delay: not when the user asked for a start.
+    enum class Wait { No, Yes };
+
+    void startAsked();
+    QCoro::Task<void> recover(Wait wait);
     QCoro::Task<void> resume();
 
     reactive::Container& m_container;
@@ -54,6 +60,7 @@ private:
     bool m_lostAgain = false;
     int m_attempts = 0;
     std::optional<reactive::Milliseconds> m_recoveredAt;
+    reactive::Subscription m_startWatch;
     reactive::LifetimeToken m_lifetime;
 };
 

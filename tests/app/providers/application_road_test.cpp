@@ -268,16 +268,20 @@ TEST_F(ApplicationRoadTest, AKilledCoreGivesTheDesktopItsProxyBackAtOnceAndComes
     ASSERT_TRUE(test_support::waitUntil(pointsAtTheCore));
     const std::int64_t killed = corePid();
 
+    std::vector<bool> runs;
+    const reactive::Subscription runWatch = container.listen(
+        isStartProvider, [&runs](const bool*, const bool& started) { runs.push_back(started); });
+
     ASSERT_EQ(::kill(pid_t(killed), SIGKILL), 0);
     EXPECT_TRUE(test_support::waitUntil([&] { return everyProxySetting() == desktopBefore; },
                                         std::chrono::seconds(2)))
         << "nothing points at the dead core's port";
-    EXPECT_FALSE(container.read(isStartProvider));
 
     ASSERT_TRUE(test_support::waitUntil([&] {
         return container.read(isStartProvider) && corePid() != 0 && corePid() != killed &&
                pointsAtTheCore();
     })) << "the core comes back, and the run with it";
+    EXPECT_EQ(runs, (std::vector<bool>{false, true})) << "the run followed the core's death";
     EXPECT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected);
     EXPECT_TRUE(fetchThroughSystemProxy(target).endsWith("hello"));
     EXPECT_EQ(presenter->bannerTexts(),

@@ -33,6 +33,7 @@ protected:
     {
         global.setContainer(container);
         container.notifier(initProvider)->setState(true);
+        container.notifier(coreStatusProvider)->setState(models::CoreStatus::Connected);
         for (const std::string_view name : common::kGeoDataFiles)
             test_support::writeFile(
                 assets.filePath(QString::fromUtf8(name.data(), qsizetype(name.size()))), "geo");
@@ -156,6 +157,22 @@ TEST_F(CoreRecoveryTest, ASwitchOfTheUserDuringTheRecoveryIsNotUndone)
     EXPECT_EQ(core.restarts, 1);
     EXPECT_FALSE(container.read(isStartProvider));
     EXPECT_EQ(listenerStarts(), 0u);
+}
+
+TEST_F(CoreRecoveryTest, AStartWhileTheCoreIsDownBringsItBackAtOnce)
+{
+    container.notifier(coreStatusProvider)->setState(models::CoreStatus::Disconnected);
+    auto starting = test_support::start(running.switchRunning(RunIntent::Start));
+    processUntil([&] { return starting->done; });
+    EXPECT_TRUE(starting->get());
+    EXPECT_EQ(core.restarts, 1) << "without waiting on the clock";
+    EXPECT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected);
+    EXPECT_TRUE(container.read(isStartProvider));
+    EXPECT_FALSE(recovery.isRecovering());
+
+    ASSERT_TRUE(outcome(running.switchRunning(RunIntent::Stop))->get());
+    ASSERT_TRUE(outcome(running.switchRunning(RunIntent::Start))->get());
+    EXPECT_EQ(core.restarts, 1) << "a connected core is left alone";
 }
 
 TEST_F(CoreRecoveryTest, AtTheEndOfTheProgramAClosedCoreIsLeftClosedWithoutAWord)
