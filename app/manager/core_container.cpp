@@ -1,5 +1,6 @@
 #include "app/manager/core_container.h"
 
+#include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/common/throttler.h"
 #include "app/core/core_event_manager.h"
@@ -203,8 +204,12 @@ QCoro::Task<void> CoreContainer::handleCrash(std::string message)
     if (m_container.read(providers::coreStatusProvider) != CoreStatus::Connected)
         co_return;
     m_container.notifier(providers::coreStatusProvider)->setState(CoreStatus::Disconnected);
+    // What the pipe said is for the log; the user is told, in their language, what it means.
+    common::commonPrint().log("Core lost: " + message, models::LogLevel::Warning);
+    m_ports.coreLost();
+    presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
     if (m_ports.isInForeground())
-        providers::dialogsOf(m_container).showBanner(message, presentation::BannerLevel::Error);
+        dialogs.showBanner(dialogs.words().coreStoppedTip(), presentation::BannerLevel::Error);
     co_return;
 }
 

@@ -44,6 +44,8 @@ struct CoreContainerPorts {
     providers::RouteSnapshotPort& routes;
     // Whether the window is in the foreground; a crash is announced only then.
     std::function<bool()> isInForeground;
+    // The running core went away: the desktop is put back and the core brought back up.
+    std::function<void()> coreLost;
 };
 
 // Keeps the running core in step with the settings and turns the core's events into state.
@@ -51,9 +53,11 @@ struct CoreContainerPorts {
 // run-time parameters a configuration update, the setup inputs a debounced apply, a later edit
 // of the global rules a re-apply. Core events fill the runtime lists; bursts of delay results
 // and loaded providers each end in one group refresh 5 s after the last, and error logs and
-// dialer loops show at most one banner per 3 s. The loaded, delay, request and crash handlers
-// run as tasks nobody awaits, so their failures are reported rather than reaching the event
-// dispatcher. Lives as long as the program, on the main thread; every port outlives it.
+// dialer loops show at most one banner per 3 s. A crash of the connected core disconnects it,
+// says so in the user's words and hands it to the recovery. The loaded, delay, request and
+// crash handlers run as tasks nobody awaits, so their failures are reported rather than
+// reaching the event dispatcher. Lives as long as the program, on the main thread; every port
+// outlives it.
 class CoreContainer final : private core::CoreEventListener {
 public:
     static constexpr reactive::Milliseconds kGroupRefreshQuiet{5'000};

@@ -562,9 +562,10 @@ Json CoreMethods::proxiesData() const
                          {"type", group.value("type", "select")},
                          {"all", members},
                          {"now", now}};
-        // A group the profile hides from the rule mode's list says so, as the core reports it.
-        if (group.contains("hidden"))
-            proxies[name]["hidden"] = group["hidden"];
+        // Every group says whether it is hidden from the rule mode's list, false unless the
+        // profile hides it, as the core reports it.
+        const Json hidden = group.value("hidden", Json(false));
+        proxies[name]["hidden"] = hidden.is_boolean() && hidden.get<bool>();
         all.push_back(name);
     }
     return {{"proxies", proxies}, {"all", all}};

@@ -17,6 +17,8 @@
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 
+#include <utility>
+
 namespace providers {
 namespace {
 
@@ -253,6 +255,27 @@ QCoro::Task<void> RunningSwitch::startOnLaunch()
     auto applying = presentation::guardedRun(m_ports.applier.applyProfile(std::move(apply)),
                                              m_global.dialogs());
     co_await std::move(applying);
+}
+
+void RunningSwitch::coreLost()
+{
+    auto request =
+        std::make_shared<const Request>(Request{RunIntent::Stop, Initialize::No, m_startTime});
+    m_currentRequest = request;
+    m_lostRequest = request;
+    m_container.notifier(runningVpnOptionsProvider)->setState(std::nullopt);
+    applyRunningSwitch(RunIntent::Stop);
+    m_container.notifier(trafficsProvider)->clear();
+    m_container.notifier(totalTrafficProvider)->setState(models::Traffic{});
+}
+
+QCoro::Task<bool> RunningSwitch::resumeAfterLostCore()
+{
+    const RequestHandle lost = std::exchange(m_lostRequest, nullptr);
+    if (!lost || lost != m_currentRequest || !lost->previousStartTime)
+        co_return false;
+    auto starting = setRunning(RunIntent::Start, Initialize::No);
+    co_return co_await std::move(starting);
 }
 
 void RunningSwitch::resetCoreTraffic()

@@ -67,6 +67,13 @@ public:
     // Once, at launch: starts the listeners when the settings ask for it, else only pushes the
     // configuration.
     QCoro::Task<void> startOnLaunch();
+    // The core went away under the listeners: the state shows stopped at once, so that nothing
+    // on the desktop points at a port nobody serves any more, and any request still under way
+    // is superseded. Asks nothing of the core.
+    void coreLost();
+    // Once the core is back: starts the listeners again when they ran when it was lost and
+    // nobody asked for a start or stop since. False when it had nothing to resume.
+    QCoro::Task<bool> resumeAfterLostCore();
     // Has the core reset its counters without waiting, and clears the traffic state.
     void resetCoreTraffic();
     // Milliseconds since the start, or none while stopped.
@@ -99,6 +106,8 @@ private:
     RunningSwitchPorts m_ports;
     reactive::SerialTaskScheduler m_runScheduler;
     RequestHandle m_currentRequest;
+    // The stop that coreLost made, while it is still the current request.
+    RequestHandle m_lostRequest;
     // On the container's monotonic clock, so that a change of the wall clock never shows as
     // run time.
     std::optional<reactive::Milliseconds> m_startTime;

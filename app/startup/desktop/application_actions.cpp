@@ -62,6 +62,7 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
       m_running(container, services.debouncer(), global, {m_setup, m_common}),
       m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
                          actions_wiring::assetDataFolder()}),
+      m_coreRecovery(container, {m_core, m_running}),
       m_system(container,
                {services.preferences(), settings::storedPasswordForm(), ports.window,
                 ports.clipboard, ports.processExit, ports.tray, ports.proxyQueue,
@@ -134,7 +135,8 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
           {services.coreEvents(), m_triggers, m_proxies,
            [this](const models::Delay& delay) { m_proxies.delayTests().addDelay(delay); },
            m_resourcePort, *container.notifier(providers::routeTrackerProvider),
-           [&container] { return container.read(providers::appVisibleProvider); }})
+           [&container] { return container.read(providers::appVisibleProvider); },
+           [this] { m_coreRecovery.coreLost(); }})
 {}
 
 ApplicationActions::~ApplicationActions() = default;

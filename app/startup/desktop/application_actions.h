@@ -9,6 +9,7 @@
 #include "app/providers/actions/clipboard_port.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/actions/core_action.h"
+#include "app/providers/actions/core_recovery.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/icon_sets_action.h"
 #include "app/providers/actions/mitm_modules_action.h"
@@ -66,6 +67,7 @@ public:
     providers::SetupAction& setup() { return m_setup; }
     providers::RunningSwitch& running() { return m_running; }
     providers::CoreAction& core() { return m_core; }
+    providers::CoreRecovery& coreRecovery() { return m_coreRecovery; }
     providers::ProxiesAction& proxies() { return m_proxies; }
     providers::ProfilesAction& profiles() { return m_profiles; }
     providers::ProfileFileResolver& profileFiles() { return m_files; }
@@ -94,6 +96,7 @@ private:
     providers::QueltProvidersAction m_ruleProviders;
     providers::RunningSwitch m_running;
     providers::CoreAction m_core;
+    providers::CoreRecovery m_coreRecovery;
     providers::SystemAction m_system;
     providers::StoreAction m_store;
     providers::ThemeAction m_theme;

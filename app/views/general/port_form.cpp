@@ -1,5 +1,6 @@
 #include "app/views/general/port_form.h"
 
+#include "app/common/local_port.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
 #include "app/features/form/form_row_text_field.h"
@@ -25,6 +26,9 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace views {
 namespace {
@@ -63,7 +67,9 @@ public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const std::map<std::size_t, std::string> issues = portIssues(entries(words), words);
+        std::map<std::size_t, std::string> issues = portIssues(entries(words), words);
+        if (m_taken && issues.empty())
+            issues.emplace(m_taken->first, m_taken->second);
         const QString required = QString::fromStdString(words.required());
 
         std::vector<ComponentPtr> rows;
@@ -79,7 +85,11 @@ public:
                                              .inputFormatters = portFormatters(),
                                              .autocorrect = false,
                                              .suggestions = false,
-                                             .onChanged = [this](const QString&) { setState(); },
+                                             .onChanged =
+                                                 [this](const QString&) {
+                                                     m_taken.reset();
+                                                     setState();
+                                                 },
                                              .onSubmitted = [this](const QString&) { save(); }}),
                                      .invalid = issues.contains(at)}));
         }
@@ -126,8 +136,22 @@ private:
     void save()
     {
         const std::vector<PortEntry> typed = entries(l10n::AppLocalizations::of(context()));
-        if (!portIssues(typed, l10n::AppLocalizations::of(context())).empty())
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
+        if (!portIssues(typed, words).empty())
             return;
+        // A port another program holds would leave the core listening nowhere and the desktop
+        // pointing at that program, so it is refused here and the core keeps the port it has.
+        const PatchQueltConfig& stored =
+            component().container().read(providers::patchQueltConfigProvider);
+        for (std::size_t at = 0; at < kPortFields.size(); ++at) {
+            const std::int64_t wanted = *portNumber(typed[at].text);
+            if (wanted != 0 && wanted != stored.*kPortFields[at].port &&
+                !common::isLocalPortFree(wanted)) {
+                m_taken.emplace(at, words.portInUseTip(wanted));
+                setState();
+                return;
+            }
+        }
         store([&typed](PatchQueltConfig config) {
             for (std::size_t at = 0; at < kPortFields.size(); ++at)
                 config.*kPortFields[at].port = *portNumber(typed[at].text);
@@ -174,6 +198,8 @@ private:
     }
 
     std::array<toolkit::TextEditingController, 5> m_texts;
+    // The entry whose port another program holds, with the message, until the next edit.
+    std::optional<std::pair<std::size_t, std::string>> m_taken;
     reactive::LifetimeToken m_lifetime;
 };
 

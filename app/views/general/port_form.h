@@ -10,8 +10,9 @@ namespace views {
 
 // The form sheet of the core's five listening ports. It opens with the ports as stored, lists
 // one message per invalid entry while the user types, and stores all five at once only when
-// every entry is valid; Reset, once confirmed, stores the mixed port 7890 with the others off.
-// Either closes the sheet.
+// every entry is valid and no port it changes is held by another program, which it names on
+// saving; Reset, once confirmed, stores the mixed port 7890 with the others off. Either closes
+// the sheet.
 class PortForm final : public toolkit::StatefulComponent {
 public:
     explicit PortForm(reactive::Container& container) : m_container(container) {}

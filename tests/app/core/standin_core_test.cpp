@@ -52,6 +52,26 @@ TEST(StandinCore, AnswersFromItsStateAndSpillsTheBuiltProfile)
               "config_rejected");
 }
 
+TEST(StandinCore, ReportsForEveryGroupWhetherItIsHidden)
+{
+    StandinCore core;
+    core.setup("mixed-port: 0\n"
+               "proxy-groups:\n"
+               "  - {name: Plain, type: select, proxies: [DIRECT]}\n"
+               "  - {name: Shown, type: select, proxies: [DIRECT], hidden: false}\n"
+               "  - {name: Hidden, type: select, proxies: [DIRECT], hidden: true}\n");
+    const records::Json proxies = core.call(CoreMethod::ProxyList)["proxies"];
+    const struct {
+        const char* group;
+        bool hidden;
+    } cases[] = {{"Plain", false}, {"Shown", false}, {"Hidden", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.group);
+        ASSERT_TRUE(proxies[c.group].contains("hidden"));
+        EXPECT_EQ(proxies[c.group]["hidden"], c.hidden);
+    }
+}
+
 // What a client on port learns first: the proxy's answer, or nothing when nobody listens.
 QByteArray greetingOf(quint16 port)
 {

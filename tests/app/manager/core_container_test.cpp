@@ -42,15 +42,16 @@ protected:
         // A frame ends only when the test says so.
         container.setAfterFrameHook(
             [this](std::function<void()> callback) { frame.push_back(std::move(callback)); });
-        coreContainer.emplace(
-            container, debouncer, throttler,
-            CoreContainerPorts{events, setup, proxies,
-                               [this](const models::Delay& delay) {
-                                   if (delay.name == "broken")
-                                       throw std::runtime_error("delay queue refused");
-                                   delays.push_back(delay);
-                               },
-                               resources, routes, [this] { return inForeground; }});
+        coreContainer.emplace(container, debouncer, throttler,
+                              CoreContainerPorts{events, setup, proxies,
+                                                 [this](const models::Delay& delay) {
+                                                     if (delay.name == "broken")
+                                                         throw std::runtime_error(
+                                                             "delay queue refused");
+                                                     delays.push_back(delay);
+                                                 },
+                                                 resources, routes, [this] { return inForeground; },
+                                                 [this] { ++losses; }});
     }
     ~CoreContainerTest() override { reactive::setFailureSink({}); }
 
@@ -106,6 +107,7 @@ protected:
     manager_test::RecordingRoutes routes;
     std::vector<models::Delay> delays;
     bool inForeground = true;
+    int losses = 0;
     std::vector<std::function<void()>> frame;
     std::optional<CoreContainer> coreContainer;
 };
@@ -182,7 +184,7 @@ TEST_F(CoreContainerTest, AConnectedCoreIsToldAtOnceAndAFailedCallIsOnlyLogged)
 
     coreContainer.emplace(container, debouncer, throttler,
                           CoreContainerPorts{events, setup, proxies, [](const models::Delay&) {},
-                                             resources, routes, [] { return true; }});
+                                             resources, routes, [] { return true; }, [] {}});
     EXPECT_EQ(core.methods(), std::vector<CoreMethod>{CoreMethod::LogStart});
 }
 
@@ -237,29 +239,35 @@ TEST_F(CoreContainerTest, ALoadedProviderReplacesItsEntryAndRefreshesTheGroups)
     EXPECT_EQ(proxies.groupUpdates, 1);
 }
 
-TEST_F(CoreContainerTest, OnlyACrashOfAConnectedCoreDisconnectsItAndOnlyAShownWindowSaysSo)
+TEST_F(CoreContainerTest,
+       OnlyACrashOfAConnectedCoreDisconnectsAndRecoversItAndOnlyAShownWindowSaysSo)
 {
     struct Case {
         const char* name;
         CoreStatus before;
         bool inForeground;
         CoreStatus after;
-        std::size_t banners;
+        int losses;
+        std::vector<std::string> banners;
     };
+    const std::string stopped =
+        "The core stopped unexpectedly. The system proxy is off until it runs again.";
     const Case cases[] = {
-        {"shown", CoreStatus::Connected, true, CoreStatus::Disconnected, 1},
-        {"hidden", CoreStatus::Connected, false, CoreStatus::Disconnected, 0},
-        {"already down", CoreStatus::Disconnected, true, CoreStatus::Disconnected, 0},
-        {"starting", CoreStatus::Connecting, true, CoreStatus::Connecting, 0},
+        {"shown", CoreStatus::Connected, true, CoreStatus::Disconnected, 1, {stopped}},
+        {"hidden", CoreStatus::Connected, false, CoreStatus::Disconnected, 1, {}},
+        {"already down", CoreStatus::Disconnected, true, CoreStatus::Disconnected, 0, {}},
+        {"starting", CoreStatus::Connecting, true, CoreStatus::Connecting, 0, {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
         presenter->banners.clear();
+        losses = 0;
         setStatus(each.before);
         inForeground = each.inForeground;
-        deliver(CoreEventType::Crash, "core panicked");
+        deliver(CoreEventType::Crash, "IPC error: QLocalSocket: Remote closed");
         EXPECT_EQ(container.read(providers::coreStatusProvider), each.after);
-        EXPECT_EQ(presenter->banners.size(), each.banners);
+        EXPECT_EQ(losses, each.losses);
+        EXPECT_EQ(bannerTexts(), each.banners) << "in the user's words, not the pipe's";
     }
 }
 

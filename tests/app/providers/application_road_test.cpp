@@ -4,10 +4,12 @@
 #include "app/manager/setup_action_triggers.h"
 #include "app/presentation/picker.h"
 #include "app/providers/actions/common_action.h"
+#include "app/providers/actions/core_recovery.h"
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/actions/system_action.h"
 #include "app/providers/actions/system_proxy_queue_port.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/proxy_groups_state.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
@@ -20,6 +22,8 @@
 #include "reactive/spawn.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace providers {
 namespace {
@@ -125,7 +129,11 @@ protected:
     manager::CoreContainer coreContainer{
         container, debouncer, throttler,
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }}};
+                                    resources, routes, [] { return true; },
+                                    [this] {
+                                        if (recovery)
+                                            recovery->coreLost();
+                                    }}};
     presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}, *words};
     ProfilesAction profiles{
         container, global,
@@ -155,6 +163,7 @@ protected:
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "none/none"}, "1.0.0", nullptr};
     CommonAction common{container, global,
                         CommonActionPorts{running, system, releases, dir.filePath("update")}};
+    std::optional<CoreRecovery> recovery;
 };
 
 TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAndExitsClean)
@@ -190,6 +199,12 @@ TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAn
         << "the new profile is applied and its groups read back";
     EXPECT_GT(recorded.count(CoreMethod::ConfigSetup), setupsBefore);
     EXPECT_EQ(group("Pick")->now, "DIRECT");
+    ASSERT_EQ(container.read(patchQueltConfigProvider).mode, models::Mode::Rule);
+    std::vector<std::string> ruleModeGroups;
+    for (const models::GroupView& shown : container.read(currentGroupsStateProvider))
+        ruleModeGroups.push_back(shown.name());
+    EXPECT_EQ(ruleModeGroups, (std::vector<std::string>{"Pick", "Spare"}))
+        << "groups the subscription does not mark hidden are shown in rule mode";
 
     proxies.changeProxy("Pick", "Spare");
     ASSERT_TRUE(
@@ -218,6 +233,65 @@ TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAn
     EXPECT_TRUE(test_support::waitUntil([&] { return !core::isProcessAlive(corePid); }));
     EXPECT_TRUE(presenter->bannerTexts().empty())
         << testing::PrintToString(presenter->bannerTexts());
+}
+
+TEST_F(ApplicationRoadTest, AKilledCoreGivesTheDesktopItsProxyBackAtOnceAndComesBackWithIt)
+{
+    core_test::OriginServer subscription([](httplib::Server& server) {
+        server.Get("/sub", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(kRoadSubscription, "text/yaml");
+        });
+    });
+    core_test::OriginServer target;
+    const int mixedPort = providers_test::freeLoopbackPort();
+    container.notifier(patchQueltConfigProvider)
+        ->updatePatchQueltConfig([mixedPort](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mixedPort = mixedPort;
+            return overlay;
+        });
+    coreAction.emplace(
+        container, CoreActionPorts{setup, running, proxies, paths.dataDirPath(), assets.path()});
+    recovery.emplace(container, CoreRecoveryPorts{*coreAction, running});
+    const auto desktopBefore = everyProxySetting();
+    outcome(coreAction->startCore())->get();
+    outcome(profiles.addProfileFromUrl("http://127.0.0.1:" + std::to_string(subscription.port) +
+                                       "/sub"))
+        ->get();
+    ASSERT_TRUE(test_support::waitUntil([&] { return group("Pick").has_value(); }));
+    system.updateSystemProxy();
+    outcome(common.toggleRunning())->get();
+    const auto pointsAtTheCore = [&] {
+        return setting(QStringLiteral("org.gnome.system.proxy.http"), QStringLiteral("port")) ==
+               QString::number(mixedPort);
+    };
+    ASSERT_TRUE(test_support::waitUntil(pointsAtTheCore));
+    const std::int64_t killed = corePid();
+
+    std::vector<bool> runs;
+    const reactive::Subscription runWatch = container.listen(
+        isStartProvider, [&runs](const bool*, const bool& started) { runs.push_back(started); });
+
+    ASSERT_EQ(::kill(pid_t(killed), SIGKILL), 0);
+    EXPECT_TRUE(test_support::waitUntil([&] { return everyProxySetting() == desktopBefore; },
+                                        std::chrono::seconds(2)))
+        << "nothing points at the dead core's port";
+
+    ASSERT_TRUE(test_support::waitUntil([&] {
+        return container.read(isStartProvider) && corePid() != 0 && corePid() != killed &&
+               pointsAtTheCore();
+    })) << "the core comes back, and the run with it";
+    EXPECT_EQ(runs, (std::vector<bool>{false, true})) << "the run followed the core's death";
+    EXPECT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected);
+    EXPECT_TRUE(fetchThroughSystemProxy(target).endsWith("hello"));
+    EXPECT_EQ(presenter->bannerTexts(),
+              std::vector<std::string>{
+                  "The core stopped unexpectedly. The system proxy is off until it runs again."});
+
+    const std::int64_t revived = corePid();
+    outcome(system.requestExit())->get();
+    EXPECT_EQ(everyProxySetting(), desktopBefore);
+    EXPECT_TRUE(test_support::waitUntil([&] { return !core::isProcessAlive(revived); }));
 }
 
 } // namespace

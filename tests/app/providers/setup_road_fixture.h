@@ -207,6 +207,7 @@ protected:
         overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
         overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
         overrides.push_back(providers::panelEnabledProvider.overrideWithValue(false));
+        overrides.push_back(dialogsOverride());
         return overrides;
     }()};
     providers::GlobalState global{dialogs};

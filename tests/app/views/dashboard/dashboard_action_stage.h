@@ -269,7 +269,7 @@ protected:
     manager::CoreContainer coreContainer{
         container, debouncer, throttler,
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }}};
+                                    resources, routes, [] { return true; }, [] {}}};
     toolkit::HeadlessView view{{400, 400}};
     toolkit::GlobalKey key;
     // Whether show() lays the card out as in the narrow layout.

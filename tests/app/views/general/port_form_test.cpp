@@ -2,6 +2,8 @@
 
 #include "tests/app/views/general/settings_page_stage.h"
 
+#include <QTcpServer>
+
 namespace views {
 namespace {
 
@@ -125,6 +127,29 @@ TEST_F(PortFormTest, AnUnchangedSaveClosesAndResetAsksThenStoresTheDefaults)
     EXPECT_EQ(stored.mixedPort, 7890);
     EXPECT_EQ(stored.socksPort, 0);
     EXPECT_EQ(stored.port, 0);
+}
+
+TEST_F(PortFormTest, APortAnotherProgramHoldsIsRefusedAndTheCoreKeepsItsOwn)
+{
+    QTcpServer other;
+    ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+    const QString taken = QString::number(other.serverPort());
+    open();
+    fill({taken});
+    submit();
+    const QString why =
+        "Port " + taken + " is already in use by another program. Choose another port.";
+    EXPECT_TRUE(shows(why));
+    EXPECT_TRUE(shows("Mixed port")) << "the sheet stays open";
+    EXPECT_EQ(overlayWrites, 0);
+    EXPECT_EQ(saved().patchQueltConfig.mixedPort, 27890);
+
+    other.close();
+    typeInto(*fields()[0], taken);
+    EXPECT_FALSE(shows(why)) << "an edit clears the message";
+    submit();
+    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_EQ(saved().patchQueltConfig.mixedPort, taken.toLongLong());
 }
 
 } // namespace

@@ -309,7 +309,7 @@ protected:
     manager::CoreContainer coreContainer{
         container, debouncer, throttler,
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }}};
+                                    resources, routes, [] { return true; }, [] {}}};
     std::shared_ptr<ProposingDialogs> fileDialogs = std::make_shared<ProposingDialogs>();
     presentation::Picker picker{
         {fileDialogs, [this] { return dir.filePath("downloads").toStdString(); }, "ombrel", {}},
