@@ -64,6 +64,8 @@ ScriptedInput::ScriptedInput(toolkit::HostWidget& view, const QString& script) :
         const QString argument = space < 0 ? QString() : trimmed.mid(space + 1);
         if (verb == QLatin1String("tap") && !argument.isEmpty())
             m_steps.push_back({Kind::Tap, argument});
+        else if (verb == QLatin1String("press") && !argument.isEmpty())
+            m_steps.push_back({Kind::Press, argument});
         else if (verb == QLatin1String("wait") && !argument.isEmpty())
             m_steps.push_back({Kind::Wait, argument});
         else if (verb == QLatin1String("type") && !argument.isEmpty())
@@ -106,12 +108,14 @@ void ScriptedInput::poll()
 bool ScriptedInput::tryStep(const Step& step)
 {
     switch (step.kind) {
-    case Kind::Tap: {
+    case Kind::Tap:
+    case Kind::Press: {
         // A click while the text still moves or fades in (a page coming in, when pages take no
         // input), or before the window is shown, would be lost: it waits until the view is
         // still, or until the text has stayed put for a while on a view that never rests (a
         // blinking caret).
-        const std::optional<QPointF> at = shownText(step.argument);
+        const std::optional<QPointF> at =
+            step.kind == Kind::Tap ? shownText(step.argument) : namedControl(step.argument);
         m_looksInPlace = at && m_lastTapPoint == at ? m_looksInPlace + 1 : 0;
         m_lastTapPoint = at;
         const bool settled = m_looksInPlace > 0 && (!m_view.scheduler().hasScheduledFrame() ||
@@ -155,6 +159,17 @@ std::optional<QPointF> ScriptedInput::shownText(const QString& text)
             paragraph.transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph.size()));
         if (!bounds.isEmpty() && view.contains(bounds.center()))
             found = bounds.center();
+    });
+    return found;
+}
+
+std::optional<QPointF> ScriptedInput::namedControl(const QString& name) const
+{
+    std::optional<QPointF> found;
+    visitElements(m_view.accessibility().rootInterface(), [&](QAccessibleInterface& element) {
+        if (!element.state().disabled && !element.rect().isEmpty() &&
+            element.text(QAccessible::Name) == name)
+            found = m_view.mapFromGlobal(QPointF(element.rect().center()));
     });
     return found;
 }

@@ -18,6 +18,8 @@ namespace runner {
 // program tests) can answer what the program asks. One step a line:
 //   tap <text>    clicks the middle of the text once it is shown in the shown window, the view
 //                 is still (or the text stayed put a while) and nothing there is disabled
+//   press <name>  clicks the middle of the control that assistive technology names so (a
+//                 button drawn without a text of its own), on the same conditions as tap
 //   wait <text>   waits until the text is shown
 //   type <text>   commits the text to the text field that has the keyboard, once one has it
 //   shot <file>   writes the window's picture (PNG) once no frame is scheduled
@@ -32,7 +34,7 @@ public:
     [[nodiscard]] static std::optional<QString> scriptOfEnvironment();
 
 private:
-    enum class Kind { Tap, Wait, Type, Shot };
+    enum class Kind { Tap, Press, Wait, Type, Shot };
     struct Step {
         Kind kind;
         QString argument;
@@ -42,6 +44,9 @@ private:
     [[nodiscard]] bool tryStep(const Step& step);
     // The middle of the topmost painted text that reads so, in the view's coordinates.
     [[nodiscard]] std::optional<QPointF> shownText(const QString& text);
+    // The middle of the enabled element of assistive technology named so, in the view's
+    // coordinates.
+    [[nodiscard]] std::optional<QPointF> namedControl(const QString& name) const;
     // Whether an element of assistive technology under the point says it is disabled.
     [[nodiscard]] bool disabledAt(QPointF point) const;
     [[nodiscard]] bool aTextFieldHasTheKeyboard() const;

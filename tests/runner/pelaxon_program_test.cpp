@@ -165,21 +165,29 @@ TEST_F(PelaxonProgramTest, AFirstStartAsksInTheWelcomeDialogAndRemembersTheAnswe
     EXPECT_EQ(run({}), 0) << "no dialog holds the second start up: " << output.toStdString();
 }
 
-// The shipped panel edition's home is the panel shell, signed out; its Settings open a core
-// page beside the rail.
-TEST_F(PelaxonProgramTest, OpensThePanelShellWhoseSettingsOpenTheThemePage)
+// The shipped panel edition's home is the panel shell, signed out; every row of its Settings
+// opens the core client's own page beside the rail, and the rail's 设置 leads back to the list.
+TEST_F(PelaxonProgramTest, OpensThePanelShellWhoseSettingsOpenEveryCorePage)
 {
     acceptDisclaimer();
     const QString shell = home.filePath("shell.png");
-    const QString theme = home.filePath("theme.png");
+    const QString pages = home.filePath("pages.png");
     // The shell opens on the Home tab, whose banner asks a guest to log in.
-    environment.insert("PELAXON_SMOKE_INPUT", "wait 点击登录 / 注册\nwait 登录解锁全部功能\nshot " +
-                                                  shell + "\ntap 设置\nwait 主题\ntap 主题\nshot " +
-                                                  theme);
+    QStringList steps{"wait 点击登录 / 注册", "wait 登录解锁全部功能", "shot " + shell, "tap 设置"};
+    const std::pair<const char*, const char*> rows[] = {
+        {"请求", "暂无请求"},    {"连接", "暂无连接"},       {"资源", "GEOSITE"},
+        {"主题", "主题模式"},    {"备份与恢复", "恢复策略"}, {"通用设置", "启动与后台"},
+        {"进阶配置", "附加规则"}};
+    for (const auto& [row, content] : rows)
+        steps << "wait 崩溃信息上报" << QString("tap ") + row << QString("wait ") + content
+              << "tap 设置";
+    steps << "wait 崩溃信息上报"
+          << "shot " + pages;
+    environment.insert("PELAXON_SMOKE_INPUT", steps.join('\n'));
     auto program = start({});
     EXPECT_TRUE(test_support::waitUntil(
-        [&] { return QFileInfo::exists(shell) && QFileInfo::exists(theme); },
-        std::chrono::seconds(60)));
+        [&] { return QFileInfo::exists(shell) && QFileInfo::exists(pages); },
+        std::chrono::seconds(90)));
     program->terminate();
     ASSERT_TRUE(program->waitForFinished(30000));
     EXPECT_EQ(program->exitCode(), 0) << program->readAll().toStdString();

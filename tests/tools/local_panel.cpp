@@ -1,15 +1,18 @@
-// The test panel as a program of its own, for running the desktop program against a panel on
-// this machine: it answers the panel API on 127.0.0.1 with the test panel's defaults and serves
-// a bootstrap envelope sealed with bootstrap_seal at "/config.json", until it is interrupted.
+// The local panel as a program of its own, for running the desktop program against a panel on
+// this machine: it answers the panel API on 127.0.0.1 with one consistent account, serves at
+// "/config.json" a bootstrap sealed with the given key that names itself, and the account's
+// subscription sealed with the same key, until it is interrupted.
 //
-//     local_panel <port> <envelope.json>
+//     local_panel <port> <base64 of the 32-byte bootstrap key>
 
-#include "tests/support/panel/test_panel.h"
+#include "tests/support/panel/local_panel.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <csignal>
-#include <fstream>
+#include <cstdlib>
 #include <iostream>
-#include <iterator>
 #include <string>
 
 #include <unistd.h>
@@ -28,30 +31,31 @@ void requestStop(int)
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::cerr << "usage: local_panel <port> <envelope.json>\n";
+        std::cerr << "usage: local_panel <port> <base64 of the 32-byte bootstrap key>\n";
         return 2;
     }
     const int port = std::atoi(argv[1]);
-    std::ifstream file(argv[2]);
-    if (port <= 0 || port > 65535 || !file) {
-        std::cerr << "local_panel: a port from 1 to 65535 and a readable envelope, not " << argv[1]
-                  << " and " << argv[2] << "\n";
+    const auto decoded = QByteArray::fromBase64Encoding(QByteArray(argv[2]),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    xboard::testing::LocalPanel::Key key{};
+    if (port <= 0 || port > 65535 || !decoded || decoded.decoded.size() != qsizetype(key.size())) {
+        std::cerr << "local_panel: a port from 1 to 65535 and the base64 of 32 bytes, not "
+                  << argv[1] << " and a key of another form\n";
         return 2;
     }
-    const std::string envelope{std::istreambuf_iterator<char>(file),
-                               std::istreambuf_iterator<char>()};
+    std::copy(decoded.decoded.begin(), decoded.decoded.end(), key.begin());
     try {
-        xboard::testing::TestPanel panel(xboard::testing::TestPanel::Scheme::Http, port);
-        panel.script("GET /config.json", xboard::testing::Script::text(200, envelope));
+        xboard::testing::LocalPanel panel(key, port);
         std::signal(SIGINT, requestStop);
         std::signal(SIGTERM, requestStop);
-        std::cout << "local panel at " << panel.baseUrl() << ", bootstrap at " << panel.baseUrl()
-                  << "/config.json" << std::endl;
+        std::cout << "local panel at " << panel.baseUrl() << ", bootstrap at "
+                  << panel.bootstrapUrl() << std::endl;
         // The server answers on its own thread; this one only waits for the signal.
         while (!g_stopRequested)
             pause();
-        std::cout << "served " << panel.totalHits() << " requests, "
-                  << panel.hits("GET /config.json") << " of them for the bootstrap" << std::endl;
+        std::cout << "served " << panel.panel().totalHits() << " requests, "
+                  << panel.panel().hits("GET /config.json") << " of them for the bootstrap"
+                  << std::endl;
     } catch (const std::exception& error) {
         std::cerr << "local_panel: " << error.what() << "\n";
         return 1;

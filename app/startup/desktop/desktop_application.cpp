@@ -52,6 +52,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
+#include "app/providers/network_consent.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
@@ -412,6 +413,9 @@ public:
     {
         if (!m_panelModule)
             co_return;
+        // The panel's bootstrap, its endpoint race and the update check all go out to the
+        // network, which waits for the user's consent of a first start.
+        co_await providers::networkConsentGiven(container);
         // The background start fetches its bootstrap over TLS at once. Loading the TLS library
         // and reading its settings takes tens of milliseconds, which a worker spends while the
         // main thread draws the first frame; the fetch then finds TLS ready.
@@ -742,24 +746,25 @@ private:
                 *m_icons,
                 std::make_shared<manager::AppStateManager>(
                     container,
-                    manager::AppStatePorts{m_actions->store(), m_actions->theme(),
-                                           [this] { m_actions->proxies().scheduleUpdateGroups(); },
-                                           [this] { m_actions->running().scheduleSuspend(); },
-                                           [this] {
-                                               if (m_panelModule)
-                                                   m_panelModule->onResumed();
-                                           },
-                                           [this] {
-                                               if (m_panelModule)
-                                                   m_panelModule->onPaused();
-                                           },
-                                           [this](std::vector<std::string> addresses) {
-                                               QStringList icons;
-                                               for (const std::string& address : addresses)
-                                                   icons.append(QString::fromStdString(address));
-                                               reactive::spawn(m_icons->precacheIcons(icons),
-                                                               "precacheIcons");
-                                           }},
+                    manager::AppStatePorts{
+                        m_actions->store(), m_actions->theme(),
+                        [this] { m_actions->proxies().scheduleUpdateGroups(); },
+                        [this] { m_actions->running().scheduleSuspend(); },
+                        [this, &container] {
+                            // A resume races the endpoints again.
+                            if (m_panelModule && container.read(providers::networkConsentProvider))
+                                m_panelModule->onResumed();
+                        },
+                        [this] {
+                            if (m_panelModule)
+                                m_panelModule->onPaused();
+                        },
+                        [this](std::vector<std::string> addresses) {
+                            QStringList icons;
+                            for (const std::string& address : addresses)
+                                icons.append(QString::fromStdString(address));
+                            reactive::spawn(m_icons->precacheIcons(icons), "precacheIcons");
+                        }},
                     std::move(child)));
         });
         chain.push_back([this, &container](toolkit::ComponentPtr child) {

@@ -25,11 +25,8 @@ QCoro::Task<void> Bootstrap::init()
 {
     const BootstrapSettings settings = m_steps.settings();
     reactive::spawn(m_steps.updateTray(), "updateTray");
-    reactive::spawn(m_steps.autoUpdateProfiles(), "autoUpdateProfiles");
-    if (!settings.panelEnabled) {
+    if (!settings.panelEnabled)
         reactive::spawn(m_steps.clearUpdateFiles(), "clearUpdateFiles");
-        reactive::spawn(m_steps.checkUpdateAutomatically(), "checkUpdateAutomatically");
-    }
     const std::optional<bool> registered = m_steps.isAutoLaunchRegistered();
     if (registered && *registered != settings.autoLaunch)
         m_steps.setAutoLaunchRegistered(settings.autoLaunch);
@@ -40,6 +37,10 @@ QCoro::Task<void> Bootstrap::init()
     co_await checkPreferences();
     if (!co_await passDisclaimer())
         co_return;
+    // Both go out to the network, which nothing may do before the user agreed.
+    reactive::spawn(m_steps.autoUpdateProfiles(), "autoUpdateProfiles");
+    if (!settings.panelEnabled)
+        reactive::spawn(m_steps.checkUpdateAutomatically(), "checkUpdateAutomatically");
     co_await showBootRecoveryNotice();
     co_await m_steps.startCore();
     // Before the first profile the core reads, so that it reads rule sets compiled from theirs.

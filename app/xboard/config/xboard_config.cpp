@@ -5,15 +5,39 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 
 #include <algorithm>
 
 namespace xbpanel {
 namespace {
 
+// Longer texts are not a deployment's values but a damaged or hostile settings file, and read
+// as an unusable value.
+constexpr qsizetype kMaxSettingLength = 4096;
+constexpr std::size_t kMaxBootstrapUrls = 16;
+
 std::string trimmed(const std::string& text)
 {
     return QString::fromStdString(text).trimmed().toStdString();
+}
+
+bool isWebUrl(const std::string& text)
+{
+    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == u"http" || url.scheme() == u"https");
+}
+
+std::optional<std::string> settingText(QSettings& settings, const char* key)
+{
+    const QVariant value = settings.value(QString::fromLatin1(key));
+    if (!value.isValid())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.size() > kMaxSettingLength)
+        return std::string();
+    return text.toStdString();
 }
 
 } // namespace
@@ -37,10 +61,20 @@ XboardConfig XboardConfig::shipped(std::optional<std::string> keyText)
 
 XboardConfig XboardConfig::shippedWithSystemSettings(QSettings& settings)
 {
-    const QVariant value = settings.value(QString::fromLatin1(kBootstrapKeySetting));
-    if (!value.isValid())
-        return shipped();
-    return shipped(value.toString().toStdString());
+    XboardConfig config = shipped(settingText(settings, kBootstrapKeySetting));
+    if (const auto origin = settingText(settings, kPanelOriginSetting);
+        origin && isWebUrl(*origin)) {
+        config.apiBaseUrl = *origin;
+        config.subscriptionBaseUrl = *origin;
+    }
+    if (const auto list = settingText(settings, kBootstrapUrlsSetting)) {
+        std::vector<std::string> urls = splitUrlList(*list);
+        const bool usable = !urls.empty() && urls.size() <= kMaxBootstrapUrls &&
+                            std::all_of(urls.begin(), urls.end(), isWebUrl);
+        if (usable)
+            config.bootstrapUrls = std::move(urls);
+    }
+    return config;
 }
 
 XboardConfig XboardConfig::shippedForThisSystem()

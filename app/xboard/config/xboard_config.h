@@ -45,8 +45,12 @@ struct XboardConfig {
 
     // The record this build ships. keyText replaces the built-in key text when given.
     [[nodiscard]] static XboardConfig shipped(std::optional<std::string> keyText = std::nullopt);
-    // The shipped record with the key text of the system settings (panel/bootstrapAesKey),
-    // which lets a deployment change the key without a rebuild. Read once, here.
+    // The shipped record with the deployment values of the system settings, which let a
+    // deployment (or a panel on this machine) change them without a rebuild: the key text
+    // (panel/bootstrapAesKey), the panel's origin for the API and the subscriptions
+    // (panel/origin) and the bootstrap URLs, comma-separated (panel/bootstrapUrls). An origin that
+    // is not an http or https URL with a host, or a list without one, keeps the built-in value.
+    // Read once, here.
     [[nodiscard]] static XboardConfig shippedWithSystemSettings(QSettings& settings);
     // The same over the program's own system settings (the registry on Windows, an INI file in
     // the user's configuration folder elsewhere), never the settings document or the backup.
@@ -62,5 +66,7 @@ struct XboardConfig {
 [[nodiscard]] std::optional<AesKey> aesKeyFromBase64(const std::string& text);
 
 inline constexpr char kBootstrapKeySetting[] = "panel/bootstrapAesKey";
+inline constexpr char kPanelOriginSetting[] = "panel/origin";
+inline constexpr char kBootstrapUrlsSetting[] = "panel/bootstrapUrls";
 
 } // namespace xbpanel

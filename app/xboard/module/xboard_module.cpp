@@ -14,6 +14,7 @@
 #include "app/xboard/services/endpoints/bootstrap_decryptor.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 
+#include "app/providers/network_consent.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/settings/preference_cache.h"
@@ -87,6 +88,28 @@ void retryPendingSync(reactive::Container& container)
         container.read(subscriptionServiceProvider)->retryNow();
     } catch (const std::exception& error) {
         qWarning("[XboardModule] sync retry skipped: %s", error.what());
+    }
+}
+
+// Runs action once, when the user agrees to the network; the returned listener is inert after.
+reactive::Subscription whenConsented(reactive::Container& container, std::function<void()> action)
+{
+    auto pending = std::make_shared<std::function<void()>>(std::move(action));
+    return container.listen(providers::networkConsentProvider,
+                            [pending](const bool*, const bool& agreed) {
+                                if (!agreed || !*pending)
+                                    return;
+                                const std::function<void()> run = std::exchange(*pending, {});
+                                run();
+                            });
+}
+
+QCoro::Task<void> establishRestoredSession(reactive::Container* container)
+{
+    try {
+        (void)co_await container->notifier(authStateProvider)->establishSession();
+    } catch (...) {
+        reportStep("auth restore failed");
     }
 }
 
@@ -247,8 +270,16 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
 
     container.notifier(injectedTokenStorageProvider)->set(m_tokenStorage);
     try {
-        if (co_await m_tokenStorage->readToken())
-            (void)co_await container.notifier(authStateProvider)->establishSession();
+        if (co_await m_tokenStorage->readToken()) {
+            // Restoring the session asks the panel, so a token found before the user agreed
+            // (one an earlier edition left) waits for the agreement.
+            if (container.read(providers::networkConsentProvider))
+                (void)co_await container.notifier(authStateProvider)->establishSession();
+            else
+                m_consentWait = module_steps::whenConsented(container, [host = &container] {
+                    reactive::spawn(module_steps::establishRestoredSession(host), "auth restore");
+                });
+        }
     } catch (...) {
         module_steps::reportStep("auth restore failed");
     }

@@ -108,6 +108,8 @@ private:
     std::unique_ptr<XboardNetworkObserver> m_network;
     reactive::Subscription m_authListener;
     std::vector<reactive::Subscription> m_initialisedWaits;
+    // The restore of a stored session that waits for the user's agreement.
+    reactive::Subscription m_consentWait;
     std::shared_ptr<xboard::TokenStorage> m_tokenStorage;
     bool m_backgroundStarted = false;
 };

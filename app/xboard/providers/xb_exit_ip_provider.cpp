@@ -1,6 +1,7 @@
 #include "app/xboard/providers/xb_exit_ip_provider.h"
 
 #include "app/providers/derived_config.h"
+#include "app/providers/network_consent.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
@@ -48,6 +49,7 @@ XbExitIpState XbExitIpNotifier::build(reactive::Ref& ref)
                [this](const providers::RouteState* previous, const providers::RouteState& next) {
                    onRoute(previous, next);
                });
+    ref.listen(providers::networkConsentProvider, lookUpAfresh);
     ref.listen(providers::appVisibleProvider,
                [this](const bool*, const bool& visible) { onVisibility(visible); });
     // Acquired after the build: the tracker may notify at once, and this holder is not yet
@@ -73,7 +75,9 @@ void XbExitIpNotifier::refresh(Refresh how)
     const std::optional<XbExitIpResult> kept = how.preserveResult ? state().result : std::nullopt;
     m_needsRefresh = true;
     cancelPending();
-    if (!isVisible()) {
+    // The echo services are outside parties, asked neither while no one looks nor before the
+    // user agreed to anything going out.
+    if (!isVisible() || !m_container->read(providers::networkConsentProvider)) {
         setState({.loading = false, .failed = false, .result = kept});
         return;
     }

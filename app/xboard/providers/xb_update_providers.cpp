@@ -1,6 +1,7 @@
 #include "app/xboard/providers/xb_update_providers.h"
 
 #include "app/providers/app_path_provider.h"
+#include "app/providers/network_consent.h"
 #include "app/settings/app_path.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/services/endpoints/endpoint_race_controller.h"
@@ -156,6 +157,10 @@ ContainerUpdateChecks::~ContainerUpdateChecks() = default;
 
 QCoro::Task<void> ContainerUpdateChecks::runAutomatic(bool startup)
 {
+    // An automatic check never comes before the user agreed; the first one after it comes
+    // with the panel's background start.
+    if (!m_container.read(providers::networkConsentProvider))
+        return []() -> QCoro::Task<void> { co_return; }();
     return m_service->runAutomatic(
         m_adapters->client(m_container.read(xboardSdkProvider)),
         m_adapters->race(m_container.read(injectedRaceControllerProvider)), startup);

@@ -289,6 +289,7 @@ struct TestPanel::Shared {
     int waiting = 0;
     std::map<std::string, std::deque<Script>> queued;
     std::map<std::string, Script> sticky;
+    std::map<std::string, Responder> responders;
     std::map<std::string, std::vector<RecordedRequest>> recorded;
     std::optional<std::string> token;
 };
@@ -341,6 +342,12 @@ void TestPanel::script(const std::string& route, Script script)
     std::lock_guard lock(m_shared->mutex);
     m_shared->releasedUntilRearmed = m_shared->releasedUntilRearmed && !script.hang;
     m_shared->sticky[route] = std::move(script);
+}
+
+void TestPanel::respond(const std::string& route, Responder responder)
+{
+    std::lock_guard lock(m_shared->mutex);
+    m_shared->responders[route] = std::move(responder);
 }
 
 void TestPanel::queue(const std::string& route, Script script)
@@ -425,6 +432,9 @@ void TestPanel::handle(const void* rawRequest, void* rawResponse)
         } else if (m_shared->token && request.path.starts_with("/api/v1/user/") &&
                    authorization != "Bearer " + *m_shared->token) {
             script = Script::refusal(403, "未登录或登陆已过期");
+        } else if (const auto responder = m_shared->responders.find(route);
+                   responder != m_shared->responders.end()) {
+            script = responder->second(recorded);
         } else if (const Json body = defaultBody(route); !body.is_null()) {
             script = Script::json(body);
         } else {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -71,6 +72,11 @@ public:
 
     // Answers every later request of route with script.
     void script(const std::string& route, Script script);
+    // Answers every later request of route with what responder makes of it, unless a script
+    // of the route is given too. The responder runs on the server's thread, one at a time with
+    // the panel's own bookkeeping, and must not call the panel.
+    using Responder = std::function<Script(const RecordedRequest&)>;
+    void respond(const std::string& route, Responder responder);
     // Answers the next request of route with script; queued scripts go first, in order.
     void queue(const std::string& route, Script script);
     void requireToken(const std::string& token);

@@ -1,25 +1,19 @@
 #include "app/xboard/pages/settings/xb_native_pages.h"
 
-#include "app/l10n/app_localizations.h"
+#include "app/pages/editor/quick_editor_page.h"
 #include "app/providers/navigation_state.h"
 #include "app/ui/navigation_item_parts.h"
-#include "app/ui/scaffold/base_scaffold.h"
 #include "app/views/backup_and_restore/backup_and_restore_view.h"
+#include "app/views/config/advanced_config_view.h"
 #include "app/views/connection/requests_view.h"
+#include "app/views/general/general_view.h"
 #include "app/views/navigation/empty_section.h"
 #include "app/views/theme/theme_view.h"
 
 #include "reactive/container.h"
-#include "toolkit/widgets/layout_components.h"
 
 namespace xbpanel {
 namespace {
-
-toolkit::ComponentPtr titledEmptyPage(const std::string& title)
-{
-    return std::make_shared<ui::BaseScaffold>(
-        QString::fromStdString(title), toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt));
-}
 
 // What the core's navigation builds for the section, or its empty page when it builds nothing.
 toolkit::ComponentPtr sectionView(models::PageLabel label, reactive::Container& container,
@@ -52,9 +46,11 @@ toolkit::ComponentPtr xbNativePageView(XbNativePage page, reactive::Container& c
     case XbNativePage::Backup:
         return std::make_shared<views::BackupAndRestoreView>(container);
     case XbNativePage::General:
-        return titledEmptyPage(l10n::AppLocalizations::of(context).general());
+        return std::make_shared<views::GeneralView>(container,
+                                                    editor_page::quickEditorPage(container));
     case XbNativePage::Advanced:
-        return titledEmptyPage(l10n::AppLocalizations::of(context).advancedConfig());
+        return std::make_shared<views::AdvancedConfigView>(container,
+                                                           editor_page::quickEditorPage(container));
     }
     return nullptr;
 }

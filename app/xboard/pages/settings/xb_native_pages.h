@@ -23,9 +23,9 @@ enum class XbNativePage {
     Advanced
 };
 
-// The core client's view of `page`: its own where the core screens have one (the requests page
-// with a fixed feed, the section its navigation gives for the resources), else the titled empty
-// page the core shows for it.
+// The core client's own view of `page`: the requests page with a fixed feed, the section its
+// navigation gives for the resources (its empty section when the navigation builds none), and
+// the pages the core's tools open, whose list editors quick edit in the core's code editor.
 [[nodiscard]] toolkit::ComponentPtr
 xbNativePageView(XbNativePage page, reactive::Container& container, toolkit::BuildContext& context);
 

@@ -72,10 +72,11 @@ private:
     void log(std::string entry) { trace.push_back(std::move(entry)); }
 };
 
-const Trace kStart = {"updateTray", "autoUpdateProfiles"};
-const Trace kAfterGate = {"startCore",       "compileStaleRuleSets",      "startOnLaunch",
-                          "initialised",     "updateDueResources",        "syncMitmModules",
-                          "markBootHealthy", "refreshLocationPermissions"};
+const Trace kStart = {"updateTray"};
+// The steps after the disclaimer without the update check of the build without the panel.
+const Trace kAfterGate = {"autoUpdateProfiles", "startCore",       "compileStaleRuleSets",
+                          "startOnLaunch",      "initialised",     "updateDueResources",
+                          "syncMitmModules",    "markBootHealthy", "refreshLocationPermissions"};
 
 Trace joined(std::initializer_list<Trace> parts)
 {
@@ -111,10 +112,10 @@ TEST_F(BootstrapTest, RunsTheStepsInOrderAndChecksForUpdatesOnlyWithoutThePanel)
     steps.current.panelEnabled = false;
     steps.current.silentLaunch = true;
     steps.current.autoLaunch = true;
-    EXPECT_EQ(run(),
-              joined({kStart,
-                      {"clearUpdateFiles", "checkUpdateAutomatically", "register", "hideWindow"},
-                      kAfterGate}));
+    EXPECT_EQ(run(), joined({kStart,
+                             {"clearUpdateFiles", "register", "hideWindow", "autoUpdateProfiles",
+                              "checkUpdateAutomatically"},
+                             Trace(kAfterGate.begin() + 1, kAfterGate.end())}));
 }
 
 TEST_F(BootstrapTest, RunsOnceAProcessAndAgainOnlyAfterAFailedRun)
@@ -180,7 +181,16 @@ TEST_F(BootstrapTest, TheDisclaimerGate)
             qunsetenv("PELAXON_ACCEPT_DISCLAIMER");
         const Trace trace = run();
         const auto gate = std::ranges::find(trace, "showWindow") + 1;
-        const Trace expected = c.continues ? joined({c.gate, kAfterGate}) : c.gate;
+        const Trace updateCheck =
+            c.panel ? Trace{} : Trace{kAfterGate.front(), "checkUpdateAutomatically"};
+        const Trace expected =
+            !c.continues ? c.gate
+            : c.panel
+                ? joined({c.gate, kAfterGate})
+                : joined({c.gate, updateCheck, Trace(kAfterGate.begin() + 1, kAfterGate.end())});
+        EXPECT_EQ(Trace(trace.begin(), gate),
+                  joined({kStart, c.panel ? Trace{} : Trace{"clearUpdateFiles"}, {"showWindow"}}))
+            << "nothing that goes out to the network before the answer";
         EXPECT_EQ(Trace(gate, trace.end()), expected);
     }
 }

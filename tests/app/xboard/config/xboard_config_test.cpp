@@ -96,6 +96,44 @@ TEST(XboardConfig, TheSystemSettingReplacesTheBuiltInKeyText)
     EXPECT_FALSE(XboardConfig::shippedWithSystemSettings(settings).bootstrapAesKey);
 }
 
+TEST(XboardConfig, TheSystemSettingsReplaceTheOriginAndBootstrapUrlsOnlyWithWebAddresses)
+{
+    const XboardConfig built = XboardConfig::shipped();
+    const std::string tooLong = "http://127.0.0.1/" + std::string(5000, 'a');
+    struct Case {
+        const char* name;
+        const char* origin;
+        std::string urls;
+        std::string expectedOrigin;
+        std::vector<std::string> expectedUrls;
+    };
+    const Case cases[] = {
+        {"both given",
+         "http://127.0.0.1:8787",
+         "http://127.0.0.1:8787/config.json , https://b/c",
+         "http://127.0.0.1:8787",
+         {"http://127.0.0.1:8787/config.json", "https://b/c"}},
+        {"no scheme", "127.0.0.1:8787", "ftp://127.0.0.1/config.json", built.apiBaseUrl,
+         built.bootstrapUrls},
+        {"no host", "http://", " , ", built.apiBaseUrl, built.bootstrapUrls},
+        {"one bad address spoils the list", "https://panel.example",
+         "https://a/config.json,not an address", "https://panel.example", built.bootstrapUrls},
+        {"too long", "", tooLong, built.apiBaseUrl, built.bootstrapUrls},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir folder;
+        QSettings settings(folder.filePath("system.ini"), QSettings::IniFormat);
+        settings.setValue(kPanelOriginSetting, QString::fromUtf8(row.origin));
+        settings.setValue(kBootstrapUrlsSetting, QString::fromStdString(row.urls));
+        const XboardConfig config = XboardConfig::shippedWithSystemSettings(settings);
+        EXPECT_EQ(config.apiBaseUrl, row.expectedOrigin);
+        EXPECT_EQ(config.subscriptionBaseUrl, row.expectedOrigin);
+        EXPECT_EQ(config.bootstrapUrls, row.expectedUrls);
+        EXPECT_EQ(config.bootstrapAesKey, built.bootstrapAesKey);
+    }
+}
+
 TEST(XboardConfig, BlankServiceIdentifiersCountAsNotConfigured)
 {
     XboardConfig config;

@@ -3,6 +3,7 @@
 #include "app/core/core_event_manager.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/providers/settings_holders.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/xboard/module/xboard_module.h"
@@ -66,6 +67,17 @@ protected:
         config.apiBaseUrl = panel.baseUrl();
         config.subscriptionBaseUrl = "https://subscription.example";
         config.bootstrapUrls = {"https://bootstrap.example"};
+        setAgreed(true);
+    }
+
+    // Every start past the welcome dialog has the user's agreement.
+    void setAgreed(bool agreed)
+    {
+        container.notifier(providers::appSettingProvider)
+            ->update([agreed](models::AppSettingProps settings) {
+                settings.acceptedDisclaimerVersion = agreed ? 1 : 0;
+                return settings;
+            });
     }
 
     void start()
@@ -196,6 +208,19 @@ TEST_F(FilledPortsTest, AResumeAndTheVpnComingOnCheckForUpdatesAtMostOnceADay)
     setVpn(true);
     awaitPublishedCheck();
     EXPECT_EQ(panel.hits(kVersionRoute), 4);
+}
+
+TEST_F(FilledPortsTest, NoAutomaticUpdateCheckGoesOutBeforeTheUserAgreed)
+{
+    setAgreed(false);
+    start();
+    advance(1s);
+    module.onResumed();
+    setVpn(true);
+    advance(25h);
+    module.onResumed();
+    advance(1s);
+    EXPECT_EQ(panel.hits(kVersionRoute), 0);
 }
 
 TEST_F(FilledPortsTest, AnApiEndpointChangeRepeatsAFailedCheckOnTheNewEndpoint)

@@ -1,10 +1,11 @@
 #include "app/xboard/pages/settings/xb_settings_page.h"
 
 #include "app/common/installation.h"
+#include "app/providers/http_overrides_provider.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
 #include "app/ui/localizations_scope.h"
-#include "app/ui/scaffold/base_scaffold.h"
+#include "app/views/backup_and_restore/backup_and_restore_view.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/navigation/empty_section.h"
 #include "app/views/theme/theme_view.h"
@@ -78,7 +79,9 @@ protected:
         };
         test_support::resultOf(reporting.startFromConfig(config, read, SharePreference::Yes));
         m_container = std::make_unique<reactive::Container>(
-            std::vector<reactive::Override>{panelConfigProvider.overrideWithValue(config)},
+            std::vector<reactive::Override>{
+                panelConfigProvider.overrideWithValue(config),
+                providers::httpOverridesProvider.overrideWithValue(nullptr)},
             m_view->timers());
         m_container->notifier(panelPreferencesProvider)->set(&preferences);
     }
@@ -288,16 +291,18 @@ TEST_F(SettingsPageTest, EachRowOpensItsCorePageOnTheNavigatorAndBackReturnsToTh
             return pages.size() == 1 && pages.front().first->feed() == feed;
         };
     };
-    const auto titled = [this](const char* title) {
-        return [this, title] { return shows(title) && all<ui::BaseScaffold>().size() == 1; };
+    // The page the core client's tools open, with a row of its own.
+    const auto corePage = [this](const char* title, const char* row) {
+        return [this, title, row] { return shows(title) && shows(row); };
     };
     const Case cases[] = {
         {"请求", feedShown(models::RequestFeed::Recent)},
         {"连接", feedShown(models::RequestFeed::Live)},
         {"资源", [this] { return all<navigation::EmptySection>().size() == 1; }},
         {"主题", [this] { return all<views::ThemeView>().size() == 1; }},
-        {"通用设置", titled("General")},
-        {"进阶配置", titled("Advanced configuration")},
+        {"备份与恢复", [this] { return all<views::BackupAndRestoreView>().size() == 1; }},
+        {"通用设置", corePage("General", "Startup and background")},
+        {"进阶配置", corePage("Advanced configuration", "Added rules")},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.row);

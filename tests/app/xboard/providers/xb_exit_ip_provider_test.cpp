@@ -53,12 +53,23 @@ protected:
                                       "country_code"}}});
              }))},
         timers};
+    // Every start past the welcome dialog has the user's agreement.
+    const bool agreed = setAgreed(true);
     std::optional<reactive::Subscription> watching =
         container.listen(xbExitIpProvider, [](const auto*, const auto&) {});
 
     const XbExitIpResult address{"203.0.113.9", "NL"};
 
     XbExitIpState shown() { return container.read(xbExitIpProvider); }
+    bool setAgreed(bool agreed)
+    {
+        container.notifier(providers::appSettingProvider)
+            ->update([agreed](models::AppSettingProps settings) {
+                settings.acceptedDisclaimerVersion = agreed ? 1 : 0;
+                return settings;
+            });
+        return agreed;
+    }
     void setVisible(bool visible)
     {
         container.notifier(providers::appVisibleProvider)->setState(visible);
@@ -125,6 +136,28 @@ TEST_F(ExitIpProviderTest, HidingDropsTheLookupAndReturningLooksUpOnlyIfTheLastO
     test_support::drainIdle();
     EXPECT_EQ(echo.hits.load(), 1);
     EXPECT_EQ(shown(), (XbExitIpState{.loading = false, .failed = false, .result = address}));
+}
+
+TEST_F(ExitIpProviderTest, AsksNothingBeforeTheUserAgreedAndLooksUpOnceAgreed)
+{
+    setAgreed(false);
+    test_support::drainIdle();
+    EXPECT_EQ(shown(), (XbExitIpState{.loading = false, .failed = false, .result = std::nullopt}));
+    timers.advance(XbExitIpNotifier::kLookupDelay * 2);
+    test_support::drainIdle();
+    bumpRouteVersion();
+    setVisible(false);
+    setVisible(true);
+    timers.advance(XbExitIpNotifier::kLookupDelay * 2);
+    test_support::drainIdle();
+    EXPECT_EQ(echo.hits.load(), 0);
+
+    setAgreed(true);
+    test_support::drainIdle();
+    EXPECT_TRUE(shown().loading);
+    lookUp();
+    EXPECT_EQ(shown().result, address);
+    EXPECT_EQ(echo.hits.load(), 1);
 }
 
 } // namespace

@@ -243,7 +243,16 @@ protected:
         });
     }
 
-    void bootPanel() { container.notifier(bootstrapReadyProvider)->markTrue(); }
+    // The panel boots once the user agreed in the welcome dialog.
+    void bootPanel()
+    {
+        container.notifier(providers::appSettingProvider)
+            ->update([](models::AppSettingProps settings) {
+                settings.acceptedDisclaimerVersion = 1;
+                return settings;
+            });
+        container.notifier(bootstrapReadyProvider)->markTrue();
+    }
 
     [[nodiscard]] toolkit::RenderBox& boxOf(toolkit::Element* element)
     {
