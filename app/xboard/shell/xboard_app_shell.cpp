@@ -43,7 +43,6 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/safe_area.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/visibility.h"
 
 #include <QDebug>
@@ -82,15 +81,14 @@ private:
     ComponentPtr m_child;
 };
 
-// Shows one child of several and keeps the others built, still and out of sight.
+// Shows one child of several and keeps the others built, still and out of sight and of the
+// keyboard's reach.
 ComponentPtr indexedStack(int shown, const std::vector<ComponentPtr>& children)
 {
     std::vector<ComponentPtr> layers;
-    for (int index = 0; index < int(children.size()); ++index) {
-        const bool hidden = index != shown;
-        layers.push_back(std::make_shared<toolkit::TickerMode>(
-            !hidden, std::make_shared<toolkit::Offstage>(hidden, children[std::size_t(index)])));
-    }
+    for (int index = 0; index < int(children.size()); ++index)
+        layers.push_back(std::make_shared<toolkit::Visibility>(
+            index == shown, children[std::size_t(index)], toolkit::KeepState::Yes));
     return std::make_shared<toolkit::Stack>(std::move(layers), toolkit::Alignment::topLeft,
                                             toolkit::StackFit::Expand);
 }
