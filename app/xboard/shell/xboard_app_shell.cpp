@@ -140,8 +140,14 @@ protected:
                 if (update)
                     offerUpdate();
             }));
-        m_subscriptions.push_back(container.listen(
-            xbIsMobileViewProvider, [this](const auto*, const auto&) { setState(); }));
+        m_subscriptions.push_back(
+            container.listen(xbIsMobileViewProvider, [this](const auto*, const bool& mobile) {
+                // The pages come back on the tab the rail had chosen, as the bar shows it. The
+                // rail's layout has no page view; a controller still in use is on that page.
+                if (mobile && !m_pages->hasClients())
+                    m_pages = std::make_unique<toolkit::PageController>(shownPage());
+                setState();
+            }));
     }
 
     void dispose() override
@@ -157,6 +163,9 @@ protected:
 
 private:
     [[nodiscard]] reactive::Container& container() const { return component().parts().container; }
+
+    // The page of the mobile layout for the current tab: settings has none and shows Home.
+    [[nodiscard]] int shownPage() const { return m_index < kXbSettingsTab ? m_index : kXbHomeTab; }
 
     [[nodiscard]] toolkit::NavigatorState* contentNavigator() const
     {
@@ -209,8 +218,7 @@ private:
                  view,
                  toolkit::SafeEdges{.left = true, .top = true, .right = true, .bottom = false})),
              std::make_shared<XbBottomBar>(
-                 m_index < kXbSettingsTab ? m_index : kXbHomeTab,
-                 [this](int index) { onTabSelected(index); }, xbBottomBarItems())},
+                 shownPage(), [this](int index) { onTabSelected(index); }, xbBottomBarItems())},
             column);
     }
 

@@ -179,6 +179,28 @@ TEST_F(XboardAppShellTest, TheMobileBarSwitchesPagesAndIgnoresTheCurrentTab)
     EXPECT_EQ(tabs.made[0], 1);
 }
 
+TEST_F(XboardAppShellTest, AWindowNarrowedToTheBarTakesItsFirstTap)
+{
+    for (const char* before : {"首页", "节点", "我的", "设置"}) {
+        SCOPED_TRACE(before);
+        showCounted(kDesktop);
+        ASSERT_TRUE(tapText(QString::fromUtf8(before)));
+        resize(kWidestMobile);
+        const auto mine = test_support::findShownText(*view, QStringLiteral("我的"),
+                                                      QRectF(QPointF(), kWidestMobile));
+        ASSERT_TRUE(mine);
+        view->tap(mine->bounds.center());
+        // Frame by frame, as a window draws, so that the move passes the middle page.
+        for (int frame = 0; frame < 60; ++frame)
+            view->advance(std::chrono::milliseconds(16));
+        EXPECT_EQ(selectedBarSlot(), 2);
+        EXPECT_TRUE(shows(QStringLiteral("tab 2")));
+        EXPECT_FALSE(shows(QStringLiteral("tab 1")));
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view->advance(std::chrono::seconds(1));
+    }
+}
+
 TEST_F(XboardAppShellTest, UnderReducedMotionPagesJumpAndTheBarDoesNotAnimate)
 {
     showCounted(kWidestMobile);
