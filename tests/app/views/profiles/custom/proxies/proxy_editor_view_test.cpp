@@ -214,6 +214,18 @@ TEST_F(ProxyEditorViewTest, AnOutOfRangePortAndAnEmptyRequiredFieldAreRefusedBef
     EXPECT_TRUE(query(database::CustomProxiesDao::all()).empty());
 }
 
+TEST_F(ProxyEditorViewTest, PickingACipherStoresItAndClosesItsSheet)
+{
+    openPage();
+    openNew();
+    editor.tap(QStringLiteral("Cipher"));
+    ASSERT_TRUE(editor.shows(QStringLiteral("2022-blake3-aes-128-gcm"))) << "the sheet is open";
+    editor.tap(QStringLiteral("2022-blake3-aes-128-gcm"));
+    EXPECT_EQ(edited().map()["cipher"], "2022-blake3-aes-128-gcm");
+    EXPECT_FALSE(editor.shows(QStringLiteral("aes-256-gcm"))) << "the sheet has closed";
+    EXPECT_TRUE(rowShows(QStringLiteral("Cipher"), QStringLiteral("2022-blake3-aes-128-gcm")));
+}
+
 TEST_F(ProxyEditorViewTest, DirectMarksTheNameAtOnceAndThePortStoresANumber)
 {
     openPage();
