@@ -122,8 +122,17 @@ std::optional<std::string> fileNameFromContentDisposition(const std::optional<st
                 text.substr(begin, end == std::string::npos ? end : end - begin));
         }
     }
-    if (const auto plain = parameters.find("filename"); plain != parameters.end())
-        return plain->second;
+    if (const auto plain = parameters.find("filename"); plain != parameters.end()) {
+        // Servers that name the download after its URL leave the URL's escapes in the plain
+        // name; escapes that decode to UTF-8 are read so, any other text stands as it is.
+        if (!plain->second)
+            return plain->second;
+        try {
+            return percentDecodedUtf8(*plain->second);
+        } catch (const MalformedHeaderValue&) {
+            return plain->second;
+        }
+    }
     return std::nullopt;
 }
 

@@ -20,7 +20,8 @@ public:
 
 // The file name a download offers: the extended "filename*" parameter (the part after the
 // first "''", percent-decoded as UTF-8; the character set is not looked at) when it has that
-// form, else "filename" as it stands, untrimmed; none without either or without a header.
+// form, else "filename" untrimmed, percent-decoded when its escapes make UTF-8 and as it stands
+// otherwise; none without either or without a header.
 // Parameter names compare in lower case. Throws MalformedHeaderValue.
 [[nodiscard]] std::optional<std::string>
 fileNameFromContentDisposition(const std::optional<std::string>& value);

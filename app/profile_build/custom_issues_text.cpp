@@ -32,6 +32,8 @@ std::string customIssueText(const l10n::AppLocalizations& messages,
         return messages.customIssueDuplicateName(issue.name);
     case CoreRejected:
         return messages.customIssueCoreRejected(issue.message);
+    case InvalidField:
+        return issue.message;
     case MissingProxies:
         return messages.customIssueMissingProxies(joined(issue.names, ", "));
     case MissingProviders:

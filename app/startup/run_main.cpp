@@ -39,7 +39,9 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
     }
     steps.openPreferences();
     co_await steps.startCrashReporting();
-    co_await steps.importLegacyTokenRecord();
+    const bool panel = steps.isPanelEnabled();
+    if (panel)
+        co_await steps.importLegacyTokenRecord();
     co_await steps.initNativeLibrary();
     const int windowsVersion = co_await steps.windowsMajorVersion();
     steps.createProcessServices();
@@ -53,15 +55,18 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
                                   models::LogLevel::Warning);
     }
     steps.installHttpOverrides(*container);
-    try {
-        co_await steps.bootPanelModule(*container);
-    } catch (...) {
-        xbpanel::SentryBootstrap::captureSwallowed(std::current_exception(),
-                                                   reactive::StackTrace::capture().text(),
-                                                   "main Xboard bootstrap");
+    if (panel) {
+        try {
+            co_await steps.bootPanelModule(*container);
+        } catch (...) {
+            xbpanel::SentryBootstrap::captureSwallowed(std::current_exception(),
+                                                       reactive::StackTrace::capture().text(),
+                                                       "main Xboard bootstrap");
+        }
     }
     steps.runRootView(*container);
-    reactive::spawn(bootPanelInBackground(steps, *container), "bootstrapAsync");
+    if (panel)
+        reactive::spawn(bootPanelInBackground(steps, *container), "bootstrapAsync");
 }
 
 } // namespace run_main

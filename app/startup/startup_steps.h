@@ -32,6 +32,9 @@ public:
     virtual void openPreferences() = 0;
     // Makes the panel configuration current and starts crash reporting; never throws.
     virtual QCoro::Task<void> startCrashReporting() = 0;
+    // Whether this build runs the panel edition; read once the panel configuration is current.
+    // Without it, no step of the panel (its login record, its module) runs.
+    [[nodiscard]] virtual bool isPanelEnabled() const = 0;
     virtual QCoro::Task<void> importLegacyTokenRecord() = 0;
     virtual QCoro::Task<void> initNativeLibrary() = 0;
     // 0 where the system is not Windows or its version cannot be read.

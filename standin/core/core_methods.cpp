@@ -571,11 +571,17 @@ Json CoreMethods::proxiesData() const
     return {{"proxies", proxies}, {"all", all}};
 }
 
+QString CoreMethods::spillPath(const QString& suffix) const
+{
+    // The folder is the core's own, made on first use as the rule sets' is.
+    const QString folder = QDir(m_homeDir).filePath(QStringLiteral("responses"));
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QUuid::createUuid().toString(QUuid::Id128) + suffix);
+}
+
 Json CoreMethods::spill(const std::string& content) const
 {
-    const QString path = QDir(m_homeDir).filePath(QStringLiteral("responses/") +
-                                                  QUuid::createUuid().toString(QUuid::Id128) +
-                                                  QStringLiteral(".txt"));
+    const QString path = spillPath(QStringLiteral(".txt"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content.data(), qint64(content.size())) < 0)
         throw CoreError("spill_failed", "unable to write " + path.toStdString());

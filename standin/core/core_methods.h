@@ -35,6 +35,8 @@ public:
     void handle(const std::string& method, const Json& arguments, Reply reply);
 
     [[nodiscard]] const QString& homeDir() const { return m_homeDir; }
+    // A new file name in the spill folder of the home folder, which is made when missing.
+    [[nodiscard]] QString spillPath(const QString& suffix) const;
     [[nodiscard]] MixedProxy& proxy() { return m_proxy; }
     [[nodiscard]] bool isLogging() const { return m_logging; }
 

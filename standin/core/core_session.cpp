@@ -240,12 +240,8 @@ void CoreSession::sendReply(const Json& id, std::string text)
         sendFrame(QByteArray("{\"id\":\"\xff\"}"));
     if (qsizetype(text.size()) > m_faults.spillBytes && !m_methods.homeDir().isEmpty()) {
         const QByteArray forcedPath = faults::text("OMBREL_STANDIN_SPILL_PATH");
-        const QString path = forcedPath.isEmpty()
-                                 ? QDir(m_methods.homeDir())
-                                       .filePath(QStringLiteral("responses/") +
-                                                 QUuid::createUuid().toString(QUuid::Id128) +
-                                                 QStringLiteral(".json"))
-                                 : QString::fromLocal8Bit(forcedPath);
+        const QString path = forcedPath.isEmpty() ? m_methods.spillPath(QStringLiteral(".json"))
+                                                  : QString::fromLocal8Bit(forcedPath);
         QFile file(path);
         if (file.open(QIODevice::WriteOnly) &&
             file.write(text.data(), qint64(text.size())) == qint64(text.size())) {

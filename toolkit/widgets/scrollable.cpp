@@ -331,7 +331,10 @@ private:
 
     KeyEventResult handleKey(const KeyEvent& event)
     {
-        if (!m_position || !event.isDownOrRepeat() || !m_position->hasContentDimensions())
+        // A scrollable whose physics refuse the user's offset moves only by its owner's hand;
+        // the keys go on to whatever scrolls around it.
+        if (!m_position || !event.isDownOrRepeat() || !m_position->hasContentDimensions() ||
+            !m_position->shouldAcceptUserOffset())
             return KeyEventResult::Ignored;
         const double page = m_position->viewportDimension();
         double delta = 0.0;

@@ -22,7 +22,8 @@ private:
 enum class KeepState { No, Yes };
 
 // Shows or hides its child. A hidden child is dropped, or, when its state is kept, stays in the
-// tree offstage with its tickers muted, so that it comes back as it was.
+// tree offstage with its tickers muted and its focus nodes out of reach, so that it comes back
+// as it was.
 class Visibility final : public StatelessComponent {
 public:
     Visibility(bool visible, ComponentPtr child, KeepState keepState = KeepState::No, Key key = {})

@@ -78,6 +78,9 @@ std::optional<NamedUrlIssue> NamedUrlForm::singleIssue() const
     }
     if (auto message = urlIssue(m_url))
         return NamedUrlIssue{NamedUrlField::Url, std::move(*message)};
+    // The batch skips a link that is there already; a single link says so instead.
+    if (m_options.existing.contains(trimmed(m_url)))
+        return NamedUrlIssue{NamedUrlField::Url, m_messages->existsTip(m_urlLabel)};
     return std::nullopt;
 }
 

@@ -42,6 +42,14 @@ struct SelectionSection {
     SubtitleOf subtitleOf;
 };
 
+// What a tap on a value does to the sheet beyond reporting it.
+enum class AfterPick {
+    // The sheet stays and shows the new current value; several picks may follow.
+    Stay,
+    // A single choice: the sheet closes once the value is reported.
+    Close,
+};
+
 template <typename T>
 struct SelectionSheetOptions {
     QString title;
@@ -59,6 +67,7 @@ struct SelectionSheetOptions {
     std::shared_ptr<const lumiq::NullStatus> emptyState = nullptr;
     // Each picked value leaves the list; picking the last one closes the sheet.
     bool consuming = false;
+    AfterPick afterPick = AfterPick::Stay;
 };
 
 // How long a picked value takes to leave in the consuming mode.
@@ -365,8 +374,17 @@ private:
         const SelectionSheetOptions<T>& options = this->component().options();
         if (options.onSelect)
             options.onSelect(value);
-        if (!options.consuming || !this->isMounted())
+        if (!this->isMounted())
             return;
+        if (options.afterPick == AfterPick::Close) {
+            selection_detail::closeSelection(this->context());
+            return;
+        }
+        if (!options.consuming) {
+            // The current value is read on every build.
+            this->setState();
+            return;
+        }
         if (transitions().isLeaving(value))
             return;
         const bool last = std::ranges::all_of(options.sections, [&](const auto& section) {

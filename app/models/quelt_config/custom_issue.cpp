@@ -32,7 +32,7 @@ constexpr std::string_view kCaseNames[] = {
     "noProxySource",  "groupLoop",      "invalidEmptyFallback",
     "invalidFilter",  "invalidPayload", "missingRuleSet",
     "missingSubRule", "missingTarget",  "missingDialer",
-    "dialerLoop",
+    "dialerLoop",     "invalidField",
 };
 
 } // namespace
@@ -55,6 +55,13 @@ CustomIssue CustomIssue::duplicateName(std::string name)
 CustomIssue CustomIssue::coreRejected(std::string message)
 {
     CustomIssue issue = issueOf(CustomIssueKind::CoreRejected);
+    issue.message = std::move(message);
+    return issue;
+}
+
+CustomIssue CustomIssue::invalidField(std::string message)
+{
+    CustomIssue issue = issueOf(CustomIssueKind::InvalidField);
     issue.message = std::move(message);
     return issue;
 }
@@ -135,6 +142,7 @@ std::string CustomIssue::toString() const
     case CustomIssueKind::NoProxySource:
         return text + "()";
     case CustomIssueKind::CoreRejected:
+    case CustomIssueKind::InvalidField:
         return text + "(message: " + message + ")";
     case CustomIssueKind::MissingProxies:
     case CustomIssueKind::MissingProviders:

@@ -25,6 +25,7 @@ enum class CustomIssueKind {
     MissingTarget,
     MissingDialer,
     DialerLoop,
+    InvalidField,
 };
 
 // One problem of a custom profile's group, rule, dialer or override. Each kind uses only
@@ -42,6 +43,9 @@ struct CustomIssue {
     [[nodiscard]] static CustomIssue reservedName(std::string name);
     [[nodiscard]] static CustomIssue duplicateName(std::string name);
     [[nodiscard]] static CustomIssue coreRejected(std::string message);
+    // A field of a custom proxy that is empty though its type needs it, or out of its range;
+    // the message says so in the user's words.
+    [[nodiscard]] static CustomIssue invalidField(std::string message);
     [[nodiscard]] static CustomIssue missingProxies(std::vector<std::string> names);
     [[nodiscard]] static CustomIssue missingProviders(std::vector<std::string> names);
     [[nodiscard]] static CustomIssue noProxySource();

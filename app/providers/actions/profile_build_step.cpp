@@ -7,6 +7,7 @@
 #include "app/core/core_handler_interface.h"
 #include "app/models/common/stored_item_paths.h"
 #include "app/models/common/trimmed_text.h"
+#include "app/models/core/profile_base.h"
 #include "app/models/quelt_config/dialer_graph.h"
 #include "app/models/record/json_parse.h"
 #include "app/profile_build/profile_build.h"
@@ -80,9 +81,18 @@ struct ProxySection {
     models::ProxyDefinitions definitions;
 };
 
-models::ConfigCounts sum(const models::ConfigCounts& a, const models::ConfigCounts& b)
+// The overlay is built from the base's configuration, so a list the core left in it is counted
+// there already; only the lists the core kept back are added from the base's counts.
+models::ConfigCounts withBaseCounts(const models::ConfigCounts& overlay,
+                                    const models::ProfileBase& base)
 {
-    return {a.groups + b.groups, a.proxies + b.proxies, a.rules + b.rules};
+    const records::Json& config = base.config.value;
+    const auto keptBack = [&config](const char* key, std::int64_t count) {
+        return config.is_object() && config.contains(key) ? 0 : count;
+    };
+    return {overlay.groups + keptBack("proxy-groups", base.proxyGroups),
+            overlay.proxies + keptBack("proxies", base.proxies),
+            overlay.rules + keptBack("rules", base.rules)};
 }
 
 } // namespace
@@ -170,7 +180,7 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
         co_return built;
     }
     built.base = models::SetupBase{profileFile(profileId), built.yaml};
-    built.counts = sum({base->proxyGroups, base->proxies, base->rules}, made.counts);
+    built.counts = withBaseCounts(made.counts, *base);
     built.md5 = common::md5Hex(made.md5 + base->digest);
     co_return built;
 }

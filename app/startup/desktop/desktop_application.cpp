@@ -252,6 +252,8 @@ public:
             xbpanel::SharePreference::Yes);
     }
 
+    [[nodiscard]] bool isPanelEnabled() const override { return m_services.panelConfig().enabled; }
+
     QCoro::Task<void> importLegacyTokenRecord() override
     {
         settings::PreferenceCache* cache = co_await m_services.preferences().cache();

@@ -75,15 +75,17 @@ protected:
         m_physics = std::make_shared<lumiq::FollowEndScrollPhysics>(
             [list = &component().list()] { return list->state().value().autoScrollToEnd; });
         m_listListener = component().list().state().addListener([this] { setState([] {}); });
-        m_filterListener = component().filters().state().addListener([this] { setState([] {}); });
-        // The list's rows are measured only once laid out, so the end is reached after the
-        // first frame, for a host's controller and for the feed's own.
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            const std::shared_ptr<bool> live = alive.lock();
-            toolkit::ScrollController* scroll = scrollController();
-            if (live && *live && scroll->hasClients())
-                scroll->jumpTo(scroll->position().maxScrollExtent());
+        m_grouped = isGrouped();
+        m_filterListener = component().filters().state().addListener([this] {
+            // Grouping on or off puts another list under the controller, which starts it where
+            // the controller starts every list; it opens at the newest, as the feed does.
+            if (const bool grouped = isGrouped(); grouped != m_grouped) {
+                m_grouped = grouped;
+                showNewestAfterFrame();
+            }
+            setState([] {});
         });
+        showNewestAfterFrame();
     }
     void dispose() override
     {
@@ -93,6 +95,27 @@ protected:
     }
 
 private:
+    [[nodiscard]] bool isGrouped() const
+    {
+        return component().filters().state().value().grouping.has_value();
+    }
+
+    // The list's rows are measured only once laid out, so the end is reached after the frame,
+    // for a host's controller and for the feed's own. A list that is going may still share the
+    // controller while it fades out; each list goes to its own end.
+    void showNewestAfterFrame()
+    {
+        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
+            const std::shared_ptr<bool> live = alive.lock();
+            if (!live || !*live)
+                return;
+            for (toolkit::ScrollPosition* position : scrollController()->positions())
+                if (position->hasContentDimensions())
+                    position->jumpTo(position->maxScrollExtent());
+        });
+        scheduler().scheduleFrame();
+    }
+
     toolkit::ScrollController* scrollController() const
     {
         return component().scrollController() ? component().scrollController() : m_ownScroll.get();
@@ -146,6 +169,7 @@ private:
     common::SearchHaystackCache m_haystacks;
     toolkit::ListenerId m_listListener = 0;
     toolkit::ListenerId m_filterListener = 0;
+    bool m_grouped = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

@@ -43,7 +43,6 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/safe_area.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/visibility.h"
 
 #include <QDebug>
@@ -82,15 +81,14 @@ private:
     ComponentPtr m_child;
 };
 
-// Shows one child of several and keeps the others built, still and out of sight.
+// Shows one child of several and keeps the others built, still and out of sight and of the
+// keyboard's reach.
 ComponentPtr indexedStack(int shown, const std::vector<ComponentPtr>& children)
 {
     std::vector<ComponentPtr> layers;
-    for (int index = 0; index < int(children.size()); ++index) {
-        const bool hidden = index != shown;
-        layers.push_back(std::make_shared<toolkit::TickerMode>(
-            !hidden, std::make_shared<toolkit::Offstage>(hidden, children[std::size_t(index)])));
-    }
+    for (int index = 0; index < int(children.size()); ++index)
+        layers.push_back(std::make_shared<toolkit::Visibility>(
+            index == shown, children[std::size_t(index)], toolkit::KeepState::Yes));
     return std::make_shared<toolkit::Stack>(std::move(layers), toolkit::Alignment::topLeft,
                                             toolkit::StackFit::Expand);
 }
@@ -142,8 +140,14 @@ protected:
                 if (update)
                     offerUpdate();
             }));
-        m_subscriptions.push_back(container.listen(
-            xbIsMobileViewProvider, [this](const auto*, const auto&) { setState(); }));
+        m_subscriptions.push_back(
+            container.listen(xbIsMobileViewProvider, [this](const auto*, const bool& mobile) {
+                // The pages come back on the tab the rail had chosen, as the bar shows it. The
+                // rail's layout has no page view; a controller still in use is on that page.
+                if (mobile && !m_pages->hasClients())
+                    m_pages = std::make_unique<toolkit::PageController>(shownPage());
+                setState();
+            }));
     }
 
     void dispose() override
@@ -159,6 +163,9 @@ protected:
 
 private:
     [[nodiscard]] reactive::Container& container() const { return component().parts().container; }
+
+    // The page of the mobile layout for the current tab: settings has none and shows Home.
+    [[nodiscard]] int shownPage() const { return m_index < kXbSettingsTab ? m_index : kXbHomeTab; }
 
     [[nodiscard]] toolkit::NavigatorState* contentNavigator() const
     {
@@ -211,8 +218,7 @@ private:
                  view,
                  toolkit::SafeEdges{.left = true, .top = true, .right = true, .bottom = false})),
              std::make_shared<XbBottomBar>(
-                 m_index < kXbSettingsTab ? m_index : kXbHomeTab,
-                 [this](int index) { onTabSelected(index); }, xbBottomBarItems())},
+                 shownPage(), [this](int index) { onTabSelected(index); }, xbBottomBarItems())},
             column);
     }
 

@@ -22,6 +22,10 @@ TEST(ContentDisposition, OffersTheFileName)
         {"names in any case", "attachment; FILENAME=x.yaml", "x.yaml"},
         {"no two apostrophes", "attachment; filename*=UTF-8'en'x.yaml; filename=z.yaml", "z.yaml"},
         {"untrimmed", "attachment;filename=\" x \"", " x "},
+        {"plain name with a URL's escapes", "attachment; filename=Tour%20Cloud.yaml",
+         "Tour Cloud.yaml"},
+        {"plain name with a lone percent", "attachment; filename=\"100%.yaml\"", "100%.yaml"},
+        {"plain name whose escapes are no UTF-8", "attachment; filename=a%FF.yaml", "a%FF.yaml"},
         {"no parameter", "attachment", std::nullopt},
         {"parameter without value", "attachment; filename", std::nullopt},
     };

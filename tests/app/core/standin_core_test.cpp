@@ -156,6 +156,26 @@ TEST(StandinCore, SpilledRepliesArriveWholeAndLeaveNoFiles)
     EXPECT_TRUE(QDir(core.spillDir()).isEmpty());
 }
 
+// A fresh data folder has no spill folder yet: the core makes its own, for a spilled reply and
+// for the configuration it builds.
+TEST(StandinCore, SpillsIntoAFolderItMakesWhenTheDataFolderHasNone)
+{
+    StandinCore core({QStringLiteral("OMBREL_STANDIN_SPILL_BYTES=0")});
+    core.setup(kConfig);
+    ASSERT_TRUE(QDir(core.spillDir()).removeRecursively());
+    EXPECT_EQ(core.call(CoreMethod::ProxyList)["all"].size(), 3u);
+    EXPECT_TRUE(QDir(core.spillDir()).exists());
+
+    ASSERT_TRUE(QDir(core.spillDir()).removeRecursively());
+    const records::Json built =
+        core.call(CoreMethod::ProfileBuild,
+                  {{"path", core.home.filePath(QStringLiteral("config.yaml")).toStdString()}});
+    ASSERT_TRUE(built.is_string());
+    EXPECT_TRUE(
+        core.client.spillFiles().isSpillFile(QString::fromStdString(built.get<std::string>())));
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(built.get<std::string>())));
+}
+
 TEST(StandinCore, FaultsReachCallersAsTheirCodes)
 {
     {

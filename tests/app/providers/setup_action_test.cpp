@@ -283,6 +283,40 @@ TEST_F(SetupActionTest, ASubscriptionBuildsAnOverlayWhoseDigestMixesTheBases)
     EXPECT_FALSE(QFileInfo::exists(paths.configFilePath())) << "a base writes no file";
 }
 
+// A core that leaves the base's lists in its configuration has them counted once, in the
+// overlay built from it.
+TEST_F(SetupActionTest, ABasesListsLeftInItsConfigurationAreCountedOnce)
+{
+    models::Profile url = models::Profile::create(2, "Sub", "http://127.0.0.1:1/sub");
+    test_support::writeFile(paths.profilePath(2), "mixed-port: 7890\n");
+    makeCurrent({url}, 2);
+    states = [](std::optional<std::int64_t> id) {
+        models::SetupState state;
+        state.profileId = id;
+        state.profileType = models::ProfileType::Url;
+        return state;
+    };
+    const records::Json proxy = {{"name", "hk"}, {"type", "direct"}};
+    core.answers[CoreMethod::ProfileBase] = {
+        {"config",
+         {{"proxies", records::Json::array({proxy, {{"name", "jp"}, {"type", "direct"}}})},
+          {"proxy-groups",
+           records::Json::array({{{"name", "G"}, {"type", "select"}, {"proxies", {"hk"}}}})},
+          {"rules", records::Json::array({"DOMAIN,a.example,G", "MATCH,G"})}}},
+        {"digest", "base-digest"},
+        {"match-rules", records::Json::array({"MATCH,G"})},
+        {"proxies", 2},
+        {"proxy-groups", 1},
+        {"rules", 2}};
+
+    EXPECT_TRUE(apply());
+
+    ASSERT_TRUE(global.lastAppliedCounts);
+    EXPECT_EQ(global.lastAppliedCounts->proxies, 2);
+    EXPECT_EQ(global.lastAppliedCounts->groups, 1);
+    EXPECT_EQ(global.lastAppliedCounts->rules, 2);
+}
+
 TEST_F(SetupActionTest, AScriptAnsweringAListFailsTheBuild)
 {
     models::Profile scripted = models::Profile::create(3, "Scripted", "http://127.0.0.1:1/s");

@@ -20,6 +20,7 @@ public:
     std::vector<std::string> trace;
     std::string failing;
     bool lockHeld = true;
+    bool panelEnabled = true;
     reactive::Container* container = reinterpret_cast<reactive::Container*>(this);
 
     void installErrorHook() override { step("installErrorHook"); }
@@ -32,6 +33,7 @@ public:
     QCoro::Task<void> sweepLeftovers() override { co_return step("sweepLeftovers"); }
     void openPreferences() override { step("openPreferences"); }
     QCoro::Task<void> startCrashReporting() override { co_return step("startCrashReporting"); }
+    bool isPanelEnabled() const override { return panelEnabled; }
     QCoro::Task<void> importLegacyTokenRecord() override
     {
         co_return step("importLegacyTokenRecord");
@@ -130,6 +132,17 @@ TEST_F(RunMainTest, TakesEveryStepInOrder)
 {
     resultOf(runMain(steps));
     EXPECT_EQ(steps.trace, kWholeStart);
+}
+
+TEST_F(RunMainTest, WithThePanelOffNoStepOfThePanelRuns)
+{
+    steps.panelEnabled = false;
+    resultOf(runMain(steps));
+    std::vector<std::string> expected = kWholeStart;
+    std::erase_if(expected, [](const std::string& step) {
+        return step == "importLegacyTokenRecord" || step.starts_with("bootPanelModule");
+    });
+    EXPECT_EQ(steps.trace, expected);
 }
 
 TEST_F(RunMainTest, ASecondInstanceExitsAtOnceHavingOpenedNothing)

@@ -944,30 +944,44 @@ TEST(SingleChildScrollView, TakesItsChildsSizeAndIntrinsicsAndScrollsWhatDoesNot
     }
 }
 
-TEST(Keyboard, PageDownMovesOneViewportAroundTheFocus)
+TEST(Keyboard, PageDownMovesOneViewportAroundTheFocusUnlessThePhysicsRefuseTheUser)
 {
-    ScrollController controller;
-    ScrollViewOptions options;
-    options.scrollable.controller = &controller;
-    FocusOptions focus;
-    focus.autofocus = true;
-    auto view = tallViewOf(std::make_shared<ListView>(
-        options, SliverChildBuilderDelegate{[focus](BuildContext&, int index) -> ComponentPtr {
-                                                ComponentPtr row = ConstrainedBox::sized(
-                                                    std::nullopt, 48, testing::filled());
-                                                if (index == 0)
-                                                    row = std::make_shared<KeepAlive>(
-                                                        KeepAliveWhenAway::Yes,
-                                                        std::make_shared<Focus>(focus, row));
-                                                return row;
-                                            },
-                                            100,
-                                            {}}));
-    view->pump();
-    view->pressKey(Qt::Key_PageDown);
-    EXPECT_EQ(controller.offset(), 600.0);
-    view->pressKey(Qt::Key_End);
-    EXPECT_EQ(controller.offset(), 100 * 48.0 - 600.0);
+    struct Case {
+        const char* name;
+        ScrollPhysics::Ptr physics;
+        double afterPageDown;
+        double afterEnd;
+    };
+    const Case cases[] = {
+        {"default", nullptr, 600.0, 100 * 48.0 - 600.0},
+        {"never scrollable", std::make_shared<NeverScrollableScrollPhysics>(), 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScrollController controller;
+        ScrollViewOptions options;
+        options.scrollable.controller = &controller;
+        options.scrollable.physics = c.physics;
+        FocusOptions focus;
+        focus.autofocus = true;
+        auto view = tallViewOf(std::make_shared<ListView>(
+            options, SliverChildBuilderDelegate{[focus](BuildContext&, int index) -> ComponentPtr {
+                                                    ComponentPtr row = ConstrainedBox::sized(
+                                                        std::nullopt, 48, testing::filled());
+                                                    if (index == 0)
+                                                        row = std::make_shared<KeepAlive>(
+                                                            KeepAliveWhenAway::Yes,
+                                                            std::make_shared<Focus>(focus, row));
+                                                    return row;
+                                                },
+                                                100,
+                                                {}}));
+        view->pump();
+        view->pressKey(Qt::Key_PageDown);
+        EXPECT_EQ(controller.offset(), c.afterPageDown);
+        view->pressKey(Qt::Key_End);
+        EXPECT_EQ(controller.offset(), c.afterEnd);
+    }
 }
 
 } // namespace

@@ -24,7 +24,8 @@ using models::CustomIssueKind;
 bool hidesUntilSubmitted(const CustomIssue& issue)
 {
     return issue.kind == CustomIssueKind::NoProxySource ||
-           issue.kind == CustomIssueKind::CoreRejected || issue.kind == CustomIssueKind::EmptyName;
+           issue.kind == CustomIssueKind::CoreRejected ||
+           issue.kind == CustomIssueKind::EmptyName || issue.kind == CustomIssueKind::InvalidField;
 }
 
 // Clears the flag however the save ends.

@@ -7,12 +7,15 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/quelt_config/custom_profile_issues.h"
 #include "app/models/record/ordered_set.h"
+#include "app/presentation/dialogs.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/group_editor.h"
+#include "app/views/profiles/custom/proxy_field_check.h"
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
@@ -33,6 +36,16 @@ std::vector<models::CustomProxy> storedProxies(reactive::Container& scope)
 std::vector<std::string> groupNames(reactive::Container& scope)
 {
     return scope.read(providers::customGroupNamesProvider).value_or(std::vector<std::string>{});
+}
+
+// What the editor itself refuses: the naming issues, then the fields.
+std::vector<CustomIssue> editorIssues(reactive::Container& scope, const models::CustomProxy& proxy)
+{
+    std::vector<CustomIssue> issues =
+        proxyNameIssues(proxy, storedProxies(scope), groupNames(scope));
+    for (CustomIssue& issue : proxyFieldIssues(proxy, providers::dialogsOf(scope).words()))
+        issues.push_back(std::move(issue));
+    return issues;
 }
 
 // The core's verdict on one definition; a call that fails counts as its rejection.
@@ -103,8 +116,7 @@ models::CustomProxy CustomProxyEditor::edited() const
 
 std::vector<CustomIssue> CustomProxyEditor::shownIssues() const
 {
-    std::vector<CustomIssue> issues =
-        proxyNameIssues(edited(), storedProxies(m_scope), groupNames(m_scope));
+    std::vector<CustomIssue> issues = editorIssues(m_scope, edited());
     if (m_coreError)
         issues.push_back(CustomIssue::coreRejected(*m_coreError));
     return visibleIssues(std::move(issues), m_isNew, m_submitted);
@@ -160,8 +172,7 @@ QCoro::Task<ProxySaveOutcome> CustomProxyEditor::saveEditedProxy()
     const auto alive = m_lifetime.watch();
     while (true) {
         models::CustomProxy proxy = edited();
-        std::vector<CustomIssue> issues =
-            proxyNameIssues(proxy, storedProxies(m_scope), groupNames(m_scope));
+        std::vector<CustomIssue> issues = editorIssues(m_scope, proxy);
         if (issues.empty()) {
             auto verdict =
                 coreVerdict(m_scope.read(providers::coreHandlerProvider), proxy.definition.value);

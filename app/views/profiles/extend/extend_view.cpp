@@ -212,6 +212,14 @@ private:
     {
         if (!m_setup)
             return;
+        // Script mode without a script would run the profile as it stands: say what is missing
+        // rather than that it was applied.
+        if (shown.type == models::ExtendType::Script && !shown.scriptId) {
+            const Words& words = m_dialogs->words();
+            m_dialogs->showBanner(words.emptyTip(words.extendScript()),
+                                  presentation::BannerLevel::Warning);
+            return;
+        }
         auto task = applying(std::move(shown));
         reactive::spawn(std::move(task), "extend page");
     }

@@ -125,6 +125,7 @@ private:
                     return changed;
                 });
         };
+        options.afterPick = form::AfterPick::Close;
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
                                 return std::make_shared<form::SelectionSheet<std::string>>(options);

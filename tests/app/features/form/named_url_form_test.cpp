@@ -71,6 +71,19 @@ TEST(NamedUrlForm, SingleModeChecksNameThenLinkAndHandsBackTrimmedTexts)
               (std::vector<NamedUrl>{{"AGE-SECRET-KEY-1", "Home", "https://a.example/sub"}}));
 }
 
+TEST(NamedUrlForm, ASingleLinkThatIsThereAlreadyIsRefused)
+{
+    NamedUrlFormOptions options;
+    options.urlLabel = "Link";
+    options.existing = {"https://a.example/sub"};
+    NamedUrlForm form(std::move(options), namedUrlEnglish());
+    form.setUrl(" https://a.example/sub ");
+    EXPECT_EQ(form.submit(), std::nullopt);
+    EXPECT_EQ(form.pageError(), "Link already exists");
+    form.setUrl("https://a.example/other");
+    EXPECT_EQ(form.submit(), (std::vector<NamedUrl>{{"", "", "https://a.example/other"}}));
+}
+
 TEST(NamedUrlForm, BatchDropsRepeatsCountsExistingAndReportsThreeIssues)
 {
     NamedUrlForm form = batchForm({"https://old.example"});

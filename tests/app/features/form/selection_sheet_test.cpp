@@ -34,7 +34,7 @@ std::vector<QString> numbered(const QString& prefix, int count)
 struct SelectionStage {
     explicit SelectionStage(Sections sections, bool consuming = false,
                             std::optional<QString> emptyText = std::nullopt,
-                            bool reducedMotion = false)
+                            bool reducedMotion = false, AfterPick afterPick = AfterPick::Stay)
         : stage([this] {
               return pelaxon::testing::probe([this](toolkit::BuildContext& at) { home = &at; });
           })
@@ -51,7 +51,8 @@ struct SelectionStage {
             .currentValueOf = [this] { return current; },
             .onSelect = [this](const QString& value) { picked.push_back(value); },
             .emptyText = std::move(emptyText),
-            .consuming = consuming};
+            .consuming = consuming,
+            .afterPick = afterPick};
         route = std::make_shared<toolkit::PageRoute>([options](toolkit::BuildContext&) {
             return std::make_shared<SelectionSheet<QString>>(options);
         });
@@ -202,6 +203,15 @@ TEST(SelectionSheet, PlainTapsOnlyReport)
     EXPECT_EQ(sheet.picked, (std::vector<QString>{"a 1", "a 1"}));
     EXPECT_TRUE(sheet.row("a 1"));
     EXPECT_TRUE(sheet.isOpen());
+}
+
+TEST(SelectionSheet, ASingleChoiceReportsThePickAndCloses)
+{
+    SelectionStage sheet({{"A", numbered("a", 3)}}, false, std::nullopt, false, AfterPick::Close);
+    sheet.open();
+    sheet.stage.tapText("a 1");
+    EXPECT_EQ(sheet.picked, (std::vector<QString>{"a 1"}));
+    EXPECT_FALSE(sheet.isOpen());
 }
 
 TEST(SelectionSheet, ConsumingTheLastRemainingValueClosesTheSheet)

@@ -520,6 +520,26 @@ TEST_F(HomePageTest, WideLayoutsJumpAndTheSectionComesBackWhenItIsVisibleAgain)
     EXPECT_EQ(sectionsShown(), QStringList{"requests"});
 }
 
+// The sections' page view moves only with the sidebar: keys that scroll a list leave it where
+// the sidebar says, and the sidebar's entries keep working.
+TEST_F(HomePageTest, HomeAndEndLeaveTheShownSectionToTheSidebar)
+{
+    show(QSizeF(1280, 720));
+    const QRectF sidebar(0, 0, 230, 720);
+    tapAt(textCentre("Requests", sidebar));
+    ASSERT_EQ(sectionsShown(), QStringList{"requests"});
+    logs[PageLabel::Requests].field.requestFocus();
+    view.advance(100ms);
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        SCOPED_TRACE(key);
+        view.pressKey(key);
+        view.advance(1s);
+        EXPECT_EQ(sectionsShown(), QStringList{"requests"});
+    }
+    tapAt(textCentre("Proxies", sidebar));
+    EXPECT_EQ(sectionsShown(), QStringList{"proxies"});
+}
+
 TEST_F(HomePageTest, APageOpenedInASectionStaysThereOnWideLayouts)
 {
     show(QSizeF(1280, 720));

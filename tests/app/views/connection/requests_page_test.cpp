@@ -196,6 +196,30 @@ TEST_F(RecentRequests, ADetailOpenedFromAGroupedRowShowsTheNewestRecord)
     EXPECT_TRUE(shows("5MB")) << "the download the traffic event reported";
 }
 
+// On the feed's own controller and on a host's.
+TEST_F(RecentRequests, BackFromAGroupingTheFeedShowsTheNewestAndScrolls)
+{
+    addRequests(0, 199);
+    for (toolkit::ScrollController* host :
+         {static_cast<toolkit::ScrollController*>(nullptr), &scroll}) {
+        SCOPED_TRACE(host ? "host's controller" : "own controller");
+        showRecent(host);
+        ASSERT_TRUE(rowTop(199));
+        for (const char* grouping : {"Host", "None"}) {
+            openMoreMenu();
+            tapText("Group by");
+            tapText(grouping);
+            settle();
+        }
+        ASSERT_FALSE(findStarting("host1.example (1)")) << "the groups are gone";
+        const std::optional<double> newest = rowTop(199);
+        ASSERT_TRUE(newest) << "the feed is at its newest request again";
+        view.wheel({640, 400}, {0, -120});
+        settle();
+        EXPECT_NE(rowTop(199), newest) << "the wheel moves the feed";
+    }
+}
+
 TEST_F(RecentRequests, AtRestNothingIsPending)
 {
     addRequests(0, 20);

@@ -173,6 +173,22 @@ TEST_F(ExtendViewTest, ApplyNowHoldsItsButtonThenSaysAppliedAndHides)
     EXPECT_EQ(setups(), applied) << "nothing left to apply";
 }
 
+TEST_F(ExtendViewTest, ApplyNowInScriptModeWithoutAScriptSaysSoAndAppliesNothing)
+{
+    runCurrent(1);
+    const std::size_t before = setups();
+    open(1);
+    tapText("Script");
+    ASSERT_TRUE(shows(kApplyNow));
+    tapText(kApplyNow);
+    settle(1s);
+    const std::vector<std::string> said = presenter->bannerTexts();
+    EXPECT_NE(std::ranges::find(said, "Extend script cannot be empty"), said.end());
+    EXPECT_EQ(std::ranges::find(said, "Applied"), said.end());
+    EXPECT_EQ(setups(), before);
+    EXPECT_TRUE(shows(kApplyNow)) << "still to apply once a script is chosen";
+}
+
 TEST_F(ExtendViewTest, ACurrentProfileThatRunsAnOlderSetupShowsApplyNowAtOnce)
 {
     runCurrent(1);

@@ -42,7 +42,7 @@ public:
 };
 
 // Subscriptions on loopback: "/office" and "/home" serve a configuration with the usage header
-// and count their requests; "/gone" answers 404.
+// and count their requests; "/gone" answers 404; "/Tour%20Cloud.yaml" names its download.
 class ServedSubscriptions {
 public:
     ServedSubscriptions()
@@ -57,6 +57,12 @@ public:
             });
         m_server.server.Get("/gone", [](const httplib::Request&, httplib::Response& response) {
             response.status = 404;
+        });
+        // Named, as some servers do, after the URL's last segment with its escapes.
+        m_server.server.Get("/Tour Cloud.yaml", [](const httplib::Request&,
+                                                   httplib::Response& response) {
+            response.set_header("Content-Disposition", "attachment; filename=Tour%20Cloud.yaml");
+            response.set_content("proxies: []\nrules:\n  - MATCH,DIRECT\n", "text/yaml");
         });
         m_server.start();
     }

@@ -448,6 +448,26 @@ TEST_F(ProfilesViewTest, OneLinkIsAddedAloneAndSeveralGoInOneBatch)
     EXPECT_EQ(served.requests.load(), 4) << "each link downloaded once";
 }
 
+TEST_F(ProfilesViewTest, ADownloadNamedWithTheUrlsEscapesIsLabelledDecoded)
+{
+    Profile laptop = Profile::create(100, "Laptop");
+    laptop.order = 0;
+    store(laptop);
+    show(1000);
+    tapTooltip("Add profile");
+    tapText("Link");
+    settle(1000ms);
+    typeInto(1, QString::fromStdString(served.url("/Tour%20Cloud.yaml")));
+    tapText("Submit");
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profilesProvider).size() == 2u;
+    });
+    const auto added = container.read(providers::profilesProvider);
+    EXPECT_TRUE(std::ranges::any_of(
+        added, [](const Profile& profile) { return profile.label == "Tour Cloud.yaml"; }));
+}
+
 TEST_F(ProfilesViewTest, ExportProposesTheLabelAsAFileName)
 {
     store(urlProfile(1, "home.YML", served.url("/home"), 0));

@@ -378,6 +378,7 @@ private:
         options.labelOf = [](const QString& choice) { return choice; };
         options.currentValueOf = std::move(current);
         options.onSelect = std::move(onSelect);
+        options.afterPick = form::AfterPick::Close;
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
                                 return std::make_shared<form::SelectionSheet<QString>>(options);

@@ -12,6 +12,7 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
+#include "lumiq_ui/focus_ring.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/theme.h"
 
@@ -21,9 +22,11 @@
 #include "reactive/subscription.h"
 
 #include "toolkit/animation/curves.h"
+#include "toolkit/painting/stadium_border.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
@@ -112,10 +115,28 @@ public:
         semantics.label = captions.longLabel;
         semantics.isButton = true;
         semantics.isEnabled = enabled;
-        const ComponentPtr button = std::make_shared<toolkit::Semantics>(
-            std::move(semantics),
-            std::make_shared<toolkit::GestureDetector>(std::move(callbacks), pressable,
-                                                       toolkit::HitTestBehavior::Opaque));
+        // The keyboard reaches the orb as the pointer does: Enter or Space presses it, and the
+        // kit's ring shows where the focus is.
+        toolkit::FocusOptions keys;
+        keys.debugLabel = "connect orb";
+        keys.canRequestFocus = enabled;
+        keys.onKeyEvent = [this](toolkit::FocusNode&, const toolkit::KeyEvent& event) {
+            const bool activates = event.logicalKey == Qt::Key_Return ||
+                                   event.logicalKey == Qt::Key_Enter ||
+                                   event.logicalKey == Qt::Key_Space;
+            if (!activates || event.type != toolkit::KeyEventType::Down)
+                return toolkit::KeyEventResult::Ignored;
+            press();
+            return toolkit::KeyEventResult::Handled;
+        };
+        const ComponentPtr button = std::make_shared<toolkit::Focus>(
+            std::move(keys),
+            std::make_shared<lumiq::FocusRing>(
+                std::make_shared<toolkit::StadiumBorder>(), lumiq::RingStandsOff::Yes,
+                std::make_shared<toolkit::Semantics>(
+                    std::move(semantics),
+                    std::make_shared<toolkit::GestureDetector>(std::move(callbacks), pressable,
+                                                               toolkit::HitTestBehavior::Opaque))));
         if (options.labels == XbOrbLabels::Inside)
             return button;
 

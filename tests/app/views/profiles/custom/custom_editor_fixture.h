@@ -34,6 +34,17 @@ inline constexpr std::int64_t kProfile = 5;
 
 using providers_test::proxyGroup;
 
+// A shadowsocks definition with everything its type requires.
+[[nodiscard]] inline records::Json shadowsocks(const std::string& name)
+{
+    return {{"name", name},
+            {"type", "ss"},
+            {"server", "1.2.3.4"},
+            {"port", 8388},
+            {"cipher", "aes-128-gcm"},
+            {"password", "secret"}};
+}
+
 // A custom profile over a database file, a core whose answers the test gives, and a clock that
 // moves when told.
 class CustomEditorFixture : public ::testing::Test {
@@ -69,8 +80,7 @@ protected:
             database::ProfilesDao::upsert(c, profile);
             for (const auto& [id, name] : proxies)
                 database::CustomProxiesDao::addProxy(
-                    c, models::CustomProxy::create({{"name", name}, {"type", "ss"}}, id),
-                    std::nullopt);
+                    c, models::CustomProxy::create(shadowsocks(name), id), std::nullopt);
             char digit = '0';
             for (const models::ProxyGroup& made : groups)
                 database::ProxyGroupsDao::addGroup(c, kProfile, std::string("a") + digit++, made);

@@ -1,5 +1,8 @@
 #include "app/views/profiles/custom/proxy_editor.h"
 
+#include "app/views/profiles/custom/proxy_field_check.h"
+#include "tests/support/loaded_messages.h"
+
 #include "app/database/stores/custom_proxies.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
@@ -11,6 +14,7 @@ namespace {
 using core::CoreMethod;
 using custom_editor_test::kProfile;
 using custom_editor_test::proxyGroup;
+using custom_editor_test::shadowsocks;
 using models::CustomIssue;
 using records::Json;
 using test_support::processUntil;
@@ -72,7 +76,7 @@ TEST_F(ProxyEditorTest, SavingTwiceQuicklyRunsOneCheck)
 TEST_F(ProxyEditorTest, AReservedNameIsRefusedWithoutAskingTheCore)
 {
     seed({});
-    open(models::CustomProxy::create({{"name", "DIRECT"}, {"type", "ss"}}, -1));
+    open(models::CustomProxy::create(shadowsocks("DIRECT"), -1));
     EXPECT_EQ(editor->shownIssues(), std::vector{CustomIssue::reservedName("DIRECT")})
         << "shown at once, also for a new proxy";
     const auto outcome = test_support::resultOf(editor->save());
@@ -83,7 +87,7 @@ TEST_F(ProxyEditorTest, AReservedNameIsRefusedWithoutAskingTheCore)
 TEST_F(ProxyEditorTest, TheCoreChecksTheDefinitionOnceItIsStill)
 {
     seed({});
-    open(models::CustomProxy::create({{"name", ""}, {"type", "ss"}}, -1));
+    open(models::CustomProxy::create(shadowsocks(""), -1));
     for (const char* typed : {"H", "HK", "HK1"}) {
         rename(typed);
         advance(100);
@@ -101,6 +105,37 @@ TEST_F(ProxyEditorTest, TheCoreChecksTheDefinitionOnceItIsStill)
     const auto outcome = test_support::resultOf(editor->save());
     EXPECT_EQ(outcome->refusal, std::vector{CustomIssue::coreRejected("missing server")});
     EXPECT_EQ(editor->shownIssues(), std::vector{CustomIssue::coreRejected("missing server")});
+}
+
+TEST(ProxyFieldIssues, RequiredKeysAndThePortAreCheckedAsTheFormShowsThem)
+{
+    const auto words = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    const auto changed = [](const char* key, Json value) {
+        Json definition = shadowsocks("A");
+        definition[key] = std::move(value);
+        return definition;
+    };
+    struct Case {
+        const char* name;
+        Json definition;
+        std::vector<std::string> said;
+    };
+    const Case cases[] = {
+        {"complete", shadowsocks("A"), {}},
+        {"port too high", changed("port", 99999), {"Port must be between 1 and 65535"}},
+        {"port zero as text", changed("port", "0"), {"Port must be between 1 and 65535"}},
+        {"blank cipher", changed("cipher", "  "), {"Cipher cannot be empty"}},
+        {"optional port left out", {{"name", "A"}, {"type", "hysteria2"}, {"server", "h"}}, {}},
+        {"nothing required", {{"name", "A"}, {"type", "direct"}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> said;
+        for (const CustomIssue& issue :
+             proxyFieldIssues(models::CustomProxy::create(c.definition, 1), *words))
+            said.push_back(issue.message);
+        EXPECT_EQ(said, c.said);
+    }
 }
 
 } // namespace

@@ -12,12 +12,15 @@
 #include "tests/support/build_probe.h"
 
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/focus_components.h"
+#include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QtGlobal>
 
+#include <set>
 #include <stdexcept>
 
 namespace xbpanel::testing {
@@ -176,6 +179,28 @@ TEST_F(XboardAppShellTest, TheMobileBarSwitchesPagesAndIgnoresTheCurrentTab)
     EXPECT_EQ(tabs.made[0], 1);
 }
 
+TEST_F(XboardAppShellTest, AWindowNarrowedToTheBarTakesItsFirstTap)
+{
+    for (const char* before : {"首页", "节点", "我的", "设置"}) {
+        SCOPED_TRACE(before);
+        showCounted(kDesktop);
+        ASSERT_TRUE(tapText(QString::fromUtf8(before)));
+        resize(kWidestMobile);
+        const auto mine = test_support::findShownText(*view, QStringLiteral("我的"),
+                                                      QRectF(QPointF(), kWidestMobile));
+        ASSERT_TRUE(mine);
+        view->tap(mine->bounds.center());
+        // Frame by frame, as a window draws, so that the move passes the middle page.
+        for (int frame = 0; frame < 60; ++frame)
+            view->advance(std::chrono::milliseconds(16));
+        EXPECT_EQ(selectedBarSlot(), 2);
+        EXPECT_TRUE(shows(QStringLiteral("tab 2")));
+        EXPECT_FALSE(shows(QStringLiteral("tab 1")));
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        view->advance(std::chrono::seconds(1));
+    }
+}
+
 TEST_F(XboardAppShellTest, UnderReducedMotionPagesJumpAndTheBarDoesNotAnimate)
 {
     showCounted(kWidestMobile);
@@ -195,6 +220,40 @@ TEST_F(XboardAppShellTest, UnderReducedMotionPagesJumpAndTheBarDoesNotAnimate)
     // One frame later the page is there and nothing is left to animate.
     EXPECT_TRUE(shows(QStringLiteral("tab 1")));
     EXPECT_EQ(view->scheduler().activeTickerCount(), 0);
+}
+
+// Each tab a row that takes the focus and says which tab it is when Enter opens it.
+TEST_F(XboardAppShellTest, TheKeyboardReachesOnlyTheShownTab)
+{
+    std::vector<int> opened;
+    show(kDesktop, [&opened](int index, const XbTabInputs&) -> toolkit::ComponentPtr {
+        toolkit::FocusOptions row;
+        row.debugLabel = "tab row " + std::to_string(index);
+        row.onKeyEvent = [&opened, index](toolkit::FocusNode&, const toolkit::KeyEvent& event) {
+            if (event.type == toolkit::KeyEventType::Down && event.logicalKey == Qt::Key_Return) {
+                opened.push_back(index);
+                return toolkit::KeyEventResult::Handled;
+            }
+            return toolkit::KeyEventResult::Ignored;
+        };
+        return std::make_shared<toolkit::Focus>(
+            std::move(row), std::make_shared<toolkit::Text>(QStringLiteral("tab %1").arg(index)));
+    });
+    ASSERT_TRUE(tapText(QStringLiteral("设置")));
+    ASSERT_TRUE(tapText(QStringLiteral("首页")));
+    std::set<std::string> reached;
+    for (int press = 0; press < 12; ++press) {
+        view->pressKey(Qt::Key_Tab);
+        view->pump();
+        if (const toolkit::FocusNode* focused = view->root().focusManager().primaryFocus())
+            if (focused->debugLabel().starts_with("tab row"))
+                reached.insert(focused->debugLabel());
+        view->pressKey(Qt::Key_Return);
+        settle();
+    }
+    EXPECT_EQ(reached, std::set<std::string>{"tab row 0"});
+    EXPECT_EQ(std::set<int>(opened.begin(), opened.end()), std::set<int>{0});
+    EXPECT_EQ(selectedRailItem(), 0) << "Enter on a rail item opens the tab it shows";
 }
 
 TEST_F(XboardAppShellTest, SettingsIsBuiltAtItsFirstSelectionAndKeepsItsState)

@@ -93,6 +93,21 @@ protected:
             .scope()
             .read(providers::customProxyProvider);
     }
+    // Gives the new shadowsocks proxy what its type requires, as if typed and chosen.
+    void fillRequired()
+    {
+        toolkit::Element* view = editor.stage.find<ProxyEditorView>();
+        auto proxy = static_cast<const ProxyEditorView&>(view->component())
+                         .scope()
+                         .notifier(providers::customProxyProvider);
+        proxy->update([](const models::CustomProxy& edited) {
+            return edited.withValue("server", "1.2.3.4")
+                .withValue("port", 8388)
+                .withValue("cipher", "aes-128-gcm")
+                .withValue("password", "secret");
+        });
+        editor.settle();
+    }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
         return editor.stage.find<form::FormRow>(
@@ -110,6 +125,19 @@ protected:
             object.visitChildren(visit);
         };
         visit(*at->findRenderObject());
+        return found;
+    }
+    // Whether a drawn text holds the line, alone or as an item of the page's list of issues.
+    [[nodiscard]] bool showsLine(const QString& line)
+    {
+        bool found = false;
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& object) {
+            if (const auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object))
+                for (const QString& shown : paragraph->text().toPlainText().split(u'\n'))
+                    found = found || shown == line || shown == QStringLiteral("• ") + line;
+            object.visitChildren(visit);
+        };
+        visit(editor.stage.view.root().renderView());
         return found;
     }
     [[nodiscard]] std::vector<QString> fieldTexts()
@@ -160,12 +188,42 @@ TEST_F(ProxyEditorViewTest, ANewProxyShowsItsEmptyNameOnlyOnceSaveWasTried)
 {
     openPage();
     openNew();
+    fillRequired();
     EXPECT_FALSE(editor.shows("The name is empty"));
     EXPECT_FALSE(static_cast<const form::FormRow&>(row("Name")->component()).options().invalid);
     save(kAddProxy);
     EXPECT_TRUE(editor.shows("Can't save"));
     editor.dismiss();
     EXPECT_TRUE(editor.shows("The name is empty")) << "listed on the page from now on";
+}
+
+TEST_F(ProxyEditorViewTest, AnOutOfRangePortAndAnEmptyRequiredFieldAreRefusedBeforeTheCore)
+{
+    openPage();
+    openNew();
+    editor.typeInto(0, "N");
+    editor.typeInto(2, "99999");
+    EXPECT_FALSE(editor.shows("Can't save"));
+    save(kAddProxy);
+    EXPECT_TRUE(editor.shows("Can't save"));
+    editor.dismiss();
+    for (const char* said : {"Port must be between 1 and 65535", "Server cannot be empty",
+                             "Cipher cannot be empty", "Password cannot be empty"})
+        EXPECT_TRUE(showsLine(QString::fromUtf8(said))) << said;
+    EXPECT_EQ(core.countOf(CoreMethod::ProxyValidate), 0u) << "the core is not asked";
+    EXPECT_TRUE(query(database::CustomProxiesDao::all()).empty());
+}
+
+TEST_F(ProxyEditorViewTest, PickingACipherStoresItAndClosesItsSheet)
+{
+    openPage();
+    openNew();
+    editor.tap(QStringLiteral("Cipher"));
+    ASSERT_TRUE(editor.shows(QStringLiteral("2022-blake3-aes-128-gcm"))) << "the sheet is open";
+    editor.tap(QStringLiteral("2022-blake3-aes-128-gcm"));
+    EXPECT_EQ(edited().map()["cipher"], "2022-blake3-aes-128-gcm");
+    EXPECT_FALSE(editor.shows(QStringLiteral("aes-256-gcm"))) << "the sheet has closed";
+    EXPECT_TRUE(rowShows(QStringLiteral("Cipher"), QStringLiteral("2022-blake3-aes-128-gcm")));
 }
 
 TEST_F(ProxyEditorViewTest, DirectMarksTheNameAtOnceAndThePortStoresANumber)
@@ -186,6 +244,7 @@ TEST_F(ProxyEditorViewTest, ARefusedSaveShowsTheCoresMessageWhichStaysOnThePage)
         Json::array({{{"index", 0}, {"message", "unknown cipher: x"}}});
     openPage();
     openNew();
+    fillRequired();
     editor.typeInto(0, "N");
     const QString refusal = QStringLiteral("The core cannot parse this proxy: unknown cipher: x");
     EXPECT_FALSE(editor.shows(refusal)) << "held back before the first save";

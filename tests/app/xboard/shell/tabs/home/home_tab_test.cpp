@@ -27,6 +27,7 @@
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 #include "app/xboard/shell/tabs/home/xb_orb_core.h"
 #include "app/xboard/shell/tabs/home/xb_orb_rings.h"
+
 #include "app/xboard/shell/tabs/home/xb_speed_card.h"
 #include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/shell/widgets/xb_nav_items.h"
@@ -36,6 +37,7 @@
 #include "app/xboard/view_models/rate_text.h"
 #include "app/xboard/widgets/xb_emoji_text.h"
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
+#include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/semantics.h"
 
 #include "tests/support/core/standin_proxy_fixture.h"
@@ -401,6 +403,24 @@ TEST_F(HomeTabTest, AGuestSeesTheLockedOrbAndATapAsksForALoginInstead)
     // The banner opens the login.
     ASSERT_TRUE(tapText(QStringLiteral("登录解锁全部功能")));
     EXPECT_TRUE(shows(QStringLiteral("登录后同步你的专属节点")));
+}
+
+TEST_F(HomeTabTest, TheKeyboardFocusesTheOrbAndEnterPressesIt)
+{
+    bootPanel();
+    showHome(kMobile);
+    const toolkit::FocusNode* focused = nullptr;
+    for (int press = 0; press < 8 && !focused; ++press) {
+        view->pressKey(Qt::Key_Tab);
+        settle();
+        const toolkit::FocusNode* now = view->root().focusManager().primaryFocus();
+        if (now && now->debugLabel() == "connect orb")
+            focused = now;
+    }
+    ASSERT_NE(focused, nullptr) << "Tab reaches the orb";
+    view->pressKey(Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(shows(QStringLiteral("请先登录账号后再连接"))) << "as a tap does for a guest";
 }
 
 TEST_F(HomeTabTest, BeforeThePanelBootsTheOrbPreparesAndIgnoresTaps)
