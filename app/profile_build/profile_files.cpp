@@ -9,6 +9,7 @@
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
 #include "app/profile_build/configuration_document.h"
+#include "app/profile_build/reserved_proxy_names.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -101,7 +102,10 @@ QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profil
                                           {headers.fileName.value_or(""), profile.urlHostOrId()});
     profile.subscriptionInfo = models::SubscriptionInfo::fromHeader(headers.userInfo);
     QByteArray body = co_await reactive::runInBackground(
-        [](QByteArray bytes) { return common::inflateIfCompressed(bytes); },
+        [](QByteArray bytes) {
+            QByteArray inflated = common::inflateIfCompressed(bytes);
+            return withReservedProxyNamesReplaced(inflated).value_or(std::move(inflated));
+        },
         std::move(response.body));
     // A server that answers with a document of another kind, which the core accepts as an empty
     // configuration, would otherwise leave a profile without proxies and its update a success.

@@ -4,6 +4,7 @@
 #include "app/common/profile_label.h"
 #include "app/common/subscription_headers.h"
 #include "app/common/temporary_file_name.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/profile_build/profile_files.h"
 #include "tests/support/await_task.h"
 
@@ -230,6 +231,24 @@ TEST_F(ProfileFilesTest, AnUpdateThatHoldsNoConfigurationFailsAndKeepsThePreviou
         EXPECT_EQ(readAll(target()), "proxies: [previous]");
         EXPECT_EQ(leftovers(), QStringList{"42.yaml"});
     }
+}
+
+TEST_F(ProfileFilesTest, AnUpdateRenamesAProxyNamedAsTheCoresPolicyBeforeTheCheck)
+{
+    std::string checked;
+    const auto reading = [&checked](QString path,
+                                    std::string) -> QCoro::Task<std::optional<std::string>> {
+        checked = readAll(path).toStdString();
+        co_return std::nullopt;
+    };
+    (void)resultOf(profile_files::updateFromUrl(
+        Profile::create(42, "A", "https://e.com"),
+        serving("proxies: [{name: DIRECT}]\nproxy-groups: [{name: G, proxies: [DIRECT]}]\n", {}),
+        reading, target()));
+    EXPECT_EQ(records::readYaml(checked),
+              records::Json({{"proxies", {{{"name", "DIRECT-01"}}}},
+                             {"proxy-groups", {{{"name", "G"}, {"proxies", {"DIRECT-01"}}}}}}));
+    EXPECT_EQ(readAll(target()).toStdString(), checked);
 }
 
 TEST(InflateIfCompressed, LeavesOtherAndBrokenDataAsItIs)
