@@ -87,6 +87,11 @@ bool isQuote(QChar c)
     return c == u'"' || c == u'\'';
 }
 
+bool opensWithQuote(const QString& text)
+{
+    return !text.isEmpty() && isQuote(text.front());
+}
+
 // A line that opens with a quote and holds that quote again only as its last character is
 // one entry, commas and all; `"a", "b"` holds it earlier and stays a list of two.
 bool isOneQuotedEntry(const QString& line)
@@ -117,8 +122,29 @@ bool needsQuotes(const QString& entry)
     return splits || quoted || entry.startsWith(QLatin1String("- ")) || entry.endsWith(u',');
 }
 
+// A key in quotes ends at the first quote of its kind after it; the separator after it is
+// optional, so blanks, ":" and "=" inside the quotes stay in the key.
+std::optional<std::pair<QString, QString>> splitQuotedKeyValueQ(const QString& line)
+{
+    const qsizetype closing = line.indexOf(line.front(), 1);
+    if (closing < 0)
+        return std::nullopt;
+    const QString key = line.mid(1, closing - 1).trimmed();
+    QString rest = line.mid(closing + 1).trimmed();
+    if (rest.startsWith(u':') || rest.startsWith(u'='))
+        rest = rest.mid(1).trimmed();
+    const QString value = unquoteQ(rest);
+    if (key.isEmpty() || value.isEmpty())
+        return std::nullopt;
+    return std::pair(key, value);
+}
+
 std::optional<std::pair<QString, QString>> splitKeyValueQ(const QString& line)
 {
+    if (opensWithQuote(line)) {
+        if (auto quoted = splitQuotedKeyValueQ(line))
+            return quoted;
+    }
     QString key;
     QString value;
     const QRegularExpressionMatch blank = whitespace().match(line);
@@ -281,6 +307,24 @@ ParsedInput<std::string> parseUrlEntries(const std::string& text,
 bool isShareLink(const std::string& text)
 {
     return isShareLinkQ(toQ(text));
+}
+
+std::string mapEntryText(const KeyValue& entry)
+{
+    const QString key = toQ(entry.first);
+    const QString value = toQ(entry.second);
+    QString keyText = key;
+    const bool keyNeedsQuotes = key.contains(whitespace()) || opensWithQuote(key) ||
+                                key.endsWith(u':') || key.endsWith(u'=');
+    if (keyNeedsQuotes) {
+        const QChar quote = key.contains(u'"') ? u'\'' : u'"';
+        keyText = quote + key + quote;
+    }
+    // The value is unquoted by its first and last character alone, so any quote carries it.
+    const bool valueNeedsQuotes = value.startsWith(u':') || value.startsWith(u'=') ||
+                                  value.endsWith(u',') || opensWithQuote(value);
+    const QString valueText = valueNeedsQuotes ? u'"' + value + u'"' : value;
+    return (keyText + QStringLiteral(": ") + valueText).toStdString();
 }
 
 std::string listEntryText(const std::string& entry)

@@ -59,7 +59,14 @@ enum class CaseInsensitiveKeys { No, Yes };
                                                     CaseInsensitiveKeys caseInsensitiveKeys,
                                                     int maxKeyLength, int maxValueLength);
 
-// "key: value", "key = value", "key value" or "key=value"; none when either side is empty.
+// The entry as a line that parseMapEntries reads back as exactly this key and value: the key
+// quoted when it holds a blank, opens with a quote or ends in ":" or "=", the value when it
+// opens with ":", "=" or a quote, or ends in ",". Both are trimmed and not empty; a key that
+// needs quotes and holds both quote kinds has no such form.
+[[nodiscard]] std::string mapEntryText(const KeyValue& entry);
+
+// "key: value", "key = value", "key value" or "key=value", the key optionally in quotes that
+// may hold blanks; none when either side is empty.
 [[nodiscard]] std::optional<KeyValue> splitKeyValue(const std::string& line);
 
 [[nodiscard]] ParsedInput<std::string>

@@ -250,7 +250,9 @@ std::string mitmCurl(const MitmExchange& exchange, const std::optional<MitmBody>
                 continue;
             if (lower == "accept-encoding")
                 compressed = true;
-            arguments.push_back("-H " + shellQuoted(name + ": " + value));
+            // "Name:" with nothing after it tells curl to drop the header; "Name;" sends it empty.
+            arguments.push_back("-H " +
+                                shellQuoted(value.empty() ? name + ";" : name + ": " + value));
         }
     }
     if (compressed)

@@ -15,6 +15,7 @@
 #include "app/models/record/coded_exception.h"
 #include "app/models/record/record_codes.h"
 #include "app/presentation/presentation_codes.h"
+#include "app/profile_build/profile_build_codes.h"
 
 #include "reactive/failure_report.h"
 
@@ -180,6 +181,7 @@ constexpr CodedText kCodedTexts[] = {
     {&network::codes::kReleaseNotVerified, catalogTip<&Messages::updateNotVerified>},
     {&network::codes::kUpdateDownloadFailed, catalogTip<&Messages::updateDownloadFailed>},
     {&codes::kAgeSecretKeyRequired, catalogTip<&Messages::ageSecretKeyRequiredTip>},
+    {&profile_build::codes::kNoProxyFound, catalogTip<&Messages::noProxyFoundTip>},
     {&core::codes::kCoreUnreadable, coreMissing},
     {&core::codes::kManifestMissing, coreMissing},
     {&core::codes::kCoreDigestMismatch, coreDigestMismatch},

@@ -8,6 +8,8 @@
 #include "app/common/text_utilities.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
+#include "app/profile_build/configuration_document.h"
+#include "app/profile_build/reserved_proxy_names.h"
 #include "reactive/run_in_background.h"
 
 #include <QDir>
@@ -54,6 +56,17 @@ void commitCandidate(Replacement replacement)
     common::commitFileSafely(replacement.source, replacement.target);
 }
 
+// check, and then that what it accepted is a configuration at all.
+QCoro::Task<std::optional<std::string>> checkConfiguration(ProfileFileCheck check, QString path,
+                                                           std::string ageSecretKey)
+{
+    std::optional<std::string> message = co_await check(path, std::move(ageSecretKey));
+    if (message)
+        co_return message;
+    co_await reactive::runInBackground(&requireConfiguration, std::move(path));
+    co_return std::nullopt;
+}
+
 } // namespace
 
 QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QByteArray content,
@@ -89,9 +102,17 @@ QCoro::Task<models::Profile> profile_files::updateFromUrl(models::Profile profil
                                           {headers.fileName.value_or(""), profile.urlHostOrId()});
     profile.subscriptionInfo = models::SubscriptionInfo::fromHeader(headers.userInfo);
     QByteArray body = co_await reactive::runInBackground(
-        [](QByteArray bytes) { return common::inflateIfCompressed(bytes); },
+        [](QByteArray bytes) {
+            QByteArray inflated = common::inflateIfCompressed(bytes);
+            return withReservedProxyNamesReplaced(inflated).value_or(std::move(inflated));
+        },
         std::move(response.body));
-    co_return co_await saveFile(std::move(profile), std::move(body), std::move(check),
+    // A server that answers with a document of another kind, which the core accepts as an empty
+    // configuration, would otherwise leave a profile without proxies and its update a success.
+    ProfileFileCheck checked = [check = std::move(check)](QString path, std::string key) {
+        return checkConfiguration(check, std::move(path), std::move(key));
+    };
+    co_return co_await saveFile(std::move(profile), std::move(body), std::move(checked),
                                 std::move(profilePath));
 }
 

@@ -41,7 +41,10 @@ namespace profile_files {
 
 // Downloads the profile's url and saves the (unpacked) body like saveFile. An unlabelled
 // profile takes the offered file name, else its host or id, as its label; the usage
-// figures are replaced by those of the response (zeros without the header).
+// figures are replaced by those of the response (zeros without the header). Proxies named as
+// the core's own policies are renamed first (withReservedProxyNamesReplaced). A body the check
+// accepts that parses as YAML yet holds no configuration fails with CodedFailure
+// "no_proxy_found", and the profile's file stays as it was.
 [[nodiscard]] QCoro::Task<models::Profile> updateFromUrl(models::Profile profile,
                                                          SubscriptionDownloader download,
                                                          ProfileFileCheck check,

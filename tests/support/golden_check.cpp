@@ -88,9 +88,6 @@ bool withinTolerance(const QImage& golden, const QImage& actual, const GoldenOpt
         // churn every other file through anti-aliasing noise.
         if (!golden.isNull() && withinTolerance(golden, actual, options, difference))
             return ::testing::AssertionSuccess();
-        const QImage alternate(goldenPath(options.directory, scene + ".alt"));
-        if (!alternate.isNull() && withinTolerance(alternate, actual, options, difference))
-            return ::testing::AssertionSuccess();
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!actual.save(path, "PNG"))
             return ::testing::AssertionFailure() << "could not write " << path.toStdString();
@@ -106,12 +103,6 @@ bool withinTolerance(const QImage& golden, const QImage& actual, const GoldenOpt
     if (golden.isNull())
         return fail("no golden at " + path.toStdString());
     if (withinTolerance(golden, actual, options, difference))
-        return ::testing::AssertionSuccess();
-    // Hinted monospace text lands its baselines half a pixel apart on some machines: a scene
-    // that shows it may keep the other machines' render beside its golden.
-    ImageDifference alternateDifference;
-    const QImage alternate(goldenPath(options.directory, scene + ".alt"));
-    if (!alternate.isNull() && withinTolerance(alternate, actual, options, alternateDifference))
         return ::testing::AssertionSuccess();
     difference.diff.save(stem + "_diff.png", "PNG");
     return fail(std::to_string(difference.differingPixels) + " of " +

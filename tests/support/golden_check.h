@@ -31,8 +31,7 @@ struct ImageDifference {
 // Checks a render against the committed PNG `<directory>/<scene>.png`. On failure it writes
 // `<test>_<scene>_actual.png` and `<test>_<scene>_diff.png` into the working directory (the
 // test's build directory under ctest), named by the running test so that parallel runs do not
-// collide. With PELAXON_UPDATE_GOLDENS=1 it rewrites the golden instead and passes. A render that
-// matches `<scene>.alt.png`, where one is committed, passes too.
+// collide. With PELAXON_UPDATE_GOLDENS=1 it rewrites the golden instead and passes.
 [[nodiscard]] ::testing::AssertionResult matchesGolden(const QImage& actual, const QString& scene,
                                                        GoldenOptions options = {});
 

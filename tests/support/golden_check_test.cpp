@@ -83,23 +83,5 @@ TEST(GoldenCheck, UpdateModeRewritesOnlyGoldensThatNoLongerMatch)
     EXPECT_EQ(QImage(goldens.filePath("nested/scene.png")).pixel(1, 1), qRgb(200, 2, 3));
 }
 
-TEST(GoldenCheck, ARenderMatchingTheAlternateGoldenPassesAndUpdatingKeepsBoth)
-{
-    QTemporaryDir goldens;
-    ASSERT_TRUE(goldens.isValid());
-    ASSERT_TRUE(plain({3, 3}, qRgb(0, 0, 0)).save(goldens.filePath("scene.png")));
-    ASSERT_TRUE(plain({3, 3}, qRgb(90, 0, 0)).save(goldens.filePath("scene.alt.png")));
-    GoldenOptions options;
-    options.directory = goldens.path();
-    EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(0, 0, 0)), "scene", options));
-    EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(90, 0, 0)), "scene", options));
-    EXPECT_FALSE(matchesGolden(plain({3, 3}, qRgb(45, 0, 0)), "scene", options));
-
-    qputenv("PELAXON_UPDATE_GOLDENS", "1");
-    EXPECT_TRUE(matchesGolden(plain({3, 3}, qRgb(90, 0, 0)), "scene", options));
-    qunsetenv("PELAXON_UPDATE_GOLDENS");
-    EXPECT_EQ(QImage(goldens.filePath("scene.png")).pixel(1, 1), qRgb(0, 0, 0));
-}
-
 } // namespace
 } // namespace pelaxon::testing

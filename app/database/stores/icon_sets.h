@@ -14,9 +14,6 @@ public:
         : PositionedListHolder(executor, IconSetsDao::all(), iconSetCompanion, iconSetsTable(),
                                std::move(onWriteFailure))
     {}
-
-    // Issues the delete even for an id the list does not show: the list may still be loading.
-    void remove(std::int64_t id) { PositionedListHolder::remove(id, WhenAbsent::Write); }
 };
 
 } // namespace database

@@ -47,18 +47,20 @@ void renameRuleSetInCustomProfiles(Connection& connection, const std::string& ne
 
 void QueltProviders::put(const models::QueltProvider& provider)
 {
-    List next = currentOrEmpty();
-    const auto found = findById(next, provider.id);
-    if (found == next.end() || found->label == provider.label) {
-        PositionedListHolder::put(provider);
-        return;
-    }
-    const std::string oldLabel = found->label;
-    *found = provider;
-    write(std::move(next), [upsert = upsertOf(provider), newLabel = provider.label,
-                            oldLabel](Connection& connection) {
-        renameRuleSetInCustomProfiles(connection, newLabel, oldLabel);
-        upsert(connection);
+    afterLoad([this, provider] {
+        List next = currentOrEmpty();
+        const auto found = findById(next, provider.id);
+        if (found == next.end() || found->label == provider.label) {
+            PositionedListHolder::put(provider);
+            return;
+        }
+        const std::string oldLabel = found->label;
+        *found = provider;
+        write(std::move(next), [upsert = upsertOf(provider), newLabel = provider.label,
+                                oldLabel](Connection& connection) {
+            renameRuleSetInCustomProfiles(connection, newLabel, oldLabel);
+            upsert(connection);
+        });
     });
 }
 

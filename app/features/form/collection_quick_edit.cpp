@@ -66,16 +66,13 @@ std::vector<std::string> ListQuickEdit::apply(const std::string& text,
         messages));
 }
 
-// FIXME: keys are written bare, so a key holding a blank, or ending in ":" or "=", reads back as
-// a different key and value and the apply changes the map; it waits for a quoted key form that
-// parseMapEntries reads, as listEntryText gives list entries.
 std::string mapQuickEditText(const std::vector<common::KeyValue>& entries)
 {
     std::string text;
-    for (const auto& [key, value] : entries) {
+    for (const common::KeyValue& entry : entries) {
         if (!text.empty())
             text += '\n';
-        text += key + ": " + value;
+        text += common::mapEntryText(entry);
     }
     return text;
 }

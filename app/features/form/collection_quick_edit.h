@@ -38,7 +38,8 @@ struct ListQuickEdit {
                                                  const l10n::AppLocalizations& messages) const;
 };
 
-// A map as quick-edit text: "key: value" per entry.
+// A map as quick-edit text: "key: value" per entry, quoted where MapQuickEdit would otherwise
+// read back another key or value.
 [[nodiscard]] std::string mapQuickEditText(const std::vector<common::KeyValue>& entries);
 
 struct MapQuickEdit {

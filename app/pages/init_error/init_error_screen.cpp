@@ -138,7 +138,9 @@ public:
         tipStyle.height = 1.6;
         toolkit::TextStyle traceStyle =
             errorStyle(context, lumiq::AppTextStyle::Footnote, false, scheme.onSurfaceVariant);
-        traceStyle.fontFamily = QStringLiteral("monospace");
+        // The application's own monospace face: the generic "monospace" is what the machine's
+        // font configuration picks for its language, so the trace would differ between machines.
+        traceStyle.fontFamily = QStringLiteral("JetBrainsMono");
         traceStyle.height = 1.5;
         const lumiq::SurfaceLevel raised = lumiq::raisedSurfaceLevelOf(context);
 

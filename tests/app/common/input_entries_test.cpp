@@ -1,5 +1,6 @@
 #include "app/common/input_entries.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -137,6 +138,53 @@ TEST(InputEntries, WrittenListEntriesReadBackUnchanged)
     }
 }
 
+// Seeded maps whose keys and values are built from the characters the key-value parser treats
+// specially must come back unchanged from the lines the editor writes for them.
+TEST(InputEntries, WrittenMapEntriesReadBackUnchanged)
+{
+    const std::vector<std::string> pieces = {"a", "b", " ",  "\u3000", ":",
+                                             "=", ",", "\"", "'",      "- "};
+    std::mt19937 random(51);
+    const auto pick = [&](std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
+    };
+    const auto makeText = [&] {
+        std::string text;
+        const std::size_t length = 1 + pick(6);
+        for (std::size_t i = 0; i < length; ++i)
+            text += pieces[pick(pieces.size())];
+        return QString::fromStdString(text).trimmed().toStdString();
+    };
+    const auto carriableKey = [](const std::string& key) {
+        const QString text = QString::fromStdString(key);
+        const bool bothQuotes = text.contains(u'"') && text.contains(u'\'');
+        const bool needsQuotes = text.contains(QRegularExpression(
+                                     "\\s", QRegularExpression::UseUnicodePropertiesOption)) ||
+                                 text.startsWith(u'"') || text.startsWith(u'\'') ||
+                                 text.endsWith(u':') || text.endsWith(u'=');
+        return !key.empty() && !(bothQuotes && needsQuotes);
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::vector<KeyValue> entries;
+        const std::size_t count = 1 + pick(4);
+        while (entries.size() < count) {
+            const std::string key = makeText();
+            const std::string value = makeText();
+            const bool known = std::ranges::any_of(
+                entries, [&](const KeyValue& entry) { return entry.first == key; });
+            if (carriableKey(key) && !value.empty() && !known)
+                entries.emplace_back(key, value);
+        }
+        std::string text;
+        for (const KeyValue& entry : entries)
+            text += mapEntryText(entry) + "\n";
+        SCOPED_TRACE(text);
+        const auto parsed = parseMapEntries(text, CaseInsensitiveKeys::No, 100, 100);
+        ASSERT_EQ(parsed.values, entries);
+        ASSERT_TRUE(parsed.issues.empty());
+    }
+}
+
 TEST(InputEntries, ListEntriesReportLongAndInvalidValuesWithTheirLines)
 {
     const auto isValid = [](const std::string& value) { return value != "bad"; };
@@ -159,6 +207,8 @@ TEST(InputEntries, SplitsKeyValueLines)
         {"key = value", KeyValue{"key", "value"}},
         {"key : 'a b'", KeyValue{"key", "a b"}},
         {"\"key\" value", KeyValue{"key", "value"}},
+        {"'a b: c' = d", KeyValue{"a b: c", "d"}},
+        {"\"k=\":\"v\"", KeyValue{"k=", "v"}},
         {"key\u3000value", KeyValue{"key", "value"}},
         {"key:value", std::nullopt},
         {"key=", std::nullopt},

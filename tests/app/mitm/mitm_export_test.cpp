@@ -280,6 +280,12 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
          {"-X", "Content-Length"}},
         {"post without a body", "POST", {}, std::nullopt, {"-X 'POST'"}, {"--data"}},
         {"head", "HEAD", {}, std::nullopt, {"--head"}, {"-X"}},
+        {"an empty header",
+         "GET",
+         {{"X-Empty", {""}}},
+         std::nullopt,
+         {"-H 'X-Empty;'"},
+         {"X-Empty:"}},
         {"a quote in a header",
          "GET",
          {{"X-Quote", {"it's"}}},
@@ -350,6 +356,10 @@ TEST(MitmExport, CurlCommandsRepeatTheRequest)
         for (const auto& [name, values] : c.headers) {
             const std::string lower = QString::fromStdString(name).toLower().toStdString();
             if (lower == "content-length" || lower == "content-encoding")
+                continue;
+            // The test server leaves out a header without a value; its form in the command is
+            // checked above.
+            if (values == std::vector<std::string>{""})
                 continue;
             std::vector<std::string> got;
             for (auto [at, end] = seen.headers.equal_range(lower); at != end; ++at)

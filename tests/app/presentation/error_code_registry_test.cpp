@@ -12,6 +12,7 @@
 #include "app/plugins/plugins_codes.h"
 #include "app/presentation/error_text.h"
 #include "app/presentation/presentation_codes.h"
+#include "app/profile_build/profile_build_codes.h"
 #include "app/providers/providers_codes.h"
 #include "app/xboard/models/xboard_codes.h"
 #include "tests/support/loaded_messages.h"
@@ -41,6 +42,7 @@ const Registry kRegistries[] = {
     {"database", database::codes::kAll},
     {"core", core::codes::kAll},
     {"presentation", presentation::codes::kAll},
+    {"profile_build", profile_build::codes::kAll},
     {"providers", providers::codes::kAll},
     {"xboard", xbpanel::codes::kAll},
 };

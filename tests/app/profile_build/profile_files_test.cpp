@@ -4,6 +4,7 @@
 #include "app/common/profile_label.h"
 #include "app/common/subscription_headers.h"
 #include "app/common/temporary_file_name.h"
+#include "app/models/record/yaml_reader.h"
 #include "app/profile_build/profile_files.h"
 #include "tests/support/await_task.h"
 
@@ -190,6 +191,64 @@ TEST_F(ProfileFilesTest, UpdateUnpacksCompressedBodies)
                                                     target()));
         EXPECT_EQ(readAll(target()), body);
     }
+}
+
+// A body the check accepts may still be no configuration: a server list in a JSON document
+// of its own parses as YAML and the core takes it for an empty configuration.
+TEST_F(ProfileFilesTest, AnUpdateThatHoldsNoConfigurationFailsAndKeepsThePreviousFile)
+{
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"server list", R"({"version":1,"servers":[{"server":"a.example","server_port":8388}]})",
+         false},
+        {"list", "- a\n- b\n", false},
+        {"empty", "", false},
+        {"settings only", "mixed-port: 7890\n", true},
+        {"no proxies yet", "proxies: []\n", true},
+        {"unreadable, left to the core", "a: [", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (void)resultOf(profile_files::saveFile(Profile::create(42, "A"), "proxies: [previous]",
+                                               accepting(), target()));
+        auto updating = profile_files::updateFromUrl(Profile::create(42, "A", "https://e.com"),
+                                                     serving(c.body, {}), accepting(), target());
+        if (c.stored) {
+            (void)resultOf(std::move(updating));
+            EXPECT_EQ(readAll(target()), c.body);
+            continue;
+        }
+        const std::exception_ptr error = errorOf(std::move(updating));
+        try {
+            std::rethrow_exception(error);
+        } catch (const records::CodedException& failure) {
+            EXPECT_EQ(failure.code(), "no_proxy_found");
+        }
+        EXPECT_EQ(readAll(target()), "proxies: [previous]");
+        EXPECT_EQ(leftovers(), QStringList{"42.yaml"});
+    }
+}
+
+TEST_F(ProfileFilesTest, AnUpdateRenamesAProxyNamedAsTheCoresPolicyBeforeTheCheck)
+{
+    std::string checked;
+    const auto reading = [&checked](QString path,
+                                    std::string) -> QCoro::Task<std::optional<std::string>> {
+        checked = readAll(path).toStdString();
+        co_return std::nullopt;
+    };
+    (void)resultOf(profile_files::updateFromUrl(
+        Profile::create(42, "A", "https://e.com"),
+        serving("proxies: [{name: DIRECT}]\nproxy-groups: [{name: G, proxies: [DIRECT]}]\n", {}),
+        reading, target()));
+    EXPECT_EQ(records::readYaml(checked),
+              records::Json({{"proxies", {{{"name", "DIRECT-01"}}}},
+                             {"proxy-groups", {{{"name", "G"}, {"proxies", {"DIRECT-01"}}}}}}));
+    EXPECT_EQ(readAll(target()).toStdString(), checked);
 }
 
 TEST(InflateIfCompressed, LeavesOtherAndBrokenDataAsItIs)

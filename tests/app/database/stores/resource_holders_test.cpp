@@ -130,23 +130,47 @@ TEST_F(ResourceHoldersTest, AFailedPutShowsTheListBeforeItAgain)
     EXPECT_EQ(failures, 1);
 }
 
-TEST_F(ResourceHoldersTest, IconSetRemovalAlwaysIssuesItsDelete)
+TEST_F(ResourceHoldersTest, EditsMadeBeforeTheFirstReadApplyInOrderToTheStoredList)
 {
-    IconSets sets(*executor, recordFailures());
-    load(sets);
-    sets.put({1, "a", "", {}, std::nullopt, std::nullopt});
-    sets.put({2, "b", "", {}, std::nullopt, std::nullopt});
-    settleWrites(sets);
+    {
+        IconSets sets(*executor, recordFailures());
+        load(sets);
+        for (std::int64_t id : {1, 2, 3})
+            sets.put({id, "s" + std::to_string(id), "", {}, std::nullopt, id});
+        settleWrites(sets);
+    }
 
-    sets.remove(9);
-    EXPECT_EQ(sets.state().writesInFlight(), 1);
-    settleWrites(sets);
+    IconSets sets(*executor, recordFailures());
+    ASSERT_TRUE(sets.state().isLoading());
+    sets.remove(2);
     sets.order(1, 0);
+    sets.put({4, "s4", "", {}, std::nullopt, std::nullopt});
+    EXPECT_TRUE(sets.currentOrEmpty().empty());
+
+    load(sets);
+    EXPECT_EQ(idsOf(sets.currentOrEmpty()), (std::vector<std::int64_t>{3, 1, 4}));
     settleWrites(sets);
+    test_support::drainIdle();
     const auto stored = resultOf(get(*executor, IconSetsDao::all()));
-    EXPECT_EQ(idsOf(stored), (std::vector<std::int64_t>{2, 1}));
-    EXPECT_EQ(ordersOf(stored), (std::vector<std::optional<std::int64_t>>{0, 1}));
+    EXPECT_EQ(idsOf(stored), (std::vector<std::int64_t>{3, 1, 4}));
+    EXPECT_EQ(ordersOf(stored), (std::vector<std::optional<std::int64_t>>{0, 1, std::nullopt}));
     EXPECT_EQ(failures, 0);
+}
+
+TEST_F(ResourceHoldersTest, AnEarlyPutAndWaitFinishesWithItsWriteAndAnEarlyBadPositionIsReported)
+{
+    resultOf(executor->run([](Connection& c) { ScriptsDao::insertAllRows(c, {holderScript(1)}); }));
+    Scripts scripts(*executor, recordFailures());
+    ASSERT_TRUE(scripts.state().isLoading());
+    auto adding = scripts.putAndWait(holderScript(2));
+    scripts.order(0, 5);
+
+    resultOf(std::move(adding));
+    EXPECT_EQ(idsOf(resultOf(get(*executor, ScriptsDao::all()))),
+              (std::vector<std::int64_t>{1, 2}));
+    settleWrites(scripts);
+    EXPECT_EQ(idsOf(scripts.currentOrEmpty()), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(failures, 1);
 }
 
 models::MitmModule holderModule(std::int64_t id, std::optional<std::int64_t> order = std::nullopt)

@@ -166,6 +166,20 @@ TEST_F(FormDialogsTest, MapApplyNamesIssuesAndReservedKeys)
     EXPECT_EQ(mapQuickEditText({{"b", "1"}, {"A", "2"}}), "b: 1\nA: 2");
 }
 
+TEST_F(FormDialogsTest, MapTextKeepsKeysWithBlanksAndSeparatorsThroughAnEdit)
+{
+    const std::vector<common::KeyValue> entries = {
+        {"X Forwarded", "1"}, {"a:", "2"}, {"b=", "=3"}, {"'c'", "d,"}, {"plain", "a b"}};
+    std::vector<common::KeyValue> result;
+    const QuickEdit edit =
+        mapQuickEdit(entries, {64, 64, IgnoreKeyCase::No, {}}, messages,
+                     [&](std::vector<common::KeyValue> values) { result = values; });
+    EXPECT_TRUE(resultOf(saveQuickEdit(dialogs, messages, edit, edit.initialText + "\nnew: 4")));
+    auto expected = entries;
+    expected.emplace_back("new", "4");
+    EXPECT_EQ(result, expected);
+}
+
 TEST_F(FormDialogsTest, RulesApplyDropsSubRulesAndNamesTheFailingLine)
 {
     std::int64_t next = 100;

@@ -8,6 +8,8 @@
 
 #include <QTcpServer>
 
+#include <algorithm>
+
 namespace dns_queries {
 namespace {
 
@@ -112,7 +114,10 @@ TEST_F(DnsQueriesViewTest, ALookupThroughTheCoresProxyIsListedWithItsAnswer)
 
     const auto client = tunnel(mixedPort, "localhost:" + QByteArray::number(origin.serverPort()));
     waitFor([&] { return shows("localhost"); });
-    EXPECT_TRUE(shows("127.0.0.1"));
+    // The machine's hosts file answers: it may map localhost to ::1 as well, in either order.
+    const QStringList loopback{"127.0.0.1", "::1", "127.0.0.1, ::1", "::1, 127.0.0.1"};
+    EXPECT_TRUE(std::ranges::any_of(loopback, [&](const QString& answer) { return shows(answer); }))
+        << textsIn(QRectF(QPointF(), size)).join(" | ").toStdString();
     EXPECT_FALSE(shows("No DNS queries yet"));
 }
 
