@@ -249,8 +249,7 @@ public:
         focus.debugLabel = "press region";
         focus.onFocusChange = [this](bool focused) {
             update(InteractionState::Focused, focused);
-            if (component().options().onFocusChange)
-                component().options().onFocusChange(focused);
+            run(component().options().onFocusChange, focused);
         };
         if (enabled)
             focus.actions = m_actions;
@@ -260,8 +259,8 @@ public:
 protected:
     void initState() override
     {
-        m_actions = std::make_shared<const toolkit::ActionMap>(toolkit::ActionMap{
-            toolkit::actionFor<toolkit::ActivateIntent>([this] { activate(); })});
+        m_actions = std::make_shared<const toolkit::ActionMap>(
+            toolkit::ActionMap{toolkit::actionFor<toolkit::ActivateIntent>([this] { tapped(); })});
     }
 
     // The hover look follows the region being enabled as well as the mouse.
@@ -280,7 +279,7 @@ private:
         if (!m_tap) {
             m_tap = std::make_unique<toolkit::TapGestureRecognizer>(
                 *toolkit::ViewScope::of(context()).gestures);
-            m_tap->onTap = [this] { activate(); };
+            m_tap->onTap = [this] { tapped(); };
             m_tap->onTapDown = [this](const toolkit::TapDetails&) { setPressed(true); };
             m_tap->onTapUp = [this](const toolkit::TapDetails&) { setPressed(false); };
             m_tap->onTapCancel = [this] { setPressed(false); };
@@ -288,7 +287,7 @@ private:
         m_tap->addPointer(event);
     }
     void regionHovered(bool hovered) override { setHovering(hovered); }
-    void regionTapped() override { activate(); }
+    void regionTapped() override { tapped(); }
 
     [[nodiscard]] bool isEnabled() const { return static_cast<bool>(component().options().onTap); }
 
@@ -305,8 +304,7 @@ private:
             return;
         m_showingHover = shown;
         update(InteractionState::Hovered, shown);
-        if (component().options().onHover)
-            component().options().onHover(shown);
+        run(component().options().onHover, shown);
     }
 
     [[nodiscard]] std::optional<toolkit::Color> overlayColor(toolkit::BuildContext& context) const
@@ -352,17 +350,25 @@ private:
     void setPressed(bool pressed)
     {
         update(InteractionState::Pressed, pressed);
-        if (component().options().onPressedChanged)
-            component().options().onPressedChanged(pressed);
+        run(component().options().onPressedChanged, pressed);
     }
 
-    void activate()
+    void tapped()
     {
         if (!component().options().onTap)
             return;
         if (toolkit::RenderObject* box = context().findRenderObject())
             box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
-        component().options().onTap();
+        run(component().options().onTap);
+    }
+
+    // Runs a copy: an owner that rebuilds at once replaces the options the callback lives in.
+    template <typename... Args>
+    static void run(const std::function<void(Args...)>& callback, Args... args)
+    {
+        const std::function<void(Args...)> copy = callback;
+        if (copy)
+            copy(args...);
     }
 
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;

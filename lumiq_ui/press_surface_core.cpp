@@ -432,7 +432,9 @@ void PressSurfaceCore::invoke()
         return;
     if (toolkit::RenderObject* box = context().findRenderObject())
         box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
-    m_options->onPressed();
+    // A copy: an owner that rebuilds at once replaces the options the callback lives in.
+    const std::function<void()> pressed = m_options->onPressed;
+    pressed();
 }
 
 void PressSurfaceCore::ensurePress(double value)

@@ -170,6 +170,23 @@ TEST_F(PressSurfaceTest, AnInkFadeDisabledMidWayEndsInItsOwnTimeThoughRebuiltEve
     view.pointerUp({20, 20});
 }
 
+TEST_F(PressSurfaceTest, APressWhoseOwnerReplacesTheOptionsAtOnceRunsToItsEndWithItsCaptures)
+{
+    auto capture = std::make_shared<const int>(1);
+    const std::weak_ptr<const int> watched = capture;
+    bool goneMidCall = false;
+    PressSurfaceOptions first = options(PressLook::Tint);
+    first.onPressed = [this, capture, &watched, &goneMidCall] {
+        show(surface(options(PressLook::Tint)));
+        goneMidCall = watched.expired();
+    };
+    show(surface(std::move(first)));
+    capture.reset();
+    view.tap({20, 20});
+    EXPECT_TRUE(watched.expired()) << "the surface let go of the replaced callback";
+    EXPECT_FALSE(goneMidCall);
+}
+
 TEST_F(PressSurfaceTest, ASecondColourChangeStartsFromTheColourShown)
 {
     PressSurfaceOptions look = options(PressLook::None);
