@@ -72,6 +72,8 @@ protected:
     std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, ComponentPtr component);
     std::unique_ptr<Element> inflate(ComponentPtr component);
     void deactivateChild(std::unique_ptr<Element> child);
+    // From an element's own unmount: the child leaves for good before its parent does.
+    static void unmountChild(std::unique_ptr<Element> child) { child->unmount(); }
     // Gives up a child that a global key moves elsewhere.
     virtual std::unique_ptr<Element> forgetChild(Element& child) = 0;
     // The render box of a child changed identity; render elements re-place their children.
