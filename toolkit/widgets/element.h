@@ -16,6 +16,7 @@ namespace toolkit {
 
 class BuildOwner;
 class InheritedElement;
+class TickerModeRelay;
 
 // The long-lived instance of a component at one place in the tree. Elements own their children,
 // keep the inherited scopes visible from their place and rebuild when marked dirty. A component
@@ -23,7 +24,7 @@ class InheritedElement;
 // its children's render boxes in it.
 class Element : public BuildContext {
 public:
-    Element() = default;
+    Element();
     ~Element() override;
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -55,6 +56,7 @@ protected:
     friend class RenderElement;
     friend class ComponentElement;
     friend class ParentDataElement;
+    friend class TickerMode;
 
     // Places the element under the parent (null for the root, which names its owner).
     virtual void mount(Element* parent, ComponentPtr component, BuildOwner* owner = nullptr);
@@ -123,6 +125,8 @@ private:
     std::vector<Dependency> m_dependencies;
     // Made when first asked for: few elements are ever watched from outside.
     mutable std::shared_ptr<const void> m_lifetime;
+    // Made with the first ticker made here, and pointed at the new place's scope on a move.
+    std::unique_ptr<TickerModeRelay> m_tickerRelay;
 };
 
 // An element that builds exactly one child component.
