@@ -13,7 +13,18 @@ public:
     }
 
 protected:
-    void initState() override
+    void initState() override { makeNavigator(); }
+
+    // The key names the navigator, so another key is another navigator, from its first route.
+    void didUpdateComponent(const Component& old) override
+    {
+        const GlobalKey& before = static_cast<const AppShell&>(old).options().navigatorKey;
+        if (before.key() != component().options().navigatorKey.key())
+            makeNavigator();
+    }
+
+private:
+    void makeNavigator()
     {
         NavigatorOptions options;
         // The factory is read from the latest component, so that a rebuilt shell with a new
@@ -27,7 +38,6 @@ protected:
                                                   component().options().navigatorKey.key());
     }
 
-private:
     ComponentPtr m_navigator;
 };
 
