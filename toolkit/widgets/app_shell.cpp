@@ -13,18 +13,7 @@ public:
     }
 
 protected:
-    void initState() override { makeNavigator(); }
-
-    // The key names the navigator, so another key is another navigator, from its first route.
-    void didUpdateComponent(const Component& old) override
-    {
-        const GlobalKey& before = static_cast<const AppShell&>(old).options().navigatorKey;
-        if (before.key() != component().options().navigatorKey.key())
-            makeNavigator();
-    }
-
-private:
-    void makeNavigator()
+    void initState() override
     {
         NavigatorOptions options;
         // The factory is read from the latest component, so that a rebuilt shell with a new
@@ -38,6 +27,7 @@ private:
                                                   component().options().navigatorKey.key());
     }
 
+private:
     ComponentPtr m_navigator;
 };
 

@@ -191,31 +191,5 @@ TEST(AppShell, RoutesComeFromTheFactoryAndSeeTheBuildersScopeRebuiltOnce)
     EXPECT_EQ(builds["/details 1"], 1);
 }
 
-TEST(AppShell, AShellGivenAnotherNavigatorKeyShowsANavigatorUnderIt)
-{
-    AppShellOptions options;
-    options.routeFactory = [](const RouteSettings& settings) -> RoutePtr {
-        PageRouteOptions page;
-        page.settings = settings;
-        return std::make_shared<PageRoute>(
-            [](BuildContext&) { return ConstrainedBox::sized(10, 10); }, page);
-    };
-    HeadlessView view(QSizeF(200, 200));
-    const GlobalKey first = options.navigatorKey;
-    view.setContent(std::make_shared<AppShell>(options));
-    view.pump();
-    ASSERT_TRUE(first.currentState<NavigatorState>());
-    (void)first.currentState<NavigatorState>()->pushNamed("/details");
-    view.advance(milliseconds(1000));
-
-    options.navigatorKey = GlobalKey();
-    view.setContent(std::make_shared<AppShell>(options));
-    view.pump();
-    auto* navigator = options.navigatorKey.currentState<NavigatorState>();
-    ASSERT_TRUE(navigator) << "the new key names the shell's navigator";
-    EXPECT_FALSE(first.currentState<NavigatorState>());
-    EXPECT_EQ(navigator->currentRoute()->settings().name, "/") << "a new navigator";
-}
-
 } // namespace
 } // namespace toolkit
