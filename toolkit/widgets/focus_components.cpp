@@ -56,7 +56,8 @@ public:
     static void reattachBelow(Element& element)
     {
         element.visitChildren([](Element& child) {
-            if (typeid(child.component()) == typeid(Focus))
+            const Component& component = child.component();
+            if (typeid(component) == typeid(Focus))
                 static_cast<FocusState&>(static_cast<StatefulElement&>(child).state())
                     .attachToParent();
             else if (typeid(child) == typeid(FocusRenderElement) &&
