@@ -249,8 +249,7 @@ public:
         focus.debugLabel = "press region";
         focus.onFocusChange = [this](bool focused) {
             update(InteractionState::Focused, focused);
-            if (component().options().onFocusChange)
-                component().options().onFocusChange(focused);
+            run(component().options().onFocusChange, focused);
         };
         if (enabled)
             focus.actions = m_actions;
@@ -305,8 +304,7 @@ private:
             return;
         m_showingHover = shown;
         update(InteractionState::Hovered, shown);
-        if (component().options().onHover)
-            component().options().onHover(shown);
+        run(component().options().onHover, shown);
     }
 
     [[nodiscard]] std::optional<toolkit::Color> overlayColor(toolkit::BuildContext& context) const
@@ -352,18 +350,25 @@ private:
     void setPressed(bool pressed)
     {
         update(InteractionState::Pressed, pressed);
-        if (component().options().onPressedChanged)
-            component().options().onPressedChanged(pressed);
+        run(component().options().onPressedChanged, pressed);
     }
 
-    // Not named activate: that is the state's own hook for an element put back in the tree.
     void tapped()
     {
         if (!component().options().onTap)
             return;
         if (toolkit::RenderObject* box = context().findRenderObject())
             box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
-        component().options().onTap();
+        run(component().options().onTap);
+    }
+
+    // Runs a copy: an owner that rebuilds at once replaces the options the callback lives in.
+    template <typename... Args>
+    static void run(const std::function<void(Args...)>& callback, Args... args)
+    {
+        const std::function<void(Args...)> copy = callback;
+        if (copy)
+            copy(args...);
     }
 
     std::unique_ptr<toolkit::TapGestureRecognizer> m_tap;

@@ -134,9 +134,6 @@ void PressSurfaceCore::update(const PressSurfaceOptions& options,
                               const InteractionStatesController* statesBefore)
 {
     m_options = &options;
-    // FIXME: an ink press disabled while its ink fades starts the fade again on every update, so
-    // a surface rebuilt each frame (during a style change) fades far longer than the ink's time;
-    // it waits for a screen that disables a control mid-press, where the mend can be seen.
     const bool enabled = isEnabled();
     if (!enabled && (m_pressTimer.isPending() || pressValue() > 0))
         cancelPress();
@@ -435,7 +432,9 @@ void PressSurfaceCore::invoke()
         return;
     if (toolkit::RenderObject* box = context().findRenderObject())
         box->sendSemanticsEvent(toolkit::SemanticsEvent::Tap);
-    m_options->onPressed();
+    // A copy: an owner that rebuilds at once replaces the options the callback lives in.
+    const std::function<void()> pressed = m_options->onPressed;
+    pressed();
 }
 
 void PressSurfaceCore::ensurePress(double value)
@@ -456,6 +455,7 @@ void PressSurfaceCore::holdPress()
     if (m_held)
         return;
     m_held = true;
+    m_releasing = false;
     ensurePress(0.0);
     m_press->animateTo(1.0, motion(kPressFadeDuration));
     report(InteractionState::Pressed, true);
@@ -464,6 +464,7 @@ void PressSurfaceCore::holdPress()
 void PressSurfaceCore::showPress()
 {
     m_pressTimer.cancel();
+    m_releasing = false;
     if (m_press) {
         m_press->stop();
         m_press->setValue(1.0);
@@ -508,8 +509,11 @@ void PressSurfaceCore::pressStatusChanged()
 
 void PressSurfaceCore::cancelPress()
 {
+    // Ink already fading out ends in its own time: fading again from where it is would stretch
+    // the fade of a surface that is disabled and rebuilt every frame (during a style change).
     if (m_inkPress) {
-        releasePress();
+        if (!m_releasing)
+            releasePress();
         return;
     }
     m_pressTimer.cancel();

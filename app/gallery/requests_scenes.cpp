@@ -109,6 +109,16 @@ public:
         }
     }
 
+    // A call still out ends with the core, so that the poll awaiting it finishes instead of
+    // waiting on in a frame that nothing frees.
+    ~SceneConnectionsCore() override
+    {
+        m_never.fail(std::make_exception_ptr(
+            core::CoreMethodException(core::codes::kNoResponse, "the scene's core is gone")));
+    }
+    SceneConnectionsCore(const SceneConnectionsCore&) = delete;
+    SceneConnectionsCore& operator=(const SceneConnectionsCore&) = delete;
+
     QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json,
                                       std::optional<reactive::Milliseconds>) override
     {

@@ -5,6 +5,8 @@
 #include "toolkit/widgets/build_owner.h"
 #include "toolkit/widgets/error_placeholder.h"
 #include "toolkit/widgets/inherited_element.h"
+#include "toolkit/widgets/ticker_mode.h"
+#include "toolkit/widgets/ticker_mode_relay.h"
 
 #include "reactive/failure_report.h"
 
@@ -57,6 +59,8 @@ private:
 };
 
 } // namespace
+
+Element::Element() = default;
 
 Element::~Element() = default;
 
@@ -143,6 +147,8 @@ void Element::deactivate()
 void Element::activate()
 {
     m_active = true;
+    if (m_tickerRelay)
+        m_tickerRelay->follow(TickerMode::notifierOf(*this));
     // Scopes above the new place may differ; whoever read one reads again.
     if (m_dependenciesChanged) {
         m_dirty = false;

@@ -16,6 +16,7 @@ namespace toolkit {
 
 class BuildOwner;
 class InheritedElement;
+class TickerModeRelay;
 
 // The long-lived instance of a component at one place in the tree. Elements own their children,
 // keep the inherited scopes visible from their place and rebuild when marked dirty. A component
@@ -23,7 +24,7 @@ class InheritedElement;
 // its children's render boxes in it.
 class Element : public BuildContext {
 public:
-    Element() = default;
+    Element();
     ~Element() override;
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
@@ -55,6 +56,7 @@ protected:
     friend class RenderElement;
     friend class ComponentElement;
     friend class ParentDataElement;
+    friend class TickerMode;
 
     // Places the element under the parent (null for the root, which names its owner).
     virtual void mount(Element* parent, ComponentPtr component, BuildOwner* owner = nullptr);
@@ -72,6 +74,8 @@ protected:
     std::unique_ptr<Element> updateChild(std::unique_ptr<Element> child, ComponentPtr component);
     std::unique_ptr<Element> inflate(ComponentPtr component);
     void deactivateChild(std::unique_ptr<Element> child);
+    // From an element's own unmount: the child leaves for good before its parent does.
+    static void unmountChild(std::unique_ptr<Element> child) { child->unmount(); }
     // Gives up a child that a global key moves elsewhere.
     virtual std::unique_ptr<Element> forgetChild(Element& child) = 0;
     // The render box of a child changed identity; render elements re-place their children.
@@ -121,6 +125,8 @@ private:
     std::vector<Dependency> m_dependencies;
     // Made when first asked for: few elements are ever watched from outside.
     mutable std::shared_ptr<const void> m_lifetime;
+    // Made with the first ticker made here, and pointed at the new place's scope on a move.
+    std::unique_ptr<TickerModeRelay> m_tickerRelay;
 };
 
 // An element that builds exactly one child component.

@@ -99,7 +99,9 @@ protected:
     void dispose() override
     {
         m_subscription = {};
-        if (m_own)
+        // A borrowed node that a focus elsewhere has taken up (the same node under a rebuilt
+        // subtree, made before this one leaves) stays with that one.
+        if (m_own || node().context() != &context())
             return;
         node().setRectProvider({});
         node().setContext(nullptr);

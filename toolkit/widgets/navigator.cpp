@@ -69,6 +69,18 @@ void NavigatorState::initState()
 
 void NavigatorState::didChangeDependencies()
 {
+    followParent();
+}
+
+// Found without depending on the scope, so a move under a global key, which no scope tells of,
+// looks again itself.
+void NavigatorState::activate()
+{
+    followParent();
+}
+
+void NavigatorState::followParent()
+{
     NavigatorState* parent = Navigator::of(context());
     if (parent == m_parentNavigator)
         return;

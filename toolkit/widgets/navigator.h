@@ -97,10 +97,14 @@ public:
 protected:
     void initState() override;
     void didChangeDependencies() override;
+    void activate() override;
     void dispose() override;
 
 private:
     friend class Route;
+
+    // Joins the children of the navigator above its place, as the place is now.
+    void followParent();
 
     void installRoute(Route& route);
     void finishLeaving(Route& route);

@@ -176,9 +176,10 @@ std::unique_ptr<Element> SliverMultiBoxAdaptorElement::forgetChild(Element& elem
 
 void SliverMultiBoxAdaptorElement::unmount()
 {
-    // The build owner unmounts them with the other elements that left in this frame.
+    // The rows go first, as every other element's children do, so that a state above the list
+    // disposes after the rows it built, which may still use what it holds.
     for (auto& [index, child] : m_children)
-        deactivateChild(std::move(child.element));
+        unmountChild(std::move(child.element));
     m_children.clear();
     RenderElement::unmount();
 }

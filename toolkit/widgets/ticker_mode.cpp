@@ -1,6 +1,8 @@
 #include "toolkit/widgets/ticker_mode.h"
 
+#include "toolkit/widgets/element.h"
 #include "toolkit/widgets/inherited_component.h"
+#include "toolkit/widgets/ticker_mode_relay.h"
 
 namespace toolkit {
 
@@ -70,19 +72,24 @@ std::shared_ptr<TickerEnabled> TickerMode::notifierOf(BuildContext& context)
     return scope ? scope->notifier() : nullptr;
 }
 
-// FIXME: a ticker follows the scope it was made under for its whole life, so a state moved under
-// a global key into another TickerMode still ticks or stays muted by the old one; it waits for
-// elements to tell their states that they moved, which nothing needs until a screen moves a
-// ticking subtree.
+std::shared_ptr<TickerEnabled> TickerMode::relayOf(BuildContext& context)
+{
+    // Every context is an element.
+    auto& element = static_cast<Element&>(context);
+    if (!element.m_tickerRelay)
+        element.m_tickerRelay = std::make_unique<TickerModeRelay>(notifierOf(context));
+    return element.m_tickerRelay->notifier();
+}
+
 std::unique_ptr<Ticker> TickerMode::createTicker(BuildContext& context, Ticker::TickCallback onTick)
 {
-    return std::make_unique<Ticker>(context.scheduler(), std::move(onTick), notifierOf(context));
+    return std::make_unique<Ticker>(context.scheduler(), std::move(onTick), relayOf(context));
 }
 
 std::unique_ptr<AnimationController>
 TickerMode::createAnimationController(BuildContext& context, AnimationControllerOptions options)
 {
-    return std::make_unique<AnimationController>(context.scheduler(), options, notifierOf(context));
+    return std::make_unique<AnimationController>(context.scheduler(), options, relayOf(context));
 }
 
 } // namespace toolkit

@@ -13,8 +13,8 @@ namespace toolkit {
 // when every scope above it is enabled.
 //
 // States make their tickers and controllers through their context (createTicker,
-// createAnimationController) so that they follow the scope; a ticker made directly on a
-// scheduler is never muted.
+// createAnimationController) so that they follow the scope, also the scope of a new place when
+// a global key moves them; a ticker made directly on a scheduler is never muted.
 class TickerMode final : public StatefulComponent {
 public:
     TickerMode(bool enabled, ComponentPtr child, Key key = {})
@@ -37,6 +37,9 @@ public:
     createAnimationController(BuildContext& context, AnimationControllerOptions options = {});
 
 private:
+    // The notifier that the tickers made at the context follow.
+    [[nodiscard]] static std::shared_ptr<TickerEnabled> relayOf(BuildContext& context);
+
     bool m_enabled;
     ComponentPtr m_child;
 };

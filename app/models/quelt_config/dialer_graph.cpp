@@ -301,6 +301,7 @@ customProxyDefinitions(const std::vector<CustomProxy>& proxies,
 
     ProxyDefinitions result;
     result.definitions.reserve(listed.size());
+    std::vector<records::Json> rewritten;
     for (const auto& [proxy, name] : listed) {
         const std::string* target = dialers.find(name);
         const bool looping = target && loops.looping.contains(name);
@@ -315,15 +316,17 @@ customProxyDefinitions(const std::vector<CustomProxy>& proxies,
         definition.erase("dialer-proxy");
         if (dials)
             definition["dialer-proxy"] = *target;
-        result.rewritten.push_back(std::move(definition));
+        rewritten.push_back(std::move(definition));
         result.definitions.push_back(nullptr);
     }
     // Filled once rewritten has stopped growing, so that no pointer into it goes stale.
-    auto next = result.rewritten.begin();
+    auto shared = std::make_shared<const std::vector<records::Json>>(std::move(rewritten));
+    auto next = shared->begin();
     for (const records::Json*& definition : result.definitions) {
         if (!definition)
             definition = &*next++;
     }
+    result.rewritten = std::move(shared);
     return result;
 }
 

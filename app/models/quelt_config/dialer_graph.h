@@ -7,6 +7,7 @@
 #include "app/models/record/ordered_map.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -105,16 +106,15 @@ struct DroppedDialer {
     friend bool operator==(const DroppedDialer&, const DroppedDialer&) = default;
 };
 
-// FIXME: a copy's definitions still point into the original's rewritten list, so a copy that
-// outlives the original reads freed memory; it waits because nothing copies one, and a move-only
-// form needs its builders to stop making it as an aggregate.
 struct ProxyDefinitions {
     // The "proxies" section of a custom profile's configuration: the proxies' own definitions
     // where they are held, or those of rewritten where a dialer link is set or taken out, so
     // that a large profile is not copied to be written.
     std::vector<const records::Json*> definitions;
     std::vector<DroppedDialer> dropped;
-    std::vector<records::Json> rewritten;
+    // Shared rather than owned, so that a copy's definitions stay valid however long it outlives
+    // the one it was copied from.
+    std::shared_ptr<const std::vector<records::Json>> rewritten;
 };
 
 // The definitions of the custom proxies some group lists, in table order, each with its dialer

@@ -78,23 +78,6 @@ ComponentPtr colorPreviewCard(reactive::Container& container, lumiq::Argb color,
 
 using WorkingColor = toolkit::ValueNotifier<lumiq::Argb>;
 
-// The palette over the sheet's working colour, which it keeps: a lazy list's rows are let go of
-// after the page that built them, and the palette listens to the colour until then.
-class WorkingColorPalette final : public toolkit::StatelessComponent {
-public:
-    explicit WorkingColorPalette(std::shared_ptr<WorkingColor> working)
-        : m_working(std::move(working))
-    {}
-
-    [[nodiscard]] ComponentPtr build(toolkit::BuildContext&) const override
-    {
-        return std::make_shared<widgets::Palette>(*m_working);
-    }
-
-private:
-    std::shared_ptr<WorkingColor> m_working;
-};
-
 class CustomColorSheetView final : public toolkit::StatefulComponent {
 public:
     CustomColorSheetView(reactive::Container& container, lumiq::Argb initial,
@@ -120,7 +103,7 @@ public:
                 m_working->setValue(picked | 0xFF000000u);
             });
         std::vector<ComponentPtr> items{preview, toolkit::ConstrainedBox::sized(std::nullopt, 16),
-                                        std::make_shared<WorkingColorPalette>(m_working)};
+                                        std::make_shared<widgets::Palette>(*m_working)};
         const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
                                           lumiq::bottomClearanceOf(context) + 20};
         const int count = static_cast<int>(items.size());

@@ -174,6 +174,18 @@ TEST_F(FieldScene, ADisabledFieldIsDimmedShowsTheArrowAndTakesNoFocusInTradition
     EXPECT_EQ(view.cursor(), toolkit::MouseCursor::Text);
 }
 
+TEST_F(FieldScene, AFieldEnabledAgainTakesFocusAndTyping)
+{
+    show({.decoration = InputDecoration{}});
+    show({.decoration = InputDecoration{.enabled = false}});
+    show({.decoration = InputDecoration{}});
+    view.tap({120, 44});
+    view.pump();
+    ASSERT_TRUE(node.hasFocus());
+    type("ok");
+    EXPECT_EQ(controller.text(), "ok");
+}
+
 TEST_F(FieldScene, TheSelectionShowsOnlyWhileFocused)
 {
     controller.setText("host name");

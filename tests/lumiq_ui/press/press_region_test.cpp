@@ -2,6 +2,8 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/pointer_components.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,63 @@ TEST_F(PressRegionTest, OnlyAnEnabledRegionReportsHoverAndOnlyAFocusableOneTakes
         view.setContent(toolkit::ConstrainedBox::sized(1, 1));
         view.advance(milliseconds(100));
     }
+}
+
+// Whether a callback's own captures were still there when it looked, after its owner replaced
+// the region it was handed to. Kept outside the callback, whose captures are what is watched.
+std::weak_ptr<const int> watchedCapture;
+bool captureGoneMidCall = false;
+
+TEST_F(PressRegionTest, ATapWhoseOwnerReplacesTheOptionsAtOnceRunsToItsEndWithItsCaptures)
+{
+    // The owner hands the region new options at once, as one that rebuilds in the callback does.
+    const auto replaceThenLook = [this] {
+        show({.onTap = [] {}});
+        captureGoneMidCall = watchedCapture.expired();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> deliver;
+    } cases[] = {
+        {"tapped",
+         [this] {
+             view.tap({20, 20});
+         }},
+        {"activated by key",
+         [this] {
+             view.pressKey(Qt::Key_Tab);
+             view.pressKey(Qt::Key_Return);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto capture = std::make_shared<const int>(1);
+        watchedCapture = capture;
+        captureGoneMidCall = false;
+        show({.onTap = [capture, replaceThenLook] { replaceThenLook(); }});
+        capture.reset();
+        c.deliver();
+        EXPECT_TRUE(watchedCapture.expired()) << "the region let go of the replaced callback";
+        EXPECT_FALSE(captureGoneMidCall);
+        view.advance(milliseconds(100));
+    }
+}
+
+TEST_F(PressRegionTest, MovedUnderAGlobalKeyItDoesNotTap)
+{
+    int taps = 0;
+    toolkit::GlobalKey key;
+    const auto region = [&] {
+        return std::make_shared<PressRegion>(PressRegionOptions{.onTap = [&taps] { ++taps; }},
+                                             toolkit::ConstrainedBox::sized(40, 40), key.key());
+    };
+    view.setContent(onPage({0, 0}, region()));
+    view.pump();
+    view.setContent(
+        onPage({0, 0}, std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(10), region())));
+    view.pump();
+    ASSERT_NE(key.currentContext(), nullptr);
+    EXPECT_EQ(taps, 0);
 }
 
 } // namespace

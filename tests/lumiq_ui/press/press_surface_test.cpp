@@ -137,6 +137,56 @@ TEST_F(PressSurfaceTest, AMouseInkPressShowsFromTheDownAndFadesOutAfterTheClick)
     EXPECT_FALSE(view.scheduler().hasScheduledFrame());
 }
 
+TEST_F(PressSurfaceTest, AnInkFadeDisabledMidWayEndsInItsOwnTimeThoughRebuiltEveryFrame)
+{
+    show(surface(options(PressLook::Ink)));
+    view.pointerDown({20, 20});
+    view.advance(milliseconds(250));
+    view.pointerUp({20, 20});
+    view.advance(milliseconds(50));
+    ASSERT_GT(pressValue(), 0.0);
+    PressSurfaceOptions disabled = options(PressLook::Ink);
+    disabled.disabled = true;
+    // Every rebuild hands the disabled surface its options again, as a style change does.
+    for (int frame = 0; frame < 12; ++frame) {
+        show(surface(disabled));
+        view.advance(milliseconds(16));
+    }
+    EXPECT_EQ(pressValue(), 0.0) << "the fade ran out 200 ms after the release";
+    EXPECT_FALSE(log.has(InteractionState::Pressed));
+
+    // Pressed again while fading out, it is no longer on its way out: disabling fades it.
+    show(surface(options(PressLook::Ink)));
+    view.pointerDown({20, 20});
+    view.advance(milliseconds(250));
+    view.pointerUp({20, 20});
+    view.advance(milliseconds(50));
+    view.pointerDown({20, 20});
+    view.advance(milliseconds(250));
+    ASSERT_EQ(pressValue(), 1.0);
+    show(surface(disabled));
+    view.advance(milliseconds(250));
+    EXPECT_EQ(pressValue(), 0.0);
+    view.pointerUp({20, 20});
+}
+
+TEST_F(PressSurfaceTest, APressWhoseOwnerReplacesTheOptionsAtOnceRunsToItsEndWithItsCaptures)
+{
+    auto capture = std::make_shared<const int>(1);
+    const std::weak_ptr<const int> watched = capture;
+    bool goneMidCall = false;
+    PressSurfaceOptions first = options(PressLook::Tint);
+    first.onPressed = [this, capture, &watched, &goneMidCall] {
+        show(surface(options(PressLook::Tint)));
+        goneMidCall = watched.expired();
+    };
+    show(surface(std::move(first)));
+    capture.reset();
+    view.tap({20, 20});
+    EXPECT_TRUE(watched.expired()) << "the surface let go of the replaced callback";
+    EXPECT_FALSE(goneMidCall);
+}
+
 TEST_F(PressSurfaceTest, ASecondColourChangeStartsFromTheColourShown)
 {
     PressSurfaceOptions look = options(PressLook::None);

@@ -4,6 +4,7 @@
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
 
@@ -152,6 +153,47 @@ TEST_F(ElementTreeTest, RemovingAStatefulSubtreeDisposesItAfterItsChildren)
     show(ConstrainedBox::sized(5, 5));
     EXPECT_EQ(log, (std::vector<std::string>{"init gone", "build gone", "dispose gone"}));
     EXPECT_EQ(view.root().renderView().size(), QSizeF(200, 200));
+}
+
+// A stateful parent that logs its dispose, around the child it is given.
+class DisposeLogger final : public StatefulComponent {
+public:
+    DisposeLogger(std::vector<std::string>& log, ComponentPtr child)
+        : m_log(&log), m_child(std::move(child))
+    {}
+    [[nodiscard]] std::unique_ptr<State> createState() const override;
+
+private:
+    friend class DisposeLoggerState;
+    std::vector<std::string>* m_log;
+    ComponentPtr m_child;
+};
+
+class DisposeLoggerState final : public StateOf<DisposeLogger> {
+public:
+    ComponentPtr build(BuildContext&) override { return component().m_child; }
+
+protected:
+    void dispose() override { component().m_log->push_back("dispose page"); }
+};
+
+std::unique_ptr<State> DisposeLogger::createState() const
+{
+    return std::make_unique<DisposeLoggerState>();
+}
+
+TEST_F(ElementTreeTest, RemovingALazyListDisposesItsRowsBeforeTheStatesAboveIt)
+{
+    SliverChildBuilderDelegate rows;
+    rows.childCount = 2;
+    rows.builder = [this](BuildContext&, int index) {
+        return probe("row" + std::to_string(index));
+    };
+    show(std::make_shared<DisposeLogger>(
+        log, std::make_shared<ListView>(ScrollViewOptions{}, std::move(rows))));
+    log.clear();
+    show(ConstrainedBox::sized(5, 5));
+    EXPECT_EQ(log, (std::vector<std::string>{"dispose row0", "dispose row1", "dispose page"}));
 }
 
 TEST_F(ElementTreeTest, SemanticsStayAsDataOnTheRenderTree)

@@ -1,5 +1,6 @@
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/focus_manager.h"
 #include "toolkit/widgets/listenable_builder.h"
@@ -238,6 +239,47 @@ TEST(Navigator, EscapePopsTheInnerNavigatorFirst)
     EXPECT_TRUE(nav.navigator().handleBackRequest());
     nav.settle();
     EXPECT_EQ(nav.navigator().history().size(), 1u);
+}
+
+TEST(Navigator, AKeyedNavigatorMovedUnderAnotherTakesThatOnesBackRequests)
+{
+    ValueNotifier<bool> underFirst{true};
+    GlobalKey innerKey;
+    GlobalKey firstKey;
+    GlobalKey secondKey;
+    const auto inner = [&] {
+        NavigatorOptions options;
+        options.initialRouteObject = pageOf(Color(0xFF00FF00));
+        return std::make_shared<Navigator>(options, innerKey.key());
+    };
+    // A navigator whose page holds the inner one while `underFirst` says it is this side.
+    const auto outer = [&](bool first, const GlobalKey& key) {
+        NavigatorOptions options;
+        options.initialRouteObject = std::make_shared<PageRoute>([&, first](BuildContext&) {
+            return std::make_shared<ListenableBuilder>(
+                underFirst, [&, first](BuildContext&) -> ComponentPtr {
+                    return underFirst.value() == first ? inner() : filled(Color(0xFFFF0000));
+                });
+        });
+        return Flexible::expanded(std::make_shared<Navigator>(options, key.key()));
+    };
+    HeadlessView view(QSizeF(400, 200));
+    view.setContent(Flex::row({outer(true, firstKey), outer(false, secondKey)}));
+    view.pump();
+    NavigatorState* moving = innerKey.currentState<NavigatorState>();
+    ASSERT_TRUE(moving);
+    (void)moving->push(pageOf(Color(0xFF0000FF)));
+    view.advance(milliseconds(1000));
+
+    underFirst.setValue(false);
+    view.pump();
+    ASSERT_EQ(innerKey.currentState<NavigatorState>(), moving) << "moved with its routes";
+    ASSERT_EQ(moving->history().size(), 2u);
+    EXPECT_FALSE(firstKey.currentState<NavigatorState>()->handleBackRequest());
+    EXPECT_EQ(moving->history().size(), 2u) << "the navigator it left no longer reaches it";
+    EXPECT_TRUE(secondKey.currentState<NavigatorState>()->handleBackRequest());
+    view.advance(milliseconds(1000));
+    EXPECT_EQ(moving->history().size(), 1u);
 }
 
 TEST(Navigator, FocusMovesIntoAPushedRouteAndBackUnlessTheRouteAsksForNone)

@@ -1,3 +1,4 @@
+#include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/overlay.h"
 #include "toolkit/widgets/ticker_mode.h"
@@ -108,6 +109,41 @@ TEST(TickerMode, MutesTickersBelowADisabledScopeAndTheirFramesStop)
     view.pump();
     view.advance(std::chrono::milliseconds(100));
     EXPECT_TRUE(ticker->isTicking());
+    ticker.reset();
+}
+
+TEST(TickerMode, ATickerMovedUnderAGlobalKeyFollowsTheScopeItLandsUnder)
+{
+    std::unique_ptr<Ticker> ticker;
+    GlobalKey key;
+    auto probe = std::make_shared<testing::BuildProbe>(
+        [&](BuildContext& context) {
+            if (!ticker) {
+                ticker = TickerMode::createTicker(context, [](FrameTime) {});
+                ticker->start();
+            }
+        },
+        key.key());
+    // The probe under the first scope or the second, each enabled or not.
+    auto scene = [&](bool first, bool firstEnabled, bool secondEnabled) {
+        return Flex::row({std::make_shared<TickerMode>(firstEnabled, first ? probe : nullptr),
+                          std::make_shared<TickerMode>(secondEnabled, first ? nullptr : probe)});
+    };
+    HeadlessView view(QSizeF(100, 100));
+    view.setContent(scene(true, false, true));
+    view.pump();
+    ASSERT_TRUE(ticker);
+    EXPECT_TRUE(ticker->isMuted());
+
+    view.setContent(scene(false, false, true));
+    view.pump();
+    EXPECT_TRUE(ticker->isTicking()) << "moved under an enabled scope";
+    view.setContent(scene(false, true, false));
+    view.pump();
+    EXPECT_TRUE(ticker->isMuted()) << "its new scope mutes it";
+    view.setContent(scene(true, true, false));
+    view.pump();
+    EXPECT_TRUE(ticker->isTicking()) << "moved back";
     ticker.reset();
 }
 

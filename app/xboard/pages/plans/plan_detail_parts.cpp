@@ -210,9 +210,7 @@ ComponentPtr XbCouponSection::build(toolkit::BuildContext& context) const
     field.controller = m_options.controller;
     field.decoration = std::move(decoration);
     field.style = xbTextStyle(14.5, 400, tokens.text);
-    // Read-only rather than disabled: a disabled field is rebuilt around its text, which then
-    // no longer takes focus once enabled again.
-    field.readOnly = locked;
+    field.enabled = !locked;
 
     lumiq::ButtonStyle check;
     check.side = lumiq::StateValue<toolkit::BorderSide>::all({primary.withAlpha(0.3), 1.5});

@@ -83,4 +83,22 @@ TEST(DialerGraph, ProxyDefinitionsDropLoopingLinksAndUnlistedProxies)
     EXPECT_EQ(made.dropped[0].logLine(), "Dropped the dialer of A: G leads back to it");
 }
 
+TEST(DialerGraph, ACopyOfTheDefinitionsStaysValidAfterTheOriginalIsGone)
+{
+    const std::vector<CustomProxy> proxies{CustomProxy::create({{"name", "A"}, {"type", "ss"}}, 1),
+                                           CustomProxy::create({{"name", "B"}, {"type", "ss"}}, 2)};
+    const records::OrderedMap<std::int64_t, std::string> links{{1, "B"}};
+    auto original = std::make_unique<models::ProxyDefinitions>(
+        models::customProxyDefinitions(proxies, links, {group("G", {"A", "B"})}));
+    const models::ProxyDefinitions copy = *original;
+    original.reset();
+
+    ASSERT_EQ(copy.definitions.size(), 2u);
+    ASSERT_TRUE(copy.rewritten);
+    EXPECT_EQ(copy.definitions[0], &copy.rewritten->front())
+        << "a rewritten definition points into what the copy holds";
+    EXPECT_EQ(*copy.definitions[0], (Json{{"name", "A"}, {"type", "ss"}, {"dialer-proxy", "B"}}));
+    EXPECT_EQ(copy.definitions[1], &proxies[1].map());
+}
+
 } // namespace
