@@ -101,6 +101,11 @@ TEST_F(ErrorTextTest, SaysWhatACoreOrDatabaseFailureMeansInsteadOfItsDetail)
                                  "Statement \"SELECT count(*) FROM \"profiles\"\" failed",
                                  records::Json{{"file", "/data/database.sqlite"}})),
          messages->databaseDamagedTip("/data/database.sqlite", log)},
+        {"damaged database set aside at start-up",
+         error(DatabaseException(
+             database::codes::kDatabaseDamaged, "The database /data/database.sqlite is damaged",
+             records::Json{{"file", "/data/database.sqlite.damaged-1"}, {"keptAside", true}})),
+         messages->databaseKeptAsideTip("/data/database.sqlite.damaged-1", log)},
         {"failed script",
          error(DatabaseException(database::codes::kStatementFailed, "Script failed: near x")),
          messages->databaseFailedTip(log)},
