@@ -197,6 +197,7 @@ constexpr CodedText kCodedTexts[] = {
     {&core::codes::kStopFailed, coreLifecycle},
     {&core::codes::kUnexpectedDisconnect, coreLifecycle},
     {&core::codes::kTransportFailed, coreLifecycle},
+    {&core::codes::kCoreNotStarted, catalogTip<&Messages::coreNotStarted>},
     {&records::codes::kInvalidArgument, ownMessage},
     {&models::codes::kOverrideFormat, ownMessage},
     {&common::codes::kShownMessage, ownMessage},
