@@ -11,13 +11,11 @@
 #include "app/profile_build/subscription_downloader.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
-#include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
-#include "app/xboard/providers/auth_state.h"
 
 #include <QCoreApplication>
 
@@ -34,16 +32,6 @@ network::ReleaseUpdater::Endpoints releaseEndpoints()
 QString assetDataFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/data");
-}
-
-// The panel edition's home asks a signed-out user to sign in; until then nothing connects,
-// whether the start comes from the home, a hot key, the tray or the start at launch.
-std::function<bool()> connectsOnceSignedIn(reactive::Container& container)
-{
-    return [&container] {
-        return !container.read(providers::panelEnabledProvider) ||
-               container.read(xbpanel::authStateProvider) == xbpanel::AuthState::Authenticated;
-    };
 }
 
 } // namespace actions_wiring
@@ -71,8 +59,7 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
            [&feeds](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}),
       m_ruleProviders(container,
                       {feeds.queltProviders(), m_setup, global, services.appPath().dataDirPath()}),
-      m_running(container, services.debouncer(), global,
-                {m_setup, m_common, {}, actions_wiring::connectsOnceSignedIn(container)}),
+      m_running(container, services.debouncer(), global, {m_setup, m_common}),
       m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
                          actions_wiring::assetDataFolder()}),
       m_system(container,
