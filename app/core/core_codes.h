@@ -90,6 +90,9 @@ inline constexpr CodeEntry kStopFailed{"stop_failed", "core lifecycle", Audience
 inline constexpr CodeEntry kUnexpectedDisconnect{"unexpected_disconnect", "core lifecycle",
                                                  Audience::Shown};
 inline constexpr CodeEntry kTransportFailed{"transport_failed", "core lifecycle", Audience::Shown};
+// A call made while no core runs since its start failed; it fails at once instead of waiting
+// for a connection that cannot come.
+inline constexpr CodeEntry kCoreNotStarted{"core_not_started", "core lifecycle", Audience::Shown};
 
 inline constexpr const CodeEntry* kAll[] = {
     &kRuleSetEmpty,
@@ -141,6 +144,7 @@ inline constexpr const CodeEntry* kAll[] = {
     &kStopFailed,
     &kUnexpectedDisconnect,
     &kTransportFailed,
+    &kCoreNotStarted,
 };
 
 // A code as the core or the helper sent it, relayed as it came.

@@ -41,13 +41,14 @@ models::LogLevel coreFailureLogLevel(std::exception_ptr error)
 bool isTransportFailure(std::exception_ptr error)
 {
     return error && hasCode(error, {&codes::kTransportDisconnected, &codes::kTransportError,
-                                    &codes::kCoreUnavailable});
+                                    &codes::kCoreUnavailable, &codes::kCoreNotStarted});
 }
 
 bool isNoAnswerFailure(std::exception_ptr error)
 {
     return error &&
-           (isTimeout(error) || hasCode(error, {&codes::kNoResponse, &codes::kCoreUnavailable}));
+           (isTimeout(error) || hasCode(error, {&codes::kNoResponse, &codes::kCoreUnavailable,
+                                                &codes::kCoreNotStarted}));
 }
 
 bool isCoreGoneFailure(std::exception_ptr error)

@@ -52,6 +52,21 @@ CoreMethodException closedError()
     return CoreMethodException(core::codes::kTransportDisconnected, "Core RPC client is closed");
 }
 
+// A transport failed with a call's own failure (a start that failed) passes it on as it is.
+CoreMethodException callFailureOf(const TransportFailed& failed)
+{
+    if (failed.error) {
+        try {
+            std::rethrow_exception(failed.error);
+        } catch (const CoreMethodException& error) {
+            return error;
+        } catch (...) {
+        }
+    }
+    return CoreMethodException(core::codes::kTransportError, "Core transport failed",
+                               records::Json(failed.text));
+}
+
 std::string timedOutText(CoreMethod method)
 {
     return "Core method " + std::string(wireName(method)) + " timed out";
@@ -380,8 +395,7 @@ void CoreRpcClient::applyTransportEvent(const DesktopTransportEvent& event)
         failAll(CoreMethodException(core::codes::kTransportDisconnected,
                                     "Core transport disconnected"));
     else if (const auto* failed = std::get_if<TransportFailed>(&event))
-        failAll(CoreMethodException(core::codes::kTransportError, "Core transport failed",
-                                    records::Json(failed->text)));
+        failAll(callFailureOf(*failed));
 }
 
 void CoreRpcClient::failAll(const CoreMethodException& error)

@@ -45,6 +45,9 @@ public:
     // The current connection, or the next one within limit (CoreTimeoutException after).
     QCoro::Task<TransportConnected> waitConnected(reactive::Milliseconds limit);
     QCoro::Task<void> close();
+    // Fails the transport for good: waits for a connection, pending and later, fail at once
+    // with error. Nothing changes once it has failed or closed.
+    void fail(std::exception_ptr error);
 
 signals:
     void transportEvent(const core::DesktopTransportEvent& event);
@@ -54,7 +57,6 @@ signals:
 
 private:
     void handleEvent(const IpcEvent& event);
-    void fail(std::exception_ptr error);
     void publish(DesktopTransportEvent event);
     template <typename Emit>
     void emitLater(Emit emitting);

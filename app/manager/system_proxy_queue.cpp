@@ -1,6 +1,7 @@
 #include "app/manager/system_proxy_queue.h"
 
 #include "app/common/common_print.h"
+#include "app/common/network/loopback_probe.h"
 #include "app/l10n/app_localizations.h"
 #include "app/plugins/proxy/proxy.h"
 #include "app/presentation/dialogs.h"
@@ -72,6 +73,19 @@ QCoro::Task<void> SystemProxyQueue::stop()
 
 QCoro::Task<void> SystemProxyQueue::apply(models::ProxyState state)
 {
+    // A desktop pointed at a port nobody serves cuts every program off, so the port is tried
+    // first; what this process set before is taken back, as it no longer leads to the core.
+    const bool inRange = state.port > 0 && state.port <= 65535;
+    auto probing = network::isLoopbackPortServed(inRange ? quint16(state.port) : 0);
+    if (!co_await std::move(probing)) {
+        common::commonPrint().log(std::string(kSystemProxyFailed) + ": nothing listens on port " +
+                                      std::to_string(state.port),
+                                  models::LogLevel::Warning);
+        if (m_applied)
+            co_await clear();
+        reportUnservedPort(state.port);
+        co_return;
+    }
     m_applied = true;
     bool started = false;
     try {
@@ -118,15 +132,24 @@ void SystemProxyQueue::publish(providers::SystemProxyOutcome outcome)
 
 void SystemProxyQueue::reportFailure(std::exception_ptr error)
 {
-    publish(providers::SystemProxyOutcome::Failed);
     const presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
     const l10n::AppLocalizations& messages = dialogs.words();
-    const std::string reason =
-        error ? presentation::localizedErrorText(error, messages, dialogs.coreStart())
-              : messages.updateFailed();
-    providers::dialogsOf(m_container)
-        .showBanner(messages.failedItem(messages.systemProxy(), reason),
-                    presentation::BannerLevel::Error);
+    showFailure(error ? presentation::localizedErrorText(error, messages, dialogs.coreStart())
+                      : messages.updateFailed());
+}
+
+void SystemProxyQueue::reportUnservedPort(std::int64_t port)
+{
+    showFailure(providers::dialogsOf(m_container).words().portNotServed(port));
+}
+
+void SystemProxyQueue::showFailure(const std::string& reason)
+{
+    publish(providers::SystemProxyOutcome::Failed);
+    presentation::Dialogs& dialogs = providers::dialogsOf(m_container);
+    const l10n::AppLocalizations& messages = dialogs.words();
+    dialogs.showBanner(messages.failedItem(messages.systemProxy(), reason),
+                       presentation::BannerLevel::Error);
 }
 
 } // namespace manager

@@ -7,8 +7,10 @@
 
 #include <QCoroTask>
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace plugins {
 class Proxy;
@@ -23,9 +25,11 @@ namespace manager {
 // changed: an update never overlaps a clearing. Every change that ran publishes its outcome in
 // systemProxyOutcomeProvider, and a failure also shows one error banner; the systemProxy
 // setting is left as the user set it, so the switch says what was asked and the outcome what
-// the system does. `applied` is raised before the plugin is asked, so a start whose answer was
-// lost is still cleared later. After stop() later updates do nothing. Lives as long as the
-// process, on the main thread; the container and the proxy outlive it.
+// the system does. The proxy is set only to a port that accepts a connection on 127.0.0.1 at
+// that moment; another port is refused like a failed start. `applied` is raised before the
+// plugin is asked, so a start whose answer was lost is still cleared later. After stop() later
+// updates do nothing. Lives as long as the process, on the main thread; the container and the proxy
+// outlive it.
 class SystemProxyQueue final : public providers::SystemProxyQueuePort {
 public:
     SystemProxyQueue(reactive::Container& container, plugins::Proxy& proxy);
@@ -48,6 +52,8 @@ private:
     void publish(providers::SystemProxyOutcome outcome);
     // A refusal has no error of its own; a thrown failure brings one.
     void reportFailure(std::exception_ptr error);
+    void reportUnservedPort(std::int64_t port);
+    void showFailure(const std::string& reason);
 
     reactive::Container& m_container;
     plugins::Proxy& m_proxy;

@@ -118,8 +118,11 @@ std::string databaseDamaged(const records::CodedException& error, const std::exc
     if (details && details->is_object() && details->contains("file") &&
         details->at("file").is_string())
         file = details->at("file").get<std::string>();
-    return messages.databaseDamagedTip(
-        QDir::toNativeSeparators(QString::fromStdString(file)).toStdString(), logFileName());
+    const std::string shown = QDir::toNativeSeparators(QString::fromStdString(file)).toStdString();
+    // Set aside at start-up, the file needs nothing more of the user than another start.
+    if (details && details->is_object() && details->value("keptAside", false))
+        return messages.databaseKeptAsideTip(shown, logFileName());
+    return messages.databaseDamagedTip(shown, logFileName());
 }
 
 std::string dataFolderUnwritable(const records::CodedException& error, const std::exception_ptr&,
@@ -196,6 +199,7 @@ constexpr CodedText kCodedTexts[] = {
     {&core::codes::kStopFailed, coreLifecycle},
     {&core::codes::kUnexpectedDisconnect, coreLifecycle},
     {&core::codes::kTransportFailed, coreLifecycle},
+    {&core::codes::kCoreNotStarted, catalogTip<&Messages::coreNotStarted>},
     {&records::codes::kInvalidArgument, ownMessage},
     {&models::codes::kOverrideFormat, ownMessage},
     {&common::codes::kShownMessage, ownMessage},

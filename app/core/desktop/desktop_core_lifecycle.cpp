@@ -245,6 +245,9 @@ QCoro::Task<void> DesktopCoreLifecycle::drainIntents()
         }
         if (m_latest.revision == intent.revision) {
             setState({Phase::Failed, {}});
+            if (!m_session && isRunningType(intent.target))
+                m_binding->transport().fail(std::make_exception_ptr(CoreMethodException(
+                    codes::kCoreNotStarted, "No core is running: its start failed")));
             failThrough(intent.revision, error);
         } else if (m_latest.target != Target::Closed) {
             failThrough(intent.revision, error);

@@ -5,9 +5,12 @@
 namespace core {
 
 // Makes ready the folder that is to hold the pipe at `socketPath`: made if missing, and then
-// this account's alone (a real folder of this account that no one else may write), so that no
-// other account can put a socket in the application's place. Throws std::runtime_error when it
-// cannot be made so. Pipes without a folder (Windows) need nothing.
+// this account's alone (a real folder of this account with mode 0700), so that no other account
+// can put a socket in the application's place. An existing folder with another mode is closed
+// only inside a folder of this account's alone; where other accounts may write beside it (the
+// shared fallback in /tmp) it is refused, as is a link or a folder of another account. Throws a
+// "pipe_folder_refused" failure when it cannot be made so. Pipes without a folder (Windows) need
+// nothing.
 void preparePipeFolder(const QString& socketPath);
 
 // Removes from `folder` the core pipes that runs which ended abnormally left behind: sockets

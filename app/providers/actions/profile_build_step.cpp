@@ -107,9 +107,9 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
                         std::shared_ptr<const models::SetupState> setupState)
 {
     const models::SetupState& state = *setupState;
-    if (!state.profileId)
-        co_return BuiltProfile{};
-    const std::int64_t profileId = *state.profileId;
+    // Without a profile the overlay is laid over nothing, so that the core still listens where
+    // the settings and the desktop's proxy say it does.
+    const std::int64_t profileId = state.profileId.value_or(0);
     const models::NetworkProps network = m_container.read(networkSettingProvider);
     const bool custom = state.profileType == models::ProfileType::Custom;
     std::optional<std::string> script;
@@ -127,14 +127,14 @@ ProfileBuildStep::build(models::PatchQueltConfig realPatchConfig,
         for (const models::DroppedDialer& dropped : proxies->definitions.dropped)
             common::commonPrint().log(dropped.logLine(), models::LogLevel::Warning);
         proxyDefinitions = {proxies, &proxies->definitions};
-    } else if (!runsScript) {
+    } else if (runsScript) {
+        auto scripted = scriptedConfig(profileId, *script);
+        rawConfig = co_await std::move(scripted);
+    } else if (state.profileId) {
         auto reading = coreHandlerOf(m_container).profileBase(profileFile(profileId));
         base = co_await std::move(reading);
         rawConfig = base->config.value;
         rawConfig.erase("rule");
-    } else {
-        auto scripted = scriptedConfig(profileId, *script);
-        rawConfig = co_await std::move(scripted);
     }
 
     models::MakeRealProfileState input;

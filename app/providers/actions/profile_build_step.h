@@ -34,7 +34,6 @@ using ScriptEvaluator =
 struct BuiltProfile {
     std::optional<models::SetupBase> base;
     models::ConfigCounts counts;
-    // Empty for a profile id of none.
     std::string md5;
     std::string yaml;
     friend bool operator==(const BuiltProfile&, const BuiltProfile&) = default;
@@ -50,7 +49,7 @@ struct ProfileBuildPorts {
 // A subscription or file profile becomes an overlay over its own file, which the core reads and
 // digests itself, so large subscriptions are never parsed twice; its digest mixes the
 // overlay's with the file's, so a changed file changes it. Custom and script-extended profiles
-// become the whole configuration.
+// become the whole configuration, as is the overlay alone when no profile is current.
 class ProfileBuildStep final {
 public:
     ProfileBuildStep(reactive::Container& container, GlobalState& global, ProfileBuildPorts ports);

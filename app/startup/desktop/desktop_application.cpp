@@ -22,7 +22,9 @@
 #include "app/core/native/native_lib.h"
 #include "app/core/native/pipe_folder.h"
 #include "app/core/pipe_address.h"
+#include "app/database/damaged_database.h"
 #include "app/database/holders/write_failure.h"
+#include "app/database/sql/database_codes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
 #include "app/manager/action_hot_key_commands.h"
@@ -320,6 +322,14 @@ public:
         common::AppState state;
         state.systemBrightness = manager::paletteBrightness();
         state.version = windowsVersion;
+        // Before the feeds open it: read there, a damaged file fails where nothing can show it.
+        auto checkingDatabase = reactive::runInBackground(
+            [](std::string path) {
+                database::setAsideIfDamaged(path);
+                return true;
+            },
+            m_services.appPath().databasePath().toStdString());
+        (void)co_await std::move(checkingDatabase);
         m_feeds = std::make_unique<providers::DatabaseStoreFeeds>(m_services.database(),
                                                                   database::logOptimisticFailure);
         std::vector<reactive::Override> overrides =
@@ -478,8 +488,10 @@ private:
         const l10n::AppLocalizations& words = m_services.localizations();
         const std::string text =
             presentation::localizedErrorText(error, words, m_services.dialogs().coreStart());
-        // An unwritable data folder is the whole story: no log could be written to point at.
-        if (records::hasCode(error, common::codes::kDataFolderUnwritable))
+        // An unwritable data folder is the whole story: no log could be written to point at. A
+        // damaged database's sentence says all the user has to do, and points at the log itself.
+        if (records::hasCode(error, common::codes::kDataFolderUnwritable) ||
+            records::hasCode(error, database::codes::kDatabaseDamaged))
             return text;
         return words.startFailedTip(text, logFileName());
     }

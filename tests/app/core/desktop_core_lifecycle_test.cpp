@@ -519,6 +519,45 @@ TEST(DesktopCoreLifecycle, FallsBackToTheVerifiedCoreOnlyWhenTheHelperCannotRunI
     EXPECT_EQ(failing.lifecycle.state().phase, DesktopCorePhase::Failed);
 }
 
+// Refuses the first launch, as a core that cannot be started does, and starts the shipped core
+// after.
+class FailingOnceLauncher final : public CoreProcessLauncher {
+public:
+    QCoro::Task<std::shared_ptr<CoreProcessLease>> launch(std::string pipeName,
+                                                          std::string sessionId) override
+    {
+        if (m_launches++ == 0)
+            throw CoreLaunchException(codes::kProcessLaunchFailed, "Cannot start the Core");
+        auto launching = m_shipped->launch(std::move(pipeName), std::move(sessionId));
+        co_return co_await std::move(launching);
+    }
+
+private:
+    std::shared_ptr<DirectCoreLauncher> m_shipped = directLauncher();
+    int m_launches = 0;
+};
+
+TEST(DesktopCoreLifecycle, AfterAFailedStartCallsFailAtOnceUntilTheNextStart)
+{
+    auto launcher = std::make_shared<FailingOnceLauncher>();
+    AppSide app(CountingResolver{launcher}.resolver());
+    EXPECT_EQ(failureOf(errorOf(app.lifecycle.start())).code(), "start_failed");
+
+    auto calling = start(app.client.invoke(CoreMethod::CoreMemory, nullptr));
+    drainIdle();
+    ASSERT_TRUE(calling->done) << "the call waits for a core that cannot come";
+    try {
+        std::rethrow_exception(calling->error);
+    } catch (const records::CodedException& error) {
+        EXPECT_EQ(error.code(), "core_not_started");
+        EXPECT_EQ(error.owner(), "core lifecycle");
+    }
+
+    EXPECT_EQ(resultOf(app.lifecycle.start()).outcome, CoreLifecycleOutcome::Applied);
+    EXPECT_NO_THROW(app.call(CoreMethod::CoreMemory));
+    resultOf(app.lifecycle.close());
+}
+
 TEST(HelperCoreLease, AnUnreachableHelperReleasesOnlyACoreThatIsGone)
 {
     HelperClientSetup setup = FakeHelper().setup();

@@ -2,6 +2,7 @@
 
 #include "app/core/native/ipc_server.h"
 #include "app/core/pipe_address.h"
+#include "app/models/record/coded_failure.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -172,6 +173,63 @@ TEST(PipeFolder, RemovesNothingFromAFolderOthersMayWrite)
 
     EXPECT_EQ(removeAbandonedPipes(temporary.path()), 0);
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(abandoned)));
+}
+
+// Beside other accounts (a parent like /tmp) only a folder of this account with mode 0700 is
+// used as it is found; in a parent of the account's alone an open folder of its own is closed.
+TEST(PipeFolder, UsesAFolderFoundBesideOtherAccountsOnlyWhenItIsClosed)
+{
+    enum class Found { Nothing, Folder, LinkToClosedFolder };
+    struct Case {
+        const char* name;
+        bool sharedParent;
+        Found found;
+        mode_t foundMode;
+        bool refused;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {"a missing folder is made closed", true, Found::Nothing, 0, false, 0700},
+        {"a closed folder is used", true, Found::Folder, 0700, false, 0700},
+        {"an open folder is refused and left as it was", true, Found::Folder, 0755, true, 0755},
+        {"a folder others may write is refused", true, Found::Folder, 0777, true, 0777},
+        {"a folder the owner cannot write is refused", true, Found::Folder, 0500, true, 0500},
+        {"a link to a closed folder is refused", true, Found::LinkToClosedFolder, 0700, true, 0},
+        {"an open folder in the account's own folder is closed", false, Found::Folder, 0755, false,
+         0700},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir parent(QStringLiteral("/tmp/pipe_folder_test-XXXXXX"));
+        ASSERT_TRUE(parent.isValid());
+        const std::string parentPath = parent.path().toStdString();
+        ASSERT_EQ(::chmod(parentPath.c_str(), row.sharedParent ? 01777 : 0700), 0);
+        const std::string folder = parentPath + "/pelaxon-test";
+        if (row.found == Found::Folder) {
+            ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+            ASSERT_EQ(::chmod(folder.c_str(), row.foundMode), 0);
+        } else if (row.found == Found::LinkToClosedFolder) {
+            const std::string target = parentPath + "/elsewhere";
+            ASSERT_EQ(::mkdir(target.c_str(), 0700), 0);
+            ASSERT_EQ(::symlink(target.c_str(), folder.c_str()), 0);
+        }
+
+        bool refused = false;
+        try {
+            preparePipeFolder(QString::fromStdString(folder + "/core.sock"));
+        } catch (const records::CodedFailure& failure) {
+            refused = true;
+            EXPECT_EQ(failure.code(), "pipe_folder_refused");
+            EXPECT_NE(std::string(failure.what()).find(folder), std::string::npos);
+        }
+
+        EXPECT_EQ(refused, row.refused);
+        struct stat status {};
+        ASSERT_EQ(::lstat(folder.c_str(), &status), 0);
+        if (row.found != Found::LinkToClosedFolder)
+            EXPECT_EQ(status.st_mode & 07777, row.mode);
+        ::chmod(folder.c_str(), 0700);
+    }
 }
 
 constexpr const char* kPrivateTmpVariable = "PELAXON_TEST_PRIVATE_TMP";

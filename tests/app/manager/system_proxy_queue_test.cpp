@@ -10,7 +10,9 @@
 
 #include "reactive/shared_completer.h"
 
+#include <QHostAddress>
 #include <QStringList>
+#include <QTcpServer>
 
 #include <optional>
 
@@ -46,6 +48,8 @@ class SystemProxyQueueTest : public manager_test::ManagerFixture {
 protected:
     SystemProxyQueueTest()
     {
+        EXPECT_TRUE(listener.listen(QHostAddress::LocalHost));
+        setMixedPort(listener.serverPort());
         mount(std::make_shared<ProxyManager>(container, &queue, testChild()));
     }
 
@@ -74,6 +78,8 @@ protected:
         return container.read(providers::networkSettingProvider).systemProxy;
     }
 
+    // Stands in for the core's mixed port.
+    QTcpServer listener;
     plugins::ChannelRegistry registry;
     RecordingProxyPlugin plugin{registry};
     plugins::MethodChannelProxy channelProxy{registry};
@@ -104,7 +110,7 @@ TEST_F(SystemProxyQueueTest, AfterStopLaterProxyStatesChangeNothing)
 
     setRunning(false);
     setRunning(true);
-    setMixedPort(7000);
+    setMixedPort(listener.serverPort() == 7000 ? 7001 : 7000);
     test_support::resultOf(queue.enqueue([]() -> QCoro::Task<void> { co_return; }));
     EXPECT_EQ(plugin.calls.size(), 2);
     EXPECT_TRUE(queue.isStopped());
@@ -114,14 +120,27 @@ TEST_F(SystemProxyQueueTest, AfterStopLaterProxyStatesChangeNothing)
 // A failed start is published as failed with one banner, and the switch the user set stays on.
 TEST_F(SystemProxyQueueTest, AFailedStartIsPublishedAndShownOnceWithoutTurningTheSwitchOff)
 {
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 unserved = closed.serverPort();
+    closed.close();
+    const quint16 served = listener.serverPort();
+    const auto unservedText = [](std::int64_t port) {
+        return "System proxy: Nothing is listening on port " + std::to_string(port) +
+               ", so the desktop was not pointed at it";
+    };
     struct Case {
         const char* name;
         std::int64_t port;
         QStringList calls;
+        std::string banner;
+        bool applied;
     };
     const Case cases[] = {
-        {"port 0 is refused without asking the system", 0, {}},
-        {"the system refuses", 7890, {"StartProxy"}},
+        {"port 0 is refused without asking the system", 0, {}, unservedText(0), false},
+        {"a port out of range is refused", 70000, {}, unservedText(70000), false},
+        {"a port nobody listens on is refused", unserved, {}, unservedText(unserved), false},
+        {"the system refuses", served, {"StartProxy"}, "System proxy: Update failed", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,13 +155,30 @@ TEST_F(SystemProxyQueueTest, AFailedStartIsPublishedAndShownOnceWithoutTurningTh
         processUntil([&] { return outcome() == SystemProxyOutcome::Failed; });
 
         EXPECT_EQ(plugin.calls, c.calls);
-        EXPECT_TRUE(queue.isApplied());
+        EXPECT_EQ(queue.isApplied(), c.applied);
         EXPECT_EQ(logsContaining("update system proxy failed"), 1);
         ASSERT_EQ(presenter->bannerTexts().size(), 1u);
-        EXPECT_EQ(presenter->bannerTexts()[0], "System proxy: Update failed");
+        EXPECT_EQ(presenter->bannerTexts()[0], c.banner);
         EXPECT_TRUE(systemProxySetting());
         plugin.answer = true;
     }
+}
+
+// The core moving to a port nobody serves takes the desktop back rather than leaving it pointed
+// at the old one.
+TEST_F(SystemProxyQueueTest, APortThatStopsBeingServedClearsWhatWasSet)
+{
+    setRunning(true);
+    processUntil([&] { return outcome() == SystemProxyOutcome::Applied; });
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 unserved = closed.serverPort();
+    closed.close();
+    setMixedPort(unserved);
+    processUntil([&] { return outcome() == SystemProxyOutcome::Failed; });
+
+    EXPECT_EQ(plugin.calls, QStringList({"StartProxy", "StopProxy"}));
+    EXPECT_FALSE(queue.isApplied());
 }
 
 TEST_F(SystemProxyQueueTest, AThrowingTaskIsLoggedAndTheChainGoesOn)

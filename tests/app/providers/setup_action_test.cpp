@@ -167,6 +167,36 @@ TEST_F(SetupActionTest, AFailedBuildPushesTheEmptyConfigurationAndFails)
     EXPECT_TRUE(logged("build profile ===> database gone")) << testing::PrintToString(logs);
 }
 
+// Without a profile the core still runs the overlay, so that it listens where the settings and
+// the desktop's proxy say.
+TEST_F(SetupActionTest, WithoutAProfileTheCoreIsGivenTheOverlaysListeners)
+{
+    makeCurrent({}, 3);
+    states = [](std::optional<std::int64_t> id) {
+        models::SetupState state;
+        state.profileId = id;
+        return state;
+    };
+    container->notifier(patchQueltConfigProvider)
+        ->updatePatchQueltConfig([](const models::PatchQueltConfig& current) {
+            models::PatchQueltConfig overlay = current;
+            overlay.mixedPort = 7321;
+            return overlay;
+        });
+
+    EXPECT_TRUE(apply(Force::Yes));
+
+    EXPECT_TRUE(logged("setup ===> null"));
+    const records::Json written = records::readYaml(readFile(paths.configFilePath()).toStdString());
+    EXPECT_EQ(written["mixed-port"], 7321);
+    const auto setups = core.argumentsOf(CoreMethod::ConfigSetup);
+    ASSERT_EQ(setups.size(), 1u);
+    EXPECT_FALSE(setups[0].contains("base"));
+    EXPECT_EQ(global.lastAppliedDigest,
+              common::md5Hex(readFile(paths.configFilePath()).toStdString()));
+    EXPECT_FALSE(QFileInfo::exists(paths.profilesPath() + "/providers"));
+}
+
 TEST_F(SetupActionTest, AMissingCurrentProfileFallsBackToTheFirst)
 {
     makeCurrent({customProfile(4), customProfile(5)}, 9);

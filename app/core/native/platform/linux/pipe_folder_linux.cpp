@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -115,23 +116,68 @@ std::optional<ino_t> ownSocketInode(int folder, const char* name)
     return status.st_ino;
 }
 
+struct FileCloser {
+    explicit FileCloser(int descriptor) : fd(descriptor) {}
+    FileCloser(const FileCloser&) = delete;
+    FileCloser& operator=(const FileCloser&) = delete;
+    ~FileCloser()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    const int fd;
+};
+
+// Whether the folder holding `folder` is this account's alone; one that cannot be read counts
+// as shared.
+bool inAccountsOwnFolder(const QByteArray& folder)
+{
+    const qsizetype slash = folder.lastIndexOf('/');
+    const QByteArray parent = slash <= 0 ? QByteArray("/") : folder.left(slash);
+    struct stat status {};
+    return ::stat(parent.constData(), &status) == 0 &&
+           pipe_address_detail::isAccountsAlone(status, ::geteuid());
+}
+
+std::string octal(mode_t mode)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode));
+    return text;
+}
+
 } // namespace
 
 void preparePipeFolder(const QString& socketPath)
 {
     const QByteArray folder = QFile::encodeName(socketPath.left(socketPath.lastIndexOf('/')));
     const std::string name = folder.toStdString();
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+    const bool made = ::mkdir(folder.constData(), 0700) == 0;
+    if (!made && errno != EEXIST)
         throw records::CodedFailure(core::codes::kPipeFolderRefused,
                                     "Unable to make the pipe folder " + name + ": " +
                                         std::strerror(errno));
+    // Opened without following a link, so that what is checked is what is closed.
+    const FileCloser opened{
+        ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
     struct stat status {};
-    if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+    if (opened.fd < 0 || ::fstat(opened.fd, &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_uid != ::geteuid())
         throw records::CodedFailure(core::codes::kPipeFolderRefused,
                                     "The pipe folder " + name + " is not this account's");
-    // A folder of this account that others may write is taken back.
-    if ((status.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0)
+    const mode_t mode = status.st_mode & 07777;
+    if (mode == 0700)
+        return;
+    // Where other accounts may write beside it, a folder found open may already hold what one
+    // of them put there, so only a folder made just now is closed.
+    if (!made && !inAccountsOwnFolder(folder))
+        throw records::CodedFailure(core::codes::kPipeFolderRefused,
+                                    "The pipe folder " + name + " has mode " + octal(mode) +
+                                        " in a folder other accounts may write; it must be "
+                                        "this account's with mode 0700. Remove it to have it "
+                                        "made again");
+    if (::fchmod(opened.fd, 0700) != 0)
         throw records::CodedFailure(core::codes::kPipeFolderRefused,
                                     "Unable to close the pipe folder " + name +
                                         " to others: " + std::strerror(errno));
