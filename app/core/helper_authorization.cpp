@@ -62,6 +62,13 @@ QCoro::Task<AuthorizeCode> authorize(HelperClient& client, ElevatedInstall insta
     case HelperReadiness::NotReady:
         break;
     }
+    if (notices.confirmInstall) {
+        auto asking = notices.confirmInstall();
+        if ((co_await std::move(asking)) != true) {
+            log("helper service installation declined", models::LogLevel::Info);
+            co_return AuthorizeCode::Declined;
+        }
+    }
     log("helper service is unavailable, requesting elevated installation",
         models::LogLevel::Warning);
     auto launch = install();

@@ -5,6 +5,7 @@
 #include <QCoroTask>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace core {
@@ -12,8 +13,8 @@ namespace core {
 class HelperClient;
 
 // The outcome of making sure the helper can start the core: it was ready already, it was
-// installed and became ready, or it is not usable.
-enum class AuthorizeCode { None, Success, Error };
+// installed and became ready, the user did not want it installed, or it is not usable.
+enum class AuthorizeCode { None, Success, Declined, Error };
 
 // Starts the helper's installer elevated; true when the elevated start was made.
 using ElevatedInstall = std::function<QCoro::Task<bool>()>;
@@ -23,6 +24,10 @@ using ElevatedInstall = std::function<QCoro::Task<bool>()>;
 struct HelperNotices {
     std::function<void(const std::string&)> showErrorBanner;
     std::function<std::string()> helperCorruptTip;
+    // Asks the user before the service is installed, since it serves the whole machine and
+    // outlives this program; true to go on, false or none to leave it out. Without it the
+    // installation is not asked about.
+    std::function<QCoro::Task<std::optional<bool>>()> confirmInstall;
 };
 
 // Installs the helper elevated when it does not answer as ready, then waits for it.

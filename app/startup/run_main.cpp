@@ -38,10 +38,12 @@ QCoro::Task<void> startInOrder(StartupSteps& steps)
                                   models::LogLevel::Warning);
     }
     steps.openPreferences();
-    co_await steps.startCrashReporting();
+    // Crash reports go to the panel's collector: the core-client edition sends none.
     const bool panel = steps.isPanelEnabled();
-    if (panel)
+    if (panel) {
+        co_await steps.startCrashReporting();
         co_await steps.importLegacyTokenRecord();
+    }
     co_await steps.initNativeLibrary();
     const int windowsVersion = co_await steps.windowsMajorVersion();
     steps.createProcessServices();

@@ -30,11 +30,11 @@ public:
     virtual QCoro::Task<void> sweepLeftovers() = 0;
     // The preferences store over the data folder, installed before anything reads it.
     virtual void openPreferences() = 0;
-    // Makes the panel configuration current and starts crash reporting; never throws.
-    virtual QCoro::Task<void> startCrashReporting() = 0;
-    // Whether this build runs the panel edition; read once the panel configuration is current.
-    // Without it, no step of the panel (its login record, its module) runs.
+    // Whether this build runs the panel edition. Without it, no step of the panel (its crash
+    // reporting, its login record, its module) runs.
     [[nodiscard]] virtual bool isPanelEnabled() const = 0;
+    // Starts the panel's crash reporting with the panel configuration; never throws.
+    virtual QCoro::Task<void> startCrashReporting() = 0;
     virtual QCoro::Task<void> importLegacyTokenRecord() = 0;
     virtual QCoro::Task<void> initNativeLibrary() = 0;
     // 0 where the system is not Windows or its version cannot be read.

@@ -1,4 +1,5 @@
 #include "tests/runner/pelaxon_program_fixture.h"
+#include "tests/support/http/local_http_server.h"
 #include "tests/support/private_desktop_settings.h"
 
 #include <QDir>
@@ -6,8 +7,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -367,6 +371,59 @@ TEST_F(PelaxonProgramTest, ALinkTheDesktopOpensReachesTheRunningInstanceWithItsT
         << firstOutput.toStdString();
     EXPECT_FALSE(firstOutput.contains("secret-7f3a"));
     EXPECT_FALSE(readFile(dataFolder() + "/Pelaxon.log").contains("secret-7f3a"));
+    first->terminate();
+    first->waitForFinished(10000);
+}
+
+// A link asks first: a declined address is never fetched, a confirmed one becomes a profile.
+// The second question comes only once the first is answered, so that each tap meets its own.
+TEST_F(PelaxonProgramTest, AProfileLinkAsksBeforeItsProfileIsDownloadedAndAdded)
+{
+    const QByteArray profile = "proxies:\n"
+                               "  - {name: hk, type: ss, server: 127.0.0.1, port: 1}\n"
+                               "proxy-groups:\n"
+                               "  - {name: G, type: select, proxies: [hk]}\n";
+    std::atomic<int> declinedFetches = 0;
+    network_test::LocalHttpServer server;
+    server.server.Get("/declined", [&](const httplib::Request&, httplib::Response& response) {
+        ++declinedFetches;
+        response.set_content(profile.toStdString(), "text/yaml");
+    });
+    server.server.Get("/added", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(profile.toStdString(), "text/yaml");
+    });
+    server.start();
+    const QString declined = QString::fromStdString(server.url("/declined"));
+    const QString added = QString::fromStdString(server.url("/added"));
+    const QString answered = home.filePath("declined.png");
+    acceptDisclaimer();
+    environment.insert("PELAXON_SMOKE_INPUT",
+                       QStringList{"wait 是否要通过 " + declined + " 创建配置？", "tap 取消",
+                                   "shot " + answered, "wait 是否要通过 " + added + " 创建配置？",
+                                   "tap 确定"}
+                           .join('\n'));
+    auto first = start({});
+    ASSERT_TRUE(
+        test_support::waitUntil([&] { return QFileInfo::exists(dataFolder() + "/Pelaxon.lock"); },
+                                std::chrono::seconds(30)));
+    const auto hand = [&](const QString& url) {
+        const QString link = "app.pelaxon://install-config?url=" + QUrl::toPercentEncoding(url);
+        return test_support::waitUntil([&] { return run({link}, std::chrono::seconds(10)) == 0; },
+                                       std::chrono::seconds(30));
+    };
+    ASSERT_TRUE(hand(declined));
+    ASSERT_TRUE(test_support::waitUntil([&] { return QFileInfo::exists(answered); },
+                                        std::chrono::seconds(60)));
+    ASSERT_TRUE(hand(added));
+    const auto profileFiles = [&] {
+        return QDir(dataFolder() + "/profiles").entryList({"*.yaml"}, QDir::Files);
+    };
+    EXPECT_TRUE(test_support::waitUntil([&] { return profileFiles().size() == 1; },
+                                        std::chrono::seconds(60)))
+        << first->readAllStandardOutput().toStdString();
+    ASSERT_EQ(profileFiles().size(), 1);
+    EXPECT_EQ(readFile(dataFolder() + "/profiles/" + profileFiles()[0]), profile);
+    EXPECT_EQ(declinedFetches, 0);
     first->terminate();
     first->waitForFinished(10000);
 }

@@ -242,7 +242,7 @@ QCoro::Task<bool> SetupAction::authorizeTunIfNeeded(bool tunEnabled)
     if (!alive.isAlive())
         co_return true;
     auto& authorization = *m_container.notifier(authorizedTunEnableProvider);
-    if (code == core::AuthorizeCode::Error) {
+    if (code == core::AuthorizeCode::Error || code == core::AuthorizeCode::Declined) {
         authorization.setState(models::TunAuthorizationState::None);
         m_container.notifier(patchQueltConfigProvider)
             ->updatePatchQueltConfig([](const models::PatchQueltConfig& current) {
@@ -250,8 +250,10 @@ QCoro::Task<bool> SetupAction::authorizeTunIfNeeded(bool tunEnabled)
                 changed.tun.enable = false;
                 return changed;
             });
-        m_global.dialogs().showBanner(m_global.dialogs().words().tunAuthorizationFailed(),
-                                      presentation::BannerLevel::Error);
+        // A refusal of the user's own needs no error of its own.
+        if (code == core::AuthorizeCode::Error)
+            m_global.dialogs().showBanner(m_global.dialogs().words().tunAuthorizationFailed(),
+                                          presentation::BannerLevel::Error);
         co_return true;
     }
     authorization.setState(models::TunAuthorizationState::Authorized);

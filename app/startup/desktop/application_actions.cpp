@@ -6,6 +6,7 @@
 #include "app/common/system/url_scheme.h"
 #include "app/core/core_service.h"
 #include "app/core/helper_authorization.h"
+#include "app/core/helper_endpoint.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/subscription_downloader.h"
@@ -16,6 +17,7 @@
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
+#include "helper/include/helper_wire.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +34,23 @@ network::ReleaseUpdater::Endpoints releaseEndpoints()
 QString assetDataFolder()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/assets/data");
+}
+
+// The helper serves the whole machine and outlives the program, so the user is told where it
+// goes before it is installed.
+presentation::Confirmation helperInstallQuestion(const l10n::AppLocalizations& words)
+{
+#ifdef _WIN32
+    const std::string place =
+        "SYSTEM\\CurrentControlSet\\Services\\" + std::string(helper_wire::kServiceName);
+#else
+    const std::string place = core::HelperLocation::system().serviceRoot;
+#endif
+    presentation::Confirmation question;
+    question.title = words.helperInstallTitle();
+    question.message = words.helperInstallTip(helper_wire::kServiceName, place);
+    question.confirmText = words.helperInstallConfirm();
+    return question;
 }
 
 } // namespace actions_wiring
@@ -53,7 +72,14 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
            [&services]() {
                return core::authorizeCore(
                    services.helperClient(), QCoreApplication::applicationDirPath(),
-                   {{}, [&services] { return services.localizations().helperCorruptTip(); }});
+                   {.showErrorBanner = {},
+                    .helperCorruptTip =
+                        [&services] { return services.localizations().helperCorruptTip(); },
+                    .confirmInstall =
+                        [&services] {
+                            return services.dialogs().confirm(
+                                actions_wiring::helperInstallQuestion(services.localizations()));
+                        }});
            },
            [this] { return m_core.handOffRestart(); }, m_download,
            [&feeds](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}),

@@ -6,6 +6,7 @@
 #include "app/application/connection_rules.h"
 #include "app/application/connectivity_reaction.h"
 #include "app/application/desktop_ports.h"
+#include "app/application/install_config_question.h"
 #include "app/application/launch_links.h"
 #include "app/application/periodic_refresh.h"
 #include "app/application/root_dialog_presenter.h"
@@ -675,6 +676,15 @@ private:
                     writeSmokeScreenshot();
                     reactive::spawn(m_actions->system().requestExit(), "smokeExit");
                 });
+        m_installConfig = std::make_unique<application::InstallConfigQuestion>(
+            application::InstallConfigQuestion::Ports{
+                .dialogs = m_services.dialogs(),
+                .showWindow = m_window ? std::function<QCoro::Task<void>()>(
+                                             [this] { return m_window->show(); })
+                                       : nullptr,
+                .addProfileFromUrl = [this](std::string url) {
+                    return m_actions->profiles().addProfileFromUrl(std::move(url));
+                }});
         m_refresh = std::make_unique<application::PeriodicRefresh>(
             reactive::TimerService::system(),
             std::vector<application::PeriodicRefresh::Step>{
@@ -811,12 +821,12 @@ private:
         co_await m_bootstrapRunner->initOnce();
         if (m_refresh)
             m_refresh->schedule();
-        m_linkManager.initAppLinksListen([](const QString& url) {
+        m_linkManager.initAppLinksListen([this](const QString& url) {
             // Subscription addresses carry their tokens in the query or the user part.
             const std::string address = xboard::redactSecrets(
                 QUrl(url).adjusted(QUrl::RemoveUserInfo).toString().toStdString());
-            common::commonPrint().log("a profile link arrived for " + address +
-                                      "; adding it needs the profile page");
+            common::commonPrint().log("a profile link arrived for " + address);
+            reactive::spawn(m_installConfig->ask(url.toStdString()), "installConfig");
         });
         m_links.listen([this](const QUrl& link) { m_linkManager.handleLink(link); });
     }
@@ -909,6 +919,7 @@ private:
     std::unique_ptr<DesktopBootstrapSteps> m_bootSteps;
     std::unique_ptr<first_frame::Bootstrap> m_bootstrapRunner;
     std::unique_ptr<application::PeriodicRefresh> m_refresh;
+    std::unique_ptr<application::InstallConfigQuestion> m_installConfig;
     reactive::Subscription m_smokeExit;
     std::unique_ptr<xbpanel::XboardModuleServices> m_panelServices;
     std::unique_ptr<xbpanel::XboardModule> m_panelModule;

@@ -357,9 +357,16 @@ TEST(HelperAuthorization, InstallsOnlyWhenNeededAndWaitsForReadiness)
         pingsUntilReady = 3;
         co_return true;
     };
-    EXPECT_EQ(resultOf(authorize(client, installed, {})), AuthorizeCode::Success);
+    // Asked first: a refusal installs nothing, a consent installs.
+    std::optional<bool> consent;
+    HelperNotices asking;
+    asking.confirmInstall = [&]() -> QCoro::Task<std::optional<bool>> { co_return consent; };
+    EXPECT_EQ(resultOf(authorize(client, installed, asking)), AuthorizeCode::Declined);
+    EXPECT_EQ(installs, 1);
+    consent = true;
+    EXPECT_EQ(resultOf(authorize(client, installed, asking)), AuthorizeCode::Success);
     EXPECT_TRUE(log.contains("helper service installation completed"));
-    EXPECT_EQ(resultOf(authorize(client, installed, {})), AuthorizeCode::None);
+    EXPECT_EQ(resultOf(authorize(client, installed, asking)), AuthorizeCode::None);
     EXPECT_EQ(installs, 2);
 
     HelperClientSetup broken = helper.setup();
@@ -367,7 +374,8 @@ TEST(HelperAuthorization, InstallsOnlyWhenNeededAndWaitsForReadiness)
     HelperClient corrupt(broken);
     std::vector<std::string> banners;
     const HelperNotices notices{[&](const std::string& text) { banners.push_back(text); },
-                                [] { return std::string("reinstall"); }};
+                                [] { return std::string("reinstall"); },
+                                {}};
     EXPECT_EQ(resultOf(authorize(corrupt, installed, notices)), AuthorizeCode::Error);
     EXPECT_EQ(banners, std::vector<std::string>{"reinstall"});
     EXPECT_EQ(installs, 2);

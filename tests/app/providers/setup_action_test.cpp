@@ -265,12 +265,21 @@ TEST_F(SetupActionTest, TunAuthorisationDecidesHowTheRunGoesOn)
     makeCurrent({customProfile(1)}, 1);
     enableTun();
 
+    // The user kept the helper out: TUN goes off without an error of its own.
+    authorization = core::AuthorizeCode::Declined;
+    EXPECT_TRUE(apply());
+    EXPECT_FALSE(container->read(patchQueltConfigProvider).tun.enable);
+    EXPECT_TRUE(presenter->bannerTexts().empty());
+    EXPECT_EQ(container->read(authorizedTunEnableProvider), models::TunAuthorizationState::None);
+
+    enableTun();
     authorization = core::AuthorizeCode::Error;
     EXPECT_TRUE(apply());
     EXPECT_FALSE(container->read(patchQueltConfigProvider).tun.enable);
     EXPECT_EQ(presenter->bannerTexts(),
               std::vector<std::string>{"TUN could not be authorized, so it was turned off."});
-    EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigSetup).size(), 1u);
+    EXPECT_EQ(core.argumentsOf(CoreMethod::ConfigSetup).size(), 1u)
+        << "TUN is off again as after the refusal: nothing new to send";
 
     enableTun();
     authorization = core::AuthorizeCode::Success;

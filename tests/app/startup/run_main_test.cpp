@@ -140,7 +140,8 @@ TEST_F(RunMainTest, WithThePanelOffNoStepOfThePanelRuns)
     resultOf(runMain(steps));
     std::vector<std::string> expected = kWholeStart;
     std::erase_if(expected, [](const std::string& step) {
-        return step == "importLegacyTokenRecord" || step.starts_with("bootPanelModule");
+        return step == "startCrashReporting" || step == "importLegacyTokenRecord" ||
+               step.starts_with("bootPanelModule");
     });
     EXPECT_EQ(steps.trace, expected);
 }
