@@ -18,6 +18,9 @@ inline constexpr CodeEntry kApplicationCacheUnavailable{"application_cache_unava
 inline constexpr CodeEntry kTemporaryDirectoryFailed{"temporary_directory_failed", "app path",
                                                      Audience::Internal};
 
+// A file could not be written because the disk, or the user's share of it, is full; the file
+// keeps what it held before.
+inline constexpr CodeEntry kDiskFull{"disk_full", "common", Audience::Shown};
 inline constexpr CodeEntry kPreferencesNotSaved{"preferences_not_saved", "preferences",
                                                 Audience::Internal};
 inline constexpr CodeEntry kPreferencesNotVerified{"preferences_not_verified", "preferences",
@@ -53,6 +56,7 @@ inline constexpr const CodeEntry* kAll[] = {
     &kApplicationSupportUnavailable,
     &kApplicationCacheUnavailable,
     &kTemporaryDirectoryFailed,
+    &kDiskFull,
     &kPreferencesNotSaved,
     &kPreferencesNotVerified,
     &kPreferencesUnopened,

@@ -1,5 +1,7 @@
 #include "app/common/safe_file_write.h"
 
+#include "app/common/common_codes.h"
+#include "app/common/disk_full.h"
 #include "app/common/file_step_hook.h"
 #include "app/common/system/durable_file.h"
 #include "app/common/system/held_file.h"
@@ -29,6 +31,14 @@ std::filesystem::path toPath(const QString& path)
     return std::filesystem::path(path.toStdU16String());
 }
 
+// A full disk has a code of its own: the user can free room, and the sentence says so instead
+// of naming a temporary file.
+[[noreturn]] void throwUnwritable(const std::string& message, bool diskFull)
+{
+    throw records::CodedFailure(diskFull ? codes::kDiskFull : records::codes::kFileUnwritable,
+                                message);
+}
+
 // Runs one step behind the hook; a refusal of either throws with what was being done.
 template <typename Step>
 void runStep(FileStep step, const QString& path, const std::string& what, Step&& run)
@@ -37,7 +47,7 @@ void runStep(FileStep step, const QString& path, const std::string& what, Step&&
     if (!error)
         error = run();
     if (error)
-        throw records::CodedFailure(records::codes::kFileUnwritable, what + ": " + error.message());
+        throwUnwritable(what + ": " + error.message(), isDiskFull(error));
 }
 
 void makeFolderOf(const QString& path)
@@ -60,9 +70,10 @@ void writeWhole(const QString& path, const QByteArray& content, FileAccess acces
                             ? file.open(mode, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
                             : file.open(mode);
     if (!opened || file.write(content) != content.size() || !file.flush())
-        throw records::CodedFailure(records::codes::kFileUnwritable,
-                                    "Cannot write " + path.toStdString() + ": " +
-                                        file.errorString().toStdString());
+        throwUnwritable("Cannot write " + path.toStdString() + ": " +
+                            file.errorString().toStdString(),
+                        hasNoRoomFor(toPath(QFileInfo(path).absolutePath()),
+                                     static_cast<std::uintmax_t>(content.size())));
 }
 
 void renameOver(const QString& temporary, const QString& target)
@@ -77,9 +88,9 @@ void renameOver(const QString& temporary, const QString& target)
         if (attempt < kRenameAttempts)
             std::this_thread::sleep_for(kRenameRetryDelay);
     }
-    throw records::CodedFailure(records::codes::kFileUnwritable,
-                                "Cannot replace " + target.toStdString() + " with " +
-                                    temporary.toStdString() + ": " + error.message());
+    throwUnwritable("Cannot replace " + target.toStdString() + " with " + temporary.toStdString() +
+                        ": " + error.message(),
+                    isDiskFull(error));
 }
 
 // Removes the temporary file unless the replace went through.

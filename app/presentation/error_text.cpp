@@ -205,6 +205,7 @@ constexpr CodedText kCodedTexts[] = {
     {&common::codes::kShownMessage, ownMessage},
     {&common::codes::kSettingsMigrationFailed, ownMessage},
     {&common::codes::kDataFolderUnwritable, dataFolderUnwritable},
+    {&common::codes::kDiskFull, catalogTip<&Messages::diskFullTip>},
     {&database::codes::kOpenFailed, databaseFailed},
     {&database::codes::kStatementFailed, databaseFailed},
     {&database::codes::kConstraintFailed, databaseFailed},

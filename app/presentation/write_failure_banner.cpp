@@ -8,8 +8,11 @@ namespace presentation {
 database::WriteFailureReporter writeFailureBanner(Dialogs& dialogs)
 {
     return [&dialogs](std::exception_ptr error, const reactive::StackTrace& trace) {
+        const bool diskFull = database::isDiskFull(error);
         database::logOptimisticFailure(std::move(error), trace);
-        dialogs.showBanner(dialogs.words().databaseWriteFailedTip(), BannerLevel::Error);
+        dialogs.showBanner(diskFull ? dialogs.words().diskFullTip()
+                                    : dialogs.words().databaseWriteFailedTip(),
+                           BannerLevel::Error);
     };
 }
 

@@ -61,10 +61,22 @@ void StoreAction::savePreferences()
 
 QCoro::Task<void> StoreAction::saveConfig()
 {
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     nlohmann::ordered_json document = m_container.read(configProvider).toJson(m_passwordForm);
     // A failed save is not retried: the holders keep their values and the next change saves
-    // the whole document again. The preferences cache reports an unwritable file once.
-    co_await m_preferences.saveConfig(std::move(document));
+    // the whole document again. The preferences cache reports an unreadable file once.
+    const bool saved = co_await m_preferences.saveConfig(std::move(document));
+    if (!alive.isAlive())
+        co_return;
+    if (saved) {
+        m_unsavedReported = false;
+        co_return;
+    }
+    const bool diskFull = co_await m_preferences.lastSaveFoundDiskFull();
+    if (!alive.isAlive() || !diskFull || m_unsavedReported || !m_ports.reportDiskFull)
+        co_return;
+    m_unsavedReported = true;
+    m_ports.reportDiskFull();
 }
 
 settings::AppPath& StoreAction::paths() const

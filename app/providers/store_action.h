@@ -3,6 +3,8 @@
 #include "app/models/settings/password_form.h"
 #include "app/profile_build/unused_profile_files.h"
 
+#include "reactive/lifetime_token.h"
+
 #include <QCoroTask>
 
 #include <cstdint>
@@ -33,6 +35,8 @@ struct StoreActionPorts {
     ExitPort* exit = nullptr;
     // The ids and names the database still stores (profiles, scripts, rule providers).
     std::function<QCoro::Task<profile_build::ProfileFilesInUse>()> storedFiles{};
+    // Tells the user that the disk is full and the settings were not saved.
+    std::function<void()> reportDiskFull{};
 };
 
 // The action object for stored data: saving the settings document, clearing a profile's
@@ -49,7 +53,8 @@ public:
 
     // Saves the settings document once the settings have been quiet for the debouncer's
     // default 600 ms, so a burst of changes is one write. The document is read when the save
-    // runs, not when it is asked for.
+    // runs, not when it is asked for. A save refused for a full disk is reported once, and
+    // again only after a later save went through; other refusals are only logged.
     void savePreferences();
 
     // Asks the core to drop what it keeps for the profile; a failure is logged, never raised.
@@ -75,6 +80,8 @@ private:
     settings::Preferences& m_preferences;
     models::PasswordForm m_passwordForm;
     StoreActionPorts m_ports;
+    bool m_unsavedReported = false;
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace providers

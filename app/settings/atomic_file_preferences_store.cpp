@@ -89,6 +89,11 @@ QFuture<records::Result<PreferenceValues>> AtomicFilePreferencesStore::getAll(st
     });
 }
 
+QFuture<std::exception_ptr> AtomicFilePreferencesStore::lastWriteFailure()
+{
+    return enqueue([this] { return m_lastWriteFailure; });
+}
+
 QFuture<records::Result<QString>> AtomicFilePreferencesStore::moveAside()
 {
     return enqueue([this]() -> records::Result<QString> {
@@ -144,6 +149,7 @@ records::Result<PreferenceValues> AtomicFilePreferencesStore::load()
 
 bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValues&)>& change)
 {
+    m_lastWriteFailure = nullptr;
     const records::Result<PreferenceValues> loaded = load();
     if (!loaded) {
         common::commonPrint().log("Save preferences failed: " + loaded.error().message,
@@ -152,22 +158,24 @@ bool AtomicFilePreferencesStore::update(const std::function<void(PreferenceValue
     }
     PreferenceValues changed = loaded.value();
     change(changed);
-    if (const std::string error = write(changed.dump()); !error.empty()) {
-        common::commonPrint().log("Save preferences failed: " + error, models::LogLevel::Warning);
+    if (std::exception_ptr failure = write(changed.dump())) {
+        m_lastWriteFailure = std::move(failure);
         return false;
     }
     m_cache = std::move(changed);
     return true;
 }
 
-std::string AtomicFilePreferencesStore::write(const std::string& text)
+std::exception_ptr AtomicFilePreferencesStore::write(const std::string& text)
 {
     try {
         common::writeFileSafely(m_path, QByteArray::fromStdString(text),
                                 common::FileAccess::OwnerOnly);
-        return {};
+        return nullptr;
     } catch (const std::runtime_error& error) {
-        return error.what();
+        common::commonPrint().log(std::string("Save preferences failed: ") + error.what(),
+                                  models::LogLevel::Warning);
+        return std::current_exception();
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -49,6 +50,10 @@ public:
     // "malformed").
     [[nodiscard]] QFuture<records::Result<PreferenceValues>>
     getAll(std::string prefix = std::string(kPrefix));
+    // Why the latest change queued before this call did not reach the file: the write's
+    // failure (coded "disk_full" when the disk had no room), null when it did or when the file
+    // could not be read.
+    [[nodiscard]] QFuture<std::exception_ptr> lastWriteFailure();
     // Renames the file, unchanged, to a new name beside it so that the next read starts afresh.
     // Gives the new name (empty when there was no file), or why it could not ("move_failed").
     [[nodiscard]] QFuture<records::Result<QString>> moveAside();
@@ -72,12 +77,13 @@ private:
 
     records::Result<PreferenceValues> load();
     bool update(const std::function<void(PreferenceValues&)>& change);
-    // The error text of a failed write, empty on success.
-    std::string write(const std::string& text);
+    // The failure of a write, null on success.
+    std::exception_ptr write(const std::string& text);
 
     QString m_path;
     // Touched only by operations on the worker.
     std::optional<PreferenceValues> m_cache;
+    std::exception_ptr m_lastWriteFailure;
     QThreadPool m_worker;
 };
 

@@ -1,7 +1,9 @@
 #include "app/settings/preferences.h"
 
+#include "app/common/common_codes.h"
 #include "app/common/common_print.h"
 #include "app/common/installation.h"
+#include "app/models/record/coded_exception.h"
 #include "app/settings/app_path.h"
 
 #include <QCoroFuture>
@@ -124,6 +126,20 @@ QCoro::Task<bool> Preferences::saveConfig(nlohmann::ordered_json config)
 {
     PreferenceCache* preferences = co_await cache();
     co_return co_await preferences->setString(kConfigKey, config.dump());
+}
+
+QCoro::Task<bool> Preferences::lastSaveFoundDiskFull()
+{
+    const std::exception_ptr failure = co_await m_store.lastWriteFailure();
+    if (!failure)
+        co_return false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const records::CodedException& error) {
+        co_return error.code() == common::codes::kDiskFull.code;
+    } catch (...) {
+        co_return false;
+    }
 }
 
 QCoro::Task<std::optional<std::string>> Preferences::getAppliedConfigMd5()

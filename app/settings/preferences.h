@@ -48,6 +48,8 @@ public:
     QCoro::Task<void> clearQueltConfig();
     // Stores the settings document as JSON text; false when it did not reach the file.
     QCoro::Task<bool> saveConfig(nlohmann::ordered_json config);
+    // Whether the latest save that reached the store was refused for want of room on the disk.
+    QCoro::Task<bool> lastSaveFoundDiskFull();
     QCoro::Task<std::optional<std::string>> getAppliedConfigMd5();
     QCoro::Task<void> clearPreferences();
 

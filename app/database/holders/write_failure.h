@@ -11,7 +11,11 @@ namespace database {
 using WriteFailureReporter =
     std::function<void(std::exception_ptr error, const reactive::StackTrace& trace)>;
 
-// Logs "Optimistic database write failed: <error>, <trace>" at warning level. The stores'
+// Whether the write failed because the disk had no room: "disk_full".
+[[nodiscard]] bool isDiskFull(const std::exception_ptr& error);
+
+// Logs "Optimistic database write failed: <error>, <trace>" at warning level, without the trace
+// for a full disk. The stores'
 // default: the database knows no screen, so the application passes a reporter that also
 // tells the user (presentation's writeFailureBanner).
 void logOptimisticFailure(std::exception_ptr error, const reactive::StackTrace& trace);

@@ -1,5 +1,6 @@
 #include "app/database/sql/connection.h"
 
+#include "app/common/common_codes.h"
 #include "app/database/sql/database_codes.h"
 #include "app/database/sql/database_exception.h"
 
@@ -49,6 +50,9 @@ const records::CodeEntry& codeFor(int result)
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
         return codes::kDatabaseDamaged;
+    // The disk had no room for the change, which SQLite rolled back.
+    case SQLITE_FULL:
+        return common::codes::kDiskFull;
     default:
         return codes::kStatementFailed;
     }
@@ -445,6 +449,10 @@ std::optional<records::Json> Connection::fileDetails(int code) const
 
 void Connection::fail(const std::string& what, int code) const
 {
+    // Nothing is wrong with the statement, so its text would only fill the log.
+    if (&codeFor(code) == &common::codes::kDiskFull)
+        throw DatabaseException(common::codes::kDiskFull,
+                                std::string("The disk is full: ") + sqlite3_errmsg(m_db));
     throw DatabaseException(codeFor(code), what + ": " + sqlite3_errmsg(m_db), fileDetails(code));
 }
 

@@ -7,8 +7,9 @@
 
 namespace database {
 
-// A failed database operation, coded from database::codes; the message says what failed and
-// SQLite's own text. A "database_damaged" failure names the file in its details' "file".
+// A failed database operation, coded from database::codes, or common's "disk_full" for a full
+// disk; the message says what failed and SQLite's own text. A "database_damaged" failure names the
+// file in its details' "file".
 class DatabaseException final : public records::CodedException {
 public:
     DatabaseException(const records::CodeEntry& code, const std::string& message,

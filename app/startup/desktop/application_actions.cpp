@@ -99,7 +99,15 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
                 [&services] { return common::localIpAddress(services.networkInterfaces()); },
                 [&services] { services.coreService().expectEnd(); }}),
       m_store(container, services.debouncer(), services.preferences(),
-              settings::storedPasswordForm(), {.paths = &services.appPath(), .exit = &m_system}),
+              settings::storedPasswordForm(),
+              {.paths = &services.appPath(),
+               .exit = &m_system,
+               .reportDiskFull =
+                   [&global] {
+                       presentation::Dialogs& dialogs = global.dialogs();
+                       dialogs.showBanner(dialogs.words().diskFullTip(),
+                                          presentation::BannerLevel::Error);
+                   }}),
       m_theme(container, std::move(ports.platformBrightness)),
       m_releases(network::ReleaseUpdater::forThisBuild(actions_wiring::releaseEndpoints(),
                                                        &services.httpOverrides())),

@@ -2,6 +2,7 @@
 
 #include "app/common/file_step_hook.h"
 #include "app/common/temporary_file_name.h"
+#include "app/models/record/coded_exception.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -83,6 +85,41 @@ TEST_F(SafeFileWrite, AFailedStepKeepsTheOldFileAndLeavesNoTemporaryFile)
         });
         EXPECT_THROW(common::writeFileSafely(target(), "new"), std::runtime_error);
         EXPECT_EQ(readFile(target()), c.left);
+        EXPECT_EQ(entries(), QStringList{"42.yaml"});
+    }
+}
+
+TEST_F(SafeFileWrite, AStepRefusedForWantOfRoomIsCodedDiskFullAndKeepsTheOldFile)
+{
+    struct Case {
+        const char* name;
+        FileStep failing;
+        std::error_code error;
+        std::string code;
+    };
+    const Case cases[] = {
+        {"full disk at the write", FileStep::Write,
+         std::make_error_code(std::errc::no_space_on_device), "disk_full"},
+        {"full disk at the flush", FileStep::SyncFile,
+         std::make_error_code(std::errc::no_space_on_device), "disk_full"},
+        {"spent quota at the rename", FileStep::Rename,
+         std::error_code(EDQUOT, std::generic_category()), "disk_full"},
+        {"other failure", FileStep::Write, std::make_error_code(std::errc::io_error),
+         "file_unwritable"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(target(), "old");
+        const common::ScopedFileStepHook fail([&](FileStep step, const QString&) {
+            return step == c.failing ? c.error : std::error_code();
+        });
+        try {
+            common::writeFileSafely(target(), "new");
+            ADD_FAILURE() << "the write went through";
+        } catch (const records::CodedException& error) {
+            EXPECT_EQ(error.code(), c.code);
+        }
+        EXPECT_EQ(readFile(target()), "old");
         EXPECT_EQ(entries(), QStringList{"42.yaml"});
     }
 }

@@ -215,6 +215,27 @@ TEST(Connection, ReportsErrorsWithCodes)
     EXPECT_THROW(connection->execute("INSERT INTO loose (id) VALUES (?)", {}), DatabaseException);
 }
 
+TEST(Connection, ReportsAFullDiskAsDiskFullNamingNoStatementAndKeepsTheRows)
+{
+    auto connection = family();
+    const std::int64_t before = count(*connection, "loose");
+    // No room beyond the pages the database already has.
+    const std::int64_t pages = connection->query("PRAGMA page_count").at(0).integer("page_count");
+    connection->execute("PRAGMA max_page_count = " + std::to_string(pages));
+    try {
+        connection->transaction([](Connection& c) {
+            c.execute("INSERT INTO loose (id) VALUES (40)");
+            c.execute("CREATE TABLE filler (body BLOB)");
+            c.execute("INSERT INTO filler VALUES (zeroblob(1000000))");
+        });
+        FAIL() << "the write fitted";
+    } catch (const DatabaseException& error) {
+        EXPECT_EQ(error.code(), "disk_full");
+        EXPECT_EQ(std::string(error.what()).find("INSERT"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(count(*connection, "loose"), before);
+}
+
 TEST(Connection, RollsBackAFailedTransactionWhole)
 {
     auto connection = family();

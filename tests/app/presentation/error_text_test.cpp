@@ -9,6 +9,7 @@
 #include "app/database/sql/database_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
+#include "app/models/record/coded_failure.h"
 #include "app/presentation/age_secret_key_required_exception.h"
 #include "tests/support/loaded_messages.h"
 
@@ -112,6 +113,14 @@ TEST_F(ErrorTextTest, SaysWhatACoreOrDatabaseFailureMeansInsteadOfItsDetail)
         {"failed script",
          error(DatabaseException(database::codes::kStatementFailed, "Script failed: near x")),
          messages->databaseFailedTip(log)},
+        {"full disk under the database",
+         error(DatabaseException(common::codes::kDiskFull,
+                                 "The disk is full: database or disk is full")),
+         messages->diskFullTip()},
+        {"full disk under a replaced file",
+         error(records::CodedFailure(common::codes::kDiskFull,
+                                     "Cannot write /data/.tmp-1f3a: No space left on device")),
+         messages->diskFullTip()},
         {"a row's own message",
          error(DatabaseException(database::codes::kInvalidData, "Sorry, name is empty")),
          "Sorry, name is empty"},

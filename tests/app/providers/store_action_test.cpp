@@ -1,6 +1,7 @@
 #include "app/providers/store_action.h"
 
 #include "app/common/debouncer.h"
+#include "app/common/file_step_hook.h"
 #include "app/providers/actions/exit_port.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/profiles_provider.h"
@@ -10,6 +11,8 @@
 #include "app/settings/stored_password.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"
 
@@ -157,6 +160,45 @@ TEST_F(StoreActionTest, ShakeFilesRemovesWhatNothingOwns)
     EXPECT_TRUE(QFileInfo::exists(paths.profilePath(5))) << "stored profile";
     EXPECT_TRUE(QFileInfo::exists(paths.scriptsDir() + "/3.js"));
     EXPECT_FALSE(QFileInfo::exists(paths.scriptsDir() + "/4.js"));
+}
+
+// The user hears of a full disk once, not at every change that cannot be saved, and hears again
+// after a save went through; the file keeps what it held.
+TEST_F(StoreActionTest, ASaveRefusedForAFullDiskIsReportedOncePerRunOfRefusals)
+{
+    int reports = 0;
+    StoreAction action(container, debouncer, preferences, settings::storedPasswordForm(),
+                       {.paths = &paths, .reportDiskFull = [&] { ++reports; }});
+    bool diskFull = false;
+    const common::ScopedFileStepHook disk([&](common::FileStep step, const QString&) {
+        return diskFull && step == common::FileStep::Write
+                   ? std::make_error_code(std::errc::no_space_on_device)
+                   : std::error_code();
+    });
+    // Each save runs to its end: its write, then the question why it failed.
+    const auto save = [&] {
+        action.savePreferences();
+        timers.advance(std::chrono::milliseconds(600));
+        for (int settle = 0; settle < 2; ++settle) {
+            (void)resultOf(preferences.lastSaveFoundDiskFull());
+            test_support::drainIdle({&timers});
+        }
+    };
+    save();
+    const QByteArray saved = test_support::readFile(store.path());
+    ASSERT_FALSE(saved.isEmpty());
+
+    diskFull = true;
+    for (int round = 0; round < 3; ++round)
+        save();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(test_support::readFile(store.path()), saved);
+
+    diskFull = false;
+    save();
+    diskFull = true;
+    save();
+    EXPECT_EQ(reports, 2);
 }
 
 } // namespace
