@@ -59,7 +59,7 @@ public:
 
     [[nodiscard]] QCoro::Task<T> future() const { return awaitResult(m_state); }
     // `co_await completer` gives the result without a task of its own.
-    [[nodiscard]] auto operator co_await() const { return Awaiter(m_state); }
+    [[nodiscard]] auto operator co_await() const { return Awaiter{m_state}; }
 
     bool operator==(const SharedCompleter& other) const { return m_state == other.m_state; }
 
@@ -73,30 +73,24 @@ private:
         [[nodiscard]] bool isCompleted() const { return value || error; }
     };
 
-    // Named, and not an aggregate: GCC 12 destroys twice an aggregate-initialised awaiter in a
-    // co_await operand.
-    class Awaiter final {
-    public:
-        explicit Awaiter(std::shared_ptr<State> state) : m_state(std::move(state)) {}
-        bool await_ready() const noexcept { return m_state->isCompleted(); }
-        void await_suspend(std::coroutine_handle<> waiting) { m_state->waiters.push_back(waiting); }
+    struct Awaiter {
+        std::shared_ptr<State> state;
+
+        bool await_ready() const noexcept { return state->isCompleted(); }
+        void await_suspend(std::coroutine_handle<> waiting) { state->waiters.push_back(waiting); }
         // A copy: every waiter gets its own.
         T await_resume() const
         {
-            if (m_state->error)
-                std::rethrow_exception(m_state->error);
+            if (state->error)
+                std::rethrow_exception(state->error);
             if constexpr (!std::is_void_v<T>)
-                return *m_state->value;
+                return *state->value;
         }
-
-    private:
-        std::shared_ptr<State> m_state;
     };
 
     static QCoro::Task<T> awaitResult(std::shared_ptr<State> state)
     {
-        Awaiter awaiter(std::move(state));
-        co_return co_await awaiter;
+        co_return co_await Awaiter{std::move(state)};
     }
 
     static QCoro::Task<void> drive(SharedCompleter completer, QCoro::Task<T> task)

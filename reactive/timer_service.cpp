@@ -46,9 +46,7 @@ QCoro::Task<void> TimerService::sleep(Milliseconds delay)
         }
         void await_resume() const noexcept {}
     };
-    // Named, because GCC 12 destroys an aggregate temporary inside a co_await expression twice.
-    Awaiter awaiter{*this, delay, {}};
-    co_await std::move(awaiter);
+    co_await Awaiter{*this, delay, {}};
 }
 
 namespace {

@@ -15,9 +15,7 @@ std::string writeYaml(records::Json value)
 
 QCoro::Task<std::string> encodeYaml(records::Json value)
 {
-    // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
-    QCoro::Task<std::string> writing = reactive::runInBackground(&writeYaml, std::move(value));
-    co_return co_await std::move(writing);
+    co_return co_await reactive::runInBackground(&writeYaml, std::move(value));
 }
 
 } // namespace common

@@ -215,7 +215,7 @@ QCoro::Task<std::shared_ptr<CoreProcessLauncher>> HelperLauncherResolver::resolv
     auto probe = m_readinessProbe();
     if (co_await std::move(probe) == HelperReadiness::Ready)
         co_return std::make_shared<FallbackCoreLauncher>(m_helper, m_direct);
-    // GCC 12 moves from any lvalue named in co_return, so a member goes out as a copy.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     co_return std::shared_ptr<CoreProcessLauncher>(m_direct);
 }
 

@@ -152,16 +152,12 @@ QCoro::Task<models::QueltProvider> compileProvider(CoreHandlerInterface& core, Q
 {
     const QString dataPath = underData(dataDir, models::providerDataPath(provider));
     QDir().mkpath(QFileInfo(dataPath).path());
-    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
-    std::string name = provider.fileName();
-    std::string url = download == Download::Yes ? provider.url : std::string();
-    const RuleSetKind kind = co_await ruleSetCompile(core, std::move(name), std::move(url));
+    const RuleSetKind kind = co_await ruleSetCompile(
+        core, provider.fileName(), download == Download::Yes ? provider.url : std::string());
     models::QueltProvider result = withKind(std::move(provider), kind);
     const QString digestPath = underData(dataDir, models::compiledSourceDigestPath(result));
     if (result.isCompilable()) {
-        // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
-        SourceRecord record{dataPath, digestPath};
-        co_await reactive::runInBackground(&recordSource, std::move(record));
+        co_await reactive::runInBackground(&recordSource, SourceRecord{dataPath, digestPath});
     } else {
         removeIfPresent(underData(dataDir, models::compiledProviderPath(result)));
         removeIfPresent(digestPath);
@@ -174,13 +170,11 @@ QCoro::Task<models::QueltProvider> loadProviderContent(CoreHandlerInterface& cor
                                                        QByteArray content)
 {
     const QString dataPath = underData(dataDir, models::providerDataPath(provider));
-    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
-    TextToWrite text{dataPath, std::move(content)};
-    const TemporaryFiles temporary(co_await reactive::runInBackground(&writeText, std::move(text)));
+    const TemporaryFiles temporary(
+        co_await reactive::runInBackground(&writeText, TextToWrite{dataPath, std::move(content)}));
     // The core finds the rule set by its file name in the rules folder.
-    std::string name = QFileInfo(temporary.path()).fileName().toStdString();
-    std::string noUrl;
-    const RuleSetKind kind = co_await ruleSetCompile(core, std::move(name), std::move(noUrl));
+    const RuleSetKind kind = co_await ruleSetCompile(
+        core, QFileInfo(temporary.path()).fileName().toStdString(), std::string());
     models::QueltProvider result = withKind(std::move(provider), kind);
     RuleSetReplacement replacement{
         .text = temporary.path(),

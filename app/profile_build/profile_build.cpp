@@ -470,10 +470,8 @@ QCoro::Task<models::MadeRealProfile> makeRealProfileTask(models::MakeRealProfile
         releaseBuildTreeOnWorker(std::move(outcome.tree));
         return std::move(outcome.made);
     };
-    // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
-    QCoro::Task<models::MadeRealProfile> building =
-        reactive::runInBackground(std::move(build), std::move(state));
-    models::MadeRealProfile made = co_await std::move(building);
+    models::MadeRealProfile made =
+        co_await reactive::runInBackground(std::move(build), std::move(state));
     moveProviderFiles(made.providerFileMoves);
     co_return made;
 }

@@ -73,16 +73,13 @@ QCoro::Task<models::Profile> profile_files::saveFile(models::Profile profile, QB
                                                      ProfileFileCheck check, QString profilePath)
 {
     const QString target = std::move(profilePath);
-    // Named first: GCC 12 destroys temporaries of a co_await's full expression twice.
-    Candidate write{target, std::move(content)};
     const CandidateFile candidate(
-        co_await reactive::runInBackground(&writeCandidate, std::move(write)));
+        co_await reactive::runInBackground(&writeCandidate, Candidate{target, std::move(content)}));
     const std::optional<std::string> message =
         co_await check(candidate.path(), profile.ageSecretKey);
     if (message)
         throw common::MessageException(*message);
-    Replacement replace{candidate.path(), target};
-    co_await reactive::runInBackground(&commitCandidate, std::move(replace));
+    co_await reactive::runInBackground(&commitCandidate, Replacement{candidate.path(), target});
     profile.lastUpdateDate = models::DateTime::now();
     co_return profile;
 }

@@ -11,15 +11,12 @@ QCoro::Task<ProfileBuildRows> readProfileBuildRows(database::Executor& db, std::
                                                    models::ProfileType type)
 {
     ProfileBuildRows rows;
-    // Named tasks rather than temporaries inside co_await, which GCC 12 mishandles.
     if (type == models::ProfileType::Custom) {
-        auto groups = database::get(db, database::ProxyGroupsDao::byProfileId(profileId));
-        rows.proxyGroups = co_await std::move(groups);
-        auto rules = database::get(db, database::RulesDao::rulesOfProfile(profileId));
-        rows.rules = co_await std::move(rules);
+        rows.proxyGroups =
+            co_await database::get(db, database::ProxyGroupsDao::byProfileId(profileId));
+        rows.rules = co_await database::get(db, database::RulesDao::rulesOfProfile(profileId));
     } else {
-        auto added = database::get(db, database::RulesDao::addedRules(profileId));
-        rows.addedRules = co_await std::move(added);
+        rows.addedRules = co_await database::get(db, database::RulesDao::addedRules(profileId));
     }
     co_return rows;
 }

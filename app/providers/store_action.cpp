@@ -109,13 +109,11 @@ QCoro::Task<void> StoreAction::shakeFiles()
     if (!inUse.startedAt.isValid())
         inUse.startedAt = QDateTime::currentDateTimeUtc();
     settings::AppPath* folders = &paths();
-    // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-    auto listing = reactive::runInBackground(
+    const QStringList unused = co_await reactive::runInBackground(
         [folders](profile_build::ProfileFilesInUse files) {
             return profile_build::unusedProfileFiles(*folders, files);
         },
         std::move(inUse));
-    const QStringList unused = co_await std::move(listing);
     for (const QString& entry : unused) {
         std::error_code error;
         std::filesystem::remove_all(pathOf(entry), error);

@@ -16,12 +16,10 @@ const char* recoveryName(BootRecovery recovery)
 
 std::string BootDecision::toString() const
 {
-    // Appended piece by piece: chained temporaries make GCC 12 warn falsely at -O2.
-    std::string text = "BootDecision(";
-    text.append(recoveryName(recovery)).append(", failures: ").append(std::to_string(failures));
-    text.append(", profile: ").append(profile ? std::to_string(*profile) : "null");
-    text.append(", confirmed: ").append(confirmed ? "true" : "false").append(", exit: -)");
-    return text;
+    return std::string("BootDecision(") + recoveryName(recovery) +
+           ", failures: " + std::to_string(failures) +
+           ", profile: " + (profile ? std::to_string(*profile) : "null") +
+           ", confirmed: " + (confirmed ? "true" : "false") + ", exit: -)";
 }
 
 } // namespace settings

@@ -227,20 +227,15 @@ models::MigrationData convertWithNewIds(LegacySettings legacy)
     return convertLegacySettings(std::move(legacy), [] { return common::snowflake().id(); });
 }
 
-// Every value crosses a co_await as a named local: GCC 12 mishandles temporaries of class type
-// inside a co_await expression.
 QCoro::Task<std::optional<Json>> convertAndImport(QString dataDir, LegacyImport importOldData,
                                                   Json document)
 {
     if (!importOldData)
         throw SettingsMigrationException("The database cannot take the converted profiles");
-    LegacySettings legacy{std::move(document), dataDir, dataDir};
-    QCoro::Task<models::MigrationData> converting =
-        reactive::runInBackground(&convertWithNewIds, std::move(legacy));
-    models::MigrationData data = co_await std::move(converting);
+    models::MigrationData data = co_await reactive::runInBackground(
+        &convertWithNewIds, LegacySettings{std::move(document), dataDir, dataDir});
     std::optional<Json> converted = data.configMap;
-    QCoro::Task<void> importing = importOldData(std::move(data));
-    co_await std::move(importing);
+    co_await importOldData(std::move(data));
     co_return converted;
 }
 

@@ -93,8 +93,6 @@ public:
     using Command = std::variant<Save, SaveLayer, Restore, Transform, ClipPath, FillPath,
                                  StrokePath, DrawImage, DrawShadow, DrawGlyphRun, DrawPicture>;
 
-    // Out of line: inlined into every painter, GCC 12's -O2 reads the vector's move of the
-    // variant as a use of uninitialised members and warns in each of them.
     void append(Command command);
     [[nodiscard]] const std::vector<Command>& commands() const { return m_commands; }
     [[nodiscard]] bool isEmpty() const { return m_commands.empty(); }

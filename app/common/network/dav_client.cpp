@@ -9,8 +9,6 @@ namespace network {
 
 namespace {
 
-// The calls are built outside the coroutines: GCC 12 cannot hold initializer lists in a
-// coroutine frame.
 DAVTransport::Call pingCall()
 {
     return {"OPTIONS", "/", {200, 204}, {}, true, {}};

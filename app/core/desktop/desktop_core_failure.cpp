@@ -34,15 +34,12 @@ std::string describe(const std::string& code, DesktopCorePhase phase, std::int64
                      std::optional<std::int64_t> generation,
                      const std::optional<std::string>& cause)
 {
-    // Appended piece by piece: chained temporaries make GCC 12 warn falsely at -O2.
-    std::string text = "DesktopCoreFailure(" + code;
-    text.append(", DesktopCorePhase.").append(desktopCorePhaseName(phase));
-    text.append(", revision: ").append(std::to_string(revision));
-    text.append(", session: ").append(orNull(sessionId)).append(", owner: ");
-    text.append(owner ? std::string("CoreProcessOwner.") + coreProcessOwnerName(*owner) : "null");
-    text.append(", pid: ").append(orNull(pid)).append(", generation: ").append(orNull(generation));
-    text.append(", cause: ").append(orNull(cause)).append(")");
-    return text;
+    return "DesktopCoreFailure(" + code + ", DesktopCorePhase." + desktopCorePhaseName(phase) +
+           ", revision: " + std::to_string(revision) + ", session: " + orNull(sessionId) +
+           ", owner: " +
+           (owner ? std::string("CoreProcessOwner.") + coreProcessOwnerName(*owner) : "null") +
+           ", pid: " + orNull(pid) + ", generation: " + orNull(generation) +
+           ", cause: " + orNull(cause) + ")";
 }
 
 } // namespace

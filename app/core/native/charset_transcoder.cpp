@@ -53,12 +53,9 @@ struct Transcoding {
 QCoro::Task<std::optional<QByteArray>> transcodeCharset(QByteArray bytes, QString label,
                                                         Lossy lossy)
 {
-    // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
-    Transcoding input{std::move(bytes), label.trimmed().toStdString(), lossy};
-    auto work = reactive::runInBackground(
+    co_return co_await reactive::runInBackground(
         [](Transcoding job) { return convert(std::move(job.bytes), job.label, job.lossy); },
-        std::move(input));
-    co_return co_await std::move(work);
+        Transcoding{std::move(bytes), label.trimmed().toStdString(), lossy});
 }
 
 } // namespace core

@@ -92,10 +92,9 @@ std::string run(const Script& script)
 QCoro::Task<std::string> evaluateScript(std::string configJson, std::string script,
                                         std::chrono::milliseconds limit)
 {
-    // Named before awaiting: GCC 12 destroys temporaries of a co_await operand twice.
-    Script input{std::move(configJson), std::move(script), limit};
-    auto work = reactive::runInBackground([](Script job) { return run(job); }, std::move(input));
-    co_return co_await std::move(work);
+    co_return co_await reactive::runInBackground(
+        [](Script job) { return run(job); },
+        Script{std::move(configJson), std::move(script), limit});
 }
 
 } // namespace core

@@ -138,10 +138,8 @@ QCoro::Task<std::vector<models::Group>> ProxiesAction::listGroups()
         state.proxiesData = co_await std::move(listing);
         if (!alive.isAlive())
             co_return std::vector<models::Group>{};
-        // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-        auto building = reactive::runInBackground(
+        co_return co_await reactive::runInBackground(
             [](auto input) { return profile_build::buildGroups(input); }, std::move(state));
-        co_return co_await std::move(building);
     } catch (...) {
         logFailure("updateGroups error: ", std::current_exception());
     }

@@ -29,14 +29,12 @@ std::string logsExportFileName(const QDate& day)
 
 QCoro::Task<void> writeLogsExport(LogList logs, QString path)
 {
-    // A named task rather than a temporary inside co_await, which GCC 12 mishandles.
-    QCoro::Task<void> writing = reactive::runInBackground(
+    co_await reactive::runInBackground(
         [path](const LogList& lines) {
             common::writeFileSafely(path, QByteArray::fromStdString(logsExportText(*lines)),
                                     common::FileAccess::OwnerOnly);
         },
         std::move(logs));
-    co_await std::move(writing);
 }
 
 } // namespace logs_view

@@ -67,8 +67,6 @@ QCoro::Task<void> IconStore::precacheIcon(QString address)
 {
     const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     const bool vector = isSvgSource(address);
-    // Named before it is awaited: GCC 12 destroys a capturing lambda twice when it is a
-    // temporary of the awaiting expression.
     std::function<bool(IconBytes)> decode = [this, vector](IconBytes bytes) {
         if (!vector)
             (void)rasterImage(bytes);

@@ -199,8 +199,6 @@ private:
         auto current = [this, alive = m_lifetime.watch(), generation] {
             return alive.isAlive() && m_generation == generation;
         };
-        // Named before it is awaited: GCC 12 destroys a capturing lambda twice when it is a
-        // temporary of the awaiting expression.
         std::function<bool(IconBytes)> receive = [this, current](IconBytes bytes) {
             if (!current())
                 return false;

@@ -211,7 +211,7 @@ QCoro::Task<std::optional<std::string>> XboardServiceImpl::resolveTutorialBaseUr
     const auto self = shared_from_this();
     if (auto configured = normalizeBaseUrl(m_webBaseUrl))
         co_return configured;
-    // A copy: GCC 12 moves from a data member named alone in co_return.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     if (m_tutorialBaseUrl)
         co_return std::optional<std::string>(m_tutorialBaseUrl);
     // No validity scope of its own: the request carries the scopes of the tutorial fetch that

@@ -242,15 +242,13 @@ QCoro::Task<void> XboardModule::bootstrapBody(reactive::Container& container, Xb
     guarded("loadLocal failed", [&] { loadLocalBootstrap(config, apiUrl, subscriptionUrl); });
 
     // A client that cannot start leaves nothing to publish: the rest of the phase is skipped.
-    // Named before awaiting: GCC 12 would destroy a temporary inside co_await twice.
     xboard::InitializeOptions options;
     options.baseUrl = apiUrl;
     options.customStorage = m_tokenStorage;
     options.enableLogging = config.sdkLogging;
     // The client's time-outs and endpoint cool-downs run on the module's clock like the rest.
     options.ports.timers = &m_environment.timers;
-    QCoro::Task<void> initialised = m_environment.sdk.initialize(std::move(options));
-    co_await std::move(initialised);
+    co_await m_environment.sdk.initialize(std::move(options));
 
     guarded("SdkLogger.onLog wire failed", [&] { wireSdkHooks(config); });
     guarded("Content-Language inject failed", [&] {

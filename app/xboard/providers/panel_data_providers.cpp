@@ -193,10 +193,8 @@ const reactive::AsyncFamily<XbTutorialDetail, long long>
         requireSignIn(ref);
         const auto service = watchedService(ref);
         const auto alive = holderAliveFlag(ref);
-        // Named before awaiting: GCC 12 would destroy a temporary inside co_await twice.
-        QCoro::Task<XbResult<XbTutorialDetail>> loading =
-            service->getTutorialDetail(id, [alive] { return *alive; });
-        const XbResult<XbTutorialDetail> result = co_await std::move(loading);
+        const XbResult<XbTutorialDetail> result =
+            co_await service->getTutorialDetail(id, [alive] { return *alive; });
         *alive = false;
         co_return result.valueOrThrow();
     });

@@ -16,7 +16,6 @@ QCoro::Task<void> removeOwnedProfiles(XboardDatabase& index, ProfileSyncPort& po
                                       std::string flavorId, std::string owner)
 {
     const std::vector<std::int64_t> ids = co_await index.idsForOwner(flavorId, owner);
-    // Named: GCC 12 would destroy an aggregate temporary of an awaited call twice.
     const ProfileRecoveryOwner recoveryOwner{flavorId, owner};
     std::vector<std::int64_t> failed;
     for (const std::int64_t id : ids) {

@@ -79,13 +79,10 @@ QCoro::Task<void> PendingProfileCleanups::retry(std::optional<std::string> signe
             XboardDatabase& index = *m_index;
             ProfileSyncPort& port = *m_port;
             const std::string flavorId = m_flavorId;
-            // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-            std::function<QCoro::Task<void>()> removal = [&index, &port, flavorId, owner] {
-                return removeOwnedProfiles(index, port, flavorId, owner);
-            };
-            QCoro::Task<void> queued = index.mutationQueue().run<void>(
-                ProfileMutationQueue::Key(flavorId, owner), std::move(removal));
-            co_await std::move(queued);
+            co_await index.mutationQueue().run<void>(
+                ProfileMutationQueue::Key(flavorId, owner), [&index, &port, flavorId, owner] {
+                    return removeOwnedProfiles(index, port, flavorId, owner);
+                });
             co_await forget(owner);
         } catch (...) {
             failure = std::current_exception();

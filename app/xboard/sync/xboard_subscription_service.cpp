@@ -183,13 +183,9 @@ QCoro::Task<XbSyncOutcome> XboardSubscriptionService::syncOnce(std::string userI
 
     const auto self = shared_from_this();
     const QByteArray bytes = downloaded.bytes;
-    // Named before awaiting: GCC 12 would destroy a capturing temporary twice.
-    std::function<QCoro::Task<XbSyncOutcome>()> installing = [self, bytes, userIdHash, revision] {
-        return self->install(bytes, userIdHash, revision);
-    };
-    QCoro::Task<XbSyncOutcome> queued = m_setup.index->mutationQueue().run<XbSyncOutcome>(
-        ProfileMutationQueue::Key(m_setup.flavorId, userIdHash), std::move(installing));
-    const XbSyncOutcome installed = co_await std::move(queued);
+    const XbSyncOutcome installed = co_await m_setup.index->mutationQueue().run<XbSyncOutcome>(
+        ProfileMutationQueue::Key(m_setup.flavorId, userIdHash),
+        [self, bytes, userIdHash, revision] { return self->install(bytes, userIdHash, revision); });
     if (installed != XbSyncOutcome::Ok)
         co_return installed;
 

@@ -293,12 +293,10 @@ QCoro::Task<void> XbOrderPaymentModel::pay()
     if (actionsLocked() || !isShownPending())
         co_return;
     const long long context = m_contextVersion;
-    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-    std::function<QCoro::Task<XbNothing>()> action =
+    (void)co_await m_guard.runGuarded<XbNothing>(
         [this, context, method = m_selectedMethodId.value_or(std::string())] {
             return payGuarded(context, method);
-        };
-    (void)co_await m_guard.runGuarded<XbNothing>(std::move(action));
+        });
 }
 
 QCoro::Task<XbNothing> XbOrderPaymentModel::payGuarded(long long context, std::string method)

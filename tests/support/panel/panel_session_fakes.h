@@ -20,7 +20,7 @@ public:
     bool deletionsFail = false;
 
     QCoro::Task<void> init() override { co_return; }
-    // A copy: GCC 12 moves from a data member named alone in co_return.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     QCoro::Task<std::optional<std::string>> readToken() override
     {
         co_return std::optional<std::string>(token);

@@ -46,7 +46,7 @@ public:
             co_return co_await gate;
         }
         if (m_standing) {
-            // A named copy: GCC 12 moves from the operand of co_return even when it is a member.
+            // A named copy: QCoro's return_value moves from any non-const lvalue it is given.
             Answer standing = *m_standing;
             co_return standing;
         }

@@ -1,11 +1,3 @@
-// GCC 12 at -O2 takes the move of an SdkError variant inside a coroutine frame for a read of
-// uninitialised memory; the warning is attributed to the headers, so it is silenced for the
-// whole file.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-
 #include "xboard_sdk/adapters/xboard/xboard_auth_adapter.h"
 
 namespace xboard {
@@ -97,7 +89,3 @@ QCoro::Task<bool> XBoardAuthAdapter::resetPassword(std::string email, std::strin
 }
 
 } // namespace xboard
-
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif

@@ -8,7 +8,7 @@ namespace xboard {
 class MemoryTokenStorage final : public TokenStorage {
 public:
     QCoro::Task<void> init() override { co_return; }
-    // A copy: GCC 12 moves from a data member named alone in co_return.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     QCoro::Task<std::optional<std::string>> readToken() override
     {
         co_return std::optional<std::string>(m_token);

@@ -84,7 +84,7 @@ void TokenManager::transition(AuthState state, AuthSessionChangeReason reason)
 
 QCoro::Task<std::optional<std::string>> TokenManager::getToken()
 {
-    // A copy: GCC 12 moves from a data member named alone in co_return.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     return m_operations->run<std::optional<std::string>>(
         [this]() -> QCoro::Task<std::optional<std::string>> {
             co_return std::optional<std::string>(m_token);

@@ -102,13 +102,11 @@ template <typename Dialog>
 QCoro::Task<void> showCommissionDialog(toolkit::BuildContext& context,
                                        reactive::Container& container, XbInviteInfo info)
 {
-    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-    XbDialogBuilder builder = [&container, info](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-        return std::make_shared<Dialog>(container, info);
-    };
-    QCoro::Task<toolkit::RouteResult> shown =
-        showXbDialog(context, xbBrandColor(context), std::move(builder));
-    (void)co_await std::move(shown);
+    (void)co_await showXbDialog(
+        context, xbBrandColor(context),
+        [&container, info](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+            return std::make_shared<Dialog>(container, info);
+        });
 }
 
 } // namespace xbpanel

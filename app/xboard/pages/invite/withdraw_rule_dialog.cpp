@@ -81,13 +81,10 @@ ComponentPtr WithdrawRuleDialog::build(toolkit::BuildContext& context) const
 
 QCoro::Task<void> showWithdrawRuleDialog(toolkit::BuildContext& context)
 {
-    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-    XbDialogBuilder builder = [](toolkit::BuildContext&) -> ComponentPtr {
-        return std::make_shared<WithdrawRuleDialog>();
-    };
-    QCoro::Task<toolkit::RouteResult> shown =
-        showXbDialog(context, xbBrandColor(context), std::move(builder));
-    (void)co_await std::move(shown);
+    (void)co_await showXbDialog(context, xbBrandColor(context),
+                                [](toolkit::BuildContext&) -> ComponentPtr {
+                                    return std::make_shared<WithdrawRuleDialog>();
+                                });
 }
 
 } // namespace xbpanel

@@ -59,13 +59,10 @@ ComponentPtr PaymentQrDialog::build(toolkit::BuildContext& context) const
 
 QCoro::Task<void> showPaymentQrDialog(toolkit::BuildContext& context, QString content)
 {
-    // Named rather than built in the co_await operand: GCC 12 destroys such a temporary twice.
-    XbDialogBuilder builder = [content](toolkit::BuildContext&) -> ComponentPtr {
-        return std::make_shared<PaymentQrDialog>(content);
-    };
-    QCoro::Task<toolkit::RouteResult> shown =
-        showXbDialog(context, xbBrandColor(context), std::move(builder));
-    (void)co_await std::move(shown);
+    (void)co_await showXbDialog(context, xbBrandColor(context),
+                                [content](toolkit::BuildContext&) -> ComponentPtr {
+                                    return std::make_shared<PaymentQrDialog>(content);
+                                });
 }
 
 } // namespace xbpanel

@@ -224,18 +224,14 @@ QCoro::Task<void> DesktopCrispChatDriver::openFresh(std::string websiteId, int a
     }
     page.close();
 
-    // The call is made outside the co_await: GCC 12 destroys an aggregate argument built in a
-    // co_await operand twice.
     CrispWindowConfig config;
     config.title = QStringLiteral("在线客服");
     config.userDataFolder = profile;
-    QCoro::Task<std::shared_ptr<CrispWebViewWindow>> creating =
-        m_collaborators.windows.create(std::move(config));
     std::shared_ptr<CrispWebViewWindow> webview;
     try {
         webview =
-            co_await guardStep(std::move(creating), kLongStepLimit, CrispChatFailure::startupFailed,
-                               CrispChatFailure::startupTimeout);
+            co_await guardStep(m_collaborators.windows.create(std::move(config)), kLongStepLimit,
+                               CrispChatFailure::startupFailed, CrispChatFailure::startupTimeout);
     } catch (...) {
         QDir(temporary.path()).removeRecursively();
         throw;

@@ -151,10 +151,8 @@ protected:
         client::Establish establish = [state, attempt](std::string token) {
             return state->establishSession(attempt, std::move(token));
         };
-        // Named before awaiting: GCC 12 would destroy a temporary inside co_await twice.
-        QCoro::Task<XbResult<std::string>> signingIn = service->login(
+        XbResult<std::string> result = co_await service->login(
             "user@example.com", "a-long-password", std::move(isActive), std::move(establish));
-        XbResult<std::string> result = co_await std::move(signingIn);
         if (!result.isSuccess())
             state->finishAttempt(attempt);
         co_return result;

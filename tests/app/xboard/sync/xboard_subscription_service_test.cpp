@@ -39,7 +39,7 @@ class MemoryTokens final : public xboard::TokenStorage {
 public:
     std::optional<std::string> token;
     QCoro::Task<void> init() override { co_return; }
-    // A copy: GCC 12 moves from a data member named alone in co_return.
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
     QCoro::Task<std::optional<std::string>> readToken() override
     {
         co_return std::optional<std::string>(token);

@@ -5,15 +5,6 @@
 #include "xboard_sdk/panels/xboard/apis/endpoint_failure.h"
 
 namespace xboard {
-namespace {
-
-// Built outside the coroutine: GCC 12 rejects braced JSON initialisers inside coroutines.
-Json couponBody(const std::string& code, long long planId, const std::string& period)
-{
-    return Json{{"code", code}, {"plan_id", planId}, {"period", period}};
-}
-
-} // namespace
 
 QCoro::Task<ApiResponse<CouponData>>
 XBoardCouponApi::checkCoupon(std::string code, long long planId, std::string period)
@@ -27,7 +18,8 @@ XBoardCouponApi::checkCoupon(std::string code, long long planId, std::string per
                                  " (F338 legacy *_price), got \"" + period + "\"");
     try {
         const Json reply =
-            co_await m_http.post("/api/v1/user/coupon/check", couponBody(code, planId, period));
+            co_await m_http.post("/api/v1/user/coupon/check",
+                                 Json{{"code", code}, {"plan_id", planId}, {"period", period}});
         co_return ApiResponse<CouponData>::fromJson(reply, &CouponData::fromJson);
     } catch (...) {
         rethrowWithPrefix("验证优惠券失败: ", std::current_exception());

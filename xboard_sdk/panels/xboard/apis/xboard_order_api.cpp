@@ -23,12 +23,6 @@ std::string messageOr(const Json& reply, const std::string& fallback)
     return fallback;
 }
 
-// Built outside the coroutine: GCC 12 rejects braced JSON initialisers inside coroutines.
-Json cancelBody(const std::string& tradeNo)
-{
-    return Json{{"trade_no", tradeNo}};
-}
-
 long long checkoutType(const Json& object)
 {
     return json_read::optInt(object, "type").value_or(0);
@@ -71,8 +65,6 @@ XBoardOrderApi::createOrder(long long planId, std::string period,
         throw ParameterException("period must be one of " + planPeriodKeySet() + " (F338), got \"" +
                                  period + "\"");
     try {
-        // Built before the await: GCC 12 destroys a braced temporary of an awaited
-        // expression twice.
         const CreateOrderRequest request{planId, period, std::move(couponCode)};
         const Json reply = co_await m_http.post("/api/v1/user/order/save", request.toJson());
         if (reply.contains("success") && reply["success"] == false)
@@ -118,7 +110,8 @@ QCoro::Task<ApiResponse<Json>> XBoardOrderApi::cancelOrder(std::string tradeNo)
 {
     checkTradeNo(tradeNo);
     try {
-        const Json reply = co_await m_http.post("/api/v1/user/order/cancel", cancelBody(tradeNo));
+        const Json reply =
+            co_await m_http.post("/api/v1/user/order/cancel", Json{{"trade_no", tradeNo}});
         co_return ApiResponse<Json>::fromJson(reply, [](const Json& data) { return data; });
     } catch (...) {
         rethrowWithPrefix("取消订单失败: ", std::current_exception());

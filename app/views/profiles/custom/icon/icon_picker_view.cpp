@@ -179,10 +179,8 @@ private:
     QCoro::Task<void> loadRecords()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        // Awaited as named tasks: GCC 12 frees temporaries of an awaited expression twice.
-        QCoro::Task<std::vector<database::IconRecord>> reading =
-            database::IconRecordsDao::recent(component().executor());
-        std::vector<database::IconRecord> records = co_await std::move(reading);
+        std::vector<database::IconRecord> records =
+            co_await database::IconRecordsDao::recent(component().executor());
         if (!alive.isAlive() || !isMounted())
             co_return;
         setState([this, &records] { m_records = std::move(records); });
