@@ -13,7 +13,11 @@ using testing::resultOf;
 class FailingStorage final : public TokenStorage {
 public:
     QCoro::Task<void> init() override { co_return; }
-    QCoro::Task<std::optional<std::string>> readToken() override { co_return stored; }
+    // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
+    QCoro::Task<std::optional<std::string>> readToken() override
+    {
+        co_return std::optional<std::string>(stored);
+    }
     QCoro::Task<void> writeToken(std::string) override
     {
         throw std::runtime_error("disk full");
