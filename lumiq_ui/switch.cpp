@@ -215,12 +215,12 @@ private:
         const QRectF thumb(centre - QPointF(thumbSize.width() / 2, thumbSize.height() / 2),
                            thumbSize);
 
+        // A disabled track is a faint tint of the text colour in both positions: a faint
+        // surface container vanishes into a dark surface, which is nearly its own colour.
         const toolkit::Color trackColor =
             on ? toolkit::Color::lerp(toolkit::Color(scheme.surfaceContainerHighest),
                                       toolkit::Color(scheme.primary), t)
-               : toolkit::Color::lerp(
-                     toolkit::Color(scheme.surfaceContainerHighest).withAlpha(0.12),
-                     toolkit::Color(scheme.onSurface).withAlpha(0.12), t);
+               : toolkit::Color(scheme.onSurface).withAlpha(0.12);
         const toolkit::Color base =
             on ? toolkit::Color::lerp(toolkit::Color(scheme.outline),
                                       toolkit::Color(scheme.onPrimary), t)

@@ -67,7 +67,8 @@ inline constexpr CodeEntry kIpcNotConnected{"ipc_not_connected", "core native", 
 inline constexpr CodeEntry kCharsetInvalid{"charset_invalid", "core native", Audience::Internal};
 inline constexpr CodeEntry kTransportDataInvalid{"transport_data_invalid", "core native",
                                                  Audience::Internal};
-inline constexpr CodeEntry kTransportState{"transport_state", "core native", Audience::Internal};
+// Shown: a pipe that breaks fails the calls waiting on it with it.
+inline constexpr CodeEntry kTransportState{"transport_state", "core native", Audience::Shown};
 inline constexpr CodeEntry kNativeLibState{"native_lib_state", "core native", Audience::Internal};
 inline constexpr CodeEntry kDocumentFormat{"document_format", "core native", Audience::Internal};
 inline constexpr CodeEntry kEditorFileNotFound{"editor_file_not_found", "core native",

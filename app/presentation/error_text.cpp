@@ -5,12 +5,14 @@
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/network_codes.h"
 #include "app/common/network/network_failure.h"
+#include "app/common/network/response_too_large_exception.h"
 #include "app/core/core_codes.h"
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop/desktop_core_failure.h"
 #include "app/database/sql/database_codes.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/common/traffic_show.h"
 #include "app/models/models_codes.h"
 #include "app/models/record/coded_exception.h"
 #include "app/models/record/record_codes.h"
@@ -53,12 +55,6 @@ std::optional<std::string> refusedStartText(const std::exception_ptr& error,
     return messages.coreBlockedByPolicyTip(*code);
 }
 
-std::string logFileName()
-{
-    const std::optional<QString> path = common::commonPrint().filePath();
-    return QDir::toNativeSeparators(path.value_or(QStringLiteral("Pelaxon.log"))).toStdString();
-}
-
 // The launch failure at the root of a core start, through any wrapping lifecycle failures.
 const core::CoreLaunchException* launchFailureIn(const core::DesktopCoreFailure& failure)
 {
@@ -87,19 +83,19 @@ using Sentence = std::string (*)(const records::CodedException& error,
 std::string coreMissing(const records::CodedException&, const std::exception_ptr&,
                         const Messages& messages)
 {
-    return messages.coreMissingTip(logFileName());
+    return messages.coreMissingTip(shownLogFileName());
 }
 
 std::string coreDigestMismatch(const records::CodedException&, const std::exception_ptr&,
                                const Messages& messages)
 {
-    return messages.coreDigestMismatchTip(logFileName());
+    return messages.coreDigestMismatchTip(shownLogFileName());
 }
 
 std::string coreStartFailed(const records::CodedException&, const std::exception_ptr&,
                             const Messages& messages)
 {
-    return messages.coreStartFailedTip(logFileName());
+    return messages.coreStartFailedTip(shownLogFileName());
 }
 
 // SQL and SQLite's own words mean nothing to the user; where a database message was written
@@ -107,7 +103,7 @@ std::string coreStartFailed(const records::CodedException&, const std::exception
 std::string databaseFailed(const records::CodedException&, const std::exception_ptr&,
                            const Messages& messages)
 {
-    return messages.databaseFailedTip(logFileName());
+    return messages.databaseFailedTip(shownLogFileName());
 }
 
 std::string databaseDamaged(const records::CodedException& error, const std::exception_ptr&,
@@ -121,8 +117,8 @@ std::string databaseDamaged(const records::CodedException& error, const std::exc
     const std::string shown = QDir::toNativeSeparators(QString::fromStdString(file)).toStdString();
     // Set aside at start-up, the file needs nothing more of the user than another start.
     if (details && details->is_object() && details->value("keptAside", false))
-        return messages.databaseKeptAsideTip(shown, logFileName());
-    return messages.databaseDamagedTip(shown, logFileName());
+        return messages.databaseKeptAsideTip(shown, shownLogFileName());
+    return messages.databaseDamagedTip(shown, shownLogFileName());
 }
 
 std::string dataFolderUnwritable(const records::CodedException& error, const std::exception_ptr&,
@@ -135,6 +131,30 @@ std::string dataFolderUnwritable(const records::CodedException& error, const std
         folder = details->at("folder").get<std::string>();
     return messages.dataFolderUnwritableTip(
         QDir::toNativeSeparators(QString::fromStdString(folder)).toStdString());
+}
+
+// The core's reasons, and the pipe's words when the connection to it breaks, are in English
+// whatever the user reads, so the user gets the sentence and the log keeps the detail.
+std::string configRejected(const records::CodedException&, const std::exception_ptr&,
+                           const Messages& messages)
+{
+    return messages.configRejectedTip(shownLogFileName());
+}
+
+std::string coreConnectionFailed(const records::CodedException&, const std::exception_ptr&,
+                                 const Messages& messages)
+{
+    return messages.coreConnectionFailedTip(shownLogFileName());
+}
+
+std::string responseTooLarge(const records::CodedException& error, const std::exception_ptr& thrown,
+                             const Messages& messages)
+{
+    const auto* tooLarge = dynamic_cast<const network::ResponseTooLargeException*>(&error);
+    if (!tooLarge)
+        return reactive::describeError(thrown);
+    return messages.responseTooLargeTip(
+        models::TrafficShow::fromBytes(static_cast<double>(tooLarge->maxBytes())).text());
 }
 
 std::string ownMessage(const records::CodedException& error, const std::exception_ptr&,
@@ -186,6 +206,11 @@ constexpr CodedText kCodedTexts[] = {
     {&codes::kAgeSecretKeyRequired, catalogTip<&Messages::ageSecretKeyRequiredTip>},
     {&profile_build::codes::kNoProxyFound, catalogTip<&Messages::noProxyFoundTip>},
     {&core::codes::kCoreUnreadable, coreMissing},
+    {&core::codes::kConfigRejected, configRejected},
+    {&core::codes::kTransportDisconnected, coreConnectionFailed},
+    {&core::codes::kTransportError, coreConnectionFailed},
+    {&core::codes::kTransportState, coreConnectionFailed},
+    {&network::codes::kResponseTooLarge, responseTooLarge},
     {&core::codes::kManifestMissing, coreMissing},
     {&core::codes::kCoreDigestMismatch, coreDigestMismatch},
     {&core::codes::kProcessLaunchFailed, coreStartFailed},
@@ -258,6 +283,20 @@ std::string typedText(const std::exception_ptr& error, const Messages& messages)
 }
 
 } // namespace
+
+std::string shownLogFileName()
+{
+    const std::optional<QString> path = common::commonPrint().filePath();
+    return QDir::toNativeSeparators(path.value_or(QStringLiteral("Pelaxon.log"))).toStdString();
+}
+
+std::string configRejectedText(const std::string& coreReason,
+                               const l10n::AppLocalizations& messages)
+{
+    common::commonPrint().log("Core refused the configuration: " + coreReason,
+                              models::LogLevel::Warning);
+    return messages.configRejectedTip(shownLogFileName());
+}
 
 std::optional<std::int64_t> launchFailureOsError(const std::optional<records::Json>& details,
                                                  const std::string& message)

@@ -30,6 +30,14 @@ struct CoreStartInspection {
 [[nodiscard]] std::optional<std::int64_t>
 launchFailureOsError(const std::optional<records::Json>& details, const std::string& message);
 
+// The log file that sentences send the user to, in the platform's separators.
+[[nodiscard]] std::string shownLogFileName();
+
+// What the user reads when the core refused a configuration for `coreReason`: the core's
+// reasons are in English, so the reason goes to the log and the sentence points there.
+[[nodiscard]] std::string configRejectedText(const std::string& coreReason,
+                                             const l10n::AppLocalizations& messages);
+
 // The one sentence the user sees for a failure. A refused core start is told apart only where
 // `coreStart` can inspect it.
 [[nodiscard]] std::string localizedErrorText(const std::exception_ptr& error,

@@ -40,7 +40,7 @@ CustomRuleSection basicInfo(const models::Rule& rule, bool ruleSetExists,
 {
     CustomRuleSection section{messages.basicInfo(), {}};
     CustomRuleRow type = row(CustomRuleRowKind::Type, messages.proxyType());
-    type.value = std::string(models::traitsOf(rule.ruleAction).name);
+    type.value = std::string(models::traitsOf(rule.ruleAction).keyword);
     section.rows.push_back(std::move(type));
     if (rule.ruleAction != RuleAction::Match)
         section.rows.push_back(payloadRow(rule, ruleSetExists, messages));

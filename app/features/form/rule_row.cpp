@@ -62,7 +62,7 @@ std::string ruleRowTitle(const models::Rule& rule)
 {
     if (rule.unknownKeyword)
         return *rule.unknownKeyword;
-    return std::string(models::traitsOf(rule.ruleAction).name);
+    return std::string(models::traitsOf(rule.ruleAction).keyword);
 }
 
 std::optional<std::string> ruleRowPayload(const models::Rule& rule)

@@ -37,8 +37,8 @@ struct RuleRowStatus {
 [[nodiscard]] RuleRowStatus ruleRowStatus(const models::Rule& rule, MatchTargetShown matchTarget,
                                           const RuleIssueCheck& issueCheck);
 
-// The row's title: the type's declared name ("DOMAIN_SUFFIX"), or the keyword of a type this
-// program does not know.
+// The row's title: the type's keyword as rule lines write it ("DOMAIN-SUFFIX"), or the keyword
+// of a type this program does not know.
 [[nodiscard]] std::string ruleRowTitle(const models::Rule& rule);
 // The payload under the title: the rule provider for RULE-SET, nothing for MATCH, else the
 // content; none when empty.

@@ -1,11 +1,13 @@
 #include "app/providers/actions/geo_resource_action.h"
 
+#include "app/common/common_print.h"
 #include "app/common/stored_item_files.h"
 #include "app/common/text_utilities.h"
 #include "app/core/core_handler_interface.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/record_errors.h"
 #include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/patch_quelt_config_setting.h"
@@ -109,7 +111,13 @@ void GeoResourceAction::handleGeoUpdate(const models::GeoUpdate& update)
     }
     const auto announce = m_announce.extract(resource);
     if (!announce.empty() && update.error && !update.error->empty()) {
-        dialogsOf(m_container).showBanner(*update.error, presentation::BannerLevel::Error);
+        // The core's reason is in English whatever the user reads, so the log keeps it.
+        const std::string name = displayName(resource);
+        common::commonPrint().log("Geo update of " + name + " failed: " + *update.error,
+                                  models::LogLevel::Warning);
+        presentation::Dialogs& dialogs = dialogsOf(m_container);
+        dialogs.showBanner(dialogs.words().geoUpdateFailed(name, presentation::shownLogFileName()),
+                           presentation::BannerLevel::Error);
     } else if (!announce.empty() && announce.mapped()) {
         const l10n::AppLocalizations& messages = dialogsOf(m_container).words();
         const std::string name = displayName(resource);

@@ -4,7 +4,10 @@
 #include "app/core/core_handler_interface.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/age_secret_key_required_exception.h"
+#include "app/presentation/dialogs.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/dialogs_provider.h"
 #include "reactive/run_in_background.h"
 
 #include <QFile>
@@ -71,14 +74,22 @@ ProfileFileResolver::resolveProfileFile(QString path, std::string ageSecretKey)
         auto converting = core.proxyConvert(path.toStdString());
         proxies = co_await std::move(converting);
     } catch (const std::exception&) {
-        co_return message;
+        co_return shownRejection(*message);
     }
     if (proxies.empty())
-        co_return message;
+        co_return shownRejection(*message);
     ProxiesDocument document{path, std::move(proxies)};
     co_await reactive::runInBackground(&writeProxiesDocument, std::move(document));
     auto revalidating = core.configValidate(path.toStdString());
-    co_return co_await std::move(revalidating);
+    const std::optional<std::string> converted = co_await std::move(revalidating);
+    if (!converted)
+        co_return std::nullopt;
+    co_return shownRejection(*converted);
+}
+
+std::string ProfileFileResolver::shownRejection(const std::string& coreReason) const
+{
+    return presentation::configRejectedText(coreReason, dialogsOf(m_container).words());
 }
 
 } // namespace providers

@@ -14,7 +14,8 @@ namespace providers {
 // - a file the core refuses whose content the core reads as proxies (a subscription that
 //   answers with share links) is rewritten as a configuration that only lists them, and
 //   judged again.
-// The message is the core's own; a conversion that fails or finds nothing leaves it standing.
+// The core's refusal, whose reason the log keeps, reads as one sentence in the user's language;
+// a conversion that fails or finds nothing leaves it standing.
 class ProfileFileResolver final : public ProfileFilesPort {
 public:
     explicit ProfileFileResolver(reactive::Container& container) : m_container(container) {}
@@ -23,6 +24,8 @@ public:
                                                                std::string ageSecretKey) override;
 
 private:
+    [[nodiscard]] std::string shownRejection(const std::string& coreReason) const;
+
     reactive::Container& m_container;
 };
 

@@ -340,7 +340,8 @@ QCoro::Task<void> SetupAction::push(Push push)
         m_global.lastAppliedCounts = models::ConfigCounts{};
         auto refreshing = presentation::guardedRun(afterStep(), m_global.dialogs());
         co_await std::move(refreshing);
-        throw common::MessageException(*refused);
+        throw common::MessageException(
+            presentation::configRejectedText(*refused, m_global.dialogs().words()));
     }
     m_global.lastAppliedDigest = push.md5;
     m_global.lastAppliedCounts = push.counts;

@@ -3,9 +3,11 @@
 #include "app/common/message_exception.h"
 #include "app/common/network/http_client_exception.h"
 #include "app/common/network/release_updater.h"
+#include "app/common/network/response_too_large_exception.h"
 #include "app/core/core_launch_exception.h"
 #include "app/core/core_method_exception.h"
 #include "app/core/desktop/desktop_core_failure.h"
+#include "app/core/desktop_transport_event.h"
 #include "app/database/sql/database_exception.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/locale.h"
@@ -54,7 +56,7 @@ TEST_F(ErrorTextTest, GivesTheFirstMatchingSentence)
          error(core::CoreMethodException(core::codes::fromCore("rule_set_invalid"), "x")),
          "This mrs file cannot be read"},
         {"other core code",
-         error(core::CoreMethodException(core::codes::fromCore("config_rejected"), "bad key")),
+         error(core::CoreMethodException(core::codes::fromCore("service_refused"), "bad key")),
          "bad key"},
         {"not verified", error(network::ReleaseNotVerifiedException("a.exe")),
          "The downloaded update could not be verified."},
@@ -135,6 +137,57 @@ TEST_F(ErrorTextTest, SaysWhatACoreOrDatabaseFailureMeansInsteadOfItsDetail)
     EXPECT_NE(
         messages->databaseDamagedTip("/data/database.sqlite", log).find("/data/database.sqlite"),
         std::string::npos);
+}
+
+TEST_F(ErrorTextTest, TellsARefusedConfigurationOrABrokenPipeInTheUsersLanguage)
+{
+    const std::string log = shownLogFileName();
+    const struct {
+        const char* name;
+        std::exception_ptr error;
+        // The English detail the user must not read.
+        std::string detail;
+        std::string (*expected)(const l10n::AppLocalizations&, const std::string& log);
+    } cases[] = {
+        {"not a mapping",
+         error(core::CoreMethodException(core::codes::fromCore("config_rejected"),
+                                         "configuration is not a mapping")),
+         "not a mapping",
+         [](const l10n::AppLocalizations& m, const std::string& l) {
+             return m.configRejectedTip(l);
+         }},
+        {"invalid YAML",
+         error(core::CoreMethodException(core::codes::fromCore("config_rejected"),
+                                         "invalid YAML: yaml-cpp: error at line 1")),
+         "yaml-cpp",
+         [](const l10n::AppLocalizations& m, const std::string& l) {
+             return m.configRejectedTip(l);
+         }},
+        {"pipe failed", error(core::TransportStateError("IPC error: broken pipe")), "IPC error",
+         [](const l10n::AppLocalizations& m, const std::string& l) {
+             return m.coreConnectionFailedTip(l);
+         }},
+        {"call lost with the pipe",
+         error(core::CoreMethodException(core::codes::kTransportError, "Core transport failed")),
+         "Core transport",
+         [](const l10n::AppLocalizations& m, const std::string& l) {
+             return m.coreConnectionFailedTip(l);
+         }},
+        {"too large", error(network::ResponseTooLargeException(33554432)), "33554432",
+         [](const l10n::AppLocalizations& m, const std::string&) {
+             return m.responseTooLargeTip("32MB");
+         }},
+    };
+    for (const l10n::Locale& locale :
+         {l10n::Locale{"en", {}, {}}, l10n::Locale{"zh", std::nullopt, "CN"}}) {
+        const auto localized = test_support::loadMessages(locale);
+        for (const auto& row : cases) {
+            SCOPED_TRACE(locale.languageCode + ": " + row.name);
+            const std::string text = localizedErrorText(row.error, *localized);
+            EXPECT_EQ(text, row.expected(*localized, log));
+            EXPECT_EQ(text.find(row.detail), std::string::npos);
+        }
+    }
 }
 
 TEST_F(ErrorTextTest, NamesTheBlockingPolicyOfARefusedCoreStart)

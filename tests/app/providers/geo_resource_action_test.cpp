@@ -1,17 +1,22 @@
 #include "app/providers/actions/geo_resource_action.h"
 
 #include "app/core/core_method_exception.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/record_errors.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
 #include "reactive/reactive.h"
 
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -79,18 +84,27 @@ TEST_F(GeoResourceActionTest, AnAnnouncedRefreshIsMarkedUntilItsFinalEventAndCan
     EXPECT_EQ(presenter->bannerTexts().back(), "MMDB updated");
 }
 
-TEST_F(GeoResourceActionTest, AQuietRefreshShowsOnlyTheCoresError)
+TEST_F(GeoResourceActionTest, AQuietRefreshShowsOnlyAFailureAndLogsTheCoresReason)
 {
+    test_support::InstalledLogger installedLogger;
+    std::vector<std::string> logged;
+    installedLogger.logger.setSink(
+        [&logged](const models::Log& line) { logged.push_back(line.payload); });
+
     outcome(action.updateGeoData(GeoResource::Asn, AnnounceSuccess::No))->get();
     action.handleGeoUpdate(GeoUpdate{"asn", false, false, std::nullopt});
     EXPECT_TRUE(presenter->banners.empty());
 
     outcome(action.updateGeoData(GeoResource::Asn, AnnounceSuccess::No))->get();
-    action.handleGeoUpdate(GeoUpdate{"asn", false, false, "download failed"});
+    action.handleGeoUpdate(GeoUpdate{"asn", false, false, "remote downloads are off"});
     ASSERT_EQ(presenter->banners.size(), 1u);
-    EXPECT_EQ(presenter->banners[0].message, "download failed");
+    EXPECT_EQ(presenter->banners[0].message,
+              words->geoUpdateFailed("ASN", presentation::shownLogFileName()));
     EXPECT_EQ(presenter->banners[0].level, presentation::BannerLevel::Error);
+    EXPECT_NE(std::ranges::find(logged, "[APP] Geo update of ASN failed: remote downloads are off"),
+              logged.end());
     EXPECT_FALSE(marked(GeoResource::Asn));
+    installedLogger.logger.setSink({});
 }
 
 TEST_F(GeoResourceActionTest, ARefreshTheCoreStartedIsMarkedButNotAnnounced)

@@ -109,7 +109,11 @@ TEST_F(GeoResourceStandinTest, EachRefreshHoldsItsKeyUntilTheFinalEventAndShowsI
          "second version",
          {"MMDB updated"}},
         {"quiet and without a URL", GeoResource::Geosite, AnnounceSuccess::No, "", {}},
-        {"quiet but failing", GeoResource::Asn, AnnounceSuccess::No, "", {"download failed: "}},
+        {"quiet but failing",
+         GeoResource::Asn,
+         AnnounceSuccess::No,
+         "",
+         {"ASN could not be updated"}},
     };
     std::vector<std::string> expectedHistory;
     for (const Case& c : cases) {

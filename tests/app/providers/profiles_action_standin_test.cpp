@@ -1,5 +1,7 @@
 #include "app/providers/actions/profiles_action.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/error_text.h"
 #include "app/profile_build/subscription_downloader.h"
 #include "tests/app/providers/profiles_action_fixture.h"
 #include "tests/support/core/standin_core_fixture.h"
@@ -88,8 +90,8 @@ TEST_F(ProfilesActionStandinTest, ASubscriptionOfShareLinksIsStoredAsAListOfItsP
     EXPECT_EQ(stored().size(), 1u);
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].title, "Add profile");
-    EXPECT_NE(presenter->alerts[0].message.find("not a mapping"), std::string::npos)
-        << presenter->alerts[0].message;
+    EXPECT_EQ(presenter->alerts[0].message,
+              words->configRejectedTip(presentation::shownLogFileName()));
 }
 
 TEST_F(ProfilesActionStandinTest, AnEncryptedSubscriptionIsOpenedWithTheKeyTheUserGives)

@@ -4,8 +4,10 @@
 #include "app/core/core_method_exception.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
+#include "app/l10n/app_localizations.h"
 #include "app/models/record/yaml_writer.h"
 #include "app/presentation/age_secret_key_required_exception.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/actions/custom_import_flow.h"
 #include "app/providers/actions/proxies_from_definitions.h"
 #include "app/providers/actions/share_link_proxies.h"
@@ -207,8 +209,9 @@ TEST_F(ProfilesActionTest, AnEncryptedSubscriptionAsksForTheKeyOnceAndACancelSto
     EXPECT_EQ(stored().size(), 1u);
 }
 
-TEST_F(ProfilesActionTest, ARefusedFileKeepsTheCoresMessageUnlessItsProxiesCanBeRead)
+TEST_F(ProfilesActionTest, ARefusedFileIsToldInTheUsersWordsUnlessItsProxiesCanBeRead)
 {
+    const std::string refused = words->configRejectedTip(presentation::shownLogFileName());
     const std::string links = "ss://x\n";
     const std::string proxies = records::toYaml({{"proxies", {proxy("hk")}}});
     struct Case {
@@ -219,8 +222,8 @@ TEST_F(ProfilesActionTest, ARefusedFileKeepsTheCoresMessageUnlessItsProxiesCanBe
         std::size_t validations;
     };
     const Case cases[] = {
-        {"conversion fails", std::nullopt, "not a mapping", links, 1},
-        {"conversion finds nothing", Json::array(), "not a mapping", links, 1},
+        {"conversion fails", std::nullopt, refused, links, 1},
+        {"conversion finds nothing", Json::array(), refused, links, 1},
         {"proxies found and then accepted", Json::array({proxy("hk")}), std::nullopt, proxies, 2},
     };
     for (const Case& row : cases) {

@@ -4,6 +4,7 @@
 #include "app/common/md5_hex.h"
 #include "app/core/core_method_exception.h"
 #include "app/models/record/yaml_reader.h"
+#include "app/presentation/error_text.h"
 #include "app/providers/actions/profile_files_port.h"
 #include "app/providers/actions/rule_sets_port.h"
 #include "app/providers/core_handler_provider.h"
@@ -244,7 +245,7 @@ TEST_F(SetupActionTest, AnUnchangedConfigurationIsSentOnceButThePreloadRunsEachT
     EXPECT_FALSE(outcome(action->isSetupCurrent())->get()) << "an edited custom rule";
 }
 
-TEST_F(SetupActionTest, ARejectedConfigurationShowsTheCoresMessageAndPushesAgainNextTime)
+TEST_F(SetupActionTest, ARejectedConfigurationIsToldInTheUsersWordsAndPushesAgainNextTime)
 {
     makeCurrent({customProfile(1)}, 1);
     core.failures[CoreMethod::ConfigSetup] = std::make_exception_ptr(core::CoreMethodException(
@@ -252,7 +253,8 @@ TEST_F(SetupActionTest, ARejectedConfigurationShowsTheCoresMessageAndPushesAgain
 
     EXPECT_FALSE(apply());
 
-    EXPECT_EQ(presenter->bannerTexts(), std::vector<std::string>{"proxy group G has no proxies"});
+    EXPECT_EQ(presenter->bannerTexts(),
+              std::vector<std::string>{words->configRejectedTip(presentation::shownLogFileName())});
     EXPECT_EQ(global.lastAppliedCounts, models::ConfigCounts{});
     EXPECT_EQ(proxies.groupUpdates, 1) << "the groups are refreshed all the same";
     core.failures.clear();

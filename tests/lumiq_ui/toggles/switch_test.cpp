@@ -195,7 +195,7 @@ TEST_F(SwitchTest, WithoutOnChangedItIgnoresTapsDragsAndKeys)
     view->advance(milliseconds(100));
     EXPECT_EQ(thumb().size(), QSizeF(24, 24));
     // Disabled colours: the track is on-surface-tinted at 12 %, over the white page.
-    const toolkit::Color faint = toolkit::Color(scheme.surfaceContainerHighest).withAlpha(0.12);
+    const toolkit::Color faint = toolkit::Color(scheme.onSurface).withAlpha(0.12);
     const QColor expected =
         QColor::fromRgbF(1 - faint.opacity() + faint.opacity() * faint.toQColor().redF(),
                          1 - faint.opacity() + faint.opacity() * faint.toQColor().greenF(),
@@ -211,6 +211,33 @@ TEST_F(SwitchTest, WithoutOnChangedItIgnoresTapsDragsAndKeys)
     view->pressKey(Qt::Key_Tab);
     view->pressKey(Qt::Key_Space);
     EXPECT_EQ(changes, std::vector<bool>{true});
+}
+
+TEST(SwitchLook, ADisabledTrackStandsOutOfItsSurfaceInLightAndDarkThemes)
+{
+    for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
+        const auto theme = testing::kitTheme(brightness);
+        for (const bool value : {false, true}) {
+            SCOPED_TRACE(std::string(brightness == Brightness::Dark ? "dark" : "light") +
+                         (value ? ", on" : ", off"));
+            toolkit::HeadlessView view(QSizeF(100, 88));
+            view.setContent(
+                testing::onPage({20, 20},
+                                toolkit::DecoratedBox::colored(
+                                    toolkit::Color(theme->colorScheme().surface),
+                                    std::make_shared<Switch>(SwitchOptions{.value = value})),
+                                theme));
+            view.pump();
+            const QImage image = view.render();
+            // Inside the switch's box but beside its track, and on the track above the thumb.
+            const QColor surface = image.pixelColor(22, 22);
+            const QColor track = image.pixelColor(50, 30);
+            const int contrast = std::max({std::abs(track.red() - surface.red()),
+                                           std::abs(track.green() - surface.green()),
+                                           std::abs(track.blue() - surface.blue())});
+            EXPECT_GE(contrast, 16);
+        }
+    }
 }
 
 TEST_F(SwitchTest, ShrinkWrappedItIsFortyHighAroundTheSameTrack)

@@ -44,23 +44,28 @@ TEST(CustomRuleFormModel, ShowsTheSectionsAndRowsTheRuleTakes)
         Rule rule;
         std::string title;
         std::string layout;
+        std::string type;
     } cases[] = {
-        {"new MATCH", rule(kNewRuleId, "MATCH,DIRECT"), "Add rule", "Basic info: type target"},
+        {"new MATCH", rule(kNewRuleId, "MATCH,DIRECT"), "Add rule", "Basic info: type target",
+         "MATCH"},
         {"new DOMAIN", rule(kNewRuleId, "DOMAIN,a.com,DIRECT"), "Add rule",
-         "Basic info: type content target"},
+         "Basic info: type content target", "DOMAIN"},
         {"new RULE-SET", rule(kNewRuleId, "RULE-SET,ads,REJECT"), "Add rule",
-         "Basic info: type ruleSet target | Additional parameters: noResolve matchSourceIp"},
+         "Basic info: type ruleSet target | Additional parameters: noResolve matchSourceIp",
+         "RULE-SET"},
         {"existing PROCESS-NAME", rule(3, "PROCESS-NAME,curl,DIRECT"), "Edit rule",
-         "Basic info: type content target | Action: delete"},
+         "Basic info: type content target | Action: delete", "PROCESS-NAME"},
         {"existing GEOIP", rule(4, "GEOIP,CN,DIRECT"), "Edit rule",
          "Basic info: type content target | Additional parameters: noResolve matchSourceIp | "
-         "Action: delete"},
+         "Action: delete",
+         "GEOIP"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const CustomRuleFormModel model = customRuleFormModel(c.rule, true, english());
         EXPECT_EQ(model.title, c.title);
         EXPECT_EQ(layoutOf(model), c.layout);
+        EXPECT_EQ(model.sections[0].rows[0].value, c.type) << "the type as rule lines write it";
     }
 }
 

@@ -185,7 +185,7 @@ TEST(RuleRow, TextsAndTip)
 {
     const Rule proxy = Rule::parse("DOMAIN-SUFFIX,a.com,Proxy", 1);
     const RuleRowStatus status = ruleRowStatus(proxy, MatchTargetShown::No, {});
-    EXPECT_EQ(ruleRowTitle(proxy), "DOMAIN_SUFFIX");
+    EXPECT_EQ(ruleRowTitle(proxy), "DOMAIN-SUFFIX");
     EXPECT_EQ(ruleRowPayload(proxy), "a.com");
     EXPECT_EQ(ruleRowTip(proxy, status, ruleFormEnglish()), "Proxy is an invalid policy");
 

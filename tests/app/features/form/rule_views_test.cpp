@@ -141,7 +141,7 @@ toolkit::ComponentPtr ruleRows(CollectionEditorStage& stage, std::vector<RuleIte
                                                             toolkit::EdgeInsets{16, 16, 16, 16});
 }
 
-TEST(RuleItem, ShowsTheDeclaredTypeNameAndATipForAPolicyNobodyChecked)
+TEST(RuleItem, ShowsTheTypeAsRuleLinesWriteItAndATipForAPolicyNobodyChecked)
 {
     CollectionEditorStage stage;
     stage.open(ruleRows(
@@ -149,8 +149,8 @@ TEST(RuleItem, ShowsTheDeclaredTypeNameAndATipForAPolicyNobodyChecked)
         {{.rule = models::Rule::parse("DOMAIN-SUFFIX,example.com,Proxy-A", 1)},
          {.rule = models::Rule::parse("DOMAIN-KEYWORD,ads,REJECT", 2)},
          {.rule = models::Rule::parse("MATCH,MATCH", 3), .matchTarget = MatchTargetShown::Yes}}));
-    EXPECT_TRUE(stage.shows("DOMAIN_SUFFIX"));
-    EXPECT_FALSE(stage.shows("DOMAIN-SUFFIX"));
+    EXPECT_TRUE(stage.shows("DOMAIN-SUFFIX"));
+    EXPECT_FALSE(stage.shows("DOMAIN_SUFFIX"));
     EXPECT_TRUE(stage.shows("MATCH-TARGET"));
 
     toolkit::Element* tip = stage.stage.find<InfoMessageButton>();

@@ -304,7 +304,7 @@ private:
                 return text(custom_editor::ruleActionDescription(action, Words::of(at)));
             });
         options.labelOf = [](const RuleAction& action) {
-            return text(std::string(models::traitsOf(action).name));
+            return text(std::string(models::traitsOf(action).keyword));
         };
         options.currentValueOf = [this]() -> std::optional<RuleAction> {
             return edited().ruleAction;

@@ -185,12 +185,15 @@ TEST_F(CustomRuleEditorViewTest, TheTypeSheetOffersAllButSubRuleAndKeepsTheConte
     EXPECT_EQ(offered.size(), 36u);
     EXPECT_EQ(std::ranges::find(offered, RuleAction::SubRule), offered.end());
     EXPECT_TRUE(editor.shows("Match the full domain"));
+    EXPECT_TRUE(editor.shows("DOMAIN-SUFFIX"));
+    EXPECT_FALSE(editor.shows("DOMAIN_SUFFIX"));
     sheet<RuleAction>()->onSelect(RuleAction::DstPort);
     processUntil([&] {
         editor.settle();
         return sheet<RuleAction>() == nullptr;
     });
     EXPECT_EQ(edited().ruleAction, RuleAction::DstPort);
+    EXPECT_TRUE(editor.shows("DST-PORT")) << "the type row names the type as rule lines do";
     EXPECT_EQ(edited().content, "example.com");
     ASSERT_NE(row("Content"), nullptr);
     EXPECT_TRUE(row("Content")->options().invalid);
