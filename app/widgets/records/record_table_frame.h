@@ -96,13 +96,7 @@ private:
         const TableLayoutInput input{width, toolkit::MediaScope::textScaleOf(context),
                                      locale ? locale->toString() : std::string(),
                                      reinterpret_cast<std::size_t>(&lumiq::Theme::of(context))};
-        const typename RecordTableFrame<Item>::Columns titled = [&context, &frame](double at) {
-            auto columns = frame.columns()(at);
-            for (auto& column : columns)
-                RecordTableHeader::fitTitle(context, column.spec);
-            return columns;
-        };
-        const auto built = m_model->build(input, frame.records(), titled);
+        const auto built = m_model->build(input, frame.records(), frame.columns());
         if (!built.table)
             return frame.body()(context, nullptr, built.records);
 
