@@ -381,6 +381,27 @@ TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
     }
 }
 
+TEST(PagedSheet, ASheetOpenWhenItsWindowGoesEndsItsCallWithoutAResult)
+{
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "snap sheet" : "side sheet");
+        SwitchingWindow window(mobile);
+        auto pending = test_support::start(
+            showPagedSheet(*window.home, [](toolkit::BuildContext&, toolkit::ScrollController*) {
+                return std::make_shared<NestedPagedSheet>([](toolkit::BuildContext&) {
+                    return toolkit::ConstrainedBox::sized(400, 300, nullptr);
+                });
+            }));
+        window.settle();
+        ASSERT_FALSE(pending->done);
+
+        window.view.reset();
+        drainMicrotasks();
+        ASSERT_TRUE(pending->done);
+        EXPECT_FALSE(pending->get().has_value());
+    }
+}
+
 TEST(PagedSheet, CrossingTheMobileBoundaryPresentsTheSheetAgainAndCompletesOnceWithTheLastResult)
 {
     SwitchingWindow window(true);
