@@ -65,6 +65,25 @@ struct Caller {
 
 void open(const Caller& caller, toolkit::ComponentPtr page, std::shared_ptr<Opening> opening);
 
+// Completes the opening with none unless it is taken first: a post-frame callback dropped
+// unrun, as when the window goes with the page open, leaves no caller waiting.
+class UnlessTaken final {
+public:
+    explicit UnlessTaken(std::shared_ptr<Opening> opening) : m_opening(std::move(opening)) {}
+    UnlessTaken(const UnlessTaken&) = delete;
+    UnlessTaken& operator=(const UnlessTaken&) = delete;
+    ~UnlessTaken()
+    {
+        if (m_opening && !std::exchange(m_opening->done, true))
+            m_opening->result.complete(std::nullopt);
+    }
+
+    [[nodiscard]] std::shared_ptr<Opening> take() { return std::move(m_opening); }
+
+private:
+    std::shared_ptr<Opening> m_opening;
+};
+
 QCoro::Task<void> awaitClose(std::shared_ptr<FadePageRoute> route, std::shared_ptr<Opening> opening)
 {
     const toolkit::RouteResult result = co_await route->popped();
@@ -88,7 +107,9 @@ void open(const Caller& caller, toolkit::ComponentPtr page, std::shared_ptr<Open
     auto reopenIfDropped = [caller, page, opening, scheduler] {
         if (opening->done)
             return;
-        scheduler->addPostFrameCallback([caller, page, opening](toolkit::FrameTime) {
+        auto unlessTaken = std::make_shared<UnlessTaken>(opening);
+        scheduler->addPostFrameCallback([caller, page, unlessTaken](toolkit::FrameTime) {
+            const std::shared_ptr<Opening> opening = unlessTaken->take();
             if (opening->done)
                 return;
             if (!caller.isPresent()) {

@@ -641,6 +641,9 @@ void OpenContainerRoute::dispose()
     }
     m_follower.reset();
     m_followOffset.removeListener(m_followListener);
+    // The captured scopes hold components from above the source whose subtrees lead back to
+    // this route: they go with it, or the route and the tree it holds are never freed.
+    m_capturedThemes.reset();
     CardRoute::dispose();
 }
 

@@ -268,6 +268,25 @@ struct PagedSheetPresentation {
 
 void presentPagedSheet(std::shared_ptr<PagedSheetCall> call, bool isMobile);
 
+// Ends the call without a result unless it is taken first: a post-frame callback dropped unrun,
+// as when the window goes with the sheet open, leaves no caller waiting.
+class UnlessTaken final {
+public:
+    explicit UnlessTaken(std::shared_ptr<PagedSheetCall> call) : m_call(std::move(call)) {}
+    UnlessTaken(const UnlessTaken&) = delete;
+    UnlessTaken& operator=(const UnlessTaken&) = delete;
+    ~UnlessTaken()
+    {
+        if (m_call)
+            m_call->finish(std::nullopt);
+    }
+
+    [[nodiscard]] std::shared_ptr<PagedSheetCall> take() { return std::move(m_call); }
+
+private:
+    std::shared_ptr<PagedSheetCall> m_call;
+};
+
 QCoro::Task<void> awaitPresentation(QCoro::Task<toolkit::RouteResult> pushed,
                                     std::shared_ptr<PagedSheetCall> call,
                                     std::shared_ptr<PagedSheetPresentation> presentation)
@@ -301,7 +320,9 @@ void presentPagedSheet(std::shared_ptr<PagedSheetCall> call, bool isMobile)
         if (presentation->replacing || presentation->closed)
             return;
         presentation->replacing = true;
-        scheduler->addPostFrameCallback([call](toolkit::FrameTime) {
+        auto unlessTaken = std::make_shared<UnlessTaken>(call);
+        scheduler->addPostFrameCallback([unlessTaken](toolkit::FrameTime) {
+            std::shared_ptr<PagedSheetCall> call = unlessTaken->take();
             if (!call->caller.isPresent()) {
                 call->finish(std::nullopt);
                 return;

@@ -244,38 +244,44 @@ private:
         });
         scheduler().addPostFrameCallback(
             [this, alive = m_alive, weak, picture](toolkit::FrameTime) {
-                capture(*alive, weak.lock(), *picture);
+                const std::shared_ptr<AnchoredPopupRoute> shown = weak.lock();
+                if (!shown || !shown->isActive())
+                    return;
+                // A control gone by now is not called on: it has no picture to give.
+                QImage image = *alive ? takePicture() : QImage();
+                if (image.isNull()) {
+                    closeWithoutPicture(*shown);
+                    return;
+                }
+                picture->replaceValue(std::move(image));
+                m_hidden.setValue(true);
             });
     }
 
-    // Takes the picture the popup grows out of. Without a mounted control laid out as a
-    // boundary there is nothing to grow from: rather than leave an invisible modal popup that
-    // holds the focus and the next tap, the popup closes.
-    void capture(bool alive, const std::shared_ptr<AnchoredPopupRoute>& route,
-                 SourcePicture& picture)
+    // The picture the popup grows out of; none without a mounted control laid out as a
+    // boundary.
+    [[nodiscard]] QImage takePicture() const
     {
-        if (!route || !route->isActive())
-            return;
-        QImage image;
-        if (alive && isMounted()) {
-            const auto* boundary =
-                dynamic_cast<const toolkit::RenderRepaintBoundary*>(m_sourceKey.currentRenderBox());
-            if (boundary && boundary->hasSize()) {
-                const double dpr = toolkit::MediaScope::devicePixelRatioOf(context());
-                image = runWithGlassSuppressed([&] { return boundary->toImage(dpr); });
-            }
+        if (!isMounted())
+            return {};
+        const auto* boundary =
+            dynamic_cast<const toolkit::RenderRepaintBoundary*>(m_sourceKey.currentRenderBox());
+        if (!boundary || !boundary->hasSize())
+            return {};
+        const double dpr = toolkit::MediaScope::devicePixelRatioOf(context());
+        return runWithGlassSuppressed([&] { return boundary->toImage(dpr); });
+    }
+
+    // With nothing to grow from, the popup closes rather than stay invisible and modal, holding
+    // the focus and the next tap.
+    static void closeWithoutPicture(AnchoredPopupRoute& route)
+    {
+        if (toolkit::NavigatorState* navigator = route.navigator()) {
+            if (route.isCurrent())
+                navigator->pop();
+            else
+                navigator->removeRoute(route);
         }
-        if (image.isNull()) {
-            if (toolkit::NavigatorState* navigator = route->navigator()) {
-                if (route->isCurrent())
-                    navigator->pop();
-                else
-                    navigator->removeRoute(*route);
-            }
-            return;
-        }
-        picture.replaceValue(std::move(image));
-        m_hidden.setValue(true);
     }
 
     toolkit::GlobalKey m_sourceKey;

@@ -420,7 +420,7 @@ TEST(HelperListener, AnswersMalformedRequestsWithItsOwnErrorReply)
         {"HTTP/2 preface", "PRI * HTTP/2.0\r\n\r\nSM\r\n\r\n"},
         {"a TLS greeting", std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)},
         {"folded field", "GET /logs HTTP/1.1\r\nHost: 127.0.0.1\r\n continued\r\n\r\n"},
-        {"control byte in a value", std::string("GET /logs HTTP/1.1\r\nX: a\0b\r\n\r\n", 32)},
+        {"control byte in a value", std::string("GET /logs HTTP/1.1\r\nX: a") + '\0' + "b\r\n\r\n"},
         {"lone carriage return", "GET /logs HTTP/1.1\rHost: 127.0.0.1\r\n\r\n"},
     };
     for (const auto& c : cases) {

@@ -37,6 +37,9 @@ struct Scene {
     QThread thread;
     std::unique_ptr<QObject> worker = std::make_unique<QObject>();
     QObject home;
+    // What a case leaves waiting past its time-out; completed when the scene ends, so that the
+    // coroutines still awaiting it run out and free their frames.
+    SharedCompleter<int> abandoned{Resumption::Inline};
 
     Scene()
     {
@@ -45,6 +48,7 @@ struct Scene {
     }
     ~Scene()
     {
+        abandoned.complete(0);
         post(worker.get(), [] { QThread::currentThread()->quit(); });
         thread.wait();
     }
@@ -95,8 +99,8 @@ const Case kCases[] = {
      }},
     {"a time-out race won by its timer",
      [](Scene& scene) -> std::function<void()> {
-         SharedCompleter<int> never;
-         awaitThen(withTimeout<int>(valueOf(never), scene.timers, 1s, [] { return -1; }), scene);
+         awaitThen(withTimeout<int>(valueOf(scene.abandoned), scene.timers, 1s, [] { return -1; }),
+                   scene);
          return [&scene] { scene.timers.advance(1s); };
      }},
     {"a task pool handing a slot on",

@@ -92,7 +92,9 @@ void composeSparingLaterCover(QPainter& painter,
     const QTransform inPixels = QTransform::fromScale(1 / dpr, 1 / dpr);
     auto first = end;
     if (painter.opacity() >= 1.0 && device.type() <= QTransform::TxScale) {
-        for (auto at = from; at + 1 < end; ++at)
+        // Counted from the end: a step past it is undefined, and no step at all from the null
+        // iterators of a container without children.
+        for (auto at = from; end - at > 1; ++at)
             if (sparableArea(**at, device)) {
                 first = at;
                 break;

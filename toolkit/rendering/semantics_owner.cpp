@@ -426,23 +426,8 @@ SemanticsNode& SemanticsOwner::nodeFor(const RenderObject& box, Pending& pending
 void SemanticsOwner::commit(Pending& pending, SemanticsUpdate& update,
                             const std::vector<int>* replaced)
 {
-    if (replaced) {
-        for (int id : *replaced) {
-            if (!pending.next.contains(id) && m_nodes.erase(id) > 0)
-                update.removed.push_back(id);
-        }
-    } else {
-        for (auto it = m_nodes.begin(); it != m_nodes.end();) {
-            if (pending.next.contains(it->first)) {
-                ++it;
-                continue;
-            }
-            update.removed.push_back(it->first);
-            it = m_nodes.erase(it);
-        }
-    }
-    if (!update.removed.empty())
-        m_nodesStamp = nextNodesStamp();
+    // A kept node's old children may be among the nodes erased after this loop: their ids are
+    // read while they still live.
     for (auto& [id, next] : pending.next) {
         SemanticsNode& node = *m_nodes.at(id);
         for (SemanticsNode* child : next.children)
@@ -466,6 +451,23 @@ void SemanticsOwner::commit(Pending& pending, SemanticsUpdate& update,
         node.rect = next.rect;
         node.children = std::move(next.children);
     }
+    if (replaced) {
+        for (int id : *replaced) {
+            if (!pending.next.contains(id) && m_nodes.erase(id) > 0)
+                update.removed.push_back(id);
+        }
+    } else {
+        for (auto it = m_nodes.begin(); it != m_nodes.end();) {
+            if (pending.next.contains(it->first)) {
+                ++it;
+                continue;
+            }
+            update.removed.push_back(it->first);
+            it = m_nodes.erase(it);
+        }
+    }
+    if (!update.removed.empty())
+        m_nodesStamp = nextNodesStamp();
     if (!pending.created.empty() || !update.removed.empty())
         update.structureChanged = true;
     for (std::vector<int>* ids : {&update.removed, &update.labelChanged, &update.valueChanged,

@@ -402,6 +402,21 @@ TEST(OpenContainer, OnClosedRunsOnceAsTheCloseStartsWithWhatItWasClosedWith)
     }
 }
 
+TEST(OpenContainer, AClosedContainersRouteIsFreedWithTheWindow)
+{
+    ContainerStage stage;
+    stage.open();
+    stage.nav.settle();
+    ASSERT_TRUE(stage.route());
+    const std::weak_ptr<toolkit::Route> route = std::exchange(stage.lastPushed, nullptr);
+    ASSERT_TRUE(stage.closer);
+    stage.closer(std::nullopt);
+    stage.nav.settle();
+    stage.nav.view.reset();
+    drainMicrotasks();
+    EXPECT_TRUE(route.expired());
+}
+
 TEST(OpenContainer, AReleaseDismissesWhenItsDistancePlusATenthOfItsSpeedReaches150)
 {
     struct Case {

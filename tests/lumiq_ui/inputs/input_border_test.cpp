@@ -79,7 +79,9 @@ TEST(AppInputBorder, ScalesItsWidthAndRadiiAndVanishesAtZero)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.t);
-        const AppInputBorder& scaled = asApp(AppInputBorder::kitDefault().scale(c.t));
+        // The reference below is into the scaled border: it is held for as long as it is read.
+        const std::shared_ptr<const InputBorder> border = AppInputBorder::kitDefault().scale(c.t);
+        const AppInputBorder& scaled = asApp(border);
         EXPECT_DOUBLE_EQ(scaled.borderSide().width, c.width);
         EXPECT_DOUBLE_EQ(scaled.borderRadius().bottomLeft, c.radius);
         EXPECT_EQ(scaled.borderSide().style, c.style);
@@ -93,7 +95,8 @@ TEST(LerpInputBorder, BlendsKitOutlinesAndSwitchesAtTheMidpointToOtherKinds)
     const auto thick = app(3, 8, Color(0xFFFF0000));
     const std::shared_ptr<const InputBorder> none = NoInputBorder::instance();
 
-    const AppInputBorder& half = asApp(lerpInputBorder(thin, thick, 0.5));
+    const std::shared_ptr<const InputBorder> between = lerpInputBorder(thin, thick, 0.5);
+    const AppInputBorder& half = asApp(between);
     EXPECT_DOUBLE_EQ(half.borderSide().width, 2.0);
     EXPECT_DOUBLE_EQ(half.borderRadius().topLeft, 12.0);
     EXPECT_EQ(half.borderSide().color, Color::lerp(Color(0xFF000000), Color(0xFFFF0000), 0.5));

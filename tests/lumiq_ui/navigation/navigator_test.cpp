@@ -139,6 +139,20 @@ TEST(BaseNavigator, ADroppedPageWhoseCallerIsGoneCompletesWithNone)
     EXPECT_TRUE(view.nav.navigator().history().empty());
 }
 
+TEST(BaseNavigator, APageOpenWhenItsWindowGoesCompletesWithNone)
+{
+    auto view = std::make_unique<CallerView>(false);
+    auto pending = test_support::start(
+        BaseNavigator::push(*view->caller, colored(toolkit::Color(0xFF0000FF))));
+    view->nav.settle();
+    ASSERT_FALSE(pending->done);
+
+    view.reset();
+    drainMicrotasks();
+    ASSERT_TRUE(pending->done);
+    EXPECT_FALSE(pending->get().has_value());
+}
+
 TEST(BaseNavigator, ADroppedPageWhosePlaceOfCallingWasRebuiltAwayCompletesWithNone)
 {
     // The route that called stays, but the element that called was replaced by a rebuild.

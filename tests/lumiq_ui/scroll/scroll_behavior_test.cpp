@@ -59,8 +59,9 @@ struct BehaviorStage {
     }
 
     TargetPlatform platform;
-    toolkit::HeadlessView view{QSizeF(400, 800)};
+    // Declared before the view: the view's scrollable detaches from it as the view ends.
     toolkit::ScrollController controller;
+    toolkit::HeadlessView view{QSizeF(400, 800)};
 };
 
 TEST(BaseScrollBehavior, TheKitThemesPlatformDecidesTheEdgesWhateverTheHost)

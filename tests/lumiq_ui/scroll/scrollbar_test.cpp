@@ -152,8 +152,9 @@ TEST(Scrollbar, BehavioursPutABarOnlyOnVerticalViewsOfTheirPlatforms)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        BarStage stage(c.platform, c.behavior);
+        // The controller outlives the stage whose scroll view detaches from it as it ends.
         toolkit::ScrollController controller;
+        BarStage stage(c.platform, c.behavior);
         stage.show(scrolling(controller, 4000, c.axis));
         ASSERT_EQ(stage.bars().size(), c.bars);
         // A bar the behaviour built hears its own scroll view.
@@ -167,9 +168,10 @@ TEST(Scrollbar, BehavioursPutABarOnlyOnVerticalViewsOfTheirPlatforms)
 
 TEST(Scrollbar, AViewWithItsOwnBarGetsNoSecondWhileANestedViewStillGetsOne)
 {
-    BarStage stage;
+    // The controllers outlive the stage whose scroll views detach from them as it ends.
     toolkit::ScrollController outer;
     toolkit::ScrollController inner;
+    BarStage stage;
     ScrollbarOptions options;
     options.controller = &outer;
     options.ownBar = true;
@@ -186,8 +188,8 @@ TEST(Scrollbar, AViewWithItsOwnBarGetsNoSecondWhileANestedViewStillGetsOne)
 
 TEST(Scrollbar, TheBarClearsTheFloatingBarWhileTheViewKeepsItsPadding)
 {
-    BarStage stage;
     toolkit::ScrollController controller;
+    BarStage stage;
     toolkit::EdgeInsets seen;
     ScrollbarOptions options;
     options.controller = &controller;

@@ -355,6 +355,8 @@ TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
         ASSERT_TRUE(first);
         auto* sheet = dynamic_cast<SnapSheetRoute*>(window.navigator().currentRoute());
         ASSERT_TRUE(sheet);
+        // A closed sheet's route goes with its overlay entries: only a weak hold outlives it.
+        const std::weak_ptr<toolkit::Route> sheetHeld = sheet->weak_from_this();
         toolkit::NavigatorState* pages = toolkit::Navigator::of(*first);
         ASSERT_TRUE(SheetPagesNavigator::holds(*pages));
         (void)pages->push(sizedPage(200));
@@ -373,8 +375,30 @@ TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
         EXPECT_TRUE(window.navigator().maybePop());
         window.settle();
         EXPECT_EQ(closes, withOnClose ? 1 : 0);
-        EXPECT_EQ(sheet->isActive(), withOnClose);
+        const std::shared_ptr<toolkit::Route> left = sheetHeld.lock();
+        EXPECT_EQ(left && left->isActive(), withOnClose);
         EXPECT_EQ(pending->done, !withOnClose);
+    }
+}
+
+TEST(PagedSheet, ASheetOpenWhenItsWindowGoesEndsItsCallWithoutAResult)
+{
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "snap sheet" : "side sheet");
+        SwitchingWindow window(mobile);
+        auto pending = test_support::start(
+            showPagedSheet(*window.home, [](toolkit::BuildContext&, toolkit::ScrollController*) {
+                return std::make_shared<NestedPagedSheet>([](toolkit::BuildContext&) {
+                    return toolkit::ConstrainedBox::sized(400, 300, nullptr);
+                });
+            }));
+        window.settle();
+        ASSERT_FALSE(pending->done);
+
+        window.view.reset();
+        drainMicrotasks();
+        ASSERT_TRUE(pending->done);
+        EXPECT_FALSE(pending->get().has_value());
     }
 }
 

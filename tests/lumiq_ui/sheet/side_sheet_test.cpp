@@ -142,10 +142,13 @@ TEST(SideSheet, AReleaseClosesByDistanceAndVelocityElseSpringsBack)
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
         SideSheetStage stage(1200);
+        // A closed sheet's route goes with its overlay entries: only a weak hold outlives it.
+        const std::weak_ptr<toolkit::Route> route = stage.route->weak_from_this();
         dragRight(*stage.nav.view, row.before, row.last, row.velocity);
         stage.nav.view->pointerUp(QPointF(900 + row.before + row.last, 400));
         stage.nav.settle();
-        EXPECT_EQ(stage.route->isActive(), !row.closes);
+        const std::shared_ptr<toolkit::Route> left = route.lock();
+        EXPECT_EQ(left && left->isActive(), !row.closes);
         EXPECT_TRUE(stage.nav.view->isIdle());
     }
 }

@@ -5,6 +5,7 @@
 #include <QTcpSocket>
 
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -329,12 +330,15 @@ private:
         for (;;) {
             const int count = ::epoll_wait(m_poll, events, kEventBatch, -1);
             for (int index = 0; index < count; ++index) {
-                if (events[index].data.u64 == kWakeTag) {
+                // The kernel's event is packed: its tag is copied out, as a reference to it
+                // would be misaligned.
+                const std::uint64_t tag = events[index].data.u64;
+                if (tag == kWakeTag) {
                     if (!takeRequests())
                         return;
                     continue;
                 }
-                const auto found = m_links.find(events[index].data.u64);
+                const auto found = m_links.find(tag);
                 if (found != m_links.end())
                     service(found);
             }
