@@ -23,13 +23,6 @@ inline constexpr QSizeF kMinimumWindowSize(1000, 680);
 // The stored size when both sides are positive, else the initial size.
 [[nodiscard]] QSizeF initialWindowSize(const models::WindowProps& props);
 
-// The size within the area, each side the smaller of the two: a window stored on a larger or
-// less scaled display still fits, caption buttons and all.
-[[nodiscard]] QSizeF fittedWindowSize(QSizeF size, QSizeF area);
-// The top left that keeps a window of `size` inside the area, moved as little as it takes; a
-// window larger than the area keeps its top left corner on it.
-[[nodiscard]] QPointF keptInArea(QPointF topLeft, QSizeF size, const QRectF& area);
-
 // Where to put a window whose geometry was stored, in logical pixels of the current display
 // scale devicePixelRatio; none when no position was stored or it lies on no current display,
 // in which case the window is centred.

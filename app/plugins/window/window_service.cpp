@@ -17,13 +17,6 @@ bool isUsableLength(double length)
     return std::isfinite(length) && length > 0;
 }
 
-// The part of a display a window may take, in logical pixels.
-QRectF visibleArea(const ScreenDisplay& display)
-{
-    return {display.visiblePosition.value_or(QPointF(0, 0)),
-            display.visibleSize.value_or(display.size)};
-}
-
 // What the link-scheme registration writes, copied for the worker that writes it.
 struct SchemeRegistration {
     common::UrlSchemeRegistration plan;
@@ -77,31 +70,26 @@ QCoro::Task<void> WindowService::init(models::WindowProps props)
     m_ready = true;
     auto titleBar = m_window.setTitleBarStyle(TitleBarStyle::Hidden);
     co_await std::move(titleBar);
-    // A size stored under another display or scale may not fit this one; neither may the
-    // minimum.
-    const QRectF area = primaryArea();
-    const QSizeF size = common::fittedWindowSize(common::initialWindowSize(props), area.size());
+    const QSizeF size = common::initialWindowSize(props);
     auto bounds = m_window.setBounds(std::nullopt, std::nullopt, size.width(), size.height());
     co_await std::move(bounds);
-    auto minimum =
-        m_window.setMinimumSize(common::fittedWindowSize(common::kMinimumWindowSize, area.size()));
+    auto minimum = m_window.setMinimumSize(common::kMinimumWindowSize);
     co_await std::move(minimum);
-    auto position = restorePosition(props, size);
+    auto position = restorePosition(props);
     co_await std::move(position);
     // Closing is the application's to handle (it hides to the tray or quits).
     auto preventClose = m_window.setPreventClose(true);
     co_await std::move(preventClose);
 }
 
-QCoro::Task<void> WindowService::restorePosition(models::WindowProps props, QSizeF size)
+QCoro::Task<void> WindowService::restorePosition(models::WindowProps props)
 {
     const auto position = common::restoredWindowPosition(
         props,
         m_environment.displays ? m_environment.displays() : std::vector<common::DisplayArea>{},
         devicePixelRatio());
     if (position) {
-        const QPointF kept = common::keptInArea(*position, size, areaHolding(*position));
-        auto bounds = m_window.setBounds(kept.x(), kept.y());
+        auto bounds = m_window.setBounds(position->x(), position->y());
         co_await std::move(bounds);
     } else {
         auto centring = centre();
@@ -113,30 +101,13 @@ QCoro::Task<void> WindowService::centre()
 {
     auto bounds = m_window.getBounds();
     const QRectF window = co_await std::move(bounds);
-    const QPointF position = centredWindowPosition(screenLayout(), window.size());
+    const ScreenLayout screens =
+        m_environment.screens
+            ? m_environment.screens()
+            : ScreenLayout{{common::kInitialWindowSize, QPointF(0, 0), std::nullopt}, {}, {}};
+    const QPointF position = centredWindowPosition(screens, window.size());
     auto moving = m_window.setBounds(position.x(), position.y());
     co_await std::move(moving);
-}
-
-ScreenLayout WindowService::screenLayout() const
-{
-    return m_environment.screens
-               ? m_environment.screens()
-               : ScreenLayout{{common::kInitialWindowSize, QPointF(0, 0), std::nullopt}, {}, {}};
-}
-
-QRectF WindowService::primaryArea() const
-{
-    return visibleArea(screenLayout().primary);
-}
-
-QRectF WindowService::areaHolding(QPointF point) const
-{
-    const ScreenLayout screens = screenLayout();
-    for (const ScreenDisplay& display : screens.displays)
-        if (const QRectF area = visibleArea(display); area.contains(point))
-            return area;
-    return visibleArea(screens.primary);
 }
 
 double WindowService::devicePixelRatio() const

@@ -73,11 +73,7 @@ public:
     [[nodiscard]] DesktopWindow& window() { return m_window; }
 
 private:
-    QCoro::Task<void> restorePosition(models::WindowProps props, QSizeF size);
-    [[nodiscard]] ScreenLayout screenLayout() const;
-    [[nodiscard]] QRectF primaryArea() const;
-    // The visible area of the display that holds the point, else the primary display's.
-    [[nodiscard]] QRectF areaHolding(QPointF point) const;
+    QCoro::Task<void> restorePosition(models::WindowProps props);
     QCoro::Task<WindowEffect> chooseEffect();
     common::WindowVisibilityController& visibility();
 

@@ -60,21 +60,18 @@ struct ScriptedWindow {
                                                            {QStringLiteral("height"), height}};
     }
 
-    // On one display of `screen` logical pixels, its bottom 40 taken by a task bar.
-    WindowService service(const QString& dataRoot, double ratio = 1.0,
-                          QSizeF screen = QSizeF(1920, 1080))
+    WindowService service(const QString& dataRoot, double ratio = 1.0)
     {
         return WindowService(
             window,
             {"/opt/pelaxon/Pelaxon", dataRoot.toStdString(),
              (dataRoot + QStringLiteral("/config")).toStdString(),
-             [screen] {
-                 return std::vector<common::DisplayArea>{{QRectF(QPointF(0, 0), screen), 1.0}};
+             [] {
+                 return std::vector<common::DisplayArea>{{QRectF(0, 0, 1920, 1080), 1.0}};
              },
              [ratio] { return ratio; },
-             [screen] {
-                 const ScreenDisplay primary{screen, QPointF(0, 0),
-                                             QSizeF(screen.width(), screen.height() - 40)};
+             [] {
+                 const ScreenDisplay primary{QSizeF(1920, 1080), QPointF(0, 0), QSizeF(1920, 1040)};
                  return ScreenLayout{primary, {primary}, QPointF(10, 10)};
              }});
     }
@@ -121,44 +118,6 @@ TEST(WindowService, SetsUpTheWindowCentredOnTheDisplayUnderTheCursor)
     EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds x=60,y=40")));
     EXPECT_FALSE(window.calls.contains(QStringLiteral("getBounds ")));
     drainIdle();
-}
-
-// A 1920 × 1200 screen at scale 2 is 960 × 600 logical pixels: a window stored at 1280 × 800
-// opens within it, its minimum too, and a stored position keeps it on the screen.
-TEST(WindowService, FitsTheRestoredGeometryToASmallerScreen)
-{
-    QTemporaryDir data;
-    ScriptedWindow window;
-    WindowService service = window.service(data.path(), 2.0, QSizeF(960, 600));
-    resultOf(service.init({1280, 800, 100, 200, 2.0}));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds height=560,width=960")))
-        << window.calls.join(u'\n').toStdString();
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("setMinimumSize height=560,width=960")));
-    EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds x=0,y=0")));
-    drainIdle();
-}
-
-TEST(WindowPosition, KeepsAWindowInsideTheAreaMovingItAsLittleAsItTakes)
-{
-    const QRectF area(0, 0, 1000, 700);
-    struct Case {
-        const char* name;
-        QPointF topLeft;
-        QSizeF size;
-        QPointF kept;
-    };
-    const Case cases[] = {
-        {"inside", {10, 20}, {500, 400}, {10, 20}},
-        {"over the right and bottom edges", {800, 600}, {500, 400}, {500, 300}},
-        {"above and left of the area", {-50, -30}, {500, 400}, {0, 0}},
-        {"larger than the area", {300, 300}, {1200, 900}, {0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(common::keptInArea(c.topLeft, c.size, area), c.kept);
-    }
-    EXPECT_EQ(common::fittedWindowSize({1280, 800}, {960, 560}), QSizeF(960, 560));
-    EXPECT_EQ(common::fittedWindowSize({800, 600}, {960, 560}), QSizeF(800, 560));
 }
 
 TEST(WindowService, SetsUpTheWindowWhenTheLinkHandlerCannotBeWritten)
