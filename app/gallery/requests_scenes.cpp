@@ -131,8 +131,7 @@ public:
             const reactive::SharedCompleter<records::Json> never = m_never;
             co_return co_await never;
         }
-        // A copy: QCoro's return_value moves from any non-const lvalue it is given, a member too.
-        co_return records::Json(m_list);
+        co_return m_list;
     }
     QCoro::Task<core::CoreLifecycleResult> start() override
     {

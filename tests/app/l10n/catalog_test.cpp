@@ -162,7 +162,7 @@ std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
 TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
 {
     const auto table = messageKeyTable();
-    ASSERT_EQ(table.size(), 1087u);
+    ASSERT_EQ(table.size(), 1102u);
     EXPECT_TRUE(std::ranges::is_sorted(
         table, [](const auto& a, const auto& b) { return a.name <= b.name; }));
     EXPECT_EQ(messageKeyInfo(MessageKey::About).name, "about");

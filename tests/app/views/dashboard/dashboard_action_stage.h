@@ -154,6 +154,8 @@ protected:
         : standin(faults), container(overrides(panelEnabled), timers)
     {
         global.setContainer(container);
+        // A setup without a current profile names the program in the core's User-Agent.
+        global.setPackageInfo({.version = "1.4.0"});
         container.notifier(providers::screenActionsProvider)
             ->setState({.setup = &setup, .core = &coreAction});
     }
