@@ -1,5 +1,4 @@
 #include "lumiq_ui/font_registration.h"
-#include "reactive/microtask_queue.h"
 #include "tests/support/suite_selection.h"
 
 #include <QGuiApplication>
@@ -17,10 +16,5 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!testsupport::selectSuiteTests(sources))
         return 1;
-    const int result = RUN_ALL_TESTS();
-    // A headless view that ends tells the waiters of its routes from a microtask, and no event
-    // loop turns after the last test: what it posted runs here, so the frames it resumes are
-    // freed before the program ends.
-    reactive::MicrotaskQueue::main().drain();
-    return result;
+    return RUN_ALL_TESTS();
 }
