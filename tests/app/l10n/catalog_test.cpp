@@ -174,9 +174,9 @@ TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
         if (info.argumentCount > 0)
             parameterised.push_back(info.name);
     }
-    ASSERT_EQ(parameterised.size(), 110u);
+    ASSERT_EQ(parameterised.size(), 119u);
     EXPECT_EQ(parameterised.front(), "accessControlSelectedCount");
-    EXPECT_EQ(parameterised[52], "itemsCount");
+    EXPECT_EQ(parameterised[52], "invalidOfCount");
     EXPECT_EQ(parameterised.back(), "yearsAgoShort");
     EXPECT_EQ(std::ranges::count_if(table, [](const auto& info) { return info.selector >= 0; }),
               22);
@@ -455,7 +455,7 @@ TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
         {"规则集", {"ruleProviders", "ruleSet"}},
     };
     EXPECT_EQ(sharedTexts(messagesZhCn()), expected);
-    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 956u);
+    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 962u);
 }
 
 TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
@@ -500,7 +500,7 @@ TEST(SpanishCatalog, SharesTextsOnlyInItsTenGroups)
         {"Enviar", {"send", "submit"}},
     };
     EXPECT_EQ(sharedTexts(messagesEs()), expected);
-    EXPECT_EQ(distinctTexts(messagesEs()).size(), 966u);
+    EXPECT_EQ(distinctTexts(messagesEs()).size(), 972u);
 }
 
 TEST(SpanishCatalog, FollowsItsWritingConventions)
