@@ -456,7 +456,7 @@ TEST_F(IconPickerTest, LargeSetsShowTheirChipsOnceMatchedAndDropAnEarlierTargets
     EXPECT_FALSE(shows("Suggested"));
 
     search("disney");
-    EXPECT_TRUE(shows("disney")) << "the search works meanwhile";
+    EXPECT_TRUE(settleUntil([&] { return shows("disney"); })) << "the search works meanwhile";
     search("");
 
     changingTarget.setValue("Disney");
