@@ -35,8 +35,7 @@ private:
 class DockPill final : public toolkit::RenderComponent {
 public:
     // The rectangle is in the area's coordinates, already mirrored for right-to-left layouts.
-    DockPill(QRectF rect, toolkit::Color color) : RenderComponent(), m_rect(rect), m_color(color)
-    {}
+    DockPill(QRectF rect, toolkit::Color color) : RenderComponent(), m_rect(rect), m_color(color) {}
 
     [[nodiscard]] std::unique_ptr<toolkit::RenderBox>
     createRenderBox(toolkit::BuildContext& context) const override;
