@@ -98,16 +98,26 @@ endfunction()
 # pelaxon_add_bench(<name> SOURCES <files...> LIBS <targets...>)
 # Every benchmark program runs with the house defaults (bench/benchmark_defaults.h): a program
 # without a main of its own gets the shared one. Outside a Release build a benchmark is only kept
-# compiling: its sources are compiled unoptimised and without debug information, and the program
-# is linked only when asked for by name (`cmake --build build --target <name>`), which spares a
-# test build some ninety links that no test runs.
+# compiling: its sources are compiled unoptimised and without debug information, all in one target,
+# and the program is built only when asked for by name (`cmake --build build --target <name>`),
+# which spares a test build some ninety links that no test runs.
 function(pelaxon_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   if(CMAKE_BUILD_TYPE STREQUAL "Release")
     add_executable(${name} ${ARG_SOURCES})
   else()
     add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
-    add_custom_target(${name}_compiled ALL DEPENDS $<TARGET_OBJECTS:${name}>)
+    # Every benchmark's sources are also compiled in one target of all of them, which the build
+    # makes, so that they share one precompiled header of what they include; the definitions a
+    # benchmark is given after this call reach its sources there through the sources' own
+    # properties (pelaxon_precompile_shared_programs).
+    if(NOT TARGET pelaxon_bench_sources)
+      add_library(pelaxon_bench_sources OBJECT)
+      target_compile_options(pelaxon_bench_sources PRIVATE -O0 -g0)
+    endif()
+    target_sources(pelaxon_bench_sources PRIVATE ${ARG_SOURCES})
+    target_link_libraries(pelaxon_bench_sources PRIVATE ${ARG_LIBS} pelaxon_bench_main)
+    set_property(GLOBAL APPEND PROPERTY PELAXON_BENCHES ${name})
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} pelaxon_bench_main)
   target_compile_options(${name} PRIVATE "$<$<NOT:$<CONFIG:Release>>:-O0;-g0>")
@@ -213,8 +223,10 @@ endfunction()
 # Precompiles the headers that at least two of the target's own sources include, as the target
 # itself reaches them, so that its batches of sources parse them once a target instead of once a
 # batch. Building the precompiled header costs about one batch's parse, so a target of fewer than
-# <min-batches> batches is left as it is. Called once the target has all its sources.
+# <min-batches> batches is left as it is. Headers matching the optional fourth argument are left
+# out. Called once the target has all its sources.
 function(pelaxon_precompile_shared_includes target min_batches batch_size)
+  set(left_out "${ARGV3}")
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
   list(FILTER sources INCLUDE REGEX "\\.(cpp|cc|cxx)$")
@@ -238,7 +250,7 @@ function(pelaxon_precompile_shared_includes target min_batches batch_size)
       # Only headers named from the source root: one named beside its source is not found from
       # the build folder's precompiled header.
       string(REGEX REPLACE "^\"(.*)\"$" "\\1" quoted "${header}")
-      if(header MATCHES "\\.cpp" OR
+      if(header MATCHES "\\.cpp" OR (left_out AND header MATCHES "${left_out}") OR
          (NOT quoted STREQUAL header AND NOT EXISTS "${PROJECT_SOURCE_DIR}/${quoted}"))
         continue()
       endif()
@@ -268,8 +280,9 @@ function(pelaxon_precompile_shared_includes target min_batches batch_size)
   endif()
 endfunction()
 
-# Gives the test programs of a whole run and the libraries of the application and the kit that
-# compile in several batches the headers their sources share, precompiled.
+# Gives the test programs of a whole run, the libraries of the application and the kit that
+# compile in several batches, the scenes and the benchmarks the headers their sources share,
+# precompiled.
 function(pelaxon_precompile_shared_programs)
   if(NOT PELAXON_UNITY_BUILD)
     return()
@@ -282,4 +295,22 @@ function(pelaxon_precompile_shared_programs)
   foreach(library IN LISTS libraries ITEMS lumiq_ui)
     pelaxon_precompile_shared_includes(${library} 4 16)
   endforeach()
+  # The scenes and the benchmarks compile one source at a time (their file-local names repeat
+  # from file to file), so each of them would parse the kit's and the screens' headers again.
+  pelaxon_precompile_shared_includes(app_gallery_scenes 4 1)
+  if(TARGET pelaxon_bench_sources)
+    # The benchmarks' own headers read the definitions each benchmark is given.
+    pelaxon_precompile_shared_includes(pelaxon_bench_sources 4 1 "^\"bench/")
+    get_property(benches GLOBAL PROPERTY PELAXON_BENCHES)
+    foreach(bench IN LISTS benches)
+      get_target_property(definitions ${bench} COMPILE_DEFINITIONS)
+      if(definitions)
+        get_target_property(sources ${bench} SOURCES)
+        get_target_property(source_dir ${bench} SOURCE_DIR)
+        list(TRANSFORM sources PREPEND "${source_dir}/")
+        set_property(SOURCE ${sources} TARGET_DIRECTORY pelaxon_bench_sources APPEND PROPERTY
+                     COMPILE_DEFINITIONS ${definitions})
+      endif()
+    endforeach()
+  endif()
 endfunction()
