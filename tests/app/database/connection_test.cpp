@@ -100,7 +100,7 @@ TEST(Connection, ReadsSteppedValuesOfEveryKindAsTheColumnCallsDo)
         ++rows;
         const SteppedRow row(statement, labels);
         for (std::size_t i = 0; i < labels.size(); ++i) {
-            SCOPED_TRACE(testing::Message() << "row " << rows << ", column " << i);
+            SCOPED_TRACE(::testing::Message() << "row " << rows << ", column " << i);
             EXPECT_EQ(valueOf(row.at(i)), columnByCalls(statement, static_cast<int>(i)));
         }
     }

@@ -277,7 +277,7 @@ TEST(DisplayList, AShadowTurnedWithItsShapeLooksAsTheShapeTurnedAndBlurred)
         double devicePixelRatio;
     };
     for (const Case c : {Case{7, 1}, Case{7, 2}, Case{-45, 2}, Case{120, 1}}) {
-        SCOPED_TRACE(testing::Message() << c.degrees << "° at dpr " << c.devicePixelRatio);
+        SCOPED_TRACE(::testing::Message() << c.degrees << "° at dpr " << c.devicePixelRatio);
         const QRectF shape(-10, -15, 20, 30);
         QTransform turn;
         turn.rotate(c.degrees);

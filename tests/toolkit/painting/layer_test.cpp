@@ -112,7 +112,7 @@ TEST(Layers, AFadedImageOrShadowLooksAsItsFadedGroupDoes)
              }},
         };
         for (const auto& drawn : drawings) {
-            SCOPED_TRACE(testing::Message() << drawn.name << " at " << dpr);
+            SCOPED_TRACE(::testing::Message() << drawn.name << " at " << dpr);
             const auto scene = [&](bool asGroup) {
                 ContainerLayer root;
                 root.append(picture([](Canvas& canvas) {
@@ -267,7 +267,7 @@ TEST(Layers, AGradientMaskLooksAsMaskingItsWholeGroupDoes)
     for (const double dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
         for (const QRectF rect : {QRectF(0, 0, 40, 40), QRectF(3.3, 2.7, 31.1, 33.4)}) {
             for (std::size_t f = 0; f < std::size(fades); ++f) {
-                SCOPED_TRACE(testing::Message()
+                SCOPED_TRACE(::testing::Message()
                              << "dpr " << dpr << ", rect " << rect.x() << ", fade " << f);
                 GradientMaskLayer mask(rect, fades[f]);
                 mask.append(children);
@@ -530,7 +530,7 @@ TEST(Layers, ASoftMaskComposedAgainLooksAsAFreshOneThere)
     for (std::size_t kind = 0; kind < std::size(layers); ++kind) {
         const std::shared_ptr<ContainerLayer> kept = layers[kind]();
         for (const auto& place : places) {
-            SCOPED_TRACE(testing::Message() << "layer " << kind << ", " << place.name);
+            SCOPED_TRACE(::testing::Message() << "layer " << kind << ", " << place.name);
             EXPECT_EQ(composeOn(*kept, place.at, place.dpr),
                       composeOn(*layers[kind](), place.at, place.dpr));
         }

@@ -65,7 +65,7 @@ TEST(ShadowImage, MatchesTheShapeBlurredAtTheDevicesScaleAndLosesNothingShown)
         {{40, 40}, 32.0, QColor(255, 255, 255, 255), {0, 0}, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
                                         << c.size.height());
         const QPainterPath path = roundedCard(c.size, 24);
         const QTransform placed = QTransform::fromTranslate(c.fraction.x(), c.fraction.y());
@@ -96,7 +96,7 @@ TEST(ShadowImage, OfALongerCardIsTheSameWithItsStraightMiddleLonger)
     // same shadow with that much more of the middle.
     constexpr int kLonger = 16;
     for (const double sigma : {0.0, 3.0, 6.0, 24.0, 64.0}) {
-        SCOPED_TRACE(testing::Message() << "sigma " << sigma);
+        SCOPED_TRACE(::testing::Message() << "sigma " << sigma);
         const auto shadowOf = [sigma](QSizeF size) {
             const QPainterPath path = roundedCard(size, 40);
             const QTransform placed = QTransform::fromTranslate(0.25, 0.5);
@@ -168,7 +168,7 @@ TEST(ShadowImage, OfACardCutShortAndDrawnWithItsMiddleRepeatedIsTheWholeCardsSha
         {{300, 260}, 1, {0.75, 0.75}, 24.0, true}, {{60, 40}, 2, {0, 0}, 6.0, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
                                         << c.size.height());
         const QPainterPath path = roundedCard(c.size, 28);
         const QTransform placed = QTransform::fromScale(c.scale, c.scale) *

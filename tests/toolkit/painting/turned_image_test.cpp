@@ -79,7 +79,7 @@ TEST(TurnedImage, ASlightTurnDrawsWhatASmoothTransformDraws)
                                         turnAbout(QPointF(201.8, 118.1), 1.0)};
     for (const QTransform& turn : turns) {
         for (const bool clipped : {false, true}) {
-            SCOPED_TRACE(testing::Message() << turn.m12() << (clipped ? " clipped" : ""));
+            SCOPED_TRACE(::testing::Message() << turn.m12() << (clipped ? " clipped" : ""));
             bool drawn = false;
             const QImage ours = drawnOverPage(turning(drawn), turn, clipped);
             ASSERT_TRUE(drawn);
@@ -134,7 +134,7 @@ TEST(TurnedImage, ASlightScaleDrawsWhatASmoothTransformDrawsAndNothingElseIsDraw
          {scaledAt(QPointF(40.25, 60.5), 1.03), scaledAt(QPointF(41.7, 58.1), 0.97),
           scaledAt(QPointF(39, 61), 1.095)}) {
         for (const bool clipped : {false, true}) {
-            SCOPED_TRACE(testing::Message() << scale.m11() << (clipped ? " clipped" : ""));
+            SCOPED_TRACE(::testing::Message() << scale.m11() << (clipped ? " clipped" : ""));
             drawn = false;
             const QImage ours = drawnOverPage(scaling, scale, clipped);
             ASSERT_TRUE(drawn);
