@@ -14,9 +14,9 @@ function(pelaxon_precompile_qt target)
   target_precompile_headers(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/qt_core_pch.h")
 endfunction()
 
-# Whole runs link the suites of one test folder into one program, which saves most of the
-# links; a developer's build keeps a program per suite, so that changing one relinks only it.
-option(PELAXON_TEST_PROGRAM_PER_FOLDER "Link the suites of a test folder into one program" OFF)
+# Whole runs link the suites of a library's test folders into one program, which saves most of
+# the links; a developer's build keeps a program per suite, so that changing one relinks only it.
+option(PELAXON_TEST_PROGRAM_PER_FOLDER "Link the suites of a library's tests into one program" OFF)
 
 # pelaxon_add_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN | GUI_MAIN | OWN_MAIN]
 #                  [ALONE])
