@@ -30,6 +30,7 @@
 #include "app/gallery/issue_scenes.h"
 #include "app/gallery/list_editor_page_scenes.h"
 #include "app/gallery/list_scenes.h"
+#include "app/gallery/locale_scenes.h"
 #include "app/gallery/logs_scenes.h"
 #include "app/gallery/maintenance_scenes.h"
 #include "app/gallery/memory_scenes.h"
@@ -76,7 +77,7 @@ namespace ui::gallery {
 
 const std::map<QString, lumiq::gallery::Scene>& scenes()
 {
-    static const std::map<QString, lumiq::gallery::Scene> kScenes{
+    static const std::map<QString, lumiq::gallery::Scene> kPageScenes{
         {"frame", {frameScene, {1320, 520}}},
         {"icon-grid", {iconGridScene, kIconGridSceneSize}},
         {"remote-icon", {remoteIconScene, kRemoteIconSceneSize}},
@@ -500,6 +501,11 @@ const std::map<QString, lumiq::gallery::Scene>& scenes()
         {"legal-narrow",
          {[] { return legalScene(kWelcomeNarrowSceneSize); }, kWelcomeNarrowSceneSize}},
     };
+    static const std::map<QString, lumiq::gallery::Scene> kScenes = [] {
+        std::map<QString, lumiq::gallery::Scene> all = kPageScenes;
+        all.merge(localeScenes());
+        return all;
+    }();
     return kScenes;
 }
 

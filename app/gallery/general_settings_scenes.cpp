@@ -113,10 +113,10 @@ std::unique_ptr<reactive::Container> onDemandState(std::vector<std::string> netw
 const std::vector<std::string> kListedNetworks{"Office-5G", "Home Wi-Fi", "Cafe Guest",
                                                "Airport Free Wi-Fi"};
 
-ComponentPtr window(QSizeF size, ComponentPtr home)
+ComponentPtr window(QSizeF size, ComponentPtr home, std::string locale = "en")
 {
     return std::make_shared<SceneAppWindow>(
-        SceneAppWindowOptions{.size = size, .home = std::move(home)});
+        SceneAppWindowOptions{.size = size, .home = std::move(home), .locale = std::move(locale)});
 }
 
 void scrollAt(toolkit::HeadlessView& view, double windowLeft, int notches)
@@ -140,6 +140,13 @@ ComponentPtr generalSettingsScene()
     return sceneWindowRow(
         {window(kWideWindow, page()), window(kNarrowWindow, page()), window(kNarrowWindow, page())},
         kGeneralSettingsSceneGap);
+}
+
+ComponentPtr generalSettingsWindow(QSizeF size, std::string locale)
+{
+    return window(
+        size, std::make_shared<views::GeneralView>(generalSettingsState(), form::QuickEditorPage()),
+        std::move(locale));
 }
 
 void scrollTheGeneralPages(toolkit::HeadlessView& view)

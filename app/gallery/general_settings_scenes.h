@@ -5,6 +5,8 @@
 
 #include <QSizeF>
 
+#include <string>
+
 namespace ui::gallery {
 
 inline constexpr double kGeneralSettingsSceneGap = 16;
@@ -16,6 +18,8 @@ inline constexpr QSizeF kGeneralSettingsSceneSize(32 + 1280 + 2 * (kGeneralSetti
 // windows (600 × 720) the Inbound group and the Core and Logs groups, once scrolled there.
 [[nodiscard]] toolkit::ComponentPtr generalSettingsScene();
 void scrollTheGeneralPages(toolkit::HeadlessView& view);
+// One window of that page, speaking the locale a setting names.
+[[nodiscard]] toolkit::ComponentPtr generalSettingsWindow(QSizeF size, std::string locale);
 
 inline constexpr QSizeF kPortFormSceneSize(32 + 1280 + kGeneralSettingsSceneGap + 600, 32 + 720);
 

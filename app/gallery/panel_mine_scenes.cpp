@@ -154,12 +154,17 @@ std::unique_ptr<toolkit::State> MineSceneHost::createState() const
     return std::make_unique<MineSceneHostState>();
 }
 
+ComponentPtr mineWindow(MineSceneState state, QSizeF size, std::string locale)
+{
+    return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+        .size = size, .home = std::make_shared<MineSceneHost>(state), .locale = std::move(locale)});
+}
+
 ComponentPtr mineWindows(MineSceneState state)
 {
     std::vector<ComponentPtr> windows;
     for (const QSizeF size : {kPanelMineWide, kPanelMineNarrow})
-        windows.push_back(std::make_shared<SceneAppWindow>(
-            SceneAppWindowOptions{.size = size, .home = std::make_shared<MineSceneHost>(state)}));
+        windows.push_back(mineWindow(state, size, "en"));
     return sceneWindowRow(std::move(windows), kSceneGap);
 }
 
@@ -183,6 +188,11 @@ ComponentPtr panelMineErrorScene()
 ComponentPtr panelMineLoadingScene()
 {
     return mineWindows(MineSceneState::Loading);
+}
+
+ComponentPtr panelMineAccountWindow(QSizeF size, std::string locale)
+{
+    return mineWindow(MineSceneState::SignedIn, size, std::move(locale));
 }
 
 } // namespace ui::gallery

@@ -4,6 +4,8 @@
 
 #include <QSizeF>
 
+#include <string>
+
 namespace ui::gallery {
 
 inline constexpr QSizeF kPanelMineWide{1280, 720};
@@ -17,5 +19,8 @@ inline constexpr QSizeF kPanelMineSceneSize{32 + 1280 + 16 + 600, 32 + 720};
 [[nodiscard]] toolkit::ComponentPtr panelMineAccountScene();
 [[nodiscard]] toolkit::ComponentPtr panelMineErrorScene();
 [[nodiscard]] toolkit::ComponentPtr panelMineLoadingScene();
+
+// One window of the Mine tab signed in with a plan, speaking the locale a setting names.
+[[nodiscard]] toolkit::ComponentPtr panelMineAccountWindow(QSizeF size, std::string locale);
 
 } // namespace ui::gallery

@@ -19,6 +19,8 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/state.h"
 
+#include <map>
+
 namespace ui::gallery {
 namespace {
 
@@ -30,6 +32,14 @@ constexpr std::uint32_t kSceneIllustrationSeed = 7;
 
 class SceneAppWindowState final : public toolkit::StateOf<SceneAppWindow> {
 public:
+    void initState() override
+    {
+        const std::string& locale = component().options().locale;
+        m_locale = *l10n::localeFromSetting(locale);
+        m_kitSource = std::make_shared<const l10n::AppUiLocalizations>(sceneWordsIn(locale));
+        m_kit = std::make_shared<const l10n::KitUiLocalizations>(m_kitSource);
+    }
+
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const SceneAppWindowOptions& options = component().options();
@@ -47,8 +57,10 @@ public:
             std::make_shared<toolkit::MediaScope>(
                 facts,
                 std::make_shared<l10n::LocalizationsScope>(
-                    sceneLocale(),
-                    l10n::LocalizationsScope::Resources().add(sceneWords()).add(m_kitSource),
+                    m_locale,
+                    l10n::LocalizationsScope::Resources()
+                        .add(sceneWordsIn(options.locale))
+                        .add(m_kitSource),
                     std::make_shared<lumiq::UiLocalizationsScope>(
                         m_kit,
                         std::make_shared<lumiq::ViewScope>(
@@ -67,10 +79,9 @@ public:
     }
 
 private:
-    std::shared_ptr<const l10n::AppUiLocalizations> m_kitSource =
-        std::make_shared<const l10n::AppUiLocalizations>(sceneWords());
-    std::shared_ptr<const lumiq::UiLocalizations> m_kit =
-        std::make_shared<const l10n::KitUiLocalizations>(m_kitSource);
+    l10n::Locale m_locale;
+    std::shared_ptr<const l10n::AppUiLocalizations> m_kitSource;
+    std::shared_ptr<const lumiq::UiLocalizations> m_kit;
 };
 
 } // namespace
@@ -86,6 +97,18 @@ std::shared_ptr<const l10n::AppLocalizations> sceneWords()
     static const auto kWords =
         l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(), sceneLocale());
     return kWords;
+}
+
+std::shared_ptr<const l10n::AppLocalizations> sceneWordsIn(const std::string& localeSetting)
+{
+    if (localeSetting == "en")
+        return sceneWords();
+    static std::map<std::string, std::shared_ptr<const l10n::AppLocalizations>> words;
+    auto& loaded = words[localeSetting];
+    if (!loaded)
+        loaded = l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(),
+                                              *l10n::localeFromSetting(localeSetting));
+    return loaded;
 }
 
 presentation::Dialogs& sceneDialogs()

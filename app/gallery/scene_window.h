@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace l10n {
@@ -29,6 +30,10 @@ namespace ui::gallery {
 // The locale the application's scenes speak, and its words.
 [[nodiscard]] const l10n::Locale& sceneLocale();
 [[nodiscard]] std::shared_ptr<const l10n::AppLocalizations> sceneWords();
+// The words of the locale a stored setting names ("ja", "zh_CN"), over a registry of their own,
+// made once for each.
+[[nodiscard]] std::shared_ptr<const l10n::AppLocalizations>
+sceneWordsIn(const std::string& localeSetting);
 // The dialogs the scenes hand to what asks questions: without a presenter every question goes
 // unasked, so a scene opens none.
 [[nodiscard]] presentation::Dialogs& sceneDialogs();
@@ -51,11 +56,13 @@ struct SceneAppWindowOptions {
     toolkit::GlobalKey navigator = {};
     // The theme for the brightness of the theme around the window; the gallery's when empty.
     std::function<std::shared_ptr<const lumiq::ThemeData>(lumiq::Brightness)> theme = {};
+    // The locale setting the window speaks.
+    std::string locale = "en";
 };
 
-// One application window of a scene: English words and the kit's, laid out as the window's
-// width asks (a phone's from 600 down), on a kit application showing `home` in the brightness
-// of the theme around it.
+// One application window of a scene: the words of its locale and the kit's, laid out as the
+// window's width asks (a phone's from 600 down), on a kit application showing `home` in the
+// brightness of the theme around it.
 class SceneAppWindow final : public toolkit::StatefulComponent {
 public:
     explicit SceneAppWindow(SceneAppWindowOptions options) : m_options(std::move(options)) {}

@@ -92,7 +92,7 @@ protected:
         models::Config config;
         config.themeProps.themeMode =
             component().dark() ? models::ThemeMode::Dark : models::ThemeMode::Light;
-        config.appSettingProps.locale = "en";
+        config.appSettingProps.locale = component().look().locale;
         config.appSettingProps.floatingNavigationBar = component().look().floatingNavigationBar;
         std::vector<reactive::Override> overrides =
             providers::buildStartupOverrides(common::AppState{}, config, false);

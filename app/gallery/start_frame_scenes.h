@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "toolkit/widgets/component.h"
 
@@ -13,11 +14,13 @@ class Container;
 namespace ui::gallery {
 
 // The frame the program starts with, built as the running program builds it, in a window of
-// the given size: fresh settings in English and in the brightness of the theme around it, no
-// profile yet, the managers that draw and the home page on its first section. The window it
-// drives reports a plain, unpinned window.
+// the given size: fresh settings in the look's locale and in the brightness of the theme around
+// it, no profile yet, the managers that draw and the home page on its first section. The window
+// it drives reports a plain, unpinned window.
 struct StartFrameLook {
     bool floatingNavigationBar = true;
+    // The locale setting the frame starts with.
+    std::string locale = "en";
     // Told the state container the frame runs over, for scenes that change it once shown.
     std::function<void(reactive::Container&)> onContainer = {};
 };

@@ -34,6 +34,8 @@ struct Scene {
     // The device pixel ratios it is checked at; a ratio other than 1 names its golden with the
     // ratio ("hairlines_light@1.5x").
     std::vector<double> devicePixelRatios = {1.0};
+    // The brightnesses it is checked in; a scene about words rather than colours needs one.
+    std::vector<Brightness> brightnesses = {Brightness::Light, Brightness::Dark};
 };
 
 // The kit's scenes by name; every kit part adds its own.

@@ -89,6 +89,21 @@ bool RenderParagraph::hitTestSelf(QPointF)
     return true;
 }
 
+TextFit RenderParagraph::fit() const
+{
+    if (m_painter.didExceedMaxLines())
+        return m_painter.input().ellipsis ? TextFit::Elided : TextFit::Clipped;
+    const bool pastBox =
+        m_painter.width() > size().width() + 0.5 || m_painter.height() > size().height() + 0.5;
+    if (pastBox && m_options.overflow != TextOverflow::Visible)
+        return TextFit::Clipped;
+    // Lines break inside a word only when the word alone is wider than the lines may be; the
+    // widest word is measured rounded up, so a pixel of slack keeps a word that just fits whole.
+    if (m_painter.laidOut().minIntrinsicWidth() > m_painter.input().maxWidth + 1.0)
+        return TextFit::WordBroken;
+    return TextFit::Whole;
+}
+
 void RenderParagraph::paint(PaintingContext& context, QPointF offset)
 {
     Canvas& canvas = context.canvas();

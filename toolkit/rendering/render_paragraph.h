@@ -8,6 +8,18 @@ namespace toolkit {
 
 enum class SoftWrap { No, Yes };
 
+// How much of its text a laid-out paragraph shows.
+enum class TextFit {
+    // Every glyph, no word split across lines.
+    Whole,
+    // A word wider than the box, split across lines.
+    WordBroken,
+    // The lines past the maximum replaced by an ellipsis.
+    Elided,
+    // Lines past the maximum left out, or glyphs past the box's edge cut off there.
+    Clipped
+};
+
 // A paragraph of styled text as a box: as wide as its longest line within the constraints, as
 // tall as its lines, with its first line's alphabetic baseline. Text past the maximum lines or
 // the width is cut at the box's edge, ends in an ellipsis, or is drawn past the box, as the
@@ -38,6 +50,9 @@ public:
 
     // The painter as laid out; valid after layout.
     [[nodiscard]] const TextPainter& painter() const { return m_painter; }
+    // Whether the text as laid out shows whole; the worst cut when it does not. Valid after
+    // layout.
+    [[nodiscard]] TextFit fit() const;
 
     void paint(PaintingContext& context, QPointF offset) override;
 

@@ -95,10 +95,10 @@ connectionColumns(const l10n::AppLocalizations& messages, double width)
         fixed<TrackerInfo>("exit", messages.outboundExit(), wide ? 120 : 100,
                            [](const TrackerInfo& info) -> SortKey { return info.exitSortKey(); }));
     columns.push_back(
-        number<TrackerInfo>("download", messages.download(), wide ? 80 : 70,
+        number<TrackerInfo>("download", messages.downloadShort(), wide ? 80 : 70,
                             [](const TrackerInfo& info) -> SortKey { return info.download; }));
     columns.push_back(
-        number<TrackerInfo>("upload", messages.upload(), wide ? 80 : 70,
+        number<TrackerInfo>("upload", messages.uploadShort(), wide ? 80 : 70,
                             [](const TrackerInfo& info) -> SortKey { return info.upload; }));
     if (mid) {
         // The negated start, so that the first (descending) sort lists the longest first.

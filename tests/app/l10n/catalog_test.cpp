@@ -162,7 +162,7 @@ std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
 TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
 {
     const auto table = messageKeyTable();
-    ASSERT_EQ(table.size(), 1102u);
+    ASSERT_EQ(table.size(), 1104u);
     EXPECT_TRUE(std::ranges::is_sorted(
         table, [](const auto& a, const auto& b) { return a.name <= b.name; }));
     EXPECT_EQ(messageKeyInfo(MessageKey::About).name, "about");
@@ -455,7 +455,7 @@ TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
         {"规则集", {"ruleProviders", "ruleSet"}},
     };
     EXPECT_EQ(sharedTexts(messagesZhCn()), expected);
-    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 962u);
+    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 964u);
 }
 
 TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
@@ -484,7 +484,7 @@ TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
     EXPECT_EQ(overHundred, 9);
 }
 
-TEST(SpanishCatalog, SharesTextsOnlyInItsTenGroups)
+TEST(SpanishCatalog, SharesTextsOnlyInItsElevenGroups)
 {
     using Keys = std::vector<std::string_view>;
     const std::map<std::string_view, Keys> expected{
@@ -498,9 +498,10 @@ TEST(SpanishCatalog, SharesTextsOnlyInItsTenGroups)
         {"Clave", {"key", "secretKey"}},
         {"Salida", {"outbound", "outboundExit"}},
         {"Enviar", {"send", "submit"}},
+        {"Subida", {"upload", "uploadShort"}},
     };
     EXPECT_EQ(sharedTexts(messagesEs()), expected);
-    EXPECT_EQ(distinctTexts(messagesEs()).size(), 972u);
+    EXPECT_EQ(distinctTexts(messagesEs()).size(), 973u);
 }
 
 TEST(SpanishCatalog, FollowsItsWritingConventions)

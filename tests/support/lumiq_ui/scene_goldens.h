@@ -33,13 +33,13 @@ struct SceneRender {
     return result;
 }
 
-// Every scene, light and dark, at each moment of its filmstrip and each of its ratios, matches
-// its golden under `folder` ("lumiq_ui/") and comes to rest unless it keeps moving.
+// Every scene, in each of its brightnesses, at each moment of its filmstrip and each of its ratios,
+// matches its golden under `folder` ("lumiq_ui/") and comes to rest unless it keeps moving.
 inline void expectScenesMatchGoldens(const std::map<QString, gallery::Scene>& scenes,
                                      const QString& folder)
 {
     for (const auto& [name, scene] : scenes) {
-        for (const Brightness brightness : {Brightness::Light, Brightness::Dark}) {
+        for (const Brightness brightness : scene.brightnesses) {
             const QString variant = name + (brightness == Brightness::Dark ? "_dark" : "_light");
             const std::vector<int> moments =
                 scene.filmstrip.empty() ? std::vector<int>{-1} : scene.filmstrip;

@@ -51,6 +51,42 @@ TEST(RenderParagraph, IntrinsicWidthsAreTheLongestWordAndTheWholeLine)
     EXPECT_GT(paragraph.minIntrinsicHeight(word.width()), paragraph.minIntrinsicHeight(1000));
 }
 
+TEST(RenderParagraph, TellsWhetherItsTextShowsWhole)
+{
+    using Options = RenderParagraph::Options;
+    struct Case {
+        const char* name;
+        const char* text;
+        Options options;
+        double maxWidth;
+        TextFit expected;
+    };
+    const Options oneLine{.maxLines = 1};
+    const Options oneElidedLine{.maxLines = 1, .overflow = TextOverflow::Ellipsis};
+    const Options unwrapped{.softWrap = SoftWrap::No};
+    const Options drawnPast{.overflow = TextOverflow::Visible, .softWrap = SoftWrap::No};
+    const Case cases[] = {
+        {"fits on one line", "Measured the same way twice", {}, 1000, TextFit::Whole},
+        {"wraps between words", "Measured the same way twice", {}, 120, TextFit::Whole},
+        {"one line that fits", "Measured", oneLine, 1000, TextFit::Whole},
+        {"a word wider than the box", "Unmeasurablelongword", {}, 60, TextFit::WordBroken},
+        {"lines past the maximum", "Measured the same way twice", oneLine, 120, TextFit::Clipped},
+        {"ends in an ellipsis", "Measured the same way twice", oneElidedLine, 120, TextFit::Elided},
+        {"an unwrapped line past the edge", "Measured the same way twice", unwrapped, 120,
+         TextFit::Clipped},
+        {"drawn past the edge", "Measured the same way twice", drawnPast, 120, TextFit::Whole},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PipelineOwner owner;
+        RenderParagraph paragraph({c.text, {}, {}}, c.options);
+        owner.setRoot(&paragraph);
+        paragraph.attach(owner);
+        paragraph.layout(BoxConstraints(0, c.maxWidth, 0, 1000), ParentUsesSize::Yes);
+        EXPECT_EQ(paragraph.fit(), c.expected);
+    }
+}
+
 TEST(RenderParagraph, PaintsTheSelectionBehindTheGlyphsAndClipsOverflow)
 {
     PipelineOwner owner;

@@ -12,6 +12,7 @@
 
 #include "lumiq_ui/dashboard_connected_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/measure.h"
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
@@ -22,6 +23,7 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
+#include <algorithm>
 #include <array>
 
 namespace dashboard {
@@ -90,17 +92,32 @@ ComponentPtr tallSegmentContent(models::Mode mode, const QString& label,
             std::vector<ComponentPtr>{modeIcon(mode, color), modeLabel(label, style, color)})));
 }
 
-// A segment's content in the bar: the glyph beside the label, which gives way first.
-ComponentPtr wideSegmentContent(models::Mode mode, const QString& label,
+// A segment's content in the bar: the glyph beside the label. Where one of the three labels
+// would not fit beside its glyph, every segment leaves its glyph out, so that the words show
+// whole and the segments still look alike.
+ComponentPtr wideSegmentContent(models::Mode mode, const QString& label, QStringList labels,
                                 const toolkit::TextStyle& style, toolkit::Color color)
 {
-    toolkit::FlexOptions row;
-    row.mainAxisSize = toolkit::MainAxisSize::Min;
-    row.spacing = 6;
-    return std::make_shared<toolkit::Align>(std::make_shared<toolkit::Flex>(
-        row,
-        std::vector<ComponentPtr>{modeIcon(mode, color), std::make_shared<toolkit::Flexible>(
-                                                             modeLabel(label, style, color))}));
+    constexpr double kGlyphGap = 6;
+    return std::make_shared<toolkit::LayoutBuilder>(
+        [mode, label, labels, style, color](toolkit::BuildContext& context,
+                                            const toolkit::BoxConstraints& constraints) {
+            lumiq::Measure& measure = lumiq::Measure::of(context);
+            const double room = constraints.maxWidth - kModeGlyphSize - kGlyphGap;
+            const bool glyphsFit = std::ranges::all_of(labels, [&](const QString& each) {
+                return measure.measureText({.text = each, .style = style, .maxLines = 1}).width() <=
+                       room;
+            });
+            std::vector<ComponentPtr> parts;
+            if (glyphsFit)
+                parts.push_back(modeIcon(mode, color));
+            parts.push_back(std::make_shared<toolkit::Flexible>(modeLabel(label, style, color)));
+            toolkit::FlexOptions row;
+            row.mainAxisSize = toolkit::MainAxisSize::Min;
+            row.spacing = kGlyphGap;
+            return std::make_shared<toolkit::Align>(
+                std::make_shared<toolkit::Flex>(row, std::move(parts)));
+        });
 }
 
 struct SegmentShape {
@@ -118,6 +135,9 @@ std::vector<ComponentPtr> modeSegments(toolkit::BuildContext& context,
     const toolkit::TextStyle style = lumiq::resolveTextStyle(
         shape.wide ? lumiq::AppTextStyle::Subheadline : lumiq::AppTextStyle::Footnote, context,
         true);
+    QStringList labels;
+    for (const models::Mode mode : kOutboundModes)
+        labels.push_back(outboundModeLabel(words, mode));
     std::vector<ComponentPtr> segments;
     for (std::size_t index = 0; index < kOutboundModes.size(); ++index) {
         const models::Mode mode = kOutboundModes.at(index);
@@ -132,9 +152,9 @@ std::vector<ComponentPtr> modeSegments(toolkit::BuildContext& context,
                 .restColor = rest,
                 .onPressed = [&container, mode] { changeOutboundMode(container, mode); },
                 .label = label,
-                .contentBuilder = [mode, label, style,
+                .contentBuilder = [mode, label, labels, style,
                                    wide = shape.wide](toolkit::Color color) -> ComponentPtr {
-                    return wide ? wideSegmentContent(mode, label, style, color)
+                    return wide ? wideSegmentContent(mode, label, labels, style, color)
                                 : tallSegmentContent(mode, label, style, color);
                 }}));
     }
