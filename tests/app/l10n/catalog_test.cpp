@@ -162,7 +162,7 @@ std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
 TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
 {
     const auto table = messageKeyTable();
-    ASSERT_EQ(table.size(), 1102u);
+    ASSERT_EQ(table.size(), 1106u);
     EXPECT_TRUE(std::ranges::is_sorted(
         table, [](const auto& a, const auto& b) { return a.name <= b.name; }));
     EXPECT_EQ(messageKeyInfo(MessageKey::About).name, "about");
@@ -455,7 +455,7 @@ TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
         {"规则集", {"ruleProviders", "ruleSet"}},
     };
     EXPECT_EQ(sharedTexts(messagesZhCn()), expected);
-    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 962u);
+    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 966u);
 }
 
 TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
@@ -500,7 +500,7 @@ TEST(SpanishCatalog, SharesTextsOnlyInItsTenGroups)
         {"Enviar", {"send", "submit"}},
     };
     EXPECT_EQ(sharedTexts(messagesEs()), expected);
-    EXPECT_EQ(distinctTexts(messagesEs()).size(), 972u);
+    EXPECT_EQ(distinctTexts(messagesEs()).size(), 976u);
 }
 
 TEST(SpanishCatalog, FollowsItsWritingConventions)
