@@ -4,17 +4,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-#include <string>
-
-namespace l10n {
-class AppLocalizations;
-}
-
 namespace views {
-
-// The helper service's state in the user's words.
-[[nodiscard]] std::string helperServiceText(core::HelperServiceState state,
-                                            const l10n::AppLocalizations& words);
 
 // The row beside the TUN switch that says whether the helper service TUN needs is installed and
 // answering.
