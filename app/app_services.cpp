@@ -8,6 +8,7 @@
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
 #include "app/core/helper_client.h"
+#include "app/core/helper_service_state.h"
 #include "app/core/native/native_lib.h"
 #include "app/database/app_database.h"
 #include "app/database/sql/executor.h"
@@ -24,6 +25,7 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/global_state.h"
+#include "app/providers/helper_service_state_provider.h"
 #include "app/providers/http_overrides_provider.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/location_permissions.h"
@@ -58,7 +60,7 @@ struct AppServices::Base {
           throttler(reactive::TimerService::system()),
           helperClient(core::HelperClientSetup::forApplication(setup.applicationDirectory,
                                                                setup.helperLocation)),
-          panelConfig(setup.panelConfig())
+          helperLocation(setup.helperLocation), panelConfig(setup.panelConfig())
     {}
 
     common::CommonPrint logger;
@@ -74,6 +76,7 @@ struct AppServices::Base {
     presentation::Dialogs dialogs{localizations, coreStartInspection};
     core::CoreEventManager coreEvents;
     core::HelperClient helperClient;
+    core::HelperLocation helperLocation;
     xbpanel::XboardConfig panelConfig;
     xbpanel::SentryBootstrap crashReporting{
         std::make_unique<xbpanel::SentryHttpRuntime>(&httpOverrides)};
@@ -262,6 +265,9 @@ std::vector<reactive::Override> AppServices::overrides() const
             providers::httpOverridesProvider.overrideWithValue(&m_base->httpOverrides),
             providers::wifiSsidManagerProvider.overrideWithValue(&m_base->wifiSsid),
             providers::coreHandlerProvider.overrideWithValue(dataFolder().coreService.get()),
+            providers::helperServiceStateFrom([this] {
+                return core::helperServiceState(m_base->helperClient, m_base->helperLocation);
+            }),
             providers::ipQualityServicesProvider.overrideWithValue(
                 providers::ipQualityServicesUnstored(providers::ipQualityLookupOnline(
                     [this]() -> QNetworkAccessManager& { return ipQualityNetwork(); },

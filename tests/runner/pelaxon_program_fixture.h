@@ -26,7 +26,7 @@ protected:
     {
         environment.remove("DISPLAY");
         environment.remove("WAYLAND_DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        useScreen(1920, 1080);
         environment.insert("HOME", home.path());
         for (const char* folder :
              {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
@@ -37,6 +37,17 @@ protected:
                                                                     QFileDevice::ExeOwner);
         // A helper root of its own with no helper in it: the core is started directly.
         environment.insert("OMBREL_HELPER_ROOT", home.filePath("helper"));
+    }
+
+    // One screen of the offscreen platform, `width` × `height` device pixels: its own default
+    // is smaller than the window a desktop opens.
+    void useScreen(int width, int height)
+    {
+        const nlohmann::json configuration = {
+            {"screens", {{{"name", "OffscreenScreen"}, {"width", width}, {"height", height}}}}};
+        const QString file = home.filePath("offscreen-screens.json");
+        test_support::writeFile(file, QByteArray::fromStdString(configuration.dump()));
+        environment.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + file);
     }
 
     [[nodiscard]] QString dataFolder() const

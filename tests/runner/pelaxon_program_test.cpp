@@ -268,6 +268,23 @@ TEST_F(PelaxonProgramTest, WritesTheStartFramesPictureBeforeTheSmokeExit)
     EXPECT_TRUE(border) << "a sidebar edge before the page";
 }
 
+// A window saved at 1280 × 800 on a 1920 × 1200 screen scaled by two, 960 × 600 logical pixels,
+// opens as large as the screen and no larger, its caption buttons on it.
+TEST_F(PelaxonProgramTest, OpensASavedWindowLargerThanTheScreenFittedToIt)
+{
+    useScreen(1920, 1200);
+    environment.insert("QT_SCALE_FACTOR", "2");
+    writeSettings({{"windowGeometry",
+                    {{"width", 1280}, {"height", 800}, {"left", 40}, {"top", 30}, {"scale", 2}}}});
+    const QString picture = home.filePath("start-frame.png");
+    environment.insert("PELAXON_SMOKE_EXIT", "1");
+    environment.insert("PELAXON_SMOKE_SCREENSHOT", picture);
+    ASSERT_EQ(run({"--clear-stale-proxy=1"}), 0) << output.toStdString();
+    const QImage frame(picture);
+    ASSERT_FALSE(frame.isNull()) << output.toStdString();
+    EXPECT_EQ(frame.size(), QSize(1920, 1200)) << "in device pixels";
+}
+
 TEST_F(PelaxonProgramTest, AStartRemovesTheTemporaryFilesAKilledRunLeft)
 {
     acceptDisclaimer();

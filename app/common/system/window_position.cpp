@@ -1,5 +1,7 @@
 #include "app/common/system/window_position.h"
 
+#include <algorithm>
+
 namespace common {
 
 namespace {
@@ -15,6 +17,24 @@ QSizeF initialWindowSize(const models::WindowProps& props)
 {
     return props.width > 0 && props.height > 0 ? QSizeF(props.width, props.height)
                                                : kInitialWindowSize;
+}
+
+QSizeF fittedWindowSize(QSizeF size, QSizeF minimum, QSizeF area)
+{
+    const auto side = [](double stored, double least, double room) {
+        return std::max(std::min(stored, room), std::min(least, room));
+    };
+    return {side(size.width(), minimum.width(), area.width()),
+            side(size.height(), minimum.height(), area.height())};
+}
+
+QPointF keptInArea(QPointF topLeft, QSizeF size, const QRectF& area)
+{
+    const auto along = [](double start, double length, double from, double span) {
+        return std::max(from, std::min(start, from + span - length));
+    };
+    return {along(topLeft.x(), size.width(), area.left(), area.width()),
+            along(topLeft.y(), size.height(), area.top(), area.height())};
 }
 
 std::optional<QPointF> restoredWindowPosition(const models::WindowProps& props,

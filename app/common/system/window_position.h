@@ -23,6 +23,14 @@ inline constexpr QSizeF kMinimumWindowSize(1000, 680);
 // The stored size when both sides are positive, else the initial size.
 [[nodiscard]] QSizeF initialWindowSize(const models::WindowProps& props);
 
+// `size` within `area`, each side the smaller of the two but no smaller than `minimum` where the
+// area has room for it: a size stored under a larger display or a smaller scale still opens with
+// the caption buttons on the screen.
+[[nodiscard]] QSizeF fittedWindowSize(QSizeF size, QSizeF minimum, QSizeF area);
+// The top left that keeps a window of `size` inside `area`, moved as little as it takes; a window
+// larger than the area keeps its top left corner on it.
+[[nodiscard]] QPointF keptInArea(QPointF topLeft, QSizeF size, const QRectF& area);
+
 // Where to put a window whose geometry was stored, in logical pixels of the current display
 // scale devicePixelRatio; none when no position was stored or it lies on no current display,
 // in which case the window is centred.

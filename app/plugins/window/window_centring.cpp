@@ -1,7 +1,5 @@
 #include "app/plugins/window/window_centring.h"
 
-#include <QRectF>
-
 namespace plugins {
 namespace {
 
@@ -18,19 +16,33 @@ bool isUnderCursor(const ScreenDisplay& display, QPointF cursor)
 
 } // namespace
 
+QRectF visibleArea(const ScreenDisplay& display)
+{
+    return {display.visiblePosition.value_or(QPointF(0, 0)),
+            display.visibleSize.value_or(display.size)};
+}
+
+const ScreenDisplay& displayUnderCursor(const ScreenLayout& screens)
+{
+    for (const ScreenDisplay& display : screens.displays)
+        if (isUnderCursor(display, screens.cursor))
+            return display;
+    return screens.primary;
+}
+
+QRectF visibleAreaHolding(const ScreenLayout& screens, QPointF point)
+{
+    for (const ScreenDisplay& display : screens.displays)
+        if (const QRectF area = visibleArea(display); area.contains(point))
+            return area;
+    return visibleArea(screens.primary);
+}
+
 QPointF centredWindowPosition(const ScreenLayout& screens, QSizeF windowSize)
 {
-    const ScreenDisplay* chosen = &screens.primary;
-    for (const ScreenDisplay& display : screens.displays) {
-        if (isUnderCursor(display, screens.cursor)) {
-            chosen = &display;
-            break;
-        }
-    }
-    const QSizeF area = chosen->visibleSize.value_or(chosen->size);
-    const QPointF origin = chosen->visiblePosition.value_or(QPointF(0, 0));
-    return {origin.x() + (area.width() - windowSize.width()) / 2,
-            origin.y() + (area.height() - windowSize.height()) / 2};
+    const QRectF area = visibleArea(displayUnderCursor(screens));
+    return {area.left() + (area.width() - windowSize.width()) / 2,
+            area.top() + (area.height() - windowSize.height()) / 2};
 }
 
 } // namespace plugins

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 
 #include <optional>
@@ -22,9 +23,18 @@ struct ScreenLayout {
     QPointF cursor;
 };
 
+// The part of a display a window may take: its visible part, else the whole display at the
+// origin.
+[[nodiscard]] QRectF visibleArea(const ScreenDisplay& display);
+// The display under the cursor, the primary display when none is. A display's rectangle for
+// that test starts at its visible position and has its full size; one without a visible
+// position never matches.
+[[nodiscard]] const ScreenDisplay& displayUnderCursor(const ScreenLayout& screens);
+// The visible area that holds the point, else the primary display's.
+[[nodiscard]] QRectF visibleAreaHolding(const ScreenLayout& screens, QPointF point);
+
 // Where a window of `windowSize` goes to sit centred in the visible part of the display under
-// the cursor (the primary display when none is). A display's rectangle for that test starts at
-// its visible position and has its full size; one without a visible position never matches.
+// the cursor.
 [[nodiscard]] QPointF centredWindowPosition(const ScreenLayout& screens, QSizeF windowSize);
 
 } // namespace plugins

@@ -70,44 +70,49 @@ QCoro::Task<void> WindowService::init(models::WindowProps props)
     m_ready = true;
     auto titleBar = m_window.setTitleBarStyle(TitleBarStyle::Hidden);
     co_await std::move(titleBar);
-    const QSizeF size = common::initialWindowSize(props);
-    auto bounds = m_window.setBounds(std::nullopt, std::nullopt, size.width(), size.height());
-    co_await std::move(bounds);
-    auto minimum = m_window.setMinimumSize(common::kMinimumWindowSize);
-    co_await std::move(minimum);
-    auto position = restorePosition(props);
-    co_await std::move(position);
-    // Closing is the application's to handle (it hides to the tray or quits).
-    auto preventClose = m_window.setPreventClose(true);
-    co_await std::move(preventClose);
-}
-
-QCoro::Task<void> WindowService::restorePosition(models::WindowProps props)
-{
-    const auto position = common::restoredWindowPosition(
+    // A geometry stored under another display or scale may not fit this one, and on a small
+    // enough screen neither does the minimum.
+    const auto restored = common::restoredWindowPosition(
         props,
         m_environment.displays ? m_environment.displays() : std::vector<common::DisplayArea>{},
         devicePixelRatio());
-    if (position) {
-        auto bounds = m_window.setBounds(position->x(), position->y());
-        co_await std::move(bounds);
+    const ScreenLayout screens = screenLayout();
+    const QRectF area = restored ? visibleAreaHolding(screens, *restored)
+                                 : visibleArea(displayUnderCursor(screens));
+    const QSizeF size = common::fittedWindowSize(common::initialWindowSize(props),
+                                                 common::kMinimumWindowSize, area.size());
+    auto bounds = m_window.setBounds(std::nullopt, std::nullopt, size.width(), size.height());
+    co_await std::move(bounds);
+    auto minimum = m_window.setMinimumSize(common::fittedWindowSize(
+        common::kMinimumWindowSize, common::kMinimumWindowSize, area.size()));
+    co_await std::move(minimum);
+    if (restored) {
+        const QPointF kept = common::keptInArea(*restored, size, area);
+        auto moving = m_window.setBounds(kept.x(), kept.y());
+        co_await std::move(moving);
     } else {
         auto centring = centre();
         co_await std::move(centring);
     }
+    // Closing is the application's to handle (it hides to the tray or quits).
+    auto preventClose = m_window.setPreventClose(true);
+    co_await std::move(preventClose);
 }
 
 QCoro::Task<void> WindowService::centre()
 {
     auto bounds = m_window.getBounds();
     const QRectF window = co_await std::move(bounds);
-    const ScreenLayout screens =
-        m_environment.screens
-            ? m_environment.screens()
-            : ScreenLayout{{common::kInitialWindowSize, QPointF(0, 0), std::nullopt}, {}, {}};
-    const QPointF position = centredWindowPosition(screens, window.size());
+    const QPointF position = centredWindowPosition(screenLayout(), window.size());
     auto moving = m_window.setBounds(position.x(), position.y());
     co_await std::move(moving);
+}
+
+ScreenLayout WindowService::screenLayout() const
+{
+    return m_environment.screens
+               ? m_environment.screens()
+               : ScreenLayout{{common::kInitialWindowSize, QPointF(0, 0), std::nullopt}, {}, {}};
 }
 
 double WindowService::devicePixelRatio() const

@@ -73,7 +73,7 @@ public:
     [[nodiscard]] DesktopWindow& window() { return m_window; }
 
 private:
-    QCoro::Task<void> restorePosition(models::WindowProps props);
+    [[nodiscard]] ScreenLayout screenLayout() const;
     QCoro::Task<WindowEffect> chooseEffect();
     common::WindowVisibilityController& visibility();
 

@@ -40,8 +40,6 @@ public:
         const double side = container.read(providers::sideWidthProvider);
         const bool narrow = dashboardDensityFor((view.width - side) / scale, view.height / scale) ==
                             DashboardDensity::Mobile;
-        if (!narrow)
-            m_editing = false;
 
         ui::ScaffoldOptions frame;
         frame.backgroundColor = DashboardColors::of(context).page;
@@ -50,7 +48,9 @@ public:
             frame.actionViews.push_back(std::make_shared<UpdateStatusButton>(container));
         if (!m_editing)
             frame.actionViews.push_back(std::make_shared<CoreStatusButton>(container));
-        if (narrow && !m_editing)
+        // The wide grid is fixed, so its pencil opens the user's own list, which the editor
+        // shows as the narrow column at every width; editing holds across resizes.
+        if (!m_editing)
             frame.actions.push_back({.glyph = pencilGlyph(),
                                      .onPressed = m_startEditing,
                                      .tooltip = QString::fromStdString(words.editDashboard())});
@@ -64,7 +64,8 @@ public:
                                                const toolkit::BoxConstraints& constraints) {
                 const double width = constraints.maxWidth / scale;
                 const DashboardDensity density =
-                    dashboardDensityFor(width, constraints.maxHeight / scale);
+                    m_editing ? DashboardDensity::Mobile
+                              : dashboardDensityFor(width, constraints.maxHeight / scale);
                 ComponentPtr body;
                 if (density == DashboardDensity::Mobile)
                     body = std::make_shared<MobileDashboard>(

@@ -1,9 +1,11 @@
 #include "app/views/network/network_options_section.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/helper_service_state_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
+#include "app/views/network/helper_service_item.h"
 #include "app/views/network/network_option_items.h"
 
 #include "reactive/container.h"
@@ -33,10 +35,13 @@ public:
     {
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        std::vector<ComponentPtr> rows{
-            optionRow("tun", std::make_shared<TunItem>(container)),
-            optionRow("stack", std::make_shared<TunStackItem>(container)),
-            optionRow("mode", std::make_shared<InterfaceNameModeItem>(container))};
+        std::vector<ComponentPtr> rows{optionRow("tun", std::make_shared<TunItem>(container))};
+        const auto& helper = container.read(providers::helperServiceStateProvider);
+        if (helper.data() && *helper.data())
+            rows.push_back(
+                optionRow("helper", std::make_shared<HelperServiceItem>(**helper.data())));
+        rows.push_back(optionRow("stack", std::make_shared<TunStackItem>(container)));
+        rows.push_back(optionRow("mode", std::make_shared<InterfaceNameModeItem>(container)));
         if (container.read(customInterface()))
             rows.push_back(optionRow("name", std::make_shared<InterfaceNameItem>(container)));
         return ui::buildAnimatedListSection(std::move(rows),
@@ -47,13 +52,21 @@ public:
 protected:
     void initState() override
     {
-        m_watch = component().container().listen(customInterface(),
-                                                 [this](const bool*, const bool&) { setState(); });
+        reactive::Container& container = component().container();
+        m_watch =
+            container.listen(customInterface(), [this](const bool*, const bool&) { setState(); });
+        m_helperWatch = container.listen(providers::helperServiceStateProvider,
+                                         [this](const auto*, const auto&) { setState(); });
     }
-    void dispose() override { m_watch.close(); }
+    void dispose() override
+    {
+        m_helperWatch.close();
+        m_watch.close();
+    }
 
 private:
     reactive::Subscription m_watch;
+    reactive::Subscription m_helperWatch;
 };
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "app/core/core_manifest.h"
 #include "app/core/helper_authorization.h"
 #include "app/core/helper_exception.h"
+#include "app/core/helper_service_state.h"
 #include "tests/app/core/fake_helper.h"
 #include "tests/support/core/core_test_support.h"
 #include "tests/support/core/helper_daemon.h"
 
 #include <httplib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTcpServer>
 
@@ -379,6 +381,44 @@ TEST(HelperAuthorization, InstallsOnlyWhenNeededAndWaitsForReadiness)
     EXPECT_EQ(resultOf(authorize(corrupt, installed, notices)), AuthorizeCode::Error);
     EXPECT_EQ(banners, std::vector<std::string>{"reinstall"});
     EXPECT_EQ(installs, 2);
+}
+
+// A ping that answers ready is a running helper; else the owner's key the installation left
+// tells an installed helper from none, and without the manifest no helper is usable at all.
+TEST(HelperServiceState, TellsARunningHelperFromAnInstalledOneAndFromNone)
+{
+    FakeHelper ready;
+    ready.on("/ping", reply(200, kHelperPath.toStdString(), "8", "text/plain"));
+    FakeHelper silent;
+    QTemporaryDir installed;
+    ASSERT_TRUE(QDir(installed.path()).mkpath(QStringLiteral("Owner")));
+    QFile key(installed.filePath(QStringLiteral("Owner/Key")));
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly));
+    key.write(QByteArray(64, 'c'));
+    key.close();
+    QTemporaryDir none;
+    HelperClientSetup withoutManifest = silent.setup();
+    withoutManifest.readCoreSha256 = [] { return std::optional<std::string>(); };
+
+    struct Case {
+        const char* name;
+        HelperClientSetup setup;
+        const QTemporaryDir& root;
+        HelperServiceState state;
+    };
+    const Case cases[] = {
+        {"answering", ready.setup(), none, HelperServiceState::Running},
+        {"installed, not answering", silent.setup(), installed, HelperServiceState::NotReady},
+        {"never installed", silent.setup(), none, HelperServiceState::NotInstalled},
+        {"no manifest", withoutManifest, installed, HelperServiceState::Unusable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        HelperClient client(c.setup);
+        EXPECT_EQ(resultOf(helperServiceState(client, {c.root.path().toStdString(), 0})), c.state);
+        EXPECT_TRUE(log.lines.empty()) << "asking for the state logs nothing";
+    }
 }
 
 TEST(HelperAuthorization, InstallsTheHelperBesideTheApplicationOwnedByThisProcess)

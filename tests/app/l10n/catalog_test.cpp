@@ -162,7 +162,7 @@ std::vector<std::string_view> keysWithoutScript(const MessageLookup& catalog,
 TEST(MessageCatalogs, KeyTableIsInCodeUnitOrder)
 {
     const auto table = messageKeyTable();
-    ASSERT_EQ(table.size(), 1104u);
+    ASSERT_EQ(table.size(), 1108u);
     EXPECT_TRUE(std::ranges::is_sorted(
         table, [](const auto& a, const auto& b) { return a.name <= b.name; }));
     EXPECT_EQ(messageKeyInfo(MessageKey::About).name, "about");
@@ -455,7 +455,7 @@ TEST(ChineseCatalog, SharesTextsOnlyInItsNineteenGroups)
         {"规则集", {"ruleProviders", "ruleSet"}},
     };
     EXPECT_EQ(sharedTexts(messagesZhCn()), expected);
-    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 964u);
+    EXPECT_EQ(distinctTexts(messagesZhCn()).size(), 968u);
 }
 
 TEST(ChineseCatalog, BreaksLinesOnlyBetweenDisclaimerParagraphs)
@@ -501,7 +501,7 @@ TEST(SpanishCatalog, SharesTextsOnlyInItsElevenGroups)
         {"Subida", {"upload", "uploadShort"}},
     };
     EXPECT_EQ(sharedTexts(messagesEs()), expected);
-    EXPECT_EQ(distinctTexts(messagesEs()).size(), 973u);
+    EXPECT_EQ(distinctTexts(messagesEs()).size(), 977u);
 }
 
 TEST(SpanishCatalog, FollowsItsWritingConventions)

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/adapters/xb_takeover_adapter.h"
 
+#include "app/providers/helper_service_state_provider.h"
 #include "app/providers/settings_holders.h"
 
 #include "reactive/container.h"
@@ -20,6 +21,13 @@ bool XbTakeoverAdapter::tunEnabled(reactive::Ref& ref) const
 {
     return ref.watch(providers::patchQueltConfigProvider.select(
         [](const models::PatchQueltConfig& overlay) { return overlay.tun.enable; }));
+}
+
+std::optional<core::HelperServiceState> XbTakeoverAdapter::helperService(reactive::Ref& ref) const
+{
+    const reactive::AsyncValue<std::optional<core::HelperServiceState>> state =
+        ref.watch(providers::helperServiceStateProvider);
+    return state.data() ? *state.data() : std::nullopt;
 }
 
 void XbTakeoverAdapter::setSystemProxy(reactive::Container& container, bool enabled) const

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "app/core/helper_service_state.h"
+
 #include "reactive/provider.h"
+
+#include <optional>
 
 namespace reactive {
 class Container;
@@ -15,6 +19,9 @@ class XbTakeoverAdapter final {
 public:
     [[nodiscard]] bool systemProxyEnabled(reactive::Ref& ref) const;
     [[nodiscard]] bool tunEnabled(reactive::Ref& ref) const;
+    // The state of the helper service TUN needs; none until it is known, or where no helper is
+    // asked.
+    [[nodiscard]] std::optional<core::HelperServiceState> helperService(reactive::Ref& ref) const;
     void setSystemProxy(reactive::Container& container, bool enabled) const;
     void setTun(reactive::Container& container, bool enabled) const;
 

@@ -60,18 +60,21 @@ struct ScriptedWindow {
                                                            {QStringLiteral("height"), height}};
     }
 
-    WindowService service(const QString& dataRoot, double ratio = 1.0)
+    // On one display of `screen` logical pixels, its bottom 40 taken by a task bar.
+    WindowService service(const QString& dataRoot, double ratio = 1.0,
+                          QSizeF screen = QSizeF(1920, 1080))
     {
         return WindowService(
             window,
             {"/opt/pelaxon/Pelaxon", dataRoot.toStdString(),
              (dataRoot + QStringLiteral("/config")).toStdString(),
-             [] {
-                 return std::vector<common::DisplayArea>{{QRectF(0, 0, 1920, 1080), 1.0}};
+             [screen, ratio] {
+                 return std::vector<common::DisplayArea>{{QRectF(QPointF(0, 0), screen), ratio}};
              },
              [ratio] { return ratio; },
-             [] {
-                 const ScreenDisplay primary{QSizeF(1920, 1080), QPointF(0, 0), QSizeF(1920, 1040)};
+             [screen] {
+                 const ScreenDisplay primary{screen, QPointF(0, 0),
+                                             QSizeF(screen.width(), screen.height() - 40)};
                  return ScreenLayout{primary, {primary}, QPointF(10, 10)};
              }});
     }
@@ -118,6 +121,63 @@ TEST(WindowService, SetsUpTheWindowCentredOnTheDisplayUnderTheCursor)
     EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds x=60,y=40")));
     EXPECT_FALSE(window.calls.contains(QStringLiteral("getBounds ")));
     drainIdle();
+}
+
+// A 1920 × 1200 screen at scale 2 is 960 × 600 logical pixels: a window stored at 1280 × 800
+// opens within its visible part, its minimum shrunk to that part, wherever it was stored.
+TEST(WindowService, FitsTheStoredGeometryToASmallerScreen)
+{
+    struct Case {
+        const char* name;
+        models::WindowProps stored;
+        QString position;
+    };
+    const Case cases[] = {
+        {"stored at a position on the screen", {1280, 800, 100, 200, 2.0}, "setBounds x=0,y=0"},
+        {"stored without a position",
+         {1280, 800, std::nullopt, std::nullopt, std::nullopt},
+         "setBounds x=0,y=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir data;
+        ScriptedWindow window;
+        window.setBounds(0, 0, 960, 560);
+        WindowService service = window.service(data.path(), 2.0, QSizeF(960, 600));
+        resultOf(service.init(c.stored));
+        EXPECT_TRUE(window.calls.contains(QStringLiteral("setBounds height=560,width=960")))
+            << window.calls.join(u'\n').toStdString();
+        EXPECT_TRUE(window.calls.contains(QStringLiteral("setMinimumSize height=560,width=960")));
+        EXPECT_TRUE(window.calls.contains(c.position));
+        drainIdle();
+    }
+}
+
+TEST(WindowPosition, FitsASizeToTheAreaAndKeepsAWindowInsideIt)
+{
+    const QRectF area(0, 0, 1200, 700);
+    const QSizeF minimum(1000, 680);
+    struct Case {
+        const char* name;
+        QPointF topLeft;
+        QSizeF size;
+        QSizeF fitted;
+        QPointF kept;
+    };
+    const Case cases[] = {
+        {"inside", {10, 20}, {1100, 680}, {1100, 680}, {10, 20}},
+        {"over the right and bottom edges", {800, 600}, {1100, 680}, {1100, 680}, {100, 20}},
+        {"above and left of the area", {-50, -30}, {1100, 680}, {1100, 680}, {0, 0}},
+        {"larger than the area", {300, 300}, {2560, 1600}, {1200, 700}, {0, 0}},
+        {"below the minimum", {0, 0}, {800, 600}, {1000, 680}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(common::fittedWindowSize(c.size, minimum, area.size()), c.fitted);
+        EXPECT_EQ(common::keptInArea(c.topLeft, c.fitted, area), c.kept);
+    }
+    // Only a screen smaller than the minimum takes the window below it.
+    EXPECT_EQ(common::fittedWindowSize({1280, 800}, minimum, {960, 560}), QSizeF(960, 560));
 }
 
 TEST(WindowService, SetsUpTheWindowWhenTheLinkHandlerCannotBeWritten)

@@ -11,6 +11,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "app/views/dashboard/dashboard_editor.h"
 #include "app/views/dashboard/dashboard_layout.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 namespace dashboard {
@@ -336,13 +338,11 @@ TEST_F(DashboardViewTest, ASidebarAndTheTextScaleShrinkTheRoom)
     // A 900-wide window with a 240 sidebar leaves 660 for the page.
     show({660, 900}, 1, 900, 240);
     EXPECT_EQ(density(), DashboardDensity::Standard);
-    EXPECT_FALSE(hasAction("Edit dashboard"));
     show({660, 700}, 1, 900, 240);
     EXPECT_EQ(density(), DashboardDensity::Compact);
 
     show({660, 900}, 1.5, 900, 240);
     EXPECT_EQ(density(), DashboardDensity::Mobile) << "660 / 1.5 is 440";
-    EXPECT_TRUE(hasAction("Edit dashboard"));
     EXPECT_EQ(found<DashboardDensityScope>()->scale(), 1.5);
 
     show({1280, 1700}, 2);
@@ -383,7 +383,7 @@ TEST_F(DashboardViewTest, TheNarrowListShowsTheStoredShownKindsInOrder)
     EXPECT_FALSE(showsText("VPN")) << "a kind only another platform shows";
 }
 
-TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
+TEST_F(DashboardViewTest, EditingHoldsAcrossResizesUntilDone)
 {
     show({600, 720});
     ASSERT_TRUE(pressAction("Edit dashboard"));
@@ -391,16 +391,59 @@ TEST_F(DashboardViewTest, EditingIsAModeOfTheNarrowLayoutOnly)
     EXPECT_FALSE(hasAction("Edit dashboard"));
 
     show({1000, 720});
-    EXPECT_TRUE(showsText("Dashboard")) << "widening leaves edit mode";
-    EXPECT_FALSE(showsText("Edit dashboard"));
+    EXPECT_TRUE(showsText("Edit dashboard")) << "widening keeps the editor";
+    EXPECT_NE(found<DashboardEditor>(), nullptr);
     show({600, 720});
-    EXPECT_TRUE(showsText("Dashboard"));
-    EXPECT_TRUE(hasAction("Edit dashboard")) << "narrowing again shows the plain list";
+    EXPECT_NE(found<DashboardEditor>(), nullptr);
 
-    ASSERT_TRUE(pressAction("Edit dashboard"));
     ASSERT_TRUE(pressAction("Done"));
     EXPECT_TRUE(showsText("Dashboard"));
     EXPECT_TRUE(hasAction("Edit dashboard"));
+    EXPECT_EQ(found<DashboardEditor>(), nullptr);
+}
+
+// The user's window: a 240 sidebar beside the page, at the 1000 × 680 minimum, on its own and
+// after a resize from 1600 wide, and at 1600 itself. Each pencil opens an editor whose cards can
+// be removed, and Done gives the grid back.
+TEST_F(DashboardViewTest, ThePencilOpensAWorkingEditorAtEveryWindowSize)
+{
+    struct Case {
+        const char* name;
+        std::optional<double> resizedFrom;
+        double window;
+        double height;
+    };
+    const Case cases[] = {
+        {"at the minimum", std::nullopt, 1000, 680},
+        {"at the minimum after a resize from 1600", 1600, 1000, 680},
+        {"1600 wide", std::nullopt, 1600, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        container.notifier(providers::appSettingProvider)
+            ->update([](models::AppSettingProps props) {
+                props.dashboardWidgets = models::platformDefaultDashboardWidgets();
+                return props;
+            });
+        if (c.resizedFrom)
+            show({*c.resizedFrom - 240, 1000}, 1, *c.resizedFrom, 240);
+        show({c.window - 240, c.height}, 1, c.window, 240);
+        ASSERT_NE(found<DesktopDashboard>(), nullptr);
+
+        ASSERT_TRUE(pressAction("Edit dashboard"));
+        EXPECT_TRUE(showsText("Edit dashboard"));
+        ASSERT_NE(found<DashboardEditor>(), nullptr);
+        ASSERT_TRUE(pressAction("Remove Network speed"));
+        view.advance(500ms);
+        const std::vector<DashboardWidget> stored =
+            container.read(providers::appSettingProvider).dashboardWidgets;
+        EXPECT_EQ(std::ranges::count(stored, DashboardWidget::NetworkSpeed), 0);
+        EXPECT_TRUE(showsText("Network speed")) << "offered to add back";
+
+        ASSERT_TRUE(pressAction("Done"));
+        EXPECT_NE(found<DesktopDashboard>(), nullptr);
+        EXPECT_TRUE(hasAction("Edit dashboard"));
+    }
 }
 
 TEST_F(DashboardViewTest, APageAtRestHoldsNoTimerAndSchedulesNoFrame)

@@ -1,11 +1,20 @@
 #include "app/views/network/network_list_view.h"
 
+#include "app/providers/helper_service_state_provider.h"
+#include "app/providers/runtime_holders.h"
 #include "tests/app/views/general/settings_page_stage.h"
 
 namespace views {
 namespace {
 
+using core::HelperServiceState;
 using models::InterfaceNameMode;
+using models::TunAuthorizationState;
+
+QCoro::Task<HelperServiceState> answered(HelperServiceState state)
+{
+    co_return state;
+}
 
 class NetworkListViewTest : public SettingsPageStage {
 protected:
@@ -66,6 +75,48 @@ TEST_F(NetworkListViewTest, TheInterfaceNameShowsOnlyForACustomModeAndIsStoredTr
     tap("gvisor");
     EXPECT_TRUE(saved().patchQueltConfig.tun.enable);
     EXPECT_EQ(saved().patchQueltConfig.tun.stack, models::TunStack::Gvisor);
+}
+
+// Beside the TUN switch the page says whether the helper service TUN needs is there, and asks
+// again when an authorization of TUN ends, as an installation does.
+TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthorization)
+{
+    EXPECT_FALSE(shows("Helper service")) << "nothing to show where no helper is asked";
+
+    HelperServiceState answer = HelperServiceState::NotInstalled;
+    int asked = 0;
+    reactive::Container withHelper(container, {providers::helperServiceStateFrom([&] {
+                                       ++asked;
+                                       return answered(answer);
+                                   })});
+    // The page of SetUp goes first, so that no state of it carries over to this container.
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    settle();
+    show(std::make_shared<NetworkListView>(withHelper, form::QuickEditorPage{}));
+    ASSERT_TRUE(shows("Helper service"));
+    EXPECT_TRUE(shows("Not installed; turning TUN on asks to install it"));
+    EXPECT_EQ(asked, 1);
+
+    const struct {
+        HelperServiceState state;
+        TunAuthorizationState authorization;
+        const char* text;
+    } answers[] = {
+        {HelperServiceState::Running, TunAuthorizationState::Authorized,
+         "Running for every user of this computer, also after Pelaxon quits"},
+        {HelperServiceState::NotReady, TunAuthorizationState::None, "Installed, but not answering"},
+        {HelperServiceState::Unusable, TunAuthorizationState::Unauthorized,
+         "Helper service unavailable; TUN mode cannot be enabled. Reinstall Pelaxon to restore "
+         "it."},
+    };
+    for (const auto& row : answers) {
+        SCOPED_TRACE(row.text);
+        answer = row.state;
+        container.notifier(providers::authorizedTunEnableProvider)->setState(row.authorization);
+        settle();
+        EXPECT_TRUE(shows(row.text));
+    }
+    EXPECT_EQ(asked, 4);
 }
 
 TEST_F(NetworkListViewTest, KeepAliveTakesOnlyNumbersInRangeAndResetsToItsDefault)

@@ -17,7 +17,8 @@ const reactive::Provider<std::optional<XbMode>> homeModeProvider{
 
 const reactive::Provider<HomeTakeover> homeTakeoverProvider{[](reactive::Ref& ref) {
     const XbTakeoverAdapter adapter = ref.watch(xbTakeoverAdapterProvider);
-    return HomeTakeover{adapter.systemProxyEnabled(ref), adapter.tunEnabled(ref)};
+    return HomeTakeover{adapter.systemProxyEnabled(ref), adapter.tunEnabled(ref),
+                        adapter.helperService(ref)};
 }};
 
 const reactive::Provider<XbIpStatus> homeIpStatusProvider{

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/core/helper_service_state.h"
 #include "app/xboard/shell/adapters/xb_current_line.h"
 #include "app/xboard/shell/adapters/xb_mode_adapter.h"
 #include "app/xboard/shell/adapters/xb_network_adapter.h"
@@ -14,6 +15,7 @@ namespace xbpanel {
 struct HomeTakeover {
     bool systemProxy = false;
     bool tun = false;
+    std::optional<core::HelperServiceState> helperService;
     bool operator==(const HomeTakeover&) const = default;
 };
 

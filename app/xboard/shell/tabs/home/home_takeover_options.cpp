@@ -1,5 +1,7 @@
 #include "app/xboard/shell/tabs/home/home_takeover_options.h"
 
+#include "app/l10n/app_localizations.h"
+#include "app/presentation/helper_service_text.h"
 #include "app/xboard/shell/adapters/xb_takeover_adapter.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
@@ -47,6 +49,26 @@ ComponentPtr takeoverRow(toolkit::BuildContext& context, const lumiq::GlyphPtr& 
                             std::make_shared<lumiq::Switch>(std::move(options))}));
 }
 
+// Under the TUN switch: whether the helper service it needs is installed and running, in the
+// catalogs' words; nothing until the state is known or where no catalog is in scope.
+std::optional<ComponentPtr> helperServiceLine(toolkit::BuildContext& context,
+                                              const HomeTakeover& takeover)
+{
+    const l10n::AppLocalizations* words = l10n::AppLocalizations::maybeOf(context);
+    if (!words || !takeover.helperService)
+        return std::nullopt;
+    const XbTokens& tokens = XbTokens::of(context);
+    const toolkit::TextStyle style = xbTextStyle(12, 400, tokens.textMuted);
+    // Lined up with the row's label, past the 34 wide badge and its 12 gap.
+    return std::make_shared<toolkit::Padding>(
+        toolkit::EdgeInsets{34 + 12, 0, 0, 8},
+        std::make_shared<toolkit::Text>(QString::fromStdString(words->helperService()) +
+                                            QStringLiteral(" · ") +
+                                            QString::fromStdString(presentation::helperServiceText(
+                                                *takeover.helperService, *words)),
+                                        style));
+}
+
 } // namespace
 
 ComponentPtr HomeTakeoverOptions::build(toolkit::BuildContext&) const
@@ -60,16 +82,17 @@ ComponentPtr HomeTakeoverOptions::build(toolkit::BuildContext&) const
             toolkit::FlexOptions column;
             column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
             column.mainAxisSize = toolkit::MainAxisSize::Min;
-            return toolkit::Flex::column(
-                {takeoverRow(
-                     context, homeShuffleGlyph(), QStringLiteral("系统代理"), takeover.systemProxy,
-                     [&container, adapter](bool on) { adapter.setSystemProxy(container, on); }),
-                 toolkit::DecoratedBox::colored(tokens.divider,
-                                                toolkit::ConstrainedBox::sized(std::nullopt, 1)),
-                 takeoverRow(context, homeLanGlyph(), QStringLiteral("虚拟网卡 (TUN)"),
-                             takeover.tun,
-                             [&container, adapter](bool on) { adapter.setTun(container, on); })},
-                column);
+            std::vector<ComponentPtr> rows{
+                takeoverRow(
+                    context, homeShuffleGlyph(), QStringLiteral("系统代理"), takeover.systemProxy,
+                    [&container, adapter](bool on) { adapter.setSystemProxy(container, on); }),
+                toolkit::DecoratedBox::colored(tokens.divider,
+                                               toolkit::ConstrainedBox::sized(std::nullopt, 1)),
+                takeoverRow(context, homeLanGlyph(), QStringLiteral("虚拟网卡 (TUN)"), takeover.tun,
+                            [&container, adapter](bool on) { adapter.setTun(container, on); })};
+            if (auto line = helperServiceLine(context, takeover))
+                rows.push_back(std::move(*line));
+            return toolkit::Flex::column(std::move(rows), column);
         });
 }
 

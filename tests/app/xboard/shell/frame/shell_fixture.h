@@ -9,6 +9,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preference_cache.h"
+#include "app/ui/localizations_scope.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -100,20 +101,23 @@ protected:
         m_size = size;
         container.notifier(providers::viewSizeProvider)
             ->setState(common::ViewSize{size.width(), size.height()});
-        view->setContent(std::make_shared<toolkit::Align>(
-            toolkit::ConstrainedBox::sized(
-                size.width(), size.height(),
-                std::make_shared<lumiq::ViewScope>(
-                    size, false, QSizeF(),
-                    std::make_shared<lumiq::Theme>(
-                        lumiq::testing::kitTheme(lumiq::Brightness::Light),
-                        std::make_shared<toolkit::ConstrainedBox>(
-                            toolkit::BoxConstraints{},
-                            std::make_shared<XbUiCompatibilityHost>(
-                                std::make_shared<toolkit::Navigator>(m_rootOptions,
-                                                                     m_rootNavigator.key())),
-                            m_root.key())))),
-            toolkit::Alignment::topLeft));
+        // The catalogs, as the application's root holds them.
+        view->setContent(std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"zh", {}, "CN"}, l10n::LocalizationsScope::Resources().add(m_catalogs),
+            std::make_shared<toolkit::Align>(
+                toolkit::ConstrainedBox::sized(
+                    size.width(), size.height(),
+                    std::make_shared<lumiq::ViewScope>(
+                        size, false, QSizeF(),
+                        std::make_shared<lumiq::Theme>(
+                            lumiq::testing::kitTheme(lumiq::Brightness::Light),
+                            std::make_shared<toolkit::ConstrainedBox>(
+                                toolkit::BoxConstraints{},
+                                std::make_shared<XbUiCompatibilityHost>(
+                                    std::make_shared<toolkit::Navigator>(m_rootOptions,
+                                                                         m_rootNavigator.key())),
+                                m_root.key())))),
+                toolkit::Alignment::topLeft)));
         settle();
     }
 
@@ -217,6 +221,9 @@ private:
     }
 
     QSizeF m_size;
+    // In whatever locale the test program's registry holds, as `words` are.
+    std::shared_ptr<const l10n::AppLocalizations> m_catalogs =
+        std::make_shared<const l10n::AppLocalizations>(test_support::messageRegistry());
     toolkit::NavigatorOptions m_rootOptions;
     toolkit::GlobalKey m_root;
     toolkit::GlobalKey m_rootNavigator;

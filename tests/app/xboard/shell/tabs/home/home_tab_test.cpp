@@ -5,6 +5,7 @@
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/derived_config.h"
+#include "app/providers/helper_service_state_provider.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/proxies_page_state.h"
@@ -641,6 +642,46 @@ XbDomainSubscription homeTestPlan()
     plan.usedBytes = 92LL * 1024 * 1024 * 1024;
     plan.expiredAt = homeTestNow().addDays(5);
     return plan;
+}
+
+QCoro::Task<core::HelperServiceState> helperAnswer(core::HelperServiceState state)
+{
+    co_return state;
+}
+
+class HomeHelperTest : public HomeTabTest {
+protected:
+    HomeHelperTest()
+        : HomeTabTest({providers::helperServiceStateFrom([this] {
+              ++asked;
+              return helperAnswer(answer);
+          })})
+    {}
+
+    core::HelperServiceState answer = core::HelperServiceState::NotInstalled;
+    int asked = 0;
+};
+
+// Under the TUN switch the Home tab says whether the helper service TUN needs is there, and asks
+// again once an authorization of TUN ends, as an installation does.
+TEST_F(HomeHelperTest, TheTunSwitchSaysWhetherTheHelperServiceIsInstalledAndRunning)
+{
+    const auto line = [this](const std::string& state) {
+        return QString::fromStdString(words.helperService()) + QStringLiteral(" · ") +
+               QString::fromStdString(state);
+    };
+    bootPanel();
+    showHome(kDesktop);
+    EXPECT_TRUE(shows(line(words.helperServiceNotInstalled())));
+    EXPECT_EQ(asked, 1);
+
+    answer = core::HelperServiceState::Running;
+    container.notifier(providers::authorizedTunEnableProvider)
+        ->setState(models::TunAuthorizationState::Authorized);
+    settle();
+    EXPECT_TRUE(shows(line(words.helperServiceRunning())));
+    EXPECT_FALSE(shows(line(words.helperServiceNotInstalled())));
+    EXPECT_EQ(asked, 2);
 }
 
 class HomePlanTest : public HomeTabTest {
