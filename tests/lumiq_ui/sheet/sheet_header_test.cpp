@@ -35,8 +35,8 @@ TEST(FloatingHeader, IsSolidOverItsUpperPartAndFadesOutBelow)
         EXPECT_EQ(gradient.stops.front(), 0.0);
         for (int i = 0; i <= 8; ++i)
             EXPECT_NEAR(gradient.stops[i + 1], row.solid + (1 - row.solid) * i / 8.0, 1e-12);
-        EXPECT_EQ(gradient.colors[0], color.withAlpha(0.9));
-        EXPECT_EQ(gradient.colors[1], color.withAlpha(0.9));
+        EXPECT_EQ(gradient.colors[0], color.withAlpha(1.0));
+        EXPECT_EQ(gradient.colors[1], color.withAlpha(1.0));
         EXPECT_EQ(gradient.colors.back().alpha(), 0);
         for (std::size_t i = 1; i < gradient.colors.size(); ++i)
             EXPECT_LE(gradient.colors[i].alpha(), gradient.colors[i - 1].alpha());
