@@ -26,14 +26,23 @@ toolkit::ComponentPtr stacked(std::vector<toolkit::ComponentPtr> children)
     return std::make_shared<Flex>(column, std::move(children));
 }
 
+std::vector<toolkit::ComponentPtr> trailedBy(std::vector<toolkit::ComponentPtr> children,
+                                             toolkit::ComponentPtr last)
+{
+    children.push_back(std::move(last));
+    return children;
+}
+
 } // namespace
 
 toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
 {
     using namespace toolkit;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    std::vector<ComponentPtr> column{std::make_shared<lumiq::ErrorBanner>(m_options.error)};
-    column.insert(column.end(), m_options.children.begin(), m_options.children.end());
+    // The banner follows the rows, as a desktop dialog's validation line sits at its foot:
+    // growing and shrinking there, it never moves the row under the pointer or the caret.
+    auto banner = std::make_shared<lumiq::ErrorBanner>(m_options.error);
+    std::vector<ComponentPtr> column = m_options.children;
     const double top = lumiq::toolbarExtentOf(context);
     const double bottom = lumiq::bottomClearanceOf(context) + kBottomSpace;
     ComponentPtr body;
@@ -44,12 +53,13 @@ toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
                 std::make_shared<SliverToBoxAdapter>(stacked(std::move(column)))),
             std::make_shared<SliverPadding>(EdgeInsets{kSideInset, 0, kSideInset, 0},
                                             m_options.sliver),
-            std::make_shared<SliverPadding>(
-                EdgeInsets{kSideInset, 0, kSideInset, bottom},
-                std::make_shared<SliverToBoxAdapter>(stacked(m_options.trailing)))};
+            std::make_shared<SliverPadding>(EdgeInsets{kSideInset, 0, kSideInset, bottom},
+                                            std::make_shared<SliverToBoxAdapter>(
+                                                stacked(trailedBy(m_options.trailing, banner))))};
         body = std::make_shared<CustomScrollView>(ScrollViewOptions{}, std::move(slivers));
     } else {
         column.insert(column.end(), m_options.trailing.begin(), m_options.trailing.end());
+        column.push_back(std::move(banner));
         body = std::make_shared<SingleChildScrollView>(
             ScrollableOptions{}, stacked(std::move(column)),
             EdgeInsets{kSideInset, top, kSideInset, bottom});
