@@ -4,6 +4,7 @@
 #include "app/widgets/records/record_table_layout.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/measure_text_width.h"
 #include "lumiq_ui/press_surface.h"
 #include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/surface_scope.h"
@@ -18,12 +19,24 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace widgets {
 namespace {
 
 constexpr double kHeaderCellPadding = 8;
 constexpr double kHeaderLineHeight = 16;
 constexpr double kSortArrowSize = 12;
+constexpr double kSortArrowSpacing = 2;
+
+toolkit::TextStyle headerStyle(toolkit::BuildContext& context)
+{
+    toolkit::TextStyle style =
+        lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
+    style.height = kHeaderLineHeight / style.effectiveFontSize();
+    return style;
+}
 
 lumiq::GlyphPtr sortArrowGlyph(SortDirection direction)
 {
@@ -62,7 +75,7 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
             sortArrowGlyph(*m_direction),
             lumiq::GlyphIconOptions{.fill = {}, .size = kSortArrowSize, .color = color}));
     toolkit::FlexOptions row;
-    row.spacing = 2;
+    row.spacing = kSortArrowSpacing;
     row.mainAxisAlignment =
         m_alignEnd ? toolkit::MainAxisAlignment::End : toolkit::MainAxisAlignment::Start;
     lumiq::PressSurfaceOptions press;
@@ -77,15 +90,27 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
                                            toolkit::Flex::row(std::move(line), row)));
 }
 
+double RecordTableHeader::titleExtent(toolkit::BuildContext& context, const QString& title)
+{
+    // Rounded up: a width a fraction short of the text still ends it in an ellipsis.
+    return std::ceil(lumiq::measureTextWidth(context, title, headerStyle(context))) +
+           2 * kHeaderCellPadding + kSortArrowSpacing + kSortArrowSize;
+}
+
+void RecordTableHeader::fitTitle(toolkit::BuildContext& context, TableColumn& spec)
+{
+    if (spec.width)
+        spec.width =
+            std::max(*spec.width, titleExtent(context, QString::fromStdString(spec.title)));
+}
+
 toolkit::ComponentPtr RecordTableHeader::build(toolkit::BuildContext& context) const
 {
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     const double height = heightAt(toolkit::MediaScope::textScaleOf(context));
     const lumiq::SurfaceLevel raised = lumiq::raisedSurfaceLevelOf(context);
 
-    toolkit::TextStyle style =
-        lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
-    style.height = kHeaderLineHeight / style.effectiveFontSize();
+    toolkit::TextStyle style = headerStyle(context);
     style.color = toolkit::Color(scheme.onSurfaceVariant);
 
     std::vector<toolkit::ComponentPtr> cells;
