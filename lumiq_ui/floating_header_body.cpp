@@ -9,7 +9,9 @@
 namespace lumiq {
 namespace {
 
-constexpr double kSheetHeaderSolidFraction = 0.5;
+// The tool bar is solid down to its bottom edge, so no row scrolled beneath shows through its
+// title; the scrim fades out over this much of the content below it.
+constexpr double kSheetHeaderFade = 10.0;
 
 } // namespace
 
@@ -21,8 +23,7 @@ toolkit::ComponentPtr FloatingHeaderBody::build(toolkit::BuildContext&) const
         std::make_shared<toolkit::ScrollConfiguration>(std::make_shared<ShowBarScrollBehavior>(),
                                                        m_body),
         std::make_shared<toolkit::Positioned>(
-            top,
-            std::make_shared<FloatingHeader>(m_color, kSheetHeaderSolidFraction, 0.0, m_toolBar))};
+            top, std::make_shared<FloatingHeader>(m_color, 1.0, kSheetHeaderFade, m_toolBar))};
     if (m_foot) {
         toolkit::Positioned::Edges bottom;
         bottom.left = bottom.bottom = bottom.right = 0.0;

@@ -64,11 +64,12 @@ toolkit::ComponentPtr ScaffoldBar::build(toolkit::BuildContext&) const
             toolkit::ComponentPtr built = options.builder ? options.builder(here) : nullptr;
             if (options.compact)
                 return built;
-            const double top = toolkit::MediaScope::paddingOf(here).top;
             const toolkit::Color color = options.color.value_or(
                 toolkit::Color(colorIn(SurfaceLevel::Page, colorSchemeOf(here))));
+            // Solid over the whole bar, the title included; only the overhang below it fades,
+            // so rows scrolled under the bar vanish beneath it instead of showing through.
             return std::make_shared<FloatingHeader>(
-                color, top / (kHeight + top), kHeaderOverhang,
+                color, 1.0, kHeaderOverhang,
                 std::make_shared<WindowControlsClearance>(std::move(built)));
         });
     std::vector<toolkit::ComponentPtr> layers{std::move(content)};

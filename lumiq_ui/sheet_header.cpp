@@ -25,7 +25,8 @@ constexpr double kHandleTopGap = 6.0;
 constexpr double kHandleWidth = 28.0;
 constexpr double kHandleThickness = 4.0;
 constexpr double kToolBarGap = 10.0;
-constexpr double kHeaderOpacity = 0.9;
+// Opaque, so that nothing scrolled under a header shows through its title.
+constexpr double kHeaderOpacity = 1.0;
 constexpr int kHeaderFadeSteps = 8;
 
 const toolkit::CubicBezier& headerFade()

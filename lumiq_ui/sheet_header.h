@@ -30,9 +30,9 @@ private:
     bool m_inBottomSheet;
 };
 
-// The background of a header floating over scrolling content: the colour at 90 % opacity over
-// the upper `solidFraction` of the header, fading out below it and over the `extension` under
-// the header's bottom edge.
+// The background of a header floating over scrolling content: the colour, opaque, over the
+// upper `solidFraction` of the header, fading out below it and over the `extension` under the
+// header's bottom edge.
 class FloatingHeader final : public toolkit::StatelessComponent {
 public:
     FloatingHeader(toolkit::Color color, double solidFraction, double extension,

@@ -8,6 +8,7 @@
 #include "lumiq_ui/icons/glyph.h"
 
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
@@ -32,11 +33,11 @@ toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
 {
     using namespace toolkit;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    std::vector<ComponentPtr> column{std::make_shared<lumiq::ErrorBanner>(m_options.error)};
-    column.insert(column.end(), m_options.children.begin(), m_options.children.end());
+    std::vector<ComponentPtr> column = m_options.children;
     const double top = lumiq::toolbarExtentOf(context);
-    const double bottom = lumiq::bottomClearanceOf(context) + kBottomSpace;
-    ComponentPtr body;
+    const double clearance = lumiq::bottomClearanceOf(context);
+    const double bottom = clearance + kBottomSpace;
+    ComponentPtr scrolled;
     if (m_options.sliver) {
         std::vector<ComponentPtr> slivers{
             std::make_shared<SliverPadding>(
@@ -47,13 +48,26 @@ toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
             std::make_shared<SliverPadding>(
                 EdgeInsets{kSideInset, 0, kSideInset, bottom},
                 std::make_shared<SliverToBoxAdapter>(stacked(m_options.trailing)))};
-        body = std::make_shared<CustomScrollView>(ScrollViewOptions{}, std::move(slivers));
+        scrolled = std::make_shared<CustomScrollView>(ScrollViewOptions{}, std::move(slivers));
     } else {
         column.insert(column.end(), m_options.trailing.begin(), m_options.trailing.end());
-        body = std::make_shared<SingleChildScrollView>(
+        scrolled = std::make_shared<SingleChildScrollView>(
             ScrollableOptions{}, stacked(std::move(column)),
             EdgeInsets{kSideInset, top, kSideInset, bottom});
     }
+    // The banner stands under the rows, outside what scrolls: right below a short form, at the
+    // foot of a long one, where it stays in sight. Opening or closing, it moves the lower edge
+    // of the rows' view and never a row, so the row under the pointer and the caret stay put.
+    FlexOptions frame;
+    frame.direction = Axis::Vertical;
+    frame.mainAxisSize = MainAxisSize::Min;
+    frame.crossAxisAlignment = CrossAxisAlignment::Stretch;
+    auto body = std::make_shared<Flex>(
+        frame, std::vector<ComponentPtr>{
+                   std::make_shared<Flexible>(std::move(scrolled)),
+                   std::make_shared<Padding>(
+                       EdgeInsets{kSideInset, 0, kSideInset, m_options.error ? clearance : 0.0},
+                       std::make_shared<lumiq::ErrorBanner>(m_options.error))});
     // A busy confirm button keeps its action away, so a press cannot submit twice.
     lumiq::SharedCallback submit;
     if (!m_options.loading && m_options.onSubmit)

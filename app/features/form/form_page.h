@@ -18,7 +18,7 @@ struct FormPageOptions {
     // The confirm button's tooltip; none: "Save".
     std::optional<QString> submitLabel = {};
     std::vector<lumiq::IconButtonData> actions = {};
-    // Shown in the banner above the sections.
+    // Shown in the banner below the sections.
     std::optional<QString> error = {};
     // The confirm button shows progress and takes no presses.
     bool loading = false;
@@ -30,7 +30,7 @@ struct FormPageOptions {
 };
 
 // The root of an editing form in a page, a sheet page or a form sheet: the frame with the
-// title, the actions and the confirm button, over the error banner and the form's sections.
+// title, the actions and the confirm button, over the form's sections and the error banner.
 class FormPage final : public toolkit::StatelessComponent {
 public:
     explicit FormPage(FormPageOptions options, toolkit::Key key = {})

@@ -4,6 +4,7 @@
 #include "app/widgets/records/record_table_layout.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/measure_text_width.h"
 #include "lumiq_ui/press_surface.h"
 #include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/surface_scope.h"
@@ -11,12 +12,18 @@
 #include "lumiq_ui/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
+#include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/overflow_box.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace widgets {
 namespace {
@@ -24,6 +31,53 @@ namespace {
 constexpr double kHeaderCellPadding = 8;
 constexpr double kHeaderLineHeight = 16;
 constexpr double kSortArrowSize = 12;
+constexpr double kSortArrowSpacing = 2;
+constexpr double kSortedEndPadding = 2;
+constexpr double kMostTitleShrink = 0.75;
+
+toolkit::TextStyle headerStyle(toolkit::BuildContext& context)
+{
+    toolkit::TextStyle style =
+        lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
+    style.height = kHeaderLineHeight / style.effectiveFontSize();
+    return style;
+}
+
+// A title a little too long for its cell, as beside a sort arrow, is drawn smaller, down to
+// three quarters of its size; a longer one ends in an ellipsis. Widening the column instead
+// would push a table that just fits its page into scrolling sideways.
+toolkit::ComponentPtr fittedLabel(toolkit::BuildContext& context, const QString& label,
+                                  toolkit::Color color)
+{
+    const double natural = std::ceil(lumiq::measureTextWidth(context, label, headerStyle(context)));
+    const double lineHeight = kHeaderLineHeight * toolkit::MediaScope::textScaleOf(context);
+    return std::make_shared<toolkit::LayoutBuilder>(
+        [label, color, natural,
+         lineHeight](toolkit::BuildContext&,
+                     const toolkit::BoxConstraints& constraints) -> toolkit::ComponentPtr {
+            const double available = constraints.maxWidth;
+            toolkit::TextStyle style;
+            style.color = color;
+            toolkit::TextOptions oneLine;
+            oneLine.maxLines = 1;
+            oneLine.softWrap = false;
+            oneLine.overflow = natural * kMostTitleShrink > available
+                                   ? toolkit::TextOverflow::Ellipsis
+                                   : toolkit::TextOverflow::Visible;
+            auto text = std::make_shared<toolkit::Text>(label, style, oneLine);
+            if (natural <= available || natural * kMostTitleShrink > available)
+                return text;
+            const double scale = available / natural;
+            QTransform shrink;
+            shrink.scale(scale, scale);
+            return toolkit::ConstrainedBox::sized(
+                available, lineHeight,
+                std::make_shared<toolkit::OverflowBox>(
+                    std::make_shared<toolkit::Transform>(shrink, std::move(text),
+                                                         toolkit::Alignment::centerLeft),
+                    toolkit::Alignment::centerLeft));
+        });
+}
 
 lumiq::GlyphPtr sortArrowGlyph(SortDirection direction)
 {
@@ -49,20 +103,14 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
 {
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     const toolkit::Color color(m_direction ? scheme.onSurface : scheme.onSurfaceVariant);
-    toolkit::TextStyle labelStyle;
-    labelStyle.color = color;
-    toolkit::TextOptions oneLine;
-    oneLine.maxLines = 1;
-    oneLine.overflow = toolkit::TextOverflow::Ellipsis;
-    oneLine.softWrap = false;
-    std::vector<toolkit::ComponentPtr> line{std::make_shared<toolkit::Flexible>(
-        std::make_shared<toolkit::Text>(m_label, labelStyle, oneLine))};
+    std::vector<toolkit::ComponentPtr> line{
+        std::make_shared<toolkit::Flexible>(fittedLabel(context, m_label, color))};
     if (m_direction)
         line.push_back(std::make_shared<lumiq::GlyphIcon>(
             sortArrowGlyph(*m_direction),
             lumiq::GlyphIconOptions{.fill = {}, .size = kSortArrowSize, .color = color}));
     toolkit::FlexOptions row;
-    row.spacing = 2;
+    row.spacing = kSortArrowSpacing;
     row.mainAxisAlignment =
         m_alignEnd ? toolkit::MainAxisAlignment::End : toolkit::MainAxisAlignment::Start;
     lumiq::PressSurfaceOptions press;
@@ -71,10 +119,29 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
     press.pressLook = lumiq::PressLook::Ink;
     press.onPressed = m_onTap;
     press.tightChild = true;
+    // The arrow stands in most of the padding on its side, so a sorted title keeps its room.
+    const double arrowSide = m_direction ? kSortedEndPadding : kHeaderCellPadding;
+    const bool rightToLeft =
+        toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft;
     return std::make_shared<lumiq::PressSurface>(
-        press,
-        std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kHeaderCellPadding, 0),
-                                           toolkit::Flex::row(std::move(line), row)));
+        press, std::make_shared<toolkit::Padding>(
+                   toolkit::EdgeInsets{rightToLeft ? arrowSide : kHeaderCellPadding, 0,
+                                       rightToLeft ? kHeaderCellPadding : arrowSide, 0},
+                   toolkit::Flex::row(std::move(line), row)));
+}
+
+double RecordTableHeader::titleExtent(toolkit::BuildContext& context, const QString& title)
+{
+    // Rounded up: a width a fraction short of the text still ends it in an ellipsis.
+    return std::ceil(lumiq::measureTextWidth(context, title, headerStyle(context))) +
+           2 * kHeaderCellPadding + kSortArrowSpacing + kSortArrowSize;
+}
+
+void RecordTableHeader::fitTitle(toolkit::BuildContext& context, TableColumn& spec)
+{
+    if (spec.width)
+        spec.width =
+            std::max(*spec.width, titleExtent(context, QString::fromStdString(spec.title)));
 }
 
 toolkit::ComponentPtr RecordTableHeader::build(toolkit::BuildContext& context) const
@@ -83,9 +150,7 @@ toolkit::ComponentPtr RecordTableHeader::build(toolkit::BuildContext& context) c
     const double height = heightAt(toolkit::MediaScope::textScaleOf(context));
     const lumiq::SurfaceLevel raised = lumiq::raisedSurfaceLevelOf(context);
 
-    toolkit::TextStyle style =
-        lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption1, context, true);
-    style.height = kHeaderLineHeight / style.effectiveFontSize();
+    toolkit::TextStyle style = headerStyle(context);
     style.color = toolkit::Color(scheme.onSurfaceVariant);
 
     std::vector<toolkit::ComponentPtr> cells;

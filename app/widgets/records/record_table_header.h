@@ -57,6 +57,12 @@ public:
 
     // Sixteen pixels of text at the text scale plus 16 of padding.
     [[nodiscard]] static double heightAt(double textScale) { return 16 * textScale + 16; }
+    // The width a cell needs to show the whole title with the sort arrow beside it, in the
+    // header's text style at the context.
+    [[nodiscard]] static double titleExtent(toolkit::BuildContext& context, const QString& title);
+    // Widens a fixed-width column to its title's extent, so that no header reads "Downlo…"
+    // however wide the table; flexible columns give up what the fixed ones take.
+    static void fitTitle(toolkit::BuildContext& context, TableColumn& spec);
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 

@@ -189,9 +189,9 @@ TEST_F(Bars, TheFloatingHeaderIsSolidAboveItsFadeAndClearBelowItsOverhang)
         toolkit::Alignment::topLeft, toolkit::StackFit::Expand));
     const QImage image = view.render();
     const auto shade = [&image](int y) { return qRed(image.pixel(200, y)); };
-    // 90 % black over white down to y = 50, then fading to nothing at 116.
-    EXPECT_NEAR(shade(10), 26, 2);
-    EXPECT_NEAR(shade(49), 26, 2);
+    // Black over white down to y = 50, then fading to nothing at 116.
+    EXPECT_EQ(shade(10), 0);
+    EXPECT_EQ(shade(49), 0);
     EXPECT_GT(shade(80), shade(55));
     EXPECT_GE(shade(115), 250);
     EXPECT_EQ(shade(120), 255);

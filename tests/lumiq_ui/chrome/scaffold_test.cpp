@@ -3,6 +3,7 @@
 #include "lumiq_ui/inherited.h"
 #include "lumiq_ui/scaffold.h"
 #include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/surface_level.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 #include "tests/support/build_probe.h"
@@ -10,6 +11,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
@@ -202,6 +204,43 @@ TEST(ScaffoldFocus, ScrollsAKeyboardFocusedItemOutFromUnderTheBar)
         view.pump();
         view.pump();
         EXPECT_EQ(controller.position().pixels(), row.offset);
+    }
+}
+
+TEST(ScaffoldBarBackground, RowsScrolledUnderTheBarDoNotShowThroughItsTitle)
+{
+    struct Case {
+        const char* name;
+        Brightness brightness;
+    };
+    const Case cases[] = {{"light", Brightness::Light}, {"dark", Brightness::Dark}};
+    const toolkit::Color rowInk(0xFFFF0000);
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        toolkit::HeadlessView view({400, 800});
+        std::vector<toolkit::ComponentPtr> rows;
+        for (int i = 0; i < 40; ++i)
+            rows.push_back(
+                toolkit::DecoratedBox::colored(rowInk, toolkit::ConstrainedBox::sized(400, 50)));
+        view.setContent(testing::inWindow(
+            view,
+            std::make_shared<LumiqScaffold>(ScaffoldOptions{
+                .appBar = barOf(),
+                .body = std::make_shared<toolkit::SingleChildScrollView>(
+                    toolkit::ScrollableOptions{}, toolkit::Flex::column(std::move(rows)))}),
+            false, row.brightness));
+        view.pump();
+        view.wheel({200, 400}, {0, -240});
+        view.pump();
+        const QImage image = view.render();
+        const double dpr = image.devicePixelRatio();
+        const QColor page(
+            colorIn(SurfaceLevel::Page, testing::kitTheme(row.brightness)->colorScheme()));
+        // Right of the title, over its whole height: the page's colour, not the rows'.
+        for (const double y : {2.0, 36.0, 70.0})
+            EXPECT_EQ(image.pixelColor(QPoint(int(300 * dpr), int(y * dpr))), page) << y;
+        // Below the bar's overhang the rows show again.
+        EXPECT_EQ(image.pixelColor(QPoint(int(300 * dpr), int(100 * dpr))), QColor(rowInk.argb()));
     }
 }
 

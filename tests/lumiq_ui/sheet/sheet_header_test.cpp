@@ -1,10 +1,16 @@
+#include "lumiq_ui/floating_header_body.h"
 #include "lumiq_ui/sheet/sheet_model.h"
 #include "lumiq_ui/sheet_header.h"
 #include "lumiq_ui/snap_sheet.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 
+#include "toolkit/host/headless_view.h"
+#include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/single_child_scroll_view.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +41,40 @@ TEST(FloatingHeader, IsSolidOverItsUpperPartAndFadesOutBelow)
         EXPECT_EQ(gradient.stops.front(), 0.0);
         for (int i = 0; i <= 8; ++i)
             EXPECT_NEAR(gradient.stops[i + 1], row.solid + (1 - row.solid) * i / 8.0, 1e-12);
-        EXPECT_EQ(gradient.colors[0], color.withAlpha(0.9));
-        EXPECT_EQ(gradient.colors[1], color.withAlpha(0.9));
+        EXPECT_EQ(gradient.colors[0], color.withAlpha(1.0));
+        EXPECT_EQ(gradient.colors[1], color.withAlpha(1.0));
         EXPECT_EQ(gradient.colors.back().alpha(), 0);
         for (std::size_t i = 1; i < gradient.colors.size(); ++i)
             EXPECT_LE(gradient.colors[i].alpha(), gradient.colors[i - 1].alpha());
     }
+}
+
+TEST(FloatingHeaderBody, RowsScrolledUnderTheSheetsToolBarDoNotShowThroughIt)
+{
+    const toolkit::Color sheet(0xFF204060);
+    const toolkit::Color rowInk(0xFFFF0000);
+    toolkit::HeadlessView view({400, 600});
+    std::vector<toolkit::ComponentPtr> rows;
+    for (int i = 0; i < 40; ++i)
+        rows.push_back(
+            toolkit::DecoratedBox::colored(rowInk, toolkit::ConstrainedBox::sized(400, 50)));
+    // A sheet's tool bar: the handle's 10, the compact bar's 48 and a gap of 10.
+    view.setContent(std::make_shared<FloatingHeaderBody>(
+        sheet, toolkit::ConstrainedBox::sized(400, 68),
+        std::make_shared<toolkit::SingleChildScrollView>(toolkit::ScrollableOptions{},
+                                                         toolkit::Flex::column(std::move(rows)))));
+    view.pump();
+    view.wheel({200, 300}, {0, -240});
+    view.pump();
+    const QImage image = view.render();
+    const double dpr = image.devicePixelRatio();
+    const auto at = [&](double y) {
+        return image.pixelColor(QPoint(int(200 * dpr), int(y * dpr)));
+    };
+    // The bar's whole height, its title's lower half and the gap under it included.
+    for (const double y : {2.0, 34.0, 50.0, 66.0})
+        EXPECT_EQ(at(y), QColor(sheet.argb())) << y;
+    EXPECT_EQ(at(120), QColor(rowInk.argb()));
 }
 
 TEST(SheetOverhangLift, HoldsItsChildInPlaceWhileTheSheetIsDraggedBelowItsFirstDetent)

@@ -103,8 +103,10 @@ private:
         // The header's strip and the rows sit half the record inset in from either side.
         auto laidOut = std::make_shared<widgets::RecordTable<Record>>();
         laidOut->columns = table.columns()(width);
-        for (const auto& column : laidOut->columns)
+        for (auto& column : laidOut->columns) {
+            widgets::RecordTableHeader::fitTitle(context, column.spec);
             laidOut->specs.push_back(column.spec);
+        }
         laidOut->widths = widgets::resolveColumnWidths(laidOut->specs, m_widths->columnWidths(),
                                                        width - widgets::kTableHorizontalInset);
         laidOut->rowHeight = table.rowHeight();

@@ -17,14 +17,17 @@ toolkit::ComponentPtr XbContentHeader::build(toolkit::BuildContext& context) con
     toolkit::TextOptions oneLine;
     oneLine.maxLines = 1;
     oneLine.overflow = toolkit::TextOverflow::Ellipsis;
-    std::vector<toolkit::ComponentPtr> row{
+    std::vector<toolkit::ComponentPtr> lead{
         std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
             m_options.title, xbTextStyle(20, 700, tokens.text), oneLine))};
     if (m_options.notice) {
-        row.push_back(toolkit::ConstrainedBox::sized(10, std::nullopt));
-        row.push_back(m_options.notice);
+        lead.push_back(toolkit::ConstrainedBox::sized(10, std::nullopt));
+        lead.push_back(m_options.notice);
     }
-    row.push_back(toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0)));
+    // The title and its notice share the room left of the trailing view, which the title does
+    // not use up; the trailing view keeps the row's end however short the title.
+    std::vector<toolkit::ComponentPtr> row{
+        toolkit::Flexible::expanded(toolkit::Flex::row(std::move(lead)))};
     if (m_options.trailing)
         row.push_back(m_options.trailing);
     toolkit::ComponentPtr content = toolkit::Flex::row(std::move(row));

@@ -98,31 +98,46 @@ TEST(FormPage, ABusyConfirmButtonShowsProgressAndIgnoresPresses)
     }
 }
 
-TEST(FormPage, AnErrorGrowsTheBannerOverItsDurationAndTheRowsBelowFollow)
+TEST(FormPage, AnErrorBannerGrowsUnderTheRowsWithoutMovingThemAndStaysInSight)
 {
-    std::optional<QString> error;
-    FormStage stage([&] { return page({section({std::make_shared<FormRow>("Name")})}, error); });
-    const double restingTop = stage.textBox("Name")->top();
+    struct Case {
+        const char* name;
+        int rows;
+    };
+    const Case cases[] = {{"short form", 1}, {"form longer than the window", 40}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::optional<QString> error;
+        std::vector<ComponentPtr> rows;
+        for (int at = 0; at < row.rows; ++at)
+            rows.push_back(std::make_shared<FormRow>(QString("Row %1").arg(at)));
+        FormStage stage([&] { return page({section(rows)}, error); });
+        const double restingTop = stage.textBox("Row 0")->top();
+        const auto bannerHeight = [&stage] {
+            toolkit::Element* banner = stage.find<lumiq::ErrorBanner>();
+            return banner ? FormStage::boxOf(*banner).height() : -1.0;
+        };
 
-    error = "The name is empty";
-    stage.rebuild();
-    stage.advance(std::chrono::milliseconds(150));
-    const double halfway = stage.textBox("Name")->top();
-    // The change shows from the next frame on; a frame later the growth is done.
-    stage.advance(std::chrono::milliseconds(190));
-    const double grown = stage.textBox("Name")->top();
-    stage.settle();
-    EXPECT_GT(halfway, restingTop);
-    EXPECT_LT(halfway, grown);
-    EXPECT_DOUBLE_EQ(stage.textBox("Name")->top(), grown);
-    EXPECT_LT(stage.textBox("The name is empty")->bottom(), grown);
+        error = "The name is empty";
+        stage.rebuild();
+        stage.advance(std::chrono::milliseconds(150));
+        const double halfway = bannerHeight();
+        EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
+        stage.settle();
+        EXPECT_GT(halfway, 0);
+        EXPECT_LT(halfway, bannerHeight());
+        EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
+        const QRectF message = *stage.textBox("The name is empty");
+        EXPECT_GT(message.top(), stage.textBox("Row 0")->bottom());
+        EXPECT_LE(message.bottom(), testing::kFormStageSize.height());
 
-    error.reset();
-    stage.rebuild();
-    stage.settle();
-    EXPECT_DOUBLE_EQ(stage.textBox("Name")->top(), restingTop);
-    // At rest the page waits on nothing.
-    EXPECT_TRUE(stage.view.isIdle());
+        error.reset();
+        stage.rebuild();
+        stage.settle();
+        EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
+        // At rest the page waits on nothing.
+        EXPECT_TRUE(stage.view.isIdle());
+    }
 }
 
 TEST(FormRowSecretTextField, StartsHiddenAndOnePressShowsTheText)

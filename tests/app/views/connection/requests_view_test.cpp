@@ -1,5 +1,7 @@
 #include "tests/app/views/connection/requests_page_fixture.h"
 
+#include "toolkit/rendering/render_paragraph.h"
+
 namespace connection {
 namespace {
 
@@ -99,6 +101,60 @@ TEST_F(RequestsViewTest, TheTableColumnsFollowTheWidth)
             EXPECT_TRUE(shows(title)) << title.toStdString();
         for (const QString& title : c.absent)
             EXPECT_FALSE(shows(title)) << title.toStdString();
+    }
+}
+
+TEST_F(RequestsViewTest, AtSixteenHundredEveryHeaderTitleShowsWholeBesideItsSortArrow)
+{
+    // The header's texts in the row of "Exit" that end in an ellipsis.
+    const auto cutHeaderTexts = [this] {
+        std::vector<std::string> cut;
+        const std::optional<test_support::ShownText> exit = find("Exit");
+        if (!exit)
+            return std::vector<std::string>{"no header"};
+        const double middle = exit->bounds.center().y();
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
+                const QRectF bounds =
+                    paragraph->transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph->size()));
+                if (bounds.top() < middle && bounds.bottom() > middle &&
+                    paragraph->painter().didExceedMaxLines())
+                    cut.push_back(paragraph->text().toPlainText().toStdString());
+            }
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        return cut;
+    };
+    container.notifier(providers::coreStatusProvider)->setState(models::CoreStatus::Connected);
+    models::TrackerInfo request;
+    request.id = "r";
+    request.metadata.host = "held.example";
+    container.notifier(providers::requestsProvider)
+        ->add(std::make_shared<const models::TrackerInfo>(request));
+    size = {1600, 720};
+    for (const models::RequestFeed feed :
+         {models::RequestFeed::Recent, models::RequestFeed::Live}) {
+        SCOPED_TRACE(feed == models::RequestFeed::Live ? "live" : "recent");
+        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+        show(feed);
+        waitFor([&] {
+            return shows(feed == models::RequestFeed::Live ? "video.example.com:443"
+                                                           : "held.example");
+        });
+        EXPECT_EQ(cutHeaderTexts(), std::vector<std::string>());
+        const auto headerRow = [this] {
+            const std::optional<test_support::ShownText> exit = find("Exit");
+            return exit ? QRectF(0, exit->bounds.top(), size.width(), exit->bounds.height())
+                        : QRectF();
+        };
+        const QStringList titles = textsIn(headerRow());
+        ASSERT_TRUE(titles.contains("Download"));
+        for (const QString& title : titles) {
+            SCOPED_TRACE(title.toStdString());
+            tapText(title, headerRow());
+            EXPECT_EQ(cutHeaderTexts(), std::vector<std::string>());
+        }
     }
 }
 

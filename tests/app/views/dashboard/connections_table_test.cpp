@@ -87,6 +87,23 @@ protected:
         visit(view.root().renderView());
         return found ? std::optional(found->center()) : std::nullopt;
     }
+    // The header's texts that end in an ellipsis.
+    [[nodiscard]] std::vector<std::string> cutHeaderTexts()
+    {
+        std::vector<std::string> cut;
+        const QRectF header(0, 70, cardWidth.value(), 40);
+        std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
+            if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at)) {
+                const QRectF bounds =
+                    paragraph->transformTo(nullptr).mapRect(QRectF(QPointF(), paragraph->size()));
+                if (header.contains(bounds.center()) && paragraph->painter().didExceedMaxLines())
+                    cut.push_back(paragraph->text().toPlainText().toStdString());
+            }
+            at.visitChildren(visit);
+        };
+        visit(view.root().renderView());
+        return cut;
+    }
     [[nodiscard]] const widgets::ColumnWidthMap* storedWidths(const std::string& table)
     {
         m_settings = container.read(providers::appSettingProvider);
@@ -132,6 +149,22 @@ TEST_F(ConnectionsTableTest, StoppedShowsNoDataThenTheConnectionsFillWithinASeco
     EXPECT_TRUE(shows("TCP 4"));
     EXPECT_TRUE(shows("UDP 1"));
     EXPECT_EQ(calls(core::CoreMethod::ConnectionCount), 0) << "the list is counted, not asked";
+}
+
+TEST_F(ConnectionsTableTest, EveryHeaderTitleShowsWholeBesideItsSortArrow)
+{
+    connect();
+    showCard(1600);
+    waitFor([&] { return findStarting("video.example.com").has_value(); });
+    const QStringList titles = headerTexts();
+    ASSERT_TRUE(titles.contains("Download"));
+    EXPECT_EQ(cutHeaderTexts(), std::vector<std::string>());
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        tapText(title);
+        step(100ms);
+        EXPECT_EQ(cutHeaderTexts(), std::vector<std::string>());
+    }
 }
 
 TEST_F(ConnectionsTableTest, ChipsNeedTheConnectionsFeedAndRoomInTheSelectorRow)

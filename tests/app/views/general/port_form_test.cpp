@@ -82,6 +82,25 @@ TEST_F(PortFormTest, OnlyTheMixedPortRefusesZeroAndEqualPortsBothShowTheConflict
     EXPECT_EQ(fields()[1]->text().toPlainText(), "12345");
 }
 
+TEST_F(PortFormTest, TheBannerOfATypedMistakeLeavesTheRowsWhereThePointerIs)
+{
+    open();
+    const auto placeOf = [this](std::size_t at) {
+        toolkit::RenderEditable& field = *fields().at(at);
+        return field.transformTo(nullptr).mapRect(QRectF(QPointF(), field.size()));
+    };
+    const QRectF hovered = placeOf(1);
+    const QRectF reset = placeOf(4);
+    view.hover(hovered.center());
+    fill({"0"});
+    ASSERT_EQ(banner(), "Mixed port must be between 1024 and 49151");
+    EXPECT_EQ(placeOf(1), hovered);
+    EXPECT_EQ(placeOf(4), reset);
+    fill({"7890"});
+    ASSERT_EQ(banner(), "");
+    EXPECT_EQ(placeOf(1), hovered);
+}
+
 TEST_F(PortFormTest, TheRangeEndsAreKeptLeadingZerosDroppedAndAllFiveStoredAtOnce)
 {
     const struct {

@@ -273,15 +273,30 @@ private:
                              xbBrandColor(context()));
     }
 
+    // The wide layout keeps its header over an empty state too, so the refresh stays where the
+    // list had it instead of jumping to the narrow header's end.
     ComponentPtr blocked(ComponentPtr state)
     {
-        toolkit::FlexOptions column;
-        column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        return toolkit::Flex::column(
-            {header(std::nullopt),
-             toolkit::Flexible::expanded(
-                 std::make_shared<XbTabRefreshIndicator>(refreshOperation(), std::move(state)))},
-            column);
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [this, state](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                toolkit::FlexOptions column;
+                column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+                return toolkit::Flex::column(
+                    {constraints.maxWidth >= NodesTab::kWideFrom ? wideHeader(constraints.maxWidth)
+                                                                 : header(std::nullopt),
+                     toolkit::Flexible::expanded(
+                         std::make_shared<XbTabRefreshIndicator>(refreshOperation(), state))},
+                    column);
+            });
+    }
+
+    ComponentPtr wideHeader(double width)
+    {
+        return std::make_shared<XbContentHeader>(XbContentHeaderOptions{
+            .title = QStringLiteral("选择线路"),
+            .trailing = std::make_shared<XbNodesRefreshAction>(
+                refreshTap(), m_refreshing, remaining(), XbRefreshActionForm::TextButton),
+            .maxWidth = contentWidthFor(width)});
     }
 
     ComponentPtr header(std::optional<XbGroupSummary> group)
@@ -389,11 +404,7 @@ private:
         toolkit::FlexOptions row;
         row.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         return toolkit::Flex::column(
-            {std::make_shared<XbContentHeader>(XbContentHeaderOptions{
-                 .title = QStringLiteral("选择线路"),
-                 .trailing = std::make_shared<XbNodesRefreshAction>(
-                     refreshTap(), m_refreshing, remaining(), XbRefreshActionForm::TextButton),
-                 .maxWidth = limit}),
+            {wideHeader(width),
              toolkit::Flexible::expanded(std::make_shared<toolkit::Align>(
                  std::make_shared<toolkit::ConstrainedBox>(
                      toolkit::BoxConstraints{0, limit, 0, toolkit::kInfinity},

@@ -577,6 +577,26 @@ TEST_F(NodesTabTest, ARefreshHoldsTheNextForAMinuteAndCountsDown)
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
 
+TEST_F(NodesTabTest, TheRefreshKeepsItsPlaceInTheHeaderWhenTheListEmpties)
+{
+    ASSERT_TRUE(signIn());
+    showNodes({1600, 900});
+    const auto listed = shown(QStringLiteral("刷新节点"));
+    ASSERT_TRUE(listed);
+    // At the end of the header, over the end of the groups' latency test below it.
+    const auto groupTest = shown(QStringLiteral("测延迟"));
+    ASSERT_TRUE(groupTest);
+    EXPECT_NEAR(listed->bounds.right(), groupTest->bounds.right(), 24);
+    ASSERT_FALSE(shown(QStringLiteral("当前套餐流量已用尽")));
+    container.notifier(subscriptionSyncStatusProvider)
+        ->record(XbSyncOutcome::TrafficExhausted, auth()->sessionRevision());
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("当前套餐流量已用尽")));
+    const auto emptied = shown(QStringLiteral("刷新节点"));
+    ASSERT_TRUE(emptied);
+    EXPECT_EQ(emptied->bounds, listed->bounds);
+}
+
 TEST_F(NodesTabTest, AnExpiredOutcomeIsToldAndRecordedForTheSignIn)
 {
     serveSubscription(xboard::testing::Script::json({{"code", "40304"}}, 403));
