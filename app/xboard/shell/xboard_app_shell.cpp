@@ -5,6 +5,8 @@
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/update_offer_memory.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/adapters/xb_connect_adapter.h"
 #include "app/xboard/shell/adapters/xb_container_connect_port.h"
@@ -345,6 +347,10 @@ private:
             const std::optional<xboard::AppUpdateModel> update =
                 container().read(availableUpdateProvider);
             if (isMounted() && routeIsCurrent() && update) {
+                UpdateOfferMemory memory(container().read(panelPreferencesProvider));
+                if (!memory.shouldOffer(*update))
+                    return;
+                memory.remember(*update);
                 showXbUpdateDialog(context(), container(), *update);
                 return;
             }

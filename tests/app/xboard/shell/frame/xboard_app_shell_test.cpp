@@ -1,6 +1,7 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/update_offer_memory.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/widgets/xb_account_chip.h"
 #include "app/xboard/shell/widgets/xb_bottom_bar.h"
@@ -358,6 +359,35 @@ TEST_F(XboardAppShellTest, AnUpdateIsOfferedOnceAndOnlyWhileTheShellIsOnTop)
     container.notifier(availableUpdateProvider)->set(update);
     ASSERT_TRUE(tapText(QStringLiteral("节点")));
     EXPECT_TRUE(all<XbUpdateDialog>().empty());
+}
+
+TEST_F(XboardAppShellTest, AVersionIsOfferedAtOneStartOnlyUnlessItIsForced)
+{
+    xboard::AppUpdateModel update;
+    update.versionCode = 2;
+    update.versionName = "2.0.0";
+    container.notifier(availableUpdateProvider)->set(update);
+    struct Case {
+        const char* name;
+        const char* version;
+        bool force;
+        bool offered;
+    };
+    for (const Case c :
+         {Case{"first start", "2.0.0", false, true},
+          Case{"next start, same version", "2.0.0", false, false},
+          Case{"a newer version", "2.1.0", false, true}, Case{"forced", "2.1.0", true, true}}) {
+        SCOPED_TRACE(c.name);
+        update.versionName = c.version;
+        update.force = c.force;
+        container.notifier(availableUpdateProvider)->set(update);
+        showCounted(kDesktop);
+        EXPECT_EQ(all<XbUpdateDialog>().size(), c.offered ? 1u : 0u);
+        // The program ends; the next start is a new shell over the same preferences.
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+    EXPECT_EQ(preferences.getString(kOfferedUpdateKey), "2.1.0");
 }
 
 TEST_F(XboardAppShellTest, AtRestTheShellHasNoTimerAndNoFrameScheduled)
