@@ -19,7 +19,7 @@ dnsQueryColumns(const l10n::AppLocalizations& messages, double width)
     using widgets::SortKey;
     std::vector<widgets::RecordColumn<DnsQuery>> set{
         columns::fixed<DnsQuery>(
-            "time", messages.time(), 80,
+            "time", messages.time(), 88,
             [](const DnsQuery& query) -> SortKey { return query.time.nanoseconds / 1000; },
             widgets::SortDirection::Descending),
         columns::flexible<DnsQuery>(

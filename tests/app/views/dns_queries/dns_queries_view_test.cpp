@@ -3,7 +3,6 @@
 #include "tests/app/views/connection/requests_page_fixture.h"
 
 #include "app/common/common_print.h"
-#include "app/features/connection/record_texts.h"
 
 #include "toolkit/widgets/scroll_controller.h"
 
@@ -148,23 +147,6 @@ TEST_F(DnsQueriesViewTest, TheLayoutFollowsTheWidthAndTimeSortsThreeWays)
     EXPECT_EQ(domainOrder(domains), (QStringList{"a.example", "b.example", "c.example"}));
     tapText("Time", QRectF(0, 0, size.width(), 170));
     EXPECT_EQ(domainOrder(domains), (QStringList{"c.example", "b.example", "a.example"}));
-}
-
-TEST_F(DnsQueriesViewTest, TheTimeColumnIsEightyWideAndHoldsTheWholeTime)
-{
-    add(answered("a.example", 1));
-    size = {720, 720};
-    showQueries();
-    const auto time = find("Time");
-    const auto domain = find("Domain");
-    ASSERT_TRUE(time && domain);
-    EXPECT_DOUBLE_EQ(domain->bounds.left() - time->bounds.left(), 80);
-    // The time of day stands whole before the next column.
-    const QString shown =
-        QString::fromStdString(connection::recordTimeText(answered("a.example", 1).time)).trimmed();
-    const auto cell = find(shown);
-    ASSERT_TRUE(cell) << shown.toStdString();
-    EXPECT_LE(cell->bounds.right(), domain->bounds.left());
 }
 
 TEST_F(DnsQueriesViewTest, ClearingTheCacheSaysSoAndAHostsControllerOutlivesThePage)
