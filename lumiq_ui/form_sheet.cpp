@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/built_content.h"
 #include "lumiq_ui/elevated_surface_theme.h"
+#include "lumiq_ui/route_scope.h"
 #include "lumiq_ui/sheet_provider.h"
 #include "lumiq_ui/superellipse_shape.h"
 #include "lumiq_ui/surface.h"
@@ -46,11 +47,11 @@ public:
         // The card keeps clear of the system's chrome and rises with the keyboard.
         const toolkit::EdgeInsets safe = toolkit::MediaScope::paddingOf(context);
         const double keyboard = toolkit::MediaScope::viewInsetsOf(context).bottom;
-        return std::make_shared<toolkit::Padding>(
+        return routeScope(std::make_shared<toolkit::Padding>(
             toolkit::EdgeInsets{safe.left + kFormSheetPadding, safe.top + kFormSheetPadding,
                                 safe.right + kFormSheetPadding,
                                 safe.bottom + kFormSheetPadding + keyboard},
-            std::make_shared<toolkit::Align>(std::move(bounded), toolkit::Alignment::center));
+            std::make_shared<toolkit::Align>(std::move(bounded), toolkit::Alignment::center)));
     }
 
 private:

@@ -1,5 +1,8 @@
 #include "toolkit/animation/curves.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace toolkit::curves {
 namespace {
 
@@ -8,11 +11,30 @@ protected:
     [[nodiscard]] double transformInternal(double t) const override { return t; }
 };
 
+// A sine of period 0.4 under an exponential decay, shifted so that it starts from 0: the swing
+// after the first overshoot is a sixth of the one before.
+class ElasticOut final : public Curve {
+protected:
+    [[nodiscard]] double transformInternal(double t) const override
+    {
+        constexpr double period = 0.4;
+        return std::pow(2.0, -10.0 * t) *
+                   std::sin((t - period / 4) * 2 * std::numbers::pi / period) +
+               1.0;
+    }
+};
+
 } // namespace
 
 const Curve& linear()
 {
     static const Linear curve;
+    return curve;
+}
+
+const Curve& elasticOut()
+{
+    static const ElasticOut curve;
     return curve;
 }
 

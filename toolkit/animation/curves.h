@@ -22,6 +22,8 @@ namespace curves {
 [[nodiscard]] const CubicBezier& emphasizedDecelerate();
 // The legacy standard easing of input chrome.
 [[nodiscard]] const CubicBezier& fastOutSlowIn();
+// Overshoots 1 and rings about it with a shrinking swing before it settles: a badge that pops in.
+[[nodiscard]] const Curve& elasticOut();
 
 } // namespace curves
 } // namespace toolkit

@@ -159,6 +159,8 @@ QAccessible::Role AccessibleSemanticsNode::role() const
         return QAccessible::Heading;
     if (isSet(data.isImage))
         return QAccessible::Graphic;
+    if (data.scopesRoute)
+        return QAccessible::Pane;
     if (data.isContainer)
         return QAccessible::Grouping;
     return QAccessible::StaticText;

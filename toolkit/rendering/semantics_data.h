@@ -41,6 +41,10 @@ struct SemanticsData {
     std::optional<bool> isReadOnly;
     // Groups what lies below it as one node of its own.
     bool isContainer = false;
+    // The root of one route's content: what lies below is one screen of its own. The node never
+    // merges with an annotation above or below it, so a route's content never takes on the facts
+    // of what holds it, and assistive technology reports it as a pane.
+    bool scopesRoute = false;
     // One of several options of which at most one is selected.
     bool isInMutuallyExclusiveGroup = false;
     bool excludesChildren = false;

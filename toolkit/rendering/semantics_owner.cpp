@@ -21,8 +21,8 @@ auto facts(const SemanticsData& data)
                  data.isButton, data.isSlider, data.isTextField, data.isHeader, data.isImage,
                  data.isEnabled, data.isSelected, data.isFocused, data.isToggled, data.isChecked,
                  data.isCheckStateMixed, data.isExpanded, data.isObscured, data.isReadOnly,
-                 data.isContainer, data.isInMutuallyExclusiveGroup, data.maxValueLength,
-                 data.currentValueLength),
+                 data.isContainer, data.scopesRoute, data.isInMutuallyExclusiveGroup,
+                 data.maxValueLength, data.currentValueLength),
         std::make_tuple(bool(data.onTap), bool(data.onLongPress), bool(data.onIncrease),
                         bool(data.onDecrease), bool(data.onFocus),
                         bool(data.onDidGainAccessibilityFocus),
@@ -44,7 +44,7 @@ bool clash(const QString& outer, const QString& inner)
 // different meanings, and no text on both.
 bool canMerge(const SemanticsData& outer, const SemanticsData& inner)
 {
-    if (outer.clipInsets != EdgeInsets{})
+    if (outer.clipInsets != EdgeInsets{} || outer.scopesRoute || inner.scopesRoute)
         return false;
     return !(clash(outer.label, inner.label) || clash(outer.value, inner.value) ||
              clash(outer.increasedValue, inner.increasedValue) ||
@@ -279,8 +279,8 @@ RenderObject* SemanticsOwner::rebuildStart(RenderObject& changed, RenderObject& 
             const auto known = m_idOfBox.find(at);
             if (known != m_idOfBox.end() && known->second != id) {
                 const SemanticsNode* above = node(known->second);
-                const bool mayMerge =
-                    above && above->children.size() == 1 && !above->data.isContainer;
+                const bool mayMerge = above && above->children.size() == 1 &&
+                                      !above->data.isContainer && !above->data.scopesRoute;
                 if (id == 0 || mayMerge)
                     id = known->second;
                 else

@@ -31,6 +31,30 @@ namespace {
                                 "Backup failed at " + what + ": " + reason);
 }
 
+constexpr unsigned kRegularFile = 0100000u;
+
+// The file's own permission bits, with at least the owner's read and write: an owner-only
+// profile stays owner-only in the archive, yet whoever unpacks it can read the file and replace
+// it later. Set-id and sticky bits are never carried.
+unsigned entryModeOf(const QFileInfo& info)
+{
+    struct Bit {
+        QFile::Permission permission;
+        unsigned mode;
+    };
+    static constexpr Bit kBits[] = {
+        {QFile::ReadOwner, 0400}, {QFile::WriteOwner, 0200}, {QFile::ExeOwner, 0100},
+        {QFile::ReadGroup, 0040}, {QFile::WriteGroup, 0020}, {QFile::ExeGroup, 0010},
+        {QFile::ReadOther, 0004}, {QFile::WriteOther, 0002}, {QFile::ExeOther, 0001},
+    };
+    const QFile::Permissions permissions = info.permissions();
+    unsigned mode = 0600;
+    for (const Bit& bit : kBits)
+        if (permissions.testFlag(bit.permission))
+            mode |= bit.mode;
+    return kRegularFile | mode;
+}
+
 void addFile(zip_t* archive, const std::string& name, const QString& path)
 {
     const QFileInfo info(path);
@@ -43,8 +67,7 @@ void addFile(zip_t* archive, const std::string& name, const QString& path)
         failWrite(archive, name);
     }
     zip_file_set_mtime(archive, index, info.lastModified().toSecsSinceEpoch(), 0);
-    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
-                                     (0100000u | static_cast<unsigned>(0644)) << 16);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, entryModeOf(info) << 16);
 }
 
 // Writes the whole archive at path, which libzip builds under a name of its own beside it and
@@ -72,7 +95,8 @@ void writeArchiveAt(const QString& path, const BackupInputs& inputs)
             zip_source_free(source);
         failWrite(archive, "config.json");
     }
-    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX, (0100000u | 0644u) << 16);
+    zip_file_set_external_attributes(archive, index, 0, ZIP_OPSYS_UNIX,
+                                     (kRegularFile | 0644u) << 16);
     addFile(archive, "database.sqlite", QString::fromStdString(inputs.databaseSnapshotPath));
     const QDir home(QString::fromStdString(inputs.homeDirPath));
     for (const std::string& entry : inputs.entries) {

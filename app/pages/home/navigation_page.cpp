@@ -7,12 +7,12 @@
 #include "lumiq_ui/keyboard_inset_hold.h"
 #include "lumiq_ui/keyed_subtree.h"
 #include "lumiq_ui/page_focus_scope.h"
+#include "lumiq_ui/root_page.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
-#include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -91,8 +91,7 @@ private:
         if (m_navigator)
             return m_navigator;
         toolkit::NavigatorOptions options;
-        options.initialRouteObject = std::make_shared<toolkit::PageRoute>(
-            [scoped = m_scoped](toolkit::BuildContext&) { return scoped; });
+        options.initialRouteObject = lumiq::RootPage(m_scoped).createRoute();
         const toolkit::Key key =
             toolkit::Key::value(navigatorNameOf(component().item().label) + "_navigator");
         m_navigator = std::make_shared<toolkit::Navigator>(std::move(options), key);

@@ -96,7 +96,11 @@ QCoro::Task<void> SystemAction::handleClose(AllowExit allowExit)
 {
     if (m_exitCoordinator)
         co_return;
-    if (allowExit == AllowExit::Yes && !m_container.read(appSettingProvider).minimizeOnExit) {
+    // A hidden window comes back only through the tray, and a minimised one offers no exit of its
+    // own: without an icon the window's close button is the only way out.
+    const auto trayShown = [this] { return m_ports.tray && m_ports.tray->isShown(); };
+    if (allowExit == AllowExit::Yes &&
+        (!m_container.read(appSettingProvider).minimizeOnExit || !trayShown())) {
         auto exiting = requestExit(SaveSettings::Yes);
         co_await std::move(exiting);
         co_return;
@@ -106,10 +110,8 @@ QCoro::Task<void> SystemAction::handleClose(AllowExit allowExit)
     co_await std::move(saving);
     if (!alive.isAlive() || !m_ports.window.exists())
         co_return;
-    // A hidden window comes back only through the tray: without an icon to click, the process
-    // would run on out of reach.
-    const bool trayShown = m_ports.tray && m_ports.tray->isShown();
-    auto putting = trayShown ? m_ports.window.hide() : m_ports.window.minimize();
+    // Without an icon to click, a hidden window would leave the process running out of reach.
+    auto putting = trayShown() ? m_ports.window.hide() : m_ports.window.minimize();
     co_await std::move(putting);
 }
 

@@ -67,8 +67,9 @@ public:
     QCoro::Task<void> updateTray();
     // Shows no address for 300 ms first, so a change of network is seen to take effect.
     QCoro::Task<void> updateLocalIp();
-    // Ends the program when it does not minimise on close and may; otherwise saves and hides
-    // the window to the tray, or minimises it where no tray icon is shown. Once the exit began it
+    // Ends the program when it may and either does not minimise on close or has no tray icon
+    // shown (a desktop without a notification area); otherwise saves and hides the window to the
+    // tray, or minimises it where no tray icon is shown. Once the exit began it
     // does nothing, so that a close event during the exit never writes settings the exit was asked
     // not to keep.
     QCoro::Task<void> handleClose(AllowExit allowExit = AllowExit::Yes);

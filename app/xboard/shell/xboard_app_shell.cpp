@@ -4,7 +4,10 @@
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
+#include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/auth_state.h"
+#include "app/xboard/providers/panel_holders.h"
+#include "app/xboard/providers/update_offer_memory.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/adapters/xb_connect_adapter.h"
 #include "app/xboard/shell/adapters/xb_container_connect_port.h"
@@ -23,6 +26,7 @@
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_tokens.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
@@ -135,6 +139,14 @@ protected:
         m_subscriptions.push_back(container.listen(
             authExpiryNoticeProvider,
             [this](const int* previous, const int& next) { onExpiryNotice(previous, next); }));
+        m_subscriptions.push_back(
+            container.listen(appLinkNoticeProvider, [this](const int*, const int&) {
+                afterFrame([this] {
+                    if (isMounted())
+                        XbMessenger::show(context(),
+                                          QString::fromUtf8(XboardAppShell::kAppLinkIgnored));
+                });
+            }));
         m_subscriptions.push_back(
             container.listen(availableUpdateProvider, [this](const auto*, const auto& update) {
                 if (update)
@@ -345,6 +357,10 @@ private:
             const std::optional<xboard::AppUpdateModel> update =
                 container().read(availableUpdateProvider);
             if (isMounted() && routeIsCurrent() && update) {
+                UpdateOfferMemory memory(container().read(panelPreferencesProvider));
+                if (!memory.shouldOffer(*update))
+                    return;
+                memory.remember(*update);
                 showXbUpdateDialog(context(), container(), *update);
                 return;
             }

@@ -466,6 +466,15 @@ QCoro::Task<void> XbOrderPaymentModel::serviceChanged()
     co_await load();
 }
 
+QCoro::Task<void> XbOrderPaymentModel::showOrder(std::string tradeNo)
+{
+    if (tradeNo == m_tradeNo)
+        co_return;
+    m_tradeNo = std::move(tradeNo);
+    resetContext(std::nullopt);
+    co_await load();
+}
+
 void XbOrderPaymentModel::resetContext(std::optional<XbDomainError> error)
 {
     ++m_contextVersion;

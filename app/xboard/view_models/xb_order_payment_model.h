@@ -112,6 +112,8 @@ public:
     void loginChanged();
     // Another panel service: start over with it.
     QCoro::Task<void> serviceChanged();
+    // Another order for the same page: nothing of the previous one may show or act.
+    QCoro::Task<void> showOrder(std::string tradeNo);
     // The page is gone.
     void dispose();
 

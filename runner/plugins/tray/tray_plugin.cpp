@@ -81,16 +81,22 @@ TraySurface& TrayPlugin::surface()
     return *m_surface;
 }
 
-std::unique_ptr<TraySurface> TrayPlugin::surfaceForThisDesktop()
+std::unique_ptr<TraySurface> TrayPlugin::surfaceFor(NotificationArea area)
 {
-    if (QGuiApplication::platformName() != QStringLiteral("offscreen") &&
-        QSystemTrayIcon::isSystemTrayAvailable())
+    if (area == NotificationArea::Present)
         return std::make_unique<SystemTraySurface>();
-    // No desktop shows this icon, so the application is told it is not shown and keeps the
-    // window reachable.
+    // No desktop shows this icon, so the application is told it is not shown and keeps a way
+    // out of the window.
     auto recording = std::make_unique<RecordingTraySurface>();
     recording->setAccepting(false);
     return recording;
+}
+
+std::unique_ptr<TraySurface> TrayPlugin::surfaceForThisDesktop()
+{
+    const bool present = QGuiApplication::platformName() != QStringLiteral("offscreen") &&
+                         QSystemTrayIcon::isSystemTrayAvailable();
+    return surfaceFor(present ? NotificationArea::Present : NotificationArea::Absent);
 }
 
 QCoro::Task<QVariant> TrayPlugin::handle(QString method, QVariant arguments)

@@ -14,6 +14,8 @@ class ChannelRegistry;
 
 namespace runner {
 
+enum class NotificationArea { Absent, Present };
+
 // The native side of the "tray" channel: "show", "hide" and "openMenu" drive the surface, and
 // the user's clicks go back to the application as "onIconActivated", "onMenuRequested" and
 // "onMenuItemSelected" {"id"}. Registers itself for its life.
@@ -30,7 +32,10 @@ public:
     TrayPlugin(const TrayPlugin&) = delete;
     TrayPlugin& operator=(const TrayPlugin&) = delete;
 
-    // The desktop's notification area when there is one, else a recording stand-in.
+    // The desktop's notification area when there is one, else a recording stand-in that
+    // refuses every show, so that the application knows no icon is there to bring it back.
+    [[nodiscard]] static std::unique_ptr<TraySurface> surfaceFor(NotificationArea area);
+    // The same for this desktop: Windows always has the area, a Linux desktop may have none.
     [[nodiscard]] static std::unique_ptr<TraySurface> surfaceForThisDesktop();
 
     // Made on first use.

@@ -175,7 +175,6 @@ TEST_F(SystemActionTest, CloseEndsTheProgramOnlyFromTheWindowWithoutMinimising)
         {"hot key, minimising", true, AllowExit::No, true, hides},
         {"hot key, not minimising", false, AllowExit::No, true, hides},
         {"window button, minimising", true, AllowExit::Yes, true, hides},
-        {"window button, minimising, no tray icon", true, AllowExit::Yes, false, minimizes},
         {"hot key, no tray icon", false, AllowExit::No, false, minimizes},
     };
     for (const Case& row : cases) {
@@ -192,6 +191,7 @@ TEST_F(SystemActionTest, CloseEndsTheProgramOnlyFromTheWindowWithoutMinimising)
     }
 
     journal.clear();
+    tray.shown = true;
     container.notifier(appSettingProvider)->update([](models::AppSettingProps props) {
         props.minimizeOnExit = false;
         return props;
@@ -200,6 +200,21 @@ TEST_F(SystemActionTest, CloseEndsTheProgramOnlyFromTheWindowWithoutMinimising)
     EXPECT_EQ(journal,
               (Journal{"core end expected", "geometry captured", "tray hidden",
                        "system proxy stopped", "window closed", "core closed", "process exit 0"}));
+}
+
+// A desktop without a notification area: a minimised window offers no exit of its own.
+TEST_F(SystemActionTest, WithoutATrayIconTheWindowButtonEndsTheProgramEvenWhenMinimising)
+{
+    tray.shown = false;
+    container.notifier(appSettingProvider)->update([](models::AppSettingProps props) {
+        props.minimizeOnExit = true;
+        return props;
+    });
+    finished(action.handleClose(AllowExit::Yes));
+    EXPECT_EQ(journal,
+              (Journal{"core end expected", "geometry captured", "tray hidden",
+                       "system proxy stopped", "window closed", "core closed", "process exit 0"}));
+    EXPECT_TRUE(settingsWritten());
 }
 
 TEST_F(SystemActionTest, ASaveStoresTheCapturedGeometryAndOnlyLogsFailures)

@@ -1,14 +1,19 @@
 #include "lumiq_ui/card_page_route.h"
 #include "lumiq_ui/fade_page_route.h"
 #include "lumiq_ui/navigator.h"
+#include "lumiq_ui/root_page.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/await_task.h"
 
 #include "toolkit/foundation/value_notifier.h"
+#include "toolkit/rendering/semantics_data.h"
 #include "toolkit/widgets/listenable_builder.h"
+#include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/semantics.h"
 
+#include <QAccessibleInterface>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -43,6 +48,44 @@ struct CallerView {
     std::shared_ptr<toolkit::PageRoute> root;
     KitNavigatorView nav;
 };
+
+QAccessibleInterface* findRole(QAccessibleInterface* node, QAccessible::Role role)
+{
+    if (!node)
+        return nullptr;
+    if (node->role() == role)
+        return node;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface* found = findRole(node->child(i), role))
+            return found;
+    return nullptr;
+}
+
+// Beside a labelled rail, as a section of the home page sits, the tab reads as a screen of its
+// own: the rail's label does not merge into it, nor the tab's one node into the screen.
+TEST(RootPage, HoldsTheTabUnderANodeOfItsOwnThatScopesTheRoute)
+{
+    toolkit::SemanticsData text;
+    text.label = QStringLiteral("Tab body");
+    toolkit::SemanticsData rail;
+    rail.label = QStringLiteral("Rail");
+    KitNavigatorView nav(std::make_shared<toolkit::PageRoute>([&](toolkit::BuildContext&) {
+        toolkit::NavigatorOptions tab;
+        tab.initialRouteObject = RootPage(std::make_shared<toolkit::Semantics>(
+                                              text, colored(toolkit::Color(0xFF00FF00))))
+                                     .createRoute();
+        return std::make_shared<toolkit::Semantics>(rail,
+                                                    std::make_shared<toolkit::Navigator>(tab));
+    }));
+    nav.settle();
+    QAccessibleInterface* screen = findRole(nav.view->accessibleRoot(), QAccessible::Pane);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->text(QAccessible::Name).isEmpty());
+    ASSERT_EQ(screen->childCount(), 1);
+    EXPECT_EQ(screen->child(0)->text(QAccessible::Name), "Tab body");
+    ASSERT_TRUE(screen->parent());
+    EXPECT_EQ(screen->parent()->text(QAccessible::Name), "Rail");
+}
 
 TEST(BaseNavigator, TheMobileLayoutPushesACardAndReturnsItsResult)
 {

@@ -7,6 +7,10 @@
 
 #include "toolkit/widgets/media_scope.h"
 
+#include <QAccessibleInterface>
+
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace lumiq {
@@ -62,6 +66,28 @@ TEST(FormSheet, IsACardOfAtMost440By720CentredInsideA40PixelMargin)
     EXPECT_EQ(stage.open(toolkit::kInfinity), QRectF(280, 90, 440, 720));
     ASSERT_TRUE(stage.route);
     EXPECT_TRUE(stage.modal);
+}
+
+// The form is one screen to assistive technology, apart from the page behind and its barrier.
+TEST(FormSheet, ItsContentLiesUnderANodeThatScopesTheRoute)
+{
+    FormSheetStage stage;
+    (void)stage.open(200);
+    std::function<QAccessibleInterface*(QAccessibleInterface*)> findPane =
+        [&findPane](QAccessibleInterface* node) -> QAccessibleInterface* {
+        if (!node)
+            return nullptr;
+        if (node->role() == QAccessible::Pane)
+            return node;
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface* found = findPane(node->child(i)))
+                return found;
+        return nullptr;
+    };
+    QAccessibleInterface* screen = findPane(stage.nav.view->accessibleRoot());
+    ASSERT_TRUE(screen);
+    // The whole space the card is centred in, inside the window.
+    EXPECT_EQ(screen->rect().size(), QSize(1000, 900));
 }
 
 TEST(FormSheet, TheKeyboardRaisesTheBottomOfTheSpaceTheCardIsCentredIn)

@@ -51,6 +51,17 @@ TEST(Curves, EveryCurveEndsExactlyOnZeroAndOne)
     EXPECT_EQ(curves::linear().transform(0.37), 0.37);
 }
 
+TEST(Curves, ElasticOutOvershootsThenRingsDownOntoOne)
+{
+    const Curve& elastic = curves::elasticOut();
+    EXPECT_EQ(elastic.transform(0.0), 0.0);
+    EXPECT_EQ(elastic.transform(1.0), 1.0);
+    // The first crest is a quarter overshoot, the trough after it a sixth of that.
+    EXPECT_NEAR(elastic.transform(0.15), 1.25, 0.01);
+    EXPECT_NEAR(elastic.transform(0.35), 0.9375, 0.01);
+    EXPECT_NEAR(elastic.transform(0.9), 1.0, 0.005);
+}
+
 TEST(Curves, BezierInteriorLiesOnTheParametricCurve)
 {
     // A point (x(s), y(s)) of the Bézier, computed from its parameter, must be what the curve

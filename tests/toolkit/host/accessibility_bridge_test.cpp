@@ -190,6 +190,12 @@ TEST_F(AccessibilityBridgeTest, RolesAndStatesFollowTheFacts)
          [](QAccessible::State) { return true; }},
         {"container", [](SemanticsData& d) { d.isContainer = true; }, QAccessible::Grouping,
          [](QAccessible::State) { return true; }},
+        {"route",
+         [](SemanticsData& d) {
+             d.isContainer = true;
+             d.scopesRoute = true;
+         },
+         QAccessible::Pane, [](QAccessible::State) { return true; }},
         {"checked box", [](SemanticsData& d) { d.isChecked = true; }, QAccessible::CheckBox,
          [](QAccessible::State s) { return s.checkable && s.checked && !s.checkStateMixed; }},
         {"mixed box",

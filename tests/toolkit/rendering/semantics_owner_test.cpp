@@ -107,6 +107,36 @@ TEST(SemanticsOwner, ARepaintThatNoNodeTakesLeavesTheTreeUnwalked)
 
 // Each of these changes only what a box means, with no layout or repaint, and must still reach
 // the tree.
+// barrier > route > title > leaf: a route's content keeps to itself whatever lies around it.
+TEST(SemanticsOwner, ARouteScopeMergesNeitherWithWhatHoldsItNorWithItsOnlyChild)
+{
+    PipelineOwner owner;
+    testing::FixedBox leaf{QSizeF(20, 20)};
+    RenderSemantics title{labelledData("Title")};
+    SemanticsData scope;
+    scope.scopesRoute = true;
+    RenderSemantics route{scope};
+    RenderSemantics barrier{labelledData("Dismiss")};
+    RenderPadding root{EdgeInsets::all(0)};
+    SemanticsOwner semantics;
+    title.setChild(&leaf);
+    route.setChild(&title);
+    barrier.setChild(&route);
+    root.setChild(&barrier);
+    layOutAndFlush(owner, root, semantics);
+
+    ASSERT_EQ(semantics.roots().size(), 1u);
+    const SemanticsNode& outer = *semantics.roots().front();
+    EXPECT_EQ(outer.data.label, "Dismiss");
+    EXPECT_FALSE(outer.data.scopesRoute);
+    ASSERT_EQ(outer.children.size(), 1u);
+    const SemanticsNode& screen = *outer.children.front();
+    EXPECT_TRUE(screen.data.scopesRoute);
+    EXPECT_TRUE(screen.data.label.isEmpty());
+    ASSERT_EQ(screen.children.size(), 1u);
+    EXPECT_EQ(screen.children.front()->data.label, "Title");
+}
+
 TEST(SemanticsOwner, ChangesOfMeaningAloneAreStillReported)
 {
     struct Case {

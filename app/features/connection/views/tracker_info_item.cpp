@@ -17,6 +17,7 @@
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/popup/context_menu_region.h"
 #include "lumiq_ui/sheet_presentation.h"
 #include "lumiq_ui/surface_level.h"
@@ -199,9 +200,13 @@ void showTrackerInfoDetail(toolkit::BuildContext& context, TrackerInfoPtr info,
     reactive::spawn(
         lumiq::showSheet(
             [info = std::move(info), feed](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-                return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
-                    .body = std::make_shared<TrackerInfoDetailView>(info, feed.actions),
-                    .title = feed.detailTitle});
+                // Its own stack of pages, so that what the detail opens stays in the sheet.
+                return std::make_shared<lumiq::NestedPagedSheet>(
+                    [info, feed](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                        return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
+                            .body = std::make_shared<TrackerInfoDetailView>(info, feed.actions),
+                            .title = feed.detailTitle});
+                    });
             },
             context, props),
         "connection detail");

@@ -1,6 +1,7 @@
 #include "app/xboard/pages/orders/order_payment_page.h"
 
 #include "app/xboard/pages/orders/order_glyphs.h"
+#include "app/xboard/pages/orders/order_status_icon.h"
 #include "app/xboard/pages/orders/order_views.h"
 #include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/providers/auth_state.h"
@@ -16,6 +17,7 @@
 #include "app/xboard/widgets/xb_cards.h"
 #include "app/xboard/widgets/xb_center_toast.h"
 #include "app/xboard/widgets/xb_confirm_dialog.h"
+#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_primary_button.h"
 #include "app/xboard/widgets/xb_selectable_option.h"
 #include "app/xboard/widgets/xb_spinner.h"
@@ -65,9 +67,6 @@ ComponentPtr statusCard(toolkit::BuildContext& context, XbOrderStatus status)
     } else if (status == XbOrderStatus::Processing && dark) {
         titleColor = iconColor = toolkit::Color::lerp(color, tokens.text, 0.35);
     }
-    lumiq::GlyphIconOptions icon;
-    icon.size = 26;
-    icon.color = iconColor;
     toolkit::FlexOptions lines;
     lines.mainAxisSize = toolkit::MainAxisSize::Min;
     lines.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
@@ -80,7 +79,7 @@ ComponentPtr statusCard(toolkit::BuildContext& context, XbOrderStatus status)
         toolkit::Flex::row({
             xbSurface({.fill = xbTint(color, 0.16, tokens.card), .radius = 23},
                       toolkit::EdgeInsets::all(10),
-                      std::make_shared<lumiq::GlyphIcon>(xbOrderGlyph(look.glyph), icon)),
+                      std::make_shared<OrderStatusIcon>(status, iconColor)),
             paymentGap(14),
             toolkit::Flexible::expanded(toolkit::Flex::column(
                 {std::make_shared<toolkit::Text>(QString::fromStdString(look.title),
@@ -180,6 +179,12 @@ protected:
                                              spawnAction(m_model->serviceChanged());
                                      });
         spawnAction(m_model->load());
+    }
+
+    void didUpdateComponent(const toolkit::Component& old) override
+    {
+        if (static_cast<const OrderPaymentPage&>(old).tradeNo() != component().tradeNo())
+            spawnAction(m_model->showOrder(component().tradeNo()));
     }
 
     void didChangeDependencies() override
@@ -305,9 +310,7 @@ private:
     void copyTradeNo(const QString& tradeNo)
     {
         component().hooks().writeClipboard(tradeNo.toStdString());
-        XbToastOptions options;
-        options.duration = std::chrono::seconds(4);
-        XbCenterToast::show(context(), QStringLiteral("订单号已复制"), options);
+        XbMessenger::show(context(), QStringLiteral("订单号已复制"));
     }
 
     ComponentPtr methodsCard(toolkit::BuildContext& context)

@@ -21,14 +21,16 @@ toolkit::ComponentPtr LoginSheetView::build(toolkit::BuildContext& context) cons
             *look.message, look.checking, look.lineOk,
             canRecheck ? m_actions.recheck : std::function<void()>{}));
     }
-    children.push_back(
-        xbSheetTextField(m_email, QStringLiteral("邮箱账号"), Qt::ImhEmailCharactersOnly));
+    const XbSheetButtonState button{
+        .ready = look.ready, .submitting = look.submitting, .held = look.checking};
+    children.push_back(xbSheetTextField(m_email, QStringLiteral("邮箱账号"),
+                                        Qt::ImhEmailCharactersOnly,
+                                        xbSheetEnterAction(button, m_actions.submit)));
     children.push_back(xbSheetPasswordField(m_password, QStringLiteral("密码"), look.passwordHidden,
-                                            m_actions.togglePassword));
-    children.push_back(xbSheetMainButton(
-        context, QStringLiteral("登录"),
-        {.ready = look.ready, .submitting = look.submitting, .held = look.checking},
-        m_actions.submit));
+                                            m_actions.togglePassword,
+                                            xbSheetEnterAction(button, m_actions.submit)));
+    children.push_back(
+        xbSheetMainButton(context, QStringLiteral("登录"), button, m_actions.submit));
     toolkit::FlexOptions row;
     row.mainAxisAlignment = toolkit::MainAxisAlignment::SpaceBetween;
     const toolkit::ComponentPtr footer =

@@ -13,18 +13,34 @@
 
 namespace xbpanel {
 
+namespace {
+
+std::function<void(const QString&)> enterHandler(std::function<void()> onEnter)
+{
+    if (!onEnter)
+        return {};
+    return [onEnter = std::move(onEnter)](const QString&) { onEnter(); };
+}
+
+} // namespace
+
 toolkit::ComponentPtr xbSheetTextField(toolkit::TextEditingController& controller,
-                                       const QString& label, Qt::InputMethodHints hints)
+                                       const QString& label, Qt::InputMethodHints hints,
+                                       std::function<void()> onEnter)
 {
     lumiq::InputDecoration decoration;
     decoration.hintText = label;
-    return std::make_shared<lumiq::TextField>(lumiq::TextFieldOptions{
-        .controller = &controller, .decoration = decoration, .inputHints = hints});
+    return std::make_shared<lumiq::TextField>(
+        lumiq::TextFieldOptions{.controller = &controller,
+                                .decoration = decoration,
+                                .onSubmitted = enterHandler(std::move(onEnter)),
+                                .inputHints = hints});
 }
 
 toolkit::ComponentPtr xbSheetPasswordField(toolkit::TextEditingController& controller,
                                            const QString& label, bool hidden,
-                                           std::function<void()> onToggle)
+                                           std::function<void()> onToggle,
+                                           std::function<void()> onEnter)
 {
     lumiq::InputDecoration decoration;
     decoration.hintText = label;
@@ -37,7 +53,15 @@ toolkit::ComponentPtr xbSheetPasswordField(toolkit::TextEditingController& contr
         lumiq::TextFieldOptions{.controller = &controller,
                                 .decoration = decoration,
                                 .obscureText = hidden,
+                                .onSubmitted = enterHandler(std::move(onEnter)),
                                 .inputHints = Qt::ImhHiddenText | Qt::ImhNoPredictiveText});
+}
+
+std::function<void()> xbSheetEnterAction(XbSheetButtonState state, std::function<void()> submit)
+{
+    if (!state.ready || state.submitting || state.held)
+        return {};
+    return submit;
 }
 
 toolkit::ComponentPtr xbSheetMainButton(toolkit::BuildContext& context, const QString& label,

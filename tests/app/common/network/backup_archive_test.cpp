@@ -90,6 +90,55 @@ TEST(BackupArchive, ListsSettingsThenDatabaseThenExistingFilesAndRestoresThem)
     EXPECT_EQ(script.readAll(), "main()");
 }
 
+TEST(BackupArchive, EachFileEntryKeepsItsFilesModeReadableByItsOwner)
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    writeFile(dir.filePath("snapshot.sqlite"), databaseWithUserVersion(23));
+    struct Case {
+        const char* entry;
+        QFile::Permissions permissions;
+        unsigned mode;
+    };
+    const Case cases[] = {
+        {"profiles/owner-only.yaml", QFile::ReadOwner | QFile::WriteOwner, 0600},
+        {"scripts/runnable.js",
+         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+             QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther,
+         0755},
+        {"profiles/read-only.yaml", QFile::ReadOwner | QFile::ReadGroup, 0640},
+    };
+    std::vector<std::string> entries;
+    for (const Case& c : cases) {
+        writeFile(home + "/" + c.entry, "x");
+        ASSERT_TRUE(QFile::setPermissions(home + "/" + c.entry, c.permissions));
+        entries.push_back(c.entry);
+    }
+    const QString archive = dir.filePath("backup.zip");
+    network::writeBackupArchive({archive.toStdString(), records::Json::object(), 1,
+                                 dir.filePath("snapshot.sqlite").toStdString(), entries,
+                                 home.toStdString()});
+
+    int error = 0;
+    zip_t* opened = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &error);
+    ASSERT_NE(opened, nullptr);
+    const auto modeOf = [opened](const char* name) -> unsigned {
+        const zip_int64_t index = zip_name_locate(opened, name, 0);
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (index < 0 || zip_file_get_external_attributes(opened, zip_uint64_t(index), 0, &system,
+                                                          &attributes) != 0)
+            return 0;
+        return system == ZIP_OPSYS_UNIX ? attributes >> 16 : 0;
+    };
+    EXPECT_EQ(modeOf("config.json"), 0100644u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(modeOf(c.entry), 0100000u | c.mode);
+    }
+    zip_discard(opened);
+}
+
 TEST(BackupArchive, AFailedBackupKeepsTheLastCompleteArchive)
 {
     QTemporaryDir dir;

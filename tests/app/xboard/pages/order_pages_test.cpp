@@ -1,5 +1,6 @@
 #include "app/xboard/pages/orders/order_list_page.h"
 #include "app/xboard/pages/orders/order_payment_page.h"
+#include "app/xboard/pages/orders/order_status_icon.h"
 #include "app/xboard/pages/orders/payment_qr_dialog.h"
 #include "app/xboard/pages/orders/pending_order_section.h"
 
@@ -7,6 +8,7 @@
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
 #include "lumiq_ui/theme.h"
@@ -19,8 +21,10 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/panel/scripted_xboard_service.h"
 
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
@@ -76,6 +80,8 @@ protected:
     {
         close();
         view = std::make_unique<toolkit::HeadlessView>(size);
+        if (mediaFacts)
+            view->setMediaFacts(*mediaFacts);
         container = std::make_unique<reactive::Container>(
             std::vector<reactive::Override>{
                 xboardServiceProvider.overrideWithValue(
@@ -91,7 +97,8 @@ protected:
             size, false, QSizeF(),
             std::make_shared<lumiq::Theme>(
                 lumiq::testing::kitTheme(),
-                std::make_shared<toolkit::Navigator>(std::move(options)))));
+                std::make_shared<XbMessenger>(
+                    std::make_shared<toolkit::Navigator>(std::move(options))))));
         settle();
     }
 
@@ -150,6 +157,8 @@ protected:
     std::unique_ptr<toolkit::HeadlessView> view;
     std::unique_ptr<reactive::Container> container;
     std::vector<std::string> copied;
+    // What the next shown view reports of its screen; its own defaults when none.
+    std::optional<toolkit::MediaFacts> mediaFacts;
     XbOrderPageHooks hooks{[](const QUrl&) { return true; },
                            [this](const std::string& text) { copied.push_back(text); }};
 };
@@ -220,7 +229,110 @@ TEST_F(OrderPagesTest, ATappedOrderOpensItsPaymentPage)
 
     tap("T1");
     EXPECT_EQ(copied, std::vector<std::string>{"T1"});
+    // A snack bar near the bottom, not a toast in the middle of the page.
+    const auto copiedNote = all("订单号已复制");
+    ASSERT_EQ(copiedNote.size(), 1u);
+    EXPECT_GT(copiedNote[0].bounds.top(), 900 - 100);
+    view->advance(XbMessenger::kDuration - std::chrono::milliseconds(100));
+    settle();
     EXPECT_TRUE(texts().contains("订单号已复制"));
+    runOut();
+    EXPECT_FALSE(texts().contains("订单号已复制"));
+}
+
+TEST_F(OrderPagesTest, APaidStatusIconPopsInUnlessAnimationsAreOff)
+{
+    // The on-screen width of the status card's icon, scale included: the innermost box of its
+    // size, inside the scaling.
+    const auto iconWidth = [this]() -> double {
+        std::optional<double> width;
+        std::function<void(toolkit::RenderObject&)> find = [&](toolkit::RenderObject& at) {
+            if (auto* box = dynamic_cast<toolkit::RenderBox*>(&at);
+                box && box->hasSize() &&
+                box->size() == QSizeF(OrderStatusIcon::kSize, OrderStatusIcon::kSize))
+                width = box->transformTo(nullptr).mapRect(QRectF({}, box->size())).width();
+            at.visitChildren(find);
+        };
+        find(view->root().renderView());
+        return width.value_or(-1);
+    };
+    struct Case {
+        const char* name;
+        XbOrderStatus status;
+        bool animationsOff;
+        bool pops;
+    };
+    for (const Case c : {Case{"completed", XbOrderStatus::Completed, false, true},
+                         Case{"discounted", XbOrderStatus::Discounted, false, true},
+                         Case{"completed, still", XbOrderStatus::Completed, true, false},
+                         Case{"cancelled", XbOrderStatus::Cancelled, false, false}}) {
+        SCOPED_TRACE(c.name);
+        OrderDetail detail;
+        detail.summary = summaryOf("T8", c.status);
+        service->order.answer(std::optional(detail));
+        mediaFacts.reset();
+        if (c.animationsOff) {
+            mediaFacts.emplace();
+            mediaFacts->size = QSizeF(600, 900);
+            mediaFacts->disableAnimations = true;
+        }
+        show([this](reactive::Container& ctx) {
+            return std::make_shared<OrderPaymentPage>(ctx, "T8", hooks);
+        });
+        if (c.pops) {
+            EXPECT_LT(iconWidth(), OrderStatusIcon::kSize * 0.6);
+            view->advance(OrderStatusIcon::kPop / 8);
+            view->pump();
+            // The elastic ease overshoots full size early on.
+            EXPECT_GT(iconWidth(), OrderStatusIcon::kSize);
+        } else {
+            EXPECT_DOUBLE_EQ(iconWidth(), OrderStatusIcon::kSize);
+        }
+        view->advance(OrderStatusIcon::kPop);
+        settle();
+        EXPECT_DOUBLE_EQ(iconWidth(), OrderStatusIcon::kSize);
+        EXPECT_TRUE(view->isIdle());
+    }
+}
+
+TEST_F(OrderPagesTest, ANewTradeNumberStartsThePageOverAndDropsTheOldOrdersLateRead)
+{
+    OrderDetail first;
+    first.summary = summaryOf("T1", XbOrderStatus::Processing);
+    service->order.answer(std::optional(first));
+    toolkit::ValueNotifier<std::string> tradeNo("T1");
+    show([this, &tradeNo](reactive::Container& c) {
+        return std::make_shared<toolkit::ListenableBuilder>(
+            tradeNo, [this, &c, &tradeNo](toolkit::BuildContext&) -> toolkit::ComponentPtr {
+                return std::make_shared<OrderPaymentPage>(c, tradeNo.value(), hooks);
+            });
+    });
+    ASSERT_TRUE(texts().contains("开通中"));
+
+    // A poll of the first order is still on its way when the page is given the second.
+    auto late = service->order.hold();
+    view->advance(std::chrono::seconds(5));
+    settle();
+    ASSERT_EQ(service->order.arguments.back(), "T1");
+    OrderDetail second;
+    second.summary = summaryOf("T2", XbOrderStatus::Completed);
+    second.summary.planName = "高级版";
+    service->order.answer(std::optional(second));
+    tradeNo.setValue("T2");
+    settle();
+    EXPECT_EQ(service->order.arguments.back(), "T2");
+    EXPECT_TRUE(texts().contains("高级版"));
+    EXPECT_TRUE(texts().contains("T2"));
+    EXPECT_FALSE(texts().contains("T1"));
+
+    late.complete(XbResult<std::optional<OrderDetail>>::success(first));
+    settle();
+    EXPECT_TRUE(texts().contains("已完成"));
+    EXPECT_FALSE(texts().contains("开通中"));
+    runOut();
+    EXPECT_TRUE(view->isIdle());
+    // The page listens to the number, which ends with this test.
+    close();
 }
 
 TEST_F(OrderPagesTest, ATerminalOrderPageRestsWithoutTimersOrFrames)

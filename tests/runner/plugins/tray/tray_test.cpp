@@ -196,6 +196,23 @@ TEST(TrayPluginSurface, IsMadeAtTheFirstCallNotAtRegistration)
     EXPECT_EQ(static_cast<runner::RecordingTraySurface&>(plugin.surface()).showCount(), 2);
 }
 
+// The window's close button then ends the program: nothing else would bring a hidden window back
+// or offer the exit.
+TEST(TrayPluginSurface, ADesktopWithoutANotificationAreaLeavesTheTrayUnshown)
+{
+    ChannelRegistry registry;
+    runner::TrayPlugin plugin{
+        registry, [] { return runner::TrayPlugin::surfaceFor(runner::NotificationArea::Absent); }};
+    Tray tray{MethodChannel(QStringLiteral("tray"), registry),
+              {QStringLiteral("Pelaxon"), QStringLiteral("/opt/pelaxon/data/bundle")}};
+    std::shared_ptr<const l10n::AppLocalizations> words =
+        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    AppTray app{tray, {}, *words, [] { return false; }};
+    reactive::Container container;
+    resultOf(app.update(models::TrayState{}, models::Traffic{}, container));
+    EXPECT_FALSE(app.isShown());
+}
+
 TEST_F(TrayTest, AnUnchangedMenuSendsNoShowYetClicksReachTheNewestCallbacks)
 {
     int older = 0;

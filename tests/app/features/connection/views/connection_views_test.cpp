@@ -8,8 +8,15 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "lumiq_ui/theme.h"
+#include "lumiq_ui/view_scope.h"
 
+#include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_paragraph.h"
+#include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/layout_components.h"
+#include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/page_route.h"
+#include "toolkit/widgets/text_components.h"
 
 #include <functional>
 
@@ -250,6 +257,56 @@ private:
     TrackerRowFeed m_feed{true, "Connection details", m_actions};
     TrackerTable m_table;
 };
+
+void visitElements(toolkit::Element& element, const std::function<void(toolkit::Element&)>& visit)
+{
+    element.visitChildren([&visit](toolkit::Element& child) {
+        visit(child);
+        visitElements(child, visit);
+    });
+}
+
+// Pages opened from the detail stack inside its sheet, not over the window behind it.
+TEST(TrackerInfoDetailSheet, HoldsItsOwnNavigatorOfPages)
+{
+    const QSizeF size(1000, 700);
+    const auto words = test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    toolkit::HeadlessView view(size);
+    toolkit::GlobalKey root;
+    toolkit::BuildContext* home = nullptr;
+    toolkit::NavigatorOptions pages;
+    pages.initialRouteObject =
+        std::make_shared<toolkit::PageRoute>([&home](toolkit::BuildContext& context) {
+            home = &context;
+            return std::make_shared<toolkit::Text>(QStringLiteral("home"));
+        });
+    view.setContent(std::make_shared<lumiq::Theme>(
+        lumiq::testing::kitTheme(),
+        std::make_shared<l10n::LocalizationsScope>(
+            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
+            std::make_shared<lumiq::ViewScope>(
+                size, false, QSizeF(), std::make_shared<toolkit::Navigator>(pages, root.key())))));
+    view.pump();
+    ASSERT_TRUE(home);
+    showTrackerInfoDetail(
+        *home, std::make_shared<const models::TrackerInfo>(sample()),
+        TrackerRowFeed{true, "Connection details", std::make_shared<TrackerRowActions>()});
+    view.advance(1000ms);
+
+    toolkit::Element* detail = nullptr;
+    visitElements(*static_cast<toolkit::Element*>(root.currentContext()),
+                  [&detail](toolkit::Element& element) {
+                      if (dynamic_cast<const TrackerInfoDetailView*>(&element.component()))
+                          detail = &element;
+                  });
+    ASSERT_TRUE(detail);
+    toolkit::NavigatorState* holder = toolkit::Navigator::of(*detail);
+    ASSERT_TRUE(holder);
+    EXPECT_NE(holder, root.currentState<toolkit::NavigatorState>());
+    EXPECT_FALSE(holder->canPop()) << "the detail is the first page of the sheet's own stack";
+    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
+    view.advance(1000ms);
+}
 
 TEST(TrackerTableRow, AKeptRowShowsWhatChangedInItsNextRecord)
 {

@@ -1,12 +1,15 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
+#include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/panel_data_providers.h"
+#include "app/xboard/providers/update_offer_memory.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/shell/widgets/xb_account_chip.h"
 #include "app/xboard/shell/widgets/xb_bottom_bar.h"
 #include "app/xboard/shell/widgets/xb_error_boundary.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 #include "app/xboard/widgets/xb_center_toast.h"
+#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
 #include "tests/support/build_probe.h"
@@ -358,6 +361,52 @@ TEST_F(XboardAppShellTest, AnUpdateIsOfferedOnceAndOnlyWhileTheShellIsOnTop)
     container.notifier(availableUpdateProvider)->set(update);
     ASSERT_TRUE(tapText(QStringLiteral("节点")));
     EXPECT_TRUE(all<XbUpdateDialog>().empty());
+}
+
+TEST_F(XboardAppShellTest, AVersionIsOfferedAtOneStartOnlyUnlessItIsForced)
+{
+    xboard::AppUpdateModel update;
+    update.versionCode = 2;
+    update.versionName = "2.0.0";
+    container.notifier(availableUpdateProvider)->set(update);
+    struct Case {
+        const char* name;
+        const char* version;
+        bool force;
+        bool offered;
+    };
+    for (const Case c :
+         {Case{"first start", "2.0.0", false, true},
+          Case{"next start, same version", "2.0.0", false, false},
+          Case{"a newer version", "2.1.0", false, true}, Case{"forced", "2.1.0", true, true}}) {
+        SCOPED_TRACE(c.name);
+        update.versionName = c.version;
+        update.force = c.force;
+        container.notifier(availableUpdateProvider)->set(update);
+        showCounted(kDesktop);
+        EXPECT_EQ(all<XbUpdateDialog>().size(), c.offered ? 1u : 0u);
+        // The program ends; the next start is a new shell over the same preferences.
+        view->setContent(toolkit::ConstrainedBox::sized(0, 0));
+        settle();
+    }
+    EXPECT_EQ(preferences.getString(kOfferedUpdateKey), "2.1.0");
+}
+
+TEST_F(XboardAppShellTest, AProfileLinkInPanelModeIsAnsweredInTheSnackBar)
+{
+    showCounted(kDesktop);
+    const QString ignored = QString::fromUtf8(XboardAppShell::kAppLinkIgnored);
+    EXPECT_FALSE(shows(ignored));
+    container.notifier(appLinkNoticeProvider)->notify();
+    settle();
+    EXPECT_TRUE(shows(ignored));
+    view->advance(XbMessenger::kDuration + XbMessenger::kExit);
+    settle();
+    EXPECT_FALSE(shows(ignored));
+    // A second link is answered again.
+    container.notifier(appLinkNoticeProvider)->notify();
+    settle();
+    EXPECT_TRUE(shows(ignored));
 }
 
 TEST_F(XboardAppShellTest, AtRestTheShellHasNoTimerAndNoFrameScheduled)

@@ -127,7 +127,8 @@ TEST_F(AccountCodeSheetTest, ARegistrationSendsTheComposedAddressAndSignsIn)
     openRegistration();
     // Blanks around the address go, the password's stay; 8 characters pass.
     fillIn(QStringLiteral(" alice "), QStringLiteral("123456"), QStringLiteral("pass 678"));
-    ASSERT_TRUE(stage.tapText(QStringLiteral("注册")));
+    // Enter in the password field, typed into last, submits as the button does.
+    stage.view->pressKey(Qt::Key_Return);
     ASSERT_TRUE(waitFor([this] { return closed->done; })) << allTexts().join("|").toStdString();
     EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticated);
     ASSERT_EQ(panel.hits(kAccountRegisterRoute), 1);

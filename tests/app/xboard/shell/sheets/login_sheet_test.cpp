@@ -88,6 +88,22 @@ TEST_F(LoginSheetTest, TheButtonWaitsForThePanelToBootAndThenLogsIn)
     EXPECT_EQ(logins(), 1);
 }
 
+TEST_F(LoginSheetTest, EnterInAFieldLogsInOnceThePanelHasBooted)
+{
+    openLogin();
+    fillIn();
+    stage.view->pressKey(Qt::Key_Return);
+    stage.settle();
+    EXPECT_EQ(logins(), 0) << "Enter does nothing while the button waits";
+
+    markReady();
+    stage.view->pump();
+    stage.view->pressKey(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([this] { return closed->done; }));
+    EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticated);
+    EXPECT_EQ(logins(), 1);
+}
+
 TEST_F(LoginSheetTest, AnEmailOfSpacesAsksForBothFieldsAndSendsNothing)
 {
     markReady();
