@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/popup/popup_scope.h"
 
+#include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
 
 #include <algorithm>
@@ -43,6 +44,12 @@ PopupMenuChoice choosePopupMenuItem(toolkit::BuildContext& context, const PopupM
                                     PopupMenuFlips& flips)
 {
     const PopupMenuChoice choice = choiceFor(*item);
+    if (choice == PopupMenuChoice::Nothing || choice == PopupMenuChoice::Unfold)
+        return choice;
+    // A menu on its way out has had its choice: its pop would now take the route below it.
+    if (const toolkit::ModalRoute* route = toolkit::ModalRoute::enclosing(context);
+        route && !route->isCurrent())
+        return PopupMenuChoice::Nothing;
     switch (choice) {
     case PopupMenuChoice::Nothing:
     case PopupMenuChoice::Unfold:

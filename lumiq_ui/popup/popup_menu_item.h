@@ -76,7 +76,8 @@ private:
 // Carries out choosing `item` from a menu built at `context`. A plain item pops the nearest
 // navigator, then runs through the popup's hand-off (after the fold back into a picture of the
 // source), or at once outside a popup; a keep-open item flips its shown mark in `flips` and runs
-// at once. Unfolding a submenu and rebuilding are left to the menu, by the choice returned.
+// at once. Unfolding a submenu and rebuilding are left to the menu, by the choice returned. A
+// menu whose route is no longer the current one (popped and folding away) chooses nothing.
 PopupMenuChoice choosePopupMenuItem(toolkit::BuildContext& context, const PopupMenuItemPtr& item,
                                     PopupMenuFlips& flips);
 

@@ -1,5 +1,5 @@
+#include "tests/runner/local_panel_program.h"
 #include "tests/runner/pelaxon_program_fixture.h"
-#include "tests/support/panel/local_panel.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -20,14 +20,7 @@ class LocalPanelProgramTest : public runner_test::PelaxonProgramFixture {
 protected:
     LocalPanelProgramTest()
     {
-        const QByteArray keyText =
-            QByteArray(reinterpret_cast<const char*>(key.data()), qsizetype(key.size())).toBase64();
-        const QString origin = QString::fromStdString(panel.baseUrl());
-        QDir().mkpath(home.filePath("XDG_CONFIG_HOME/Ombrel"));
-        test_support::writeFile(home.filePath("XDG_CONFIG_HOME/Ombrel/Pelaxon.conf"),
-                                "[panel]\norigin=\"" + origin.toUtf8() + "\"\nbootstrapUrls=\"" +
-                                    QByteArray::fromStdString(panel.bootstrapUrl()) +
-                                    "\"\nbootstrapAesKey=\"" + keyText + "\"\n");
+        runner_test::pointAtLocalPanel(environment.value("XDG_CONFIG_HOME"), panel, key);
     }
     ~LocalPanelProgramTest() override
     {
@@ -51,11 +44,7 @@ protected:
         return socket.waitForConnected(200);
     }
 
-    const LocalPanel::Key key = [] {
-        LocalPanel::Key filled;
-        filled.fill(7);
-        return filled;
-    }();
+    const LocalPanel::Key key = runner_test::localPanelKey();
     LocalPanel panel{key};
     std::unique_ptr<QProcess> program;
 };
@@ -89,26 +78,11 @@ TEST_F(LocalPanelProgramTest, SignsInConnectsAndShowsARequestThroughTheMixedPort
     const QString target = "127.0.0.1:" + QString::number(panel.panel().port());
     const QString connected = home.filePath("connected.png");
     const QString requests = home.filePath("requests.png");
-    const QStringList steps{"wait 点击登录 / 注册",
-                            "tap 我的",
-                            "tap 登录 / 注册",
-                            "wait 登录后同步你的专属节点",
-                            "tap 邮箱账号",
-                            "type user@qq.com",
-                            "tap 密码",
-                            "type local-password",
-                            "tap 登录",
-                            "wait 基础套餐",
-                            "tap 节点",
-                            "wait 香港 01",
-                            "tap 首页",
-                            "press 未连接，点击连接",
-                            "wait 已连接",
-                            "shot " + connected,
-                            "tap 设置",
-                            "tap 请求",
-                            "wait " + target,
-                            "shot " + requests};
+    const QStringList steps =
+        runner_test::signInSteps() +
+        QStringList{"tap 节点",       "wait 香港 01",      "tap 首页", "press 未连接，点击连接",
+                    "wait 已连接",    "shot " + connected, "tap 设置", "tap 请求",
+                    "wait " + target, "shot " + requests};
     environment.insert("PELAXON_SMOKE_INPUT", steps.join('\n'));
     program = start({});
     ASSERT_TRUE(test_support::waitUntil([&] { return answers(mixedPort); }, 90s))

@@ -66,6 +66,18 @@ protected:
                                 QByteArray::fromStdString(stored.dump()));
     }
     void acceptDisclaimer() { writeSettings(); }
+    // Merges changes into the stored settings, keeping whatever else the program stored beside
+    // them (the panel's session among it).
+    void updateSettings(const nlohmann::json& changes)
+    {
+        const QString path = dataFolder() + "/shared_preferences.json";
+        nlohmann::json stored = nlohmann::json::parse(readFile(path).toStdString());
+        nlohmann::json config =
+            nlohmann::json::parse(stored.at("pelaxon.config").get<std::string>());
+        config.merge_patch(changes);
+        stored["pelaxon.config"] = config.dump();
+        test_support::writeFile(path, QByteArray::fromStdString(stored.dump()));
+    }
 
     std::unique_ptr<QProcess> start(const QStringList& arguments)
     {

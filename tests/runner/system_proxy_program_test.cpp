@@ -1,3 +1,4 @@
+#include "tests/runner/local_panel_program.h"
 #include "tests/runner/pelaxon_program_fixture.h"
 #include "tests/support/private_desktop_settings.h"
 
@@ -68,7 +69,9 @@ private:
 };
 
 // The program with the desktop's proxy settings in a dconf of its own, the user's own proxy
-// set there, and the settings asking to start the core, with the system proxy, at launch.
+// set there, and the settings asking to start the core, with the system proxy, at launch. The
+// panel edition connects only for a signed-in user, so the user signs in at the local panel
+// once before the runs; every later start restores that session.
 class SystemProxyProgramTest : public runner_test::PelaxonProgramFixture {
 protected:
     void SetUp() override
@@ -85,12 +88,38 @@ protected:
         QTcpServer probe;
         ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
         mixedPort = probe.serverPort();
+        runner_test::pointAtLocalPanel(environment.value("XDG_CONFIG_HOME"), panel, key);
+        signIn();
+    }
+
+    void signIn()
+    {
+        writeSettings({{"patchQueltConfig", {{"mixed-port", mixedPort}}}});
+        const QString signedIn = home.filePath("signed-in.png");
+        environment.insert("PELAXON_SMOKE_INPUT",
+                           (runner_test::signInSteps() << "shot " + signedIn).join('\n'));
+        auto process = start({});
+        environment.remove("PELAXON_SMOKE_INPUT");
+        QByteArray seen;
+        const bool signedInShown = test_support::waitUntil(
+            [&] {
+                seen += process->readAllStandardOutput();
+                return QFileInfo::exists(signedIn);
+            },
+            90s);
+        process->terminate();
+        if (!process->waitForFinished(30000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+        ASSERT_TRUE(signedInShown) << seen.toStdString();
+        ASSERT_EQ(proxySettings(), userOwn);
     }
 
     void writeAutoRun(bool autoRun)
     {
-        writeSettings({{"appSettingProps", {{"autoRun", autoRun}}},
-                       {"patchQueltConfig", {{"mixed-port", mixedPort}}}});
+        updateSettings({{"appSettingProps", {{"autoRun", autoRun}}},
+                        {"patchQueltConfig", {{"mixed-port", mixedPort}}}});
     }
 
     QString gsettings(const QStringList& arguments)
@@ -183,6 +212,8 @@ protected:
         EXPECT_TRUE(next->waitForFinished(30000));
     }
 
+    const xboard::testing::LocalPanel::Key key = runner_test::localPanelKey();
+    xboard::testing::LocalPanel panel{key};
     test_support::PrivateDesktopSettings desktop;
     std::map<std::string, std::string> userOwn;
     int mixedPort = 0;

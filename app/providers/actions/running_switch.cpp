@@ -1,5 +1,6 @@
 #include "app/providers/actions/running_switch.h"
 
+#include "app/common/common_print.h"
 #include "app/common/debouncer.h"
 #include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
@@ -39,6 +40,8 @@ RunningSwitchPorts withDefaults(RunningSwitchPorts ports, reactive::Container& c
 {
     if (!ports.vpnOptions)
         ports.vpnOptions = [&container] { return container.future(vpnOptionsProvider); };
+    if (!ports.mayConnect)
+        ports.mayConnect = [] { return true; };
     return ports;
 }
 
@@ -68,6 +71,10 @@ QCoro::Task<bool> RunningSwitch::switchRunning(RunIntent intent, Initialize init
     if (intent == RunIntent::Start && initialize == Initialize::No &&
         !m_container.read(initProvider))
         co_return true;
+    if (intent == RunIntent::Start && !m_ports.mayConnect()) {
+        common::commonPrint().log("start refused: not signed in", models::LogLevel::Warning);
+        co_return false;
+    }
     if (intent == RunIntent::Stop)
         initialize = Initialize::No;
     auto run = setRunning(intent, initialize);
@@ -245,7 +252,7 @@ QCoro::Task<void> RunningSwitch::startOnLaunch()
 {
     if (!m_global.startupPending)
         co_return;
-    if (m_container.read(appSettingProvider).autoRun) {
+    if (m_container.read(appSettingProvider).autoRun && m_ports.mayConnect()) {
         auto starting = setRunning(RunIntent::Start, Initialize::Yes);
         co_await std::move(starting);
         co_return;

@@ -38,6 +38,9 @@ struct RunningSwitchPorts {
     TrafficPort& traffic;
     // vpnOptionsProvider when none is given.
     VpnOptionsSource vpnOptions{};
+    // Whether a start may connect now; always when none is given. The panel edition connects
+    // only once its user has signed in.
+    std::function<bool()> mayConnect{};
 };
 
 // Whether the core's listeners are on, as the whole interface shows it: the start time, the
@@ -56,7 +59,8 @@ public:
     RunningSwitch& operator=(const RunningSwitch&) = delete;
 
     // The start and stop controls. A plain start before the application finished initialising
-    // does nothing; a stop never initialises.
+    // does nothing, and a start that may not connect answers false and changes nothing; a stop
+    // never initialises.
     QCoro::Task<bool> switchRunning(RunIntent intent, Initialize initialize = Initialize::No);
     // Failures of a still current request revert the state and reach the caller; a core that
     // is gone stops the listeners all the same.
@@ -64,8 +68,8 @@ public:
     void applyRunningSwitch(RunIntent intent);
     // Turns a running core's listeners off while suspended and on again after, debounced.
     void scheduleSuspend();
-    // Once, at launch: starts the listeners when the settings ask for it, else only pushes the
-    // configuration.
+    // Once, at launch: starts the listeners when the settings ask for it and a start may connect,
+    // else only pushes the configuration.
     QCoro::Task<void> startOnLaunch();
     // The core went away under the listeners: the state shows stopped at once, so that nothing
     // on the desktop points at a port nobody serves any more, and any request still under way

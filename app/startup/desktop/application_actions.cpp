@@ -12,11 +12,13 @@
 #include "app/profile_build/subscription_downloader.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
+#include "app/providers/panel_enabled_provider.h"
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/settings/app_path.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
+#include "app/xboard/providers/auth_state.h"
 #include "helper/include/helper_wire.h"
 
 #include <QCoreApplication>
@@ -53,6 +55,16 @@ presentation::Confirmation helperInstallQuestion(const l10n::AppLocalizations& w
     return question;
 }
 
+// The panel edition's home asks a signed-out user to sign in; until then nothing connects,
+// whether the start comes from the home, a hot key, the tray or the start at launch.
+std::function<bool()> connectsOnceSignedIn(reactive::Container& container)
+{
+    return [&container] {
+        return !container.read(providers::panelEnabledProvider) ||
+               container.read(xbpanel::authStateProvider) == xbpanel::AuthState::Authenticated;
+    };
+}
+
 } // namespace actions_wiring
 
 ApplicationActions::ApplicationActions(reactive::Container& container, app::AppServices& services,
@@ -85,7 +97,8 @@ ApplicationActions::ApplicationActions(reactive::Container& container, app::AppS
            [&feeds](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}),
       m_ruleProviders(container,
                       {feeds.queltProviders(), m_setup, global, services.appPath().dataDirPath()}),
-      m_running(container, services.debouncer(), global, {m_setup, m_common}),
+      m_running(container, services.debouncer(), global,
+                {m_setup, m_common, {}, actions_wiring::connectsOnceSignedIn(container)}),
       m_core(container, {m_setup, m_running, m_proxies, services.appPath().dataDirPath(),
                          actions_wiring::assetDataFolder()}),
       m_coreRecovery(container, {m_core, m_running}),

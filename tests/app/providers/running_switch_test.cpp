@@ -2,6 +2,7 @@
 
 #include "app/core/core_method_exception.h"
 #include "app/providers/core_handler_provider.h"
+#include "app/providers/derived_config.h"
 #include "app/providers/global_state.h"
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
@@ -48,13 +49,16 @@ protected:
     models::VpnOptions vpn;
     // While set and open, the listener changes wait for the VPN options.
     std::optional<reactive::SharedCompleter<void>> vpnGate;
-    RunningSwitch running{
-        container, debouncer, global,
-        RunningSwitchPorts{applier, traffic, [this]() -> QCoro::Task<models::VpnOptions> {
-                               if (vpnGate && !vpnGate->isCompleted())
-                                   co_await vpnGate->future();
-                               co_return vpn;
-                           }}};
+    // Whether a start may connect, as the panel edition answers it before and after sign-in.
+    bool mayConnect = true;
+    RunningSwitch running{container, debouncer, global,
+                          RunningSwitchPorts{applier, traffic,
+                                             [this]() -> QCoro::Task<models::VpnOptions> {
+                                                 if (vpnGate && !vpnGate->isCompleted())
+                                                     co_await vpnGate->future();
+                                                 co_return vpn;
+                                             },
+                                             [this] { return mayConnect; }}};
 };
 
 TEST_F(RunningSwitchTest, AStartSupersededBeforeItsListenerChangeRanIsSkipped)
@@ -197,6 +201,31 @@ TEST_F(RunningSwitchTest, StartOnLaunchWithoutAutoRunOnlyPushes)
     EXPECT_FALSE(applier.requests[0].preloadInvoke);
     EXPECT_TRUE(listenerCalls().empty());
     EXPECT_FALSE(runTime().has_value());
+}
+
+// Before sign-in neither the start switch (a hot key, the tray) nor the start at launch
+// connects; the launch still pushes the configuration.
+TEST_F(RunningSwitchTest, AStartThatMayNotConnectChangesNothing)
+{
+    mayConnect = false;
+    models::AppSettingProps settings = container.read(appSettingProvider);
+    settings.autoRun = true;
+    container.notifier(appSettingProvider)->setState(settings);
+    outcome(running.startOnLaunch());
+    ASSERT_EQ(applier.requests.size(), 1u);
+    EXPECT_FALSE(applier.requests[0].preloadInvoke);
+    markInitialised();
+    EXPECT_FALSE(outcome(running.switchRunning(RunIntent::Start))->get());
+    EXPECT_FALSE(outcome(running.switchRunning(RunIntent::Start, Initialize::Yes))->get());
+
+    EXPECT_EQ(applier.requests.size(), 1u);
+    EXPECT_TRUE(listenerCalls().empty());
+    EXPECT_FALSE(runTime().has_value());
+    EXPECT_FALSE(container.read(isStartProvider));
+
+    mayConnect = true;
+    EXPECT_TRUE(outcome(running.switchRunning(RunIntent::Start))->get());
+    EXPECT_EQ(listenerCalls(), std::vector{CoreMethod::ListenerStart});
 }
 
 TEST_F(RunningSwitchTest, TheTickerCountsOnlyWhileTheWindowIsVisible)

@@ -297,6 +297,36 @@ TEST(PopupMenu, APressPicksTheRowItIsReleasedOn)
     }
 }
 
+// The menu folds away for a while after its choice; taps that reach it then neither run an item
+// again nor pop the page below it.
+TEST(PopupMenu, AMenuOnItsWayOutTakesNoFurtherChoice)
+{
+    struct Case {
+        const char* name;
+        int again;
+    };
+    const Case cases[] = {{"the same row", 0}, {"a keep-open row", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> taps(2, 0);
+        const PopupMenuItems items{
+            menuItem({.label = "Plain", .onTap = [&taps] { ++taps[0]; }}),
+            menuItem({.label = "Kept", .onTap = [&taps] { ++taps[1]; }, .keepOpen = true})};
+        MenuStage menu(items);
+        const QPointF first = menu.centreOf(0);
+        const QPointF again = menu.centreOf(c.again);
+        menu.view().tap(first);
+        for (int tap = 0; tap < 3; ++tap) {
+            menu.view().advance(milliseconds(20));
+            menu.view().tap(again);
+        }
+        menu.settle();
+        EXPECT_EQ(taps, (std::vector<int>{1, 0}));
+        EXPECT_FALSE(menu.isOpen());
+        EXPECT_EQ(menu.stage.navigator().history().size(), 1u) << "the page is still there";
+    }
+}
+
 TEST(PopupMenu, AFixedListShowsSevenAndAHalfRowsOpenedAtTheCheckedRow)
 {
     struct Case {
