@@ -100,7 +100,13 @@ void RenderFittedBox::paint(PaintingContext& context, QPointF offset)
     if (!child() || child()->size().isEmpty() || size().isEmpty())
         return;
     const auto paintScaled = [this](PaintingContext& scaled, QPointF at) {
-        scaled.pushTransform(at, childTransform(), [this](PaintingContext& inner, QPointF origin) {
+        const QTransform transform = childTransform();
+        // A child that is only moved paints in place, as crisp as it would be without the box.
+        if (transform.type() <= QTransform::TxTranslate) {
+            scaled.paintChild(*child(), at + QPointF(transform.dx(), transform.dy()));
+            return;
+        }
+        scaled.pushTransform(at, transform, [this](PaintingContext& inner, QPointF origin) {
             inner.paintChild(*child(), origin);
         });
     };
