@@ -40,6 +40,7 @@ public:
     [[nodiscard]] const TextPainter& painter() const { return m_painter; }
 
     void paint(PaintingContext& context, QPointF offset) override;
+    [[nodiscard]] QString semanticsText() const override { return m_text.toPlainText(); }
 
 protected:
     QSizeF computeDryLayout(const BoxConstraints& constraints) override;

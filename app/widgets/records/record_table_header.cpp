@@ -16,6 +16,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace widgets {
@@ -71,10 +72,13 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
     press.pressLook = lumiq::PressLook::Ink;
     press.onPressed = m_onTap;
     press.tightChild = true;
-    return std::make_shared<lumiq::PressSurface>(
-        press,
-        std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kHeaderCellPadding, 0),
-                                           toolkit::Flex::row(std::move(line), row)));
+    toolkit::SemanticsData header;
+    header.isColumnHeader = true;
+    return std::make_shared<toolkit::Semantics>(
+        std::move(header), std::make_shared<lumiq::PressSurface>(
+                               press, std::make_shared<toolkit::Padding>(
+                                          toolkit::EdgeInsets::symmetric(kHeaderCellPadding, 0),
+                                          toolkit::Flex::row(std::move(line), row))));
 }
 
 toolkit::ComponentPtr RecordTableHeader::build(toolkit::BuildContext& context) const
