@@ -124,10 +124,11 @@ QString AccessibleSemanticsNode::text(QAccessible::Text kind) const
         return {};
     const SemanticsData& data = current->data;
     switch (kind) {
+    // A control with only a tooltip (an icon button) is named by it rather than described.
     case QAccessible::Name:
-        return data.label;
+        return data.label.isEmpty() ? data.tooltip : data.label;
     case QAccessible::Description:
-        return data.tooltip.isEmpty() ? data.hint : data.tooltip;
+        return data.label.isEmpty() || data.tooltip.isEmpty() ? data.hint : data.tooltip;
     case QAccessible::Value:
         return data.value;
     default:
@@ -147,6 +148,9 @@ QAccessible::Role AccessibleSemanticsNode::role() const
     if (!current)
         return QAccessible::NoRole;
     const SemanticsData& data = current->data;
+    // A column header that sorts its column when pressed is still read as the header.
+    if (isSet(data.isColumnHeader))
+        return QAccessible::ColumnHeader;
     if (isSet(data.isTextField))
         return QAccessible::EditableText;
     if (isSet(data.isSlider))

@@ -4,6 +4,7 @@
 #include "toolkit/rendering/semantics_event.h"
 
 #include <QRectF>
+#include <QString>
 #include <QTransform>
 
 #include <concepts>
@@ -95,6 +96,9 @@ public:
 
     // What the node itself means to assistive technology; none for most nodes.
     [[nodiscard]] virtual const SemanticsData* semantics() const { return nullptr; }
+    // The text the node shows, which names a button or heading around it that has no label of
+    // its own; none for most nodes.
+    [[nodiscard]] virtual QString semanticsText() const { return {}; }
     // The children whose meaning is announced, in paint order; a node that keeps its subtree
     // from assistive technology (while still painting it) visits fewer or none.
     virtual void visitChildrenForSemantics(const std::function<void(RenderObject&)>& visitor)

@@ -55,6 +55,7 @@ public:
     [[nodiscard]] TextFit fit() const;
 
     void paint(PaintingContext& context, QPointF offset) override;
+    [[nodiscard]] QString semanticsText() const override { return m_text.toPlainText(); }
 
 protected:
     QSizeF computeDryLayout(const BoxConstraints& constraints) override;

@@ -13,6 +13,8 @@ namespace toolkit {
 // states, and the actions a screen reader may run. An unset fact is not announced at all, which
 // differs from a fact that is false (a switch that is off still reports "not toggled").
 struct SemanticsData {
+    // The node's name. A button, heading, column header, check box or option left without one
+    // is named by the texts shown inside it that no node of their own announces.
     QString label;
     QString value;
     // What the value becomes after the increase or the decrease action.
@@ -27,6 +29,8 @@ struct SemanticsData {
     std::optional<bool> isSlider;
     std::optional<bool> isTextField;
     std::optional<bool> isHeader;
+    // The header of a table's column, which names the cells below it.
+    std::optional<bool> isColumnHeader;
     // A picture, announced by its label.
     std::optional<bool> isImage;
     std::optional<bool> isEnabled;

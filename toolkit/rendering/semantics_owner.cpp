@@ -18,11 +18,11 @@ auto facts(const SemanticsData& data)
 {
     return std::tuple_cat(
         std::tie(data.increasedValue, data.decreasedValue, data.hint, data.tooltip, data.tapHint,
-                 data.isButton, data.isSlider, data.isTextField, data.isHeader, data.isImage,
-                 data.isEnabled, data.isSelected, data.isFocused, data.isToggled, data.isChecked,
-                 data.isCheckStateMixed, data.isExpanded, data.isObscured, data.isReadOnly,
-                 data.isContainer, data.scopesRoute, data.isInMutuallyExclusiveGroup,
-                 data.maxValueLength, data.currentValueLength),
+                 data.isButton, data.isSlider, data.isTextField, data.isHeader, data.isColumnHeader,
+                 data.isImage, data.isEnabled, data.isSelected, data.isFocused, data.isToggled,
+                 data.isChecked, data.isCheckStateMixed, data.isExpanded, data.isObscured,
+                 data.isReadOnly, data.isContainer, data.scopesRoute,
+                 data.isInMutuallyExclusiveGroup, data.maxValueLength, data.currentValueLength),
         std::make_tuple(bool(data.onTap), bool(data.onLongPress), bool(data.onIncrease),
                         bool(data.onDecrease), bool(data.onFocus),
                         bool(data.onDidGainAccessibilityFocus),
@@ -52,6 +52,7 @@ bool canMerge(const SemanticsData& outer, const SemanticsData& inner)
              clash(outer.tooltip, inner.tooltip) || clash(outer.tapHint, inner.tapHint) ||
              clash(outer.isButton, inner.isButton) || clash(outer.isSlider, inner.isSlider) ||
              clash(outer.isTextField, inner.isTextField) || clash(outer.isHeader, inner.isHeader) ||
+             clash(outer.isColumnHeader, inner.isColumnHeader) ||
              clash(outer.isImage, inner.isImage) || clash(outer.isEnabled, inner.isEnabled) ||
              clash(outer.isSelected, inner.isSelected) || clash(outer.isFocused, inner.isFocused) ||
              clash(outer.isToggled, inner.isToggled) || clash(outer.isChecked, inner.isChecked) ||
@@ -100,6 +101,7 @@ void merge(SemanticsData& inner, const SemanticsData& outer)
     fill(inner.isSlider, outer.isSlider);
     fill(inner.isTextField, outer.isTextField);
     fill(inner.isHeader, outer.isHeader);
+    fill(inner.isColumnHeader, outer.isColumnHeader);
     fill(inner.isImage, outer.isImage);
     fill(inner.isEnabled, outer.isEnabled);
     fill(inner.isSelected, outer.isSelected);
@@ -123,6 +125,38 @@ void merge(SemanticsData& inner, const SemanticsData& outer)
     override(inner.onFocus, outer.onFocus);
     override(inner.onDidGainAccessibilityFocus, outer.onDidGainAccessibilityFocus);
     override(inner.onDidLoseAccessibilityFocus, outer.onDidLoseAccessibilityFocus);
+}
+
+// The texts shown below the box, in paint order, a node's name (its label, else its tooltip)
+// standing for everything below it; what is kept from assistive technology names nothing.
+void appendContentText(RenderObject& box, QString& text)
+{
+    box.visitChildrenForSemantics([&text](RenderObject& child) {
+        const SemanticsData* data = child.semantics();
+        const QString name =
+            data ? (data->label.isEmpty() ? data->tooltip : data->label) : QString();
+        const QString shown = (name.isEmpty() ? child.semanticsText() : name).trimmed();
+        if (!shown.isEmpty()) {
+            if (!text.isEmpty())
+                text += u' ';
+            text += shown;
+        }
+        if (name.isEmpty())
+            appendContentText(child, text);
+    });
+}
+
+// Names a button, heading, column header, check box or option that neither a label nor a tooltip
+// names by the texts it shows, as a screen reader reads it out by its name. Its name is decided
+// after any merge, so that a press region around a labelled node stays one node.
+void nameByContent(RenderObject& box, SemanticsData& data)
+{
+    const bool named = data.isButton.value_or(false) || data.isHeader.value_or(false) ||
+                       data.isColumnHeader.value_or(false) || data.isChecked || data.isToggled ||
+                       data.isInMutuallyExclusiveGroup;
+    if (!named || !data.label.isEmpty() || !data.tooltip.isEmpty() || data.excludesChildren)
+        return;
+    appendContentText(box, data.label);
 }
 
 // Stamps are drawn from one sequence so that no two owners, nor two states of one, share one.
@@ -390,6 +424,7 @@ SemanticsNode* SemanticsOwner::annotate(RenderObject& box, const SemanticsData& 
         Pending::Next& inner = pending.next.at(only->id);
         if (canMerge(data, inner.data)) {
             merge(inner.data, data);
+            nameByContent(box, inner.data);
             pending.idOfBox[&box] = only->id;
             return only;
         }
@@ -397,6 +432,7 @@ SemanticsNode* SemanticsOwner::annotate(RenderObject& box, const SemanticsData& 
     SemanticsNode& node = nodeFor(box, pending);
     Pending::Next& next = pending.next[node.id];
     next.data = data;
+    nameByContent(box, next.data);
     QRectF bounds = data.clipInsets.deflate(box.paintBounds());
     bounds.setSize(bounds.size().expandedTo(QSizeF()));
     next.rect = toRoot.mapRect(bounds);

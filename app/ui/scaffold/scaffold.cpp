@@ -46,6 +46,7 @@
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/pointer_components.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/ticker_mode.h"
@@ -384,6 +385,9 @@ toolkit::ComponentPtr ScaffoldState::buildTitle(toolkit::BuildContext& context, 
         const QString text = *options.title;
         const toolkit::Color muted(lumiq::colorSchemeOf(context).onSurfaceVariant);
         const lumiq::PopupMenuItems items = options.titleMenuItems;
+        // The menu's anchor shows the title outside the bar's heading; the heading still reads it.
+        toolkit::SemanticsData named;
+        named.label = text;
         title = std::make_shared<lumiq::PopupAnchor>(
             [text, chevron, gap, muted](std::function<void()> open) -> toolkit::ComponentPtr {
                 toolkit::FlexOptions row;
@@ -404,6 +408,7 @@ toolkit::ComponentPtr ScaffoldState::buildTitle(toolkit::BuildContext& context, 
                 return std::make_shared<lumiq::PopupMenu>(items);
             },
             lumiq::PopupPlacement::OverAnchorStart);
+        title = std::make_shared<toolkit::Semantics>(std::move(named), std::move(title));
     }
     return std::make_shared<lumiq::BarItemPresence>(lumiq::PresenceKind::Title, std::move(title));
 }

@@ -73,14 +73,4 @@ const GlyphPtr& refreshGlyph()
     return glyph;
 }
 
-const GlyphPtr& appMarkGlyph()
-{
-    static const GlyphPtr glyph =
-        glyphOf({path(kAboutBody,
-                      "M12 2.2 L20 5.4 L20 11.4 C20 16.2 16.6 20.2 12 21.8 C7.4 20.2 4 16.2 4 11.4 "
-                      "L4 5.4 Z",
-                      GlyphFill::Solid)});
-    return glyph;
-}
-
 } // namespace views

@@ -10,7 +10,5 @@ namespace views {
 [[nodiscard]] const lumiq::GlyphPtr& paperPlaneGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& openExternallyGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& refreshGlyph();
-// The application's mark: a shield.
-[[nodiscard]] const lumiq::GlyphPtr& appMarkGlyph();
 
 } // namespace views

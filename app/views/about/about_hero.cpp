@@ -4,6 +4,7 @@
 #include "app/views/about/about_glyphs.h"
 #include "app/views/about/about_links.h"
 #include "app/views/about/developer_mode_detector.h"
+#include "app/widgets/icons/app_images.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/superellipse_shape.h"
@@ -16,6 +17,7 @@
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/rendering/box_constraints.h"
 #include "toolkit/widgets/flex_components.h"
+#include "toolkit/widgets/image.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -64,11 +66,9 @@ ComponentPtr AboutHero::build(toolkit::BuildContext& context) const
                 raisedColor, {}, lumiq::superellipseShape(kAboutIconRadius), {}},
             std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets::all(kAboutIconInset),
-                std::make_shared<lumiq::GlyphIcon>(
-                    appMarkGlyph(),
-                    lumiq::GlyphIconOptions{.fill = {},
-                                            .size = kAboutIconSide,
-                                            .color = toolkit::Color(scheme.primary)}))),
+                std::make_shared<toolkit::Image>(
+                    widgets::appImageAsset(widgets::AppImage::AppIcon),
+                    toolkit::ImageLook{.width = kAboutIconSide, .height = kAboutIconSide}))),
         m_options.onDeveloperMode);
 
     toolkit::TextStyle nameStyle =

@@ -12,6 +12,7 @@
 #include "app/views/about/about_hero.h"
 #include "app/views/about/about_links.h"
 #include "app/views/about/about_page_services.h"
+#include "app/widgets/icons/app_images.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -25,6 +26,8 @@
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
 #include "toolkit/painting/stadium_border.h"
+#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/image.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/state.h"
@@ -46,11 +49,13 @@ constexpr double kAboutAvatarSide = 40;
 
 struct AboutContributor {
     const char* name;
+    widgets::AppImage avatar;
 };
 
 // Who drew the application's icon.
-constexpr std::array kAboutContributors{AboutContributor{"Ines Okafor"},
-                                        AboutContributor{"Tomas Varga"}};
+constexpr std::array kAboutContributors{
+    AboutContributor{"Ines Okafor", widgets::AppImage::InesOkaforAvatar},
+    AboutContributor{"Tomas Varga", widgets::AppImage::TomasVargaAvatar}};
 
 ComponentPtr aboutText(const std::string& text)
 {
@@ -76,24 +81,22 @@ ComponentPtr linkBadge(toolkit::BuildContext& context, const lumiq::GlyphPtr& gl
                                         .color = toolkit::Color(scheme.onSurfaceVariant)}))));
 }
 
-// A contributor's round avatar: their initials on the primary container colour.
-ComponentPtr contributorAvatar(toolkit::BuildContext& context, const QString& name)
+// A contributor's round avatar: their picture cropped to a circle on the primary container
+// colour, which shows while nothing covers it.
+ComponentPtr contributorAvatar(toolkit::BuildContext& context, widgets::AppImage avatar)
 {
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
-    QString initials;
-    for (const QString& part : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        initials += part.front();
-    toolkit::TextStyle style =
-        lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context, true);
-    style.color = toolkit::Color(scheme.onPrimaryContainer);
+    const auto circle = std::make_shared<toolkit::StadiumBorder>();
     return toolkit::ConstrainedBox::sized(
         kAboutAvatarSide, kAboutAvatarSide,
         std::make_shared<toolkit::DecoratedBox>(
-            toolkit::ShapeDecoration{toolkit::Color(scheme.primaryContainer),
-                                     {},
-                                     std::make_shared<toolkit::StadiumBorder>(),
-                                     {}},
-            std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(initials, style))));
+            toolkit::ShapeDecoration{toolkit::Color(scheme.primaryContainer), {}, circle, {}},
+            toolkit::ClipPath::shape(circle,
+                                     std::make_shared<toolkit::Image>(
+                                         widgets::appImageAsset(avatar),
+                                         toolkit::ImageLook{.width = kAboutAvatarSide,
+                                                            .height = kAboutAvatarSide,
+                                                            .fit = toolkit::BoxFit::Cover}))));
 }
 
 class AboutViewState final : public toolkit::StateOf<AboutView> {
@@ -176,7 +179,7 @@ private:
             const QString name = QString::fromUtf8(contributor.name);
             rows.push_back(std::make_shared<ui::ListItem>(
                 std::make_shared<toolkit::Text>(name),
-                ui::ListItemOptions{.leading = contributorAvatar(context, name),
+                ui::ListItemOptions{.leading = contributorAvatar(context, contributor.avatar),
                                     .subtitle = aboutText(words.appIconDesign())}));
         }
         return ui::buildListSection(std::move(rows),

@@ -20,6 +20,7 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/overflow_box.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -123,11 +124,15 @@ toolkit::ComponentPtr RecordHeaderCell::build(toolkit::BuildContext& context) co
     const double arrowSide = m_direction ? kSortedEndPadding : kHeaderCellPadding;
     const bool rightToLeft =
         toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft;
-    return std::make_shared<lumiq::PressSurface>(
-        press, std::make_shared<toolkit::Padding>(
-                   toolkit::EdgeInsets{rightToLeft ? arrowSide : kHeaderCellPadding, 0,
-                                       rightToLeft ? kHeaderCellPadding : arrowSide, 0},
-                   toolkit::Flex::row(std::move(line), row)));
+    toolkit::SemanticsData header;
+    header.isColumnHeader = true;
+    return std::make_shared<toolkit::Semantics>(
+        std::move(header),
+        std::make_shared<lumiq::PressSurface>(
+            press, std::make_shared<toolkit::Padding>(
+                       toolkit::EdgeInsets{rightToLeft ? arrowSide : kHeaderCellPadding, 0,
+                                           rightToLeft ? kHeaderCellPadding : arrowSide, 0},
+                       toolkit::Flex::row(std::move(line), row))));
 }
 
 double RecordTableHeader::titleExtent(toolkit::BuildContext& context, const QString& title)

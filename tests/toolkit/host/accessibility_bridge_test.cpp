@@ -8,6 +8,7 @@
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/key.h"
 #include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/text_components.h"
 
 #include "tests/support/toolkit/input_scene.h"
 #include "tests/toolkit/widgets/route_fixtures.h"
@@ -186,6 +187,12 @@ TEST_F(AccessibilityBridgeTest, RolesAndStatesFollowTheFacts)
          [](QAccessible::State s) { return !s.focusable && !s.checkable; }},
         {"heading", [](SemanticsData& d) { d.isHeader = true; }, QAccessible::Heading,
          [](QAccessible::State) { return true; }},
+        {"sorting column header",
+         [](SemanticsData& d) {
+             d.isColumnHeader = true;
+             d.isButton = true;
+         },
+         QAccessible::ColumnHeader, [](QAccessible::State) { return true; }},
         {"image", [](SemanticsData& d) { d.isImage = true; }, QAccessible::Graphic,
          [](QAccessible::State) { return true; }},
         {"container", [](SemanticsData& d) { d.isContainer = true; }, QAccessible::Grouping,
@@ -245,6 +252,79 @@ TEST_F(AccessibilityBridgeTest, TheDescriptionIsTheTooltipElseTheHint)
     data.tooltip = "Delete profile";
     show(layers({annotated(data)}));
     EXPECT_EQ(top()->text(QAccessible::Description), "Delete profile");
+}
+
+TEST_F(AccessibilityBridgeTest, AControlWithoutALabelIsNamedByItsTooltipOrTheTextItShows)
+{
+    const auto text = [](const char* shown) { return std::make_shared<Text>(QString(shown)); };
+    SemanticsData labelled;
+    labelled.label = "Cut";
+    struct Case {
+        const char* name;
+        std::function<void(SemanticsData&)> set;
+        std::vector<ComponentPtr> shown;
+        QString expectedName;
+        QString expectedDescription;
+    };
+    const std::vector<Case> cases = {
+        {"icon button",
+         [](SemanticsData& d) { d.isButton = true, d.tooltip = "Copy"; },
+         {},
+         "Copy",
+         ""},
+        {"labelled icon button",
+         [](SemanticsData& d) { d.isButton = true, d.label = "Copy", d.tooltip = "Copy all"; },
+         {},
+         "Copy",
+         "Copy all"},
+        {"button with words",
+         [](SemanticsData& d) { d.isButton = true; },
+         {text("Open"), text("profile")},
+         "Open profile",
+         ""},
+        {"heading", [](SemanticsData& d) { d.isHeader = true; }, {text("Tools")}, "Tools", ""},
+        {"column header",
+         [](SemanticsData& d) { d.isColumnHeader = true; },
+         {text("Host")},
+         "Host",
+         ""},
+        {"switch",
+         [](SemanticsData& d) { d.isToggled = false; },
+         {text("System proxy")},
+         "System proxy",
+         ""},
+        {"a label wins",
+         [](SemanticsData& d) { d.isButton = true, d.label = "Save"; },
+         {text("Save now")},
+         "Save",
+         ""},
+        {"a labelled node inside merges into it with its label",
+         [](SemanticsData& d) { d.isButton = true; },
+         {std::make_shared<Semantics>(labelled, text("Scissors")), text("Paste")},
+         "Cut",
+         ""},
+        {"excluded words name nothing",
+         [](SemanticsData& d) { d.isButton = true; },
+         {std::make_shared<ExcludeSemantics>(text("Hidden"))},
+         "",
+         ""},
+        {"plain text is not named by what it holds",
+         [](SemanticsData&) {},
+         {text("Words")},
+         "",
+         ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        view.reset();
+        SemanticsData data;
+        row.set(data);
+        show(layers({placed(QRectF(10, 10, 300, 30),
+                            std::make_shared<Semantics>(data, Flex::row(row.shown)))}));
+        ASSERT_NE(top(), nullptr);
+        EXPECT_EQ(top()->text(QAccessible::Name), row.expectedName);
+        EXPECT_EQ(top()->text(QAccessible::Description), row.expectedDescription);
+    }
 }
 
 TEST_F(AccessibilityBridgeTest, ATextFieldAnswersItsTextCaretAndSelection)

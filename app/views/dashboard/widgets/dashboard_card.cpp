@@ -11,6 +11,7 @@
 
 #include "toolkit/painting/shape_decoration.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
@@ -171,12 +172,12 @@ ComponentPtr dashboardCappedRow(DashboardCappedRowOptions options)
                 cap.minHeight = cap.maxHeight = constraints.maxHeight;
             toolkit::FlexOptions row;
             row.spacing = options.spacing;
-            return toolkit::Flex::row(
-                {toolkit::Flexible::expanded(options.leading),
-                 std::make_shared<toolkit::ConstrainedBox>(
-                     cap, std::make_shared<toolkit::Align>(options.trailing,
-                                                           toolkit::Alignment::centerRight, 1.0))},
-                row);
+            return toolkit::Flex::row({toolkit::Flexible::expanded(options.leading),
+                                       std::make_shared<toolkit::ConstrainedBox>(
+                                           cap, std::make_shared<toolkit::FittedBox>(
+                                                    toolkit::BoxFit::ScaleDown, options.trailing,
+                                                    toolkit::Alignment::centerRight))},
+                                      row);
         });
 }
 

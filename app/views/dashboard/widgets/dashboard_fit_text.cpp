@@ -3,10 +3,8 @@
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/tooltip_text.h"
 
-#include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/layout_builder.h"
-#include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/overflow_box.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -52,17 +50,8 @@ ComponentPtr DashboardFitText::build(toolkit::BuildContext& context) const
                     span, oneLine(toolkit::TextOverflow::Ellipsis)));
             auto text =
                 std::make_shared<toolkit::Text>(span, oneLine(toolkit::TextOverflow::Visible));
-            if (natural.width() <= available)
-                return text;
-            const double scale = available / natural.width();
-            QTransform shrink;
-            shrink.scale(scale, scale);
-            return toolkit::ConstrainedBox::sized(
-                available, natural.height() * scale,
-                std::make_shared<toolkit::OverflowBox>(
-                    std::make_shared<toolkit::Transform>(shrink, std::move(text),
-                                                         toolkit::Alignment::topLeft),
-                    toolkit::Alignment::topLeft));
+            return std::make_shared<toolkit::FittedBox>(toolkit::BoxFit::ScaleDown, std::move(text),
+                                                        toolkit::Alignment::topLeft);
         });
 }
 

@@ -39,6 +39,7 @@
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
@@ -341,14 +342,23 @@ public:
         toolkit::FlexOptions row;
         row.mainAxisAlignment = toolkit::MainAxisAlignment::SpaceBetween;
         row.spacing = 16;
-        // The kit cannot scale a row down, so a card too narrow for the three cuts their texts.
-        return std::make_shared<toolkit::Flex>(
-            row,
-            std::vector<ComponentPtr>{
-                std::make_shared<toolkit::Flexible>(
-                    stat(words.proxyGroup(), &ProfileCounts::groups)),
-                std::make_shared<toolkit::Flexible>(stat(words.proxies(), &ProfileCounts::proxies)),
-                std::make_shared<toolkit::Flexible>(stat(words.rules(), &ProfileCounts::rules))});
+        auto figures = std::make_shared<toolkit::Flex>(
+            row, std::vector<ComponentPtr>{stat(words.proxyGroup(), &ProfileCounts::groups),
+                                           stat(words.proxies(), &ProfileCounts::proxies),
+                                           stat(words.rules(), &ProfileCounts::rules)});
+        // Spread over the card's width when they fit; a card too narrow shrinks the three as one
+        // rather than cut their texts.
+        return std::make_shared<toolkit::LayoutBuilder>(
+            [figures = std::move(figures)](toolkit::BuildContext&,
+                                           const toolkit::BoxConstraints& constraints) {
+                toolkit::BoxConstraints spread;
+                if (constraints.hasBoundedWidth())
+                    spread.minWidth = constraints.maxWidth;
+                return std::make_shared<toolkit::FittedBox>(
+                    toolkit::BoxFit::ScaleDown,
+                    std::make_shared<toolkit::ConstrainedBox>(spread, figures),
+                    toolkit::Alignment::centerLeft);
+            });
     }
 
 protected:

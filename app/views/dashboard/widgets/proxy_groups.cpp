@@ -30,6 +30,7 @@
 #include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
+#include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
@@ -185,7 +186,7 @@ private:
         const double spacing = compact ? 6 : 8;
         std::vector<ComponentPtr> column{header(context, true, density)};
         if (m_groups.empty()) {
-            column.push_back(toolkit::Flexible::expanded(empty(context)));
+            column.push_back(toolkit::Flexible::expanded(empty(context, EmptyFit::ScaleDown)));
         } else {
             // The first row of tiles lines up with the connections table beside the card.
             column.push_back(toolkit::ConstrainedBox::sized(
@@ -306,7 +307,8 @@ private:
                     options,
                     std::vector<ComponentPtr>{header(context, false, density),
                                               toolkit::ConstrainedBox::sized(std::nullopt, 12),
-                                              any ? figure(context, density) : empty(context)}));
+                                              any ? figure(context, density)
+                                                  : empty(context, EmptyFit::Natural)}));
         }
         return std::make_shared<DashboardCard>(
             DashboardCardOptions{.semanticLabel = label},
@@ -406,7 +408,10 @@ private:
                 QString::fromStdString(words.proxyGroupsAfterStart())};
     }
 
-    ComponentPtr empty(toolkit::BuildContext& context)
+    // The full card's empty state shrinks as a whole rather than spill out of a short card.
+    enum class EmptyFit { Natural, ScaleDown };
+
+    ComponentPtr empty(toolkit::BuildContext& context, EmptyFit fit)
     {
         const auto [title, subtitle] = emptyTexts(context);
         const DashboardColors colors = DashboardColors::of(context);
@@ -433,8 +438,12 @@ private:
         column.spacing = 6;
         toolkit::BoxConstraints narrow;
         narrow.maxWidth = 260;
-        return std::make_shared<toolkit::Align>(std::make_shared<toolkit::ConstrainedBox>(
-            narrow, std::make_shared<toolkit::Flex>(column, std::move(lines))));
+        ComponentPtr shown = std::make_shared<toolkit::ConstrainedBox>(
+            narrow, std::make_shared<toolkit::Flex>(column, std::move(lines)));
+        if (fit == EmptyFit::ScaleDown)
+            shown =
+                std::make_shared<toolkit::FittedBox>(toolkit::BoxFit::ScaleDown, std::move(shown));
+        return std::make_shared<toolkit::Align>(std::move(shown));
     }
 
     ComponentPtr emptySummary(toolkit::BuildContext& context)

@@ -1,12 +1,11 @@
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 
+#include "app/widgets/icons/app_images.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/shell/widgets/xb_account_chip.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
-#include "app/xboard/widgets/xb_brand_color.h"
-#include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -18,6 +17,7 @@
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
+#include "toolkit/widgets/image.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
@@ -120,14 +120,10 @@ std::unique_ptr<toolkit::State> XbRailAccountChip::createState() const
 ComponentPtr XbRailBrand::build(toolkit::BuildContext& context) const
 {
     const XbTokens& tokens = XbTokens::of(context);
-    const toolkit::Color brand = xbBrandColor(context);
-    const QString letter = m_name.isEmpty() ? QStringLiteral("P") : m_name.left(1).toUpper();
-    const ComponentPtr mark = std::make_shared<toolkit::ExcludeSemantics>(
-        xbSurface({.fill = brand, .radius = 11}, toolkit::EdgeInsets{},
-                  toolkit::ConstrainedBox::sized(
-                      40, 40,
-                      std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(
-                          letter, xbTextStyle(20, 800, toolkit::Color(0xFFFFFFFF)))))));
+    const ComponentPtr mark =
+        std::make_shared<toolkit::ExcludeSemantics>(std::make_shared<toolkit::Image>(
+            widgets::appImageAsset(widgets::AppImage::AppIcon),
+            toolkit::ImageLook{.width = kMarkSide, .height = kMarkSide}));
     toolkit::TextStyle name = xbTextStyle(18, 800, tokens.text);
     name.letterSpacing = -0.3;
     return toolkit::Flex::row({

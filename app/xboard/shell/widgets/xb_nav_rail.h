@@ -42,6 +42,8 @@ private:
 // The application icon at 40 × 40 and the panel's brand name on one line.
 class XbRailBrand final : public toolkit::StatelessComponent {
 public:
+    static constexpr double kMarkSide = 40;
+
     explicit XbRailBrand(QString name) : m_name(std::move(name)) {}
 
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;

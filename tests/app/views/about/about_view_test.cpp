@@ -11,6 +11,8 @@
 #include "app/ui/localizations_scope.h"
 #include "app/views/about/about_links.h"
 #include "app/views/about/about_page_services.h"
+#include "app/widgets/icons/app_images.h"
+#include "tests/support/app/shown_images.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 
 namespace views {
@@ -119,7 +122,8 @@ protected:
         return container.read(providers::loadingProvider(models::LoadingTag::CheckUpdate));
     }
 
-    QSizeF size{1280, 720};
+    // Tall enough to show the credits below the links.
+    QSizeF size{1280, 1000};
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
@@ -167,6 +171,41 @@ TEST_F(AboutViewTest, ShowsTheBuildsVersionLicenceAndLinksWithoutTheirScheme)
           withoutScheme(channelAddress())})
         EXPECT_TRUE(shown(text)) << text.toStdString();
     EXPECT_EQ(withoutScheme("https://t.me/ombrel_app"), "t.me/ombrel_app");
+}
+
+TEST_F(AboutViewTest, ShowsTheApplicationIconAndEachContributorsAvatarFromTheAssets)
+{
+    const QImage frame = view.render();
+    const std::vector<test_support::ShownImage> images = test_support::shownImages(view);
+    enum class Where { Above, Before };
+    const struct {
+        widgets::AppImage image;
+        QString text;
+        Where where;
+        QSizeF size;
+    } cases[] = {
+        {widgets::AppImage::AppIcon, "Ombrel", Where::Above, {68, 68}},
+        {widgets::AppImage::InesOkaforAvatar, "Ines Okafor", Where::Before, {40, 40}},
+        {widgets::AppImage::TomasVargaAvatar, "Tomas Varga", Where::Before, {40, 40}},
+    };
+    ASSERT_EQ(images.size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const auto found = std::ranges::find(images, widgets::appImageAsset(c.image),
+                                             &test_support::ShownImage::asset);
+        ASSERT_NE(found, images.end());
+        EXPECT_EQ(found->bounds.size(), c.size);
+        const auto text = shown(c.text);
+        ASSERT_TRUE(text);
+        if (c.where == Where::Above) {
+            EXPECT_LT(found->bounds.bottom(), text->bounds.top());
+        } else {
+            EXPECT_LT(found->bounds.right(), text->bounds.left());
+            EXPECT_LT(found->bounds.top(), text->bounds.center().y());
+            EXPECT_GT(found->bounds.bottom(), text->bounds.center().y());
+        }
+        EXPECT_TRUE(test_support::showsTheAssetsPixels(frame, *found));
+    }
 }
 
 TEST_F(AboutViewTest, FiveTapsEachWithinASecondTurnDeveloperModeOn)

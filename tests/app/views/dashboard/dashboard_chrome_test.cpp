@@ -113,6 +113,23 @@ TEST_F(DashboardChromeTest, FitTextShrinksUpToFourThirdsAndEllipsizesBeyondWithA
     }
 }
 
+TEST_F(DashboardChromeTest, ACappedRowShrinksItsTrailingPartToItsShareRatherThanCutIt)
+{
+    show(400,
+         dashboardCappedRow({.leading = toolkit::ConstrainedBox::sized(std::nullopt, 20),
+                             .trailing = std::make_shared<toolkit::Padding>(
+                                 toolkit::EdgeInsets{}, toolkit::ConstrainedBox::sized(300, 20)),
+                             .trailingShare = 0.45,
+                             .spacing = 8}));
+    const toolkit::RenderBox& trailing = *find<toolkit::Padding>()->findRenderBox();
+    const double share = (400 - 8) * 0.45;
+    EXPECT_EQ(trailing.size(), QSizeF(300, 20)) << "laid out whole";
+    const QRectF shown = boundsInView(trailing);
+    EXPECT_NEAR(shown.width(), share, 0.01);
+    EXPECT_NEAR(shown.height(), 20 * share / 300, 0.01);
+    EXPECT_NEAR(shown.right(), 20 + 400, 0.01) << "aligned to the end";
+}
+
 TEST_F(DashboardChromeTest, ASwitchRowShowsItsBadgeOnlyWhenAskedAndSwitchesFromAnywhere)
 {
     std::vector<bool> changes;

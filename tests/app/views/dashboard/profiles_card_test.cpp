@@ -18,6 +18,7 @@
 #include "lumiq_ui/navigator.h"
 #include "lumiq_ui/paged_sheet.h"
 #include "toolkit/painting/canvas.h"
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -342,6 +343,26 @@ TEST_F(ProfilesCardTest, WithoutAQuotaTheCardShowsTheFiguresInTheCompactFormAbov
     EXPECT_TRUE(shows("99,999"));
     EXPECT_TRUE(shows("150K"));
     EXPECT_TRUE(shows("Local"));
+}
+
+TEST_F(ProfilesCardTest, ANarrowCardShrinksTheFiguresAsOneRatherThanCutTheirTexts)
+{
+    storeProfile(models::Profile::create(proxies::kListProfile, "Mine"));
+    global.lastAppliedCounts = models::ConfigCounts{.groups = 4, .proxies = 99999, .rules = 150000};
+    showCard(DashboardDensity::Standard, {150, 200});
+    const QRectF card = boundsOf(*find<ProfilesCard>());
+    for (const QString shown : {"99,999", "150K", "Proxy group", "Rules"}) {
+        SCOPED_TRACE(shown.toStdString());
+        toolkit::Element* text = find<toolkit::Text>([&](const toolkit::Text& candidate) {
+            return candidate.span().toPlainText() == shown;
+        });
+        ASSERT_NE(text, nullptr);
+        const auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(text->findRenderObject());
+        ASSERT_NE(paragraph, nullptr);
+        EXPECT_FALSE(paragraph->painter().didExceedMaxLines()) << "whole, not ellipsized";
+        EXPECT_LE(boundsOf(*text).right(), card.right() + 0.5);
+        EXPECT_LT(boundsOf(*text).width(), paragraph->size().width()) << "drawn smaller";
+    }
 }
 
 TEST(WavyProgressPainterTest, TheEndDotAndTrackGoOnceAllIsUsed)

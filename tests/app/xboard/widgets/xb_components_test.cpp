@@ -15,6 +15,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/press_region.h"
 
+#include "toolkit/rendering/render_fitted_box.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <gtest/gtest.h>
@@ -195,7 +196,7 @@ TEST(XbComponents, TooLongForTheirRoomAValueEndsInAnEllipsisAndFitTextShrinks)
         SCOPED_TRACE(width);
         PanelViewStage stage;
         stage.show(std::make_shared<XbFitText>(longText), width);
-        const auto boxes = stage.renders<RenderXbScaleDown>();
+        const auto boxes = stage.renders<toolkit::RenderFittedBox>();
         ASSERT_EQ(boxes.size(), 1u);
         toolkit::RenderParagraph* text = stage.paragraph(longText);
         ASSERT_NE(text, nullptr);
@@ -203,11 +204,12 @@ TEST(XbComponents, TooLongForTheirRoomAValueEndsInAnEllipsisAndFitTextShrinks)
         const QRectF shown = stage.rectOf(*text);
         EXPECT_LE(shown.width(), width + 1e-6);
         // Shrunk, never grown: the natural size wherever it fits.
+        const double scale = boxes[0]->childTransform().m11();
         if (width == 600.0)
-            EXPECT_EQ(boxes[0]->scale(), 1.0);
+            EXPECT_EQ(scale, 1.0);
         else
-            EXPECT_LT(boxes[0]->scale(), 1.0);
-        EXPECT_NEAR(shown.height(), text->size().height() * boxes[0]->scale(), 1e-6);
+            EXPECT_LT(scale, 1.0);
+        EXPECT_NEAR(shown.height(), text->size().height() * scale, 1e-6);
     }
 }
 

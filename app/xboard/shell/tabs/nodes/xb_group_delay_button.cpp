@@ -16,6 +16,7 @@
 #include "reactive/spawn.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
+#include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"
@@ -115,8 +116,8 @@ private:
             content =
                 toolkit::ConstrainedBox::sized(18, 18, std::make_shared<XbSpinner>(accent, 18, 2));
         else if (cooling)
-            content = std::make_shared<XbScaleDown>(
-                toolkit::Alignment::center,
+            content = std::make_shared<toolkit::FittedBox>(
+                toolkit::BoxFit::ScaleDown,
                 std::make_shared<toolkit::Text>(QString::number(m_action->remainingSeconds()) +
                                                     QStringLiteral("s"),
                                                 xbTextStyle(12, 600, ink)));

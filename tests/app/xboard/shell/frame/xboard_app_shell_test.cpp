@@ -1,5 +1,6 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
+#include "app/widgets/icons/app_images.h"
 #include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/update_offer_memory.h"
@@ -12,6 +13,7 @@
 #include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
+#include "tests/support/app/shown_images.h"
 #include "tests/support/build_probe.h"
 
 #include "toolkit/widgets/flex_components.h"
@@ -150,6 +152,22 @@ TEST_F(XboardAppShellTest, ANarrowWindowShowsTheBottomBarAndAWiderOneTheRail)
     resize(kDesktop);
     EXPECT_EQ(all<XbRailItem>().size(), 4u);
     EXPECT_TRUE(shows(QStringLiteral("tab 0")));
+}
+
+TEST_F(XboardAppShellTest, TheRailsBrandMarkIsTheApplicationIconAtTheTopOfTheRail)
+{
+    showCounted(kDesktop);
+    const QImage frame = view->render();
+    const std::vector<test_support::ShownImage> images = test_support::shownImages(*view);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].asset, widgets::appImageAsset(widgets::AppImage::AppIcon));
+    EXPECT_EQ(images[0].bounds.size(), QSizeF(XbRailBrand::kMarkSide, XbRailBrand::kMarkSide));
+    const auto* rail =
+        static_cast<toolkit::RenderBox*>(all<XbNavRail>().front().second->findRenderObject());
+    const QRectF railBounds = rail->transformTo(nullptr).mapRect(QRectF(QPointF(), rail->size()));
+    EXPECT_TRUE(railBounds.contains(images[0].bounds));
+    EXPECT_LT(images[0].bounds.top(), railBounds.top() + 40);
+    EXPECT_TRUE(test_support::showsTheAssetsPixels(frame, images[0]));
 }
 
 TEST_F(XboardAppShellTest, TappingTheCurrentTabPopsTheContentAreaOnlyOnTheDesktop)
