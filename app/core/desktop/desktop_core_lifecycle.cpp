@@ -134,8 +134,8 @@ DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
 }
 
 // A request still queued has no worker left to apply it; its caller must hear so rather than
-// wait for ever. The watches that races left on the current intent end too: one that a race
-// lost would otherwise wait for a request that never comes.
+// wait for ever. The watches that races left on the current intent end too: the watch of a
+// race whose task finished first would otherwise wait for a request that never comes.
 DesktopCoreLifecycle::~DesktopCoreLifecycle()
 {
     for (Pending& pending : m_pending)
