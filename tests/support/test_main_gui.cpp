@@ -1,4 +1,5 @@
 #include "lumiq_ui/font_registration.h"
+#include "reactive/microtask_queue.h"
 #include "tests/support/suite_selection.h"
 
 #include <QGuiApplication>
@@ -16,5 +17,11 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!testsupport::selectSuiteTests(sources))
         return 1;
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // A test that drives its screens without turning the event loop leaves what they posted to
+    // the microtask queue (the answers to the routes a navigator ends, say) until a later test
+    // turns it, and the last one until now: it runs here, so the callers it resumes end and are
+    // freed before the program does.
+    reactive::MicrotaskQueue::main().drain();
+    return result;
 }

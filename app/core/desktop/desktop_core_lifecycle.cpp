@@ -108,7 +108,14 @@ struct DesktopCoreLifecycle::ConnectionWaiter {
                 CoreTimeoutException("Core transport connection timed out")));
         });
     }
-    ~ConnectionWaiter() { QObject::disconnect(subscription); }
+    // A wait given up before it settled (a newer request came first) lets its waiter end
+    // instead of leaving it suspended for ever.
+    ~ConnectionWaiter()
+    {
+        QObject::disconnect(subscription);
+        result.fail(
+            std::make_exception_ptr(TransportStateError("Core connection wait was given up")));
+    }
 };
 
 DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
@@ -127,12 +134,14 @@ DesktopCoreLifecycle::DesktopCoreLifecycle(LauncherResolver resolveLauncher,
 }
 
 // A request still queued has no worker left to apply it; its caller must hear so rather than
-// wait for ever.
+// wait for ever. The watches that races left on the current intent end too: the watch of a
+// race whose task finished first would otherwise wait for a request that never comes.
 DesktopCoreLifecycle::~DesktopCoreLifecycle()
 {
     for (Pending& pending : m_pending)
         pending.done.fail(std::make_exception_ptr(
             DesktopCoreFailure(codes::kLifecycleClosed, Phase::Closed, m_revision)));
+    m_intentChanged.complete(true);
 }
 
 QCoro::Task<CoreLifecycleResult> DesktopCoreLifecycle::request(Target target)

@@ -3,6 +3,7 @@
 #include "app/database/sql/database_exception.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/left_unreachable.h"
 
 #include <QTemporaryDir>
 
@@ -118,6 +119,8 @@ TEST(Executor, FinishesQueuedWorkBeforeItCloses)
     const std::string path = folder.filePath("queued.sqlite").toStdString();
     {
         Executor database([path] { return Connection::open(path); });
+        // Its caller is never resumed once the executor is gone, so its frames stay behind.
+        const test_support::LeftUnreachable abandoned;
         test_support::start(database.run([](Connection& c) {
             c.executeScript("CREATE TABLE t (v INTEGER); INSERT INTO t VALUES (7);");
         }));

@@ -4,6 +4,8 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/providers/custom_profile_fixture.h"
 
+#include <deque>
+
 namespace providers {
 namespace {
 
@@ -19,15 +21,20 @@ Servers nameservers(const models::Dns& dns)
 
 class OverrideTargetTest : public providers_test::CustomProfileFixture {
 protected:
-    // The DNS servers a page of the target watches, and how often that page was rebuilt.
-    reactive::Provider<Servers> page(OverrideTarget target)
+    // The watches end while the pages they watch are still there.
+    ~OverrideTargetTest() override { watchers.clear(); }
+
+    // The DNS servers a page of the target watches, and how often that page was rebuilt. The
+    // fixture keeps the page, so that a watch of it may outlive the test's body.
+    const reactive::Provider<Servers>& page(OverrideTarget target)
     {
-        return reactive::Provider<Servers>{[this, target](reactive::Ref& ref) {
+        return pages.emplace_back([this, target](reactive::Ref& ref) {
             ++builds;
             return watchOverride<DnsSection>(ref, target, nameservers);
-        }};
+        });
     }
     int builds = 0;
+    std::deque<reactive::Provider<Servers>> pages;
 };
 
 TEST_F(OverrideTargetTest, AMissingProfileReadsTheDefaultOverrides)
@@ -37,16 +44,16 @@ TEST_F(OverrideTargetTest, AMissingProfileReadsTheDefaultOverrides)
     profile.overrides.dns.nameserver = {"9.9.9.9"};
     write([&](database::Connection& c) { database::ProfilesDao::upsert(c, profile); });
 
-    const auto stored = page(ProfileOverrideTarget{kTargetCustom});
+    const auto& stored = page(ProfileOverrideTarget{kTargetCustom});
     EXPECT_EQ(settled(stored, [](const Servers& s) { return s == Servers{"9.9.9.9"}; }),
               Servers{"9.9.9.9"});
-    const auto missing = page(ProfileOverrideTarget{kTargetCustom + 1});
+    const auto& missing = page(ProfileOverrideTarget{kTargetCustom + 1});
     EXPECT_EQ(container.read(missing), models::ProfileOverrides{}.dns.nameserver);
 }
 
 TEST_F(OverrideTargetTest, APageSelectingDnsIsNotToldOfATunChange)
 {
-    const auto overlay = page(PatchOverrideTarget{});
+    const auto& overlay = page(PatchOverrideTarget{});
     keepWatched(overlay);
     const int before = builds;
     auto& setting = *container.notifier(patchQueltConfigProvider);

@@ -6,6 +6,7 @@
 #include "app/providers/database_store_feeds.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -33,6 +34,9 @@ inline models::ProxyGroup proxyGroup(std::int64_t id, std::string name,
 class CustomProfileFixture : public ::testing::Test {
 protected:
     CustomProfileFixture() : container(overridesWith(&core)) {}
+    // The holders' reads and writes finish first: one still queued when the executor ends
+    // would never resume its caller.
+    ~CustomProfileFixture() override { test_support::drainIdle(); }
 
     void write(std::function<void(database::Connection&)> work)
     {

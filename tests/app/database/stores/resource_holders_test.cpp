@@ -37,10 +37,13 @@ protected:
     {
         processUntil([&] { return !holder.state().isLoading(); });
     }
+    // Waits for the holder's writes and for the read-back that follows the last of them, so
+    // that none is still waiting on the executor when the test ends.
     template <typename Holder>
     void settleWrites(Holder& holder)
     {
         processUntil([&] { return holder.state().writesInFlight() == 0; });
+        test_support::drainIdle();
     }
     void execute(const std::string& sql, const SqlParams& params = {})
     {

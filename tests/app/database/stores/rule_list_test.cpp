@@ -125,6 +125,7 @@ TEST_F(RuleListTest, MovingTheOnlyRuleGivesTheFirstKey)
     auto rules = profileRules({rule(1, "b5")});
     rules->order(0, 0);
     EXPECT_EQ(rules->currentOrEmpty().front().order, "a0");
+    expectStoredAsShown(*rules);
 }
 
 TEST_F(RuleListTest, DuplicatesRightAfterEachSourceAndReplacesAll)

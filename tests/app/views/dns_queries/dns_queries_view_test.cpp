@@ -179,16 +179,22 @@ TEST_F(FailingDnsCache, AFailedClearShowsTheErrorAndLeavingFirstShowsNothing)
     clearCache();
     waitFor([&] { return !presenter->banners.empty(); });
     EXPECT_EQ(presenter->bannerTexts(), (std::vector<std::string>{"Failed to clear DNS cache"}));
-    const auto line = std::find_if(logged.begin(), logged.end(), [](const models::Log& log) {
+    const auto isFailure = [](const models::Log& log) {
         return log.payload.starts_with("[APP] clearDnsCache error: ");
-    });
+    };
+    const auto failuresLogged = [&] {
+        return std::count_if(logged.begin(), logged.end(), isFailure);
+    };
+    const auto line = std::find_if(logged.begin(), logged.end(), isFailure);
     ASSERT_NE(line, logged.end());
     EXPECT_EQ(line->logLevel, models::LogLevel::Debug) << "an unavailable core";
 
     clearCache();
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-    waitFor([&] { return calls(core::CoreMethod::DnsClearCache) == 2; });
+    // The failure still arrives and is logged after the page is gone, but shows nothing.
+    waitFor([&] { return failuresLogged() == 2; });
     step(500ms);
+    EXPECT_EQ(calls(core::CoreMethod::DnsClearCache), 2);
     EXPECT_EQ(presenter->banners.size(), 1u) << "a page that is gone shows no banner";
 }
 
