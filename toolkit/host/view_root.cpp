@@ -142,11 +142,17 @@ bool ViewRoot::paintsOpaquely(QRectF area) const
     return layer && opensWithOpaqueCover(*layer, area);
 }
 
+QSize ViewRoot::imagePixels() const
+{
+    const double dpr = m_facts.devicePixelRatio;
+    return {int(std::ceil(m_facts.size.width() * dpr)),
+            int(std::ceil(m_facts.size.height() * dpr))};
+}
+
 QImage ViewRoot::toImage() const
 {
     const double dpr = m_facts.devicePixelRatio;
-    const QSize pixels(int(std::ceil(m_facts.size.width() * dpr)),
-                       int(std::ceil(m_facts.size.height() * dpr)));
+    const QSize pixels = imagePixels();
     // What the layers paint over opaquely need not be cleared first: the whole view under a
     // background, or the cards of a page drawn on none.
     QRegion covered;
@@ -181,6 +187,22 @@ QImage ViewRoot::toImage() const
     return m_pipeline.imagePool().paintChanged(
         pixels, dpr, [this](QPainter& painter) { compose(painter); }, {this, changed & whole},
         covered, reach);
+}
+
+QImage ViewRoot::composeWhole() const
+{
+    const double dpr = m_facts.devicePixelRatio;
+    const QSize pixels = imagePixels();
+    if (m_wholeImage.size() != pixels || !m_wholeImage.isDetached())
+        m_wholeImage = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    m_wholeImage.setDevicePixelRatio(dpr);
+    m_wholeImage.fill(Qt::transparent);
+    {
+        QPainter painter(&m_wholeImage);
+        painter.setRenderHint(QPainter::Antialiasing);
+        compose(painter);
+    }
+    return m_wholeImage;
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

@@ -61,6 +61,11 @@ public:
     // Painted into the last image again, only where frames since repainted, once nobody holds
     // that image and where that paints every pixel alike.
     [[nodiscard]] QImage toImage() const;
+    // The last frame's picture composed whole into a cleared image of its own, as toImage paints
+    // it the first time: what drawing the frame from nothing costs, the floor a measured frame is
+    // held against. It leaves toImage's kept image alone, so the next frame is painted into that
+    // one as it would have been.
+    [[nodiscard]] QImage composeWhole() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
     // Input, in the view's logical pixels and on the view's clock.
@@ -96,6 +101,8 @@ public:
 private:
     void drawFrame();
     void rebuildRoot();
+    // The size of the view's image in device pixels.
+    [[nodiscard]] QSize imagePixels() const;
 
     FrameScheduler& m_scheduler;
     MediaFacts m_facts;
@@ -119,6 +126,8 @@ private:
     // What frames repainted since the last image, in logical pixels; everything before the first.
     mutable std::vector<QRectF> m_unshownAreas;
     mutable bool m_unshownEverywhere = true;
+    // Cleared and composed into again by composeWhole once nobody else holds it.
+    mutable QImage m_wholeImage;
     std::function<void()> m_onFrameDrawn;
     int m_frameCallbackId = 0;
 };
