@@ -61,10 +61,10 @@ public:
     // Painted into the last image again, only where frames since repainted, once nobody holds
     // that image and where that paints every pixel alike.
     [[nodiscard]] QImage toImage() const;
-    // The last frame's picture composed whole into a cleared image of its own, as toImage paints
-    // it the first time: what drawing the frame from nothing costs, the floor a measured frame is
-    // held against. It leaves toImage's kept image alone, so the next frame is painted into that
-    // one as it would have been.
+    // The last frame's picture painted whole, as toImage paints it the first time: what drawing
+    // the frame from nothing costs, the floor a measured frame is held against. It paints into
+    // the image toImage keeps, in the same memory a window's frames go to, and leaves it current,
+    // so the next frame is painted into it as it would have been.
     [[nodiscard]] QImage composeWhole() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
@@ -103,6 +103,9 @@ private:
     void rebuildRoot();
     // The size of the view's image in device pixels.
     [[nodiscard]] QSize imagePixels() const;
+    // Paints the last frame into the image kept for the view, again within `changed` (in device
+    // pixels); nothing repainted since stays unshown.
+    [[nodiscard]] QImage paintImage(const QRegion& changed) const;
 
     FrameScheduler& m_scheduler;
     MediaFacts m_facts;
@@ -126,8 +129,6 @@ private:
     // What frames repainted since the last image, in logical pixels; everything before the first.
     mutable std::vector<QRectF> m_unshownAreas;
     mutable bool m_unshownEverywhere = true;
-    // Cleared and composed into again by composeWhole once nobody else holds it.
-    mutable QImage m_wholeImage;
     std::function<void()> m_onFrameDrawn;
     int m_frameCallbackId = 0;
 };
