@@ -55,9 +55,9 @@ lumiq::IconButtonData benchAction(const QString& tooltip)
         .glyph = ui::sortGlyph(), .onPressed = lumiq::sharedCallback([] {}), .tooltip = tooltip};
 }
 
-// The search of a wide page of 100 rows opened and closed again, every frame drawn whole at
-// dpr 2: the slowest and the mean frame of the morph, against frames of the same page drawn
-// with the search closed.
+// The search of a wide page of 100 rows opened and closed again, every frame drawn at dpr 2: the
+// slowest and the mean frame of the morph, against the same page with the search closed,
+// composed whole.
 void searchMorphOverHundredRows(benchmark::State& state)
 {
     offscreenApplication();
@@ -99,7 +99,7 @@ void searchMorphOverHundredRows(benchmark::State& state)
     openAndClose(warmUp);
     bench::DrawnFrames closed;
     for (int i = 0; i < 30; ++i)
-        closed.add(bench::drawFrame(view));
+        closed.add(bench::composeWholeMs(view));
     bench::DrawnFrames morph;
     for (auto _ : state)
         openAndClose(morph);
@@ -107,6 +107,8 @@ void searchMorphOverHundredRows(benchmark::State& state)
     state.counters["mean frame ms"] = morph.totalMs / morph.count;
     state.counters["closed frame ms"] = closed.totalMs / closed.count;
     state.counters["slowest / closed"] = morph.slowestMs / (closed.totalMs / closed.count);
+    state.counters["mean / closed"] =
+        (morph.totalMs / morph.count) / (closed.totalMs / closed.count);
     state.counters["frames"] = double(morph.count) / double(state.iterations());
 }
 BENCHMARK(searchMorphOverHundredRows)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -34,6 +34,17 @@ inline double drawFrame(toolkit::HeadlessView& view)
         .count();
 }
 
+// The last frame's picture composed whole into a cleared image, in milliseconds: the floor a frame
+// of that picture is held against. Drawing the unchanged frame again would not do, as its image
+// is painted again only where something changed.
+inline double composeWholeMs(toolkit::HeadlessView& view)
+{
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(view.root().composeWhole());
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
 // Frames until the view has nothing more scheduled.
 inline void drawFramesUntilIdle(toolkit::HeadlessView& view, DrawnFrames& frames)
 {

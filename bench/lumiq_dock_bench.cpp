@@ -68,12 +68,12 @@ QPointF slotCentre(double index)
             kBarMiddle};
 }
 
-// Frames of the dock with nothing moving: the floor a drag frame is held against.
+// The dock with nothing moving, composed whole: the floor a drag frame is held against.
 double restFrameMs(toolkit::HeadlessView& view)
 {
     bench::DrawnFrames rest;
     for (int i = 0; i < 30; ++i)
-        rest.add(bench::drawFrame(view));
+        rest.add(bench::composeWholeMs(view));
     return rest.totalMs / rest.count;
 }
 
@@ -111,6 +111,7 @@ void dragDockLens(benchmark::State& state, Look look)
     state.counters["mean frame ms"] = frames.totalMs / std::max(1, frames.count);
     state.counters["rest frame ms"] = rest;
     state.counters["slowest to rest"] = frames.slowestMs / rest;
+    state.counters["mean to rest"] = frames.totalMs / std::max(1, frames.count) / rest;
     state.counters["frames"] = double(frames.count) / double(state.iterations());
 }
 

@@ -119,7 +119,7 @@ void openCloseMenuOverPage(benchmark::State& state)
 }
 BENCHMARK(openCloseMenuOverPage)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The floor of those frames: the open menu over the page, drawn again unmoved.
+// The floor of those frames: the open menu over the page, composed whole again unmoved.
 void paintOpenMenuStill(benchmark::State& state)
 {
     offscreenApplication();
@@ -129,7 +129,7 @@ void paintOpenMenuStill(benchmark::State& state)
     bench::DrawnFrames opening;
     runFrames(stage.view, opening);
     for (auto _ : state)
-        benchmark::DoNotOptimize(stage.view.root().toImage());
+        benchmark::DoNotOptimize(stage.view.root().composeWhole());
 }
 BENCHMARK(paintOpenMenuStill)->Unit(benchmark::kMillisecond);
 

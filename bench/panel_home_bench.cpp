@@ -120,8 +120,14 @@ void drawFrames(HomeStage& stage, bench::DrawnFrames& frames)
         frames.add(bench::drawFrame(stage.view));
 }
 
+void composeWhole(HomeStage& stage, bench::DrawnFrames& frames)
+{
+    for (int frame = 0; frame < kFramesPerRun; ++frame)
+        frames.add(bench::composeWholeMs(stage.view));
+}
+
 // Frames of the desktop tab while the orb connects (its rings and sonar turning), beside as
-// many of the same tab drawn with the orb at rest.
+// many of the same tab with the orb at rest, composed whole.
 void desktopHomeConnectingFrames(benchmark::State& state)
 {
     offscreenApplication();
@@ -131,13 +137,15 @@ void desktopHomeConnectingFrames(benchmark::State& state)
     bench::DrawnFrames still;
     for (auto _ : state) {
         drawFrames(connecting, moving);
-        drawFrames(resting, still);
+        composeWhole(resting, still);
     }
     state.counters["slowest connecting frame ms"] = moving.slowestMs;
     state.counters["mean connecting frame ms"] = moving.totalMs / moving.count;
     state.counters["mean resting frame ms"] = still.totalMs / still.count;
     state.counters["connecting / resting"] =
         (moving.totalMs / moving.count) / (still.totalMs / still.count);
+    state.counters["slowest connecting / resting"] =
+        moving.slowestMs / (still.totalMs / still.count);
 }
 BENCHMARK(desktopHomeConnectingFrames)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -13,9 +13,10 @@
 namespace bench {
 
 // Frames timed from the input to the finished image, each followed by the same layers composed
-// again unchanged: the cost of replaying the frame's display lists alone, the floor a frame is
-// measured against. Both clocks are kept: on a shared, loaded machine a frame's wall time says as
-// much about the neighbours as about the frame, its processor time does not.
+// whole into a cleared image: the cost of replaying the frame's display lists alone, the floor a
+// frame is measured against. An unchanged frame's own image would not do, as it is painted again
+// only where something changed. Both clocks are kept: on a shared, loaded machine a frame's wall
+// time says as much about the neighbours as about the frame, its processor time does not.
 class ReplayedFrames {
 public:
     ReplayedFrames(toolkit::HeadlessView& view, std::chrono::milliseconds frameTime)
@@ -30,7 +31,7 @@ public:
             m_view.advance(m_frameTime);
             benchmark::DoNotOptimize(m_view.root().toImage());
         });
-        const Lap replay = timed([&] { benchmark::DoNotOptimize(m_view.root().toImage()); });
+        const Lap replay = timed([&] { benchmark::DoNotOptimize(m_view.root().composeWhole()); });
         m_slowest = {std::max(m_slowest.wall, took.wall), std::max(m_slowest.cpu, took.cpu)};
         m_total = {m_total.wall + took.wall, m_total.cpu + took.cpu};
         m_replayed = {m_replayed.wall + replay.wall, m_replayed.cpu + replay.cpu};

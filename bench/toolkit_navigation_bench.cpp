@@ -141,7 +141,8 @@ void pushPopFade(benchmark::State& state)
 }
 BENCHMARK(pushPopFade)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// The floor of a transition frame: both pages' recorded display lists drawn again, unmoved.
+// The floor of a transition frame: both pages' recorded display lists composed whole again,
+// unmoved.
 void paintBothPages(benchmark::State& state)
 {
     offscreenApplication();
@@ -153,7 +154,7 @@ void paintBothPages(benchmark::State& state)
         Alignment::topLeft, StackFit::Expand));
     view.pump();
     for (auto _ : state)
-        benchmark::DoNotOptimize(view.root().toImage());
+        benchmark::DoNotOptimize(view.root().composeWhole());
 }
 BENCHMARK(paintBothPages)->Unit(benchmark::kMillisecond);
 

@@ -142,11 +142,40 @@ bool ViewRoot::paintsOpaquely(QRectF area) const
     return layer && opensWithOpaqueCover(*layer, area);
 }
 
+QSize ViewRoot::imagePixels() const
+{
+    const double dpr = m_facts.devicePixelRatio;
+    return {int(std::ceil(m_facts.size.width() * dpr)),
+            int(std::ceil(m_facts.size.height() * dpr))};
+}
+
 QImage ViewRoot::toImage() const
 {
     const double dpr = m_facts.devicePixelRatio;
-    const QSize pixels(int(std::ceil(m_facts.size.width() * dpr)),
-                       int(std::ceil(m_facts.size.height() * dpr)));
+    const QRect whole(QPoint(), imagePixels());
+    QRegion changed;
+    const Layer* layer = m_view.layer().get();
+    if (m_unshownEverywhere || (layer && !composesAlikeWithinClips(*layer))) {
+        changed = whole;
+    } else {
+        // What a repainted box draws past its bounds (glyphs, shadows) reaches no further than
+        // glyphs reach past the layers.
+        for (const QRectF& area : m_unshownAreas)
+            changed += QTransform::fromScale(dpr, dpr).mapRect(area).toAlignedRect().adjusted(
+                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+    }
+    return paintImage(changed & whole);
+}
+
+QImage ViewRoot::composeWhole() const
+{
+    return paintImage(QRect(QPoint(), imagePixels()));
+}
+
+QImage ViewRoot::paintImage(const QRegion& changed) const
+{
+    const double dpr = m_facts.devicePixelRatio;
+    const QSize pixels = imagePixels();
     // What the layers paint over opaquely need not be cleared first: the whole view under a
     // background, or the cards of a page drawn on none.
     QRegion covered;
@@ -164,23 +193,11 @@ QImage ViewRoot::toImage() const
             reach = QTransform::fromScale(dpr, dpr).mapRect(*area).toAlignedRect().adjusted(
                 -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
     }
-    const QRect whole(QPoint(), pixels);
-    QRegion changed;
-    const Layer* layer = m_view.layer().get();
-    if (m_unshownEverywhere || (layer && !composesAlikeWithinClips(*layer))) {
-        changed = whole;
-    } else {
-        // What a repainted box draws past its bounds (glyphs, shadows) reaches no further than
-        // glyphs reach past the layers.
-        for (const QRectF& area : m_unshownAreas)
-            changed += QTransform::fromScale(dpr, dpr).mapRect(area).toAlignedRect().adjusted(
-                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
-    }
     m_unshownAreas.clear();
     m_unshownEverywhere = false;
     return m_pipeline.imagePool().paintChanged(
-        pixels, dpr, [this](QPainter& painter) { compose(painter); }, {this, changed & whole},
-        covered, reach);
+        pixels, dpr, [this](QPainter& painter) { compose(painter); }, {this, changed}, covered,
+        reach);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

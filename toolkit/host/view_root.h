@@ -61,6 +61,11 @@ public:
     // Painted into the last image again, only where frames since repainted, once nobody holds
     // that image and where that paints every pixel alike.
     [[nodiscard]] QImage toImage() const;
+    // The last frame's picture painted whole, as toImage paints it the first time: what drawing
+    // the frame from nothing costs, the floor a measured frame is held against. It paints into
+    // the image toImage keeps, in the same memory a window's frames go to, and leaves it current,
+    // so the next frame is painted into it as it would have been.
+    [[nodiscard]] QImage composeWhole() const;
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
     // Input, in the view's logical pixels and on the view's clock.
@@ -96,6 +101,11 @@ public:
 private:
     void drawFrame();
     void rebuildRoot();
+    // The size of the view's image in device pixels.
+    [[nodiscard]] QSize imagePixels() const;
+    // Paints the last frame into the image kept for the view, again within `changed` (in device
+    // pixels); nothing repainted since stays unshown.
+    [[nodiscard]] QImage paintImage(const QRegion& changed) const;
 
     FrameScheduler& m_scheduler;
     MediaFacts m_facts;

@@ -138,6 +138,8 @@ TEST(HeadlessView, AFramePaintedAgainWhereItChangedMatchesOnePaintedWhole)
         HeadlessView fresh({300, 120}, 2.0);
         fresh.setContent(cardsCounting(same));
         EXPECT_EQ(again, fresh.render());
+        // The floor a frame is measured against draws the same picture from nothing.
+        EXPECT_EQ(again, view.root().composeWhole());
     }
 }
 

@@ -146,12 +146,14 @@ private:
     [[nodiscard]] ComponentPtr orb(double size, bool guest, XbOrbLabels labels)
     {
         const HomeTabParts& parts = component().parts();
-        return std::make_shared<XbConnectOrb>(
+        // The orb presses, pops and changes its captions while the tab around it stays: it
+        // repaints on its own.
+        return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<XbConnectOrb>(
             parts.container, parts.connect, parts.nodes,
             XbConnectOrbOptions{.size = size,
                                 .viewer = guest ? XbOrbViewer::Guest : XbOrbViewer::SignedIn,
                                 .labels = labels,
-                                .checkConnectBlock = [this] { return connectBlock(); }});
+                                .checkConnectBlock = [this] { return connectBlock(); }}));
     }
 
     std::optional<XbConnectBlock> connectBlock()

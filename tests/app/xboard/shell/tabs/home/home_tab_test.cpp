@@ -424,6 +424,34 @@ TEST_F(HomeTabTest, TheKeyboardFocusesTheOrbAndEnterPressesIt)
     EXPECT_TRUE(shows(QStringLiteral("请先登录账号后再连接"))) << "as a tap does for a guest";
 }
 
+TEST_F(HomeTabTest, PressingTheOrbRepaintsTheOrbAlone)
+{
+    // A guest's tab, where no core runs and no traffic sample repaints the speed card.
+    bootPanel();
+    for (const QSizeF size : {kMobile, kDesktop}) {
+        SCOPED_TRACE(size.width());
+        showHome(size);
+        settle();
+        const auto orbs = all<XbConnectOrb>();
+        ASSERT_EQ(orbs.size(), 1u);
+        const QRectF orb = boundsOf(orbs.front().second);
+        (void)view->root().takeDirtyAreas();
+        view->pointerDown(orb.center());
+        // The press is told once the finger has stayed, then shrinks the orb over some frames.
+        for (int frame = 0; frame < 16; ++frame)
+            view->advance(std::chrono::milliseconds(16));
+        const std::vector<QRectF> repainted = view->root().takeDirtyAreas();
+        EXPECT_FALSE(repainted.empty());
+        for (const QRectF& area : repainted)
+            EXPECT_TRUE(orb.adjusted(-1, -1, 1, 1).contains(area))
+                << area.x() << ", " << area.y() << " " << area.width() << "x" << area.height();
+        // Dragged off before it lifts, the press is no tap.
+        view->pointerMove(QPointF(1, 1));
+        view->pointerUp(QPointF(1, 1));
+        settle();
+    }
+}
+
 TEST_F(HomeTabTest, BeforeThePanelBootsTheOrbPreparesAndIgnoresTaps)
 {
     ASSERT_TRUE(signIn());
