@@ -65,9 +65,6 @@ protected:
     toolkit::FocusNode node{"search"};
     std::vector<QString> changes;
     toolkit::HeadlessView view{QSizeF(300, 120)};
-
-private:
-    int m_scenes = 0;
 };
 
 TEST_F(SearchScene, TextBringsTheClearButtonWhichEmptiesTheFieldOnceAndKeepsFocus)
