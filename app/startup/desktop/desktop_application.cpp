@@ -88,7 +88,6 @@
 #include "app/xboard/client/recovering_token_storage.h"
 #include "app/xboard/module/xboard_module.h"
 #include "app/xboard/module/xboard_module_services.h"
-#include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/container_profile_sync_host.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
 #include "app/xboard/services/crash_reports/sentry_bootstrap.h"
@@ -827,13 +826,6 @@ private:
             const std::string address = xboard::redactSecrets(
                 QUrl(url).adjusted(QUrl::RemoveUserInfo).toString().toStdString());
             common::commonPrint().log("a profile link arrived for " + address);
-            if (m_container->read(providers::panelEnabledProvider)) {
-                // The panel keeps the account's subscription as the only profile.
-                if (m_window)
-                    reactive::spawn(m_window->show(), "showWindow");
-                m_container->notifier(xbpanel::appLinkNoticeProvider)->notify();
-                return;
-            }
             reactive::spawn(m_installConfig->ask(url.toStdString()), "installConfig");
         });
         m_links.listen([this](const QUrl& link) { m_linkManager.handleLink(link); });

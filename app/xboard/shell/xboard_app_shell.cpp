@@ -4,7 +4,6 @@
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
-#include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/update_offer_memory.h"
@@ -26,7 +25,6 @@
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_center_toast.h"
-#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_tokens.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
@@ -139,14 +137,6 @@ protected:
         m_subscriptions.push_back(container.listen(
             authExpiryNoticeProvider,
             [this](const int* previous, const int& next) { onExpiryNotice(previous, next); }));
-        m_subscriptions.push_back(
-            container.listen(appLinkNoticeProvider, [this](const int*, const int&) {
-                afterFrame([this] {
-                    if (isMounted())
-                        XbMessenger::show(context(),
-                                          QString::fromUtf8(XboardAppShell::kAppLinkIgnored));
-                });
-            }));
         m_subscriptions.push_back(
             container.listen(availableUpdateProvider, [this](const auto*, const auto& update) {
                 if (update)

@@ -83,10 +83,6 @@ struct XboardAppShellParts {
 class XboardAppShell final : public toolkit::StatefulComponent {
 public:
     static constexpr std::chrono::milliseconds kPageMotion{300};
-    // What a profile link of the application's scheme gets in panel mode, where it installs
-    // nothing.
-    static constexpr const char* kAppLinkIgnored =
-        "已收到配置导入链接。当前版本只使用账号订阅，未导入该配置。";
 
     explicit XboardAppShell(XboardAppShellParts parts, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_parts(std::move(parts))

@@ -1,7 +1,6 @@
 #include "tests/app/xboard/shell/frame/shell_fixture.h"
 
 #include "app/widgets/icons/app_images.h"
-#include "app/xboard/providers/app_link_notice.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/update_offer_memory.h"
 #include "app/xboard/providers/xb_update_providers.h"
@@ -10,7 +9,6 @@
 #include "app/xboard/shell/widgets/xb_error_boundary.h"
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 #include "app/xboard/widgets/xb_center_toast.h"
-#include "app/xboard/widgets/xb_messenger.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
 #include "tests/support/app/shown_images.h"
@@ -408,23 +406,6 @@ TEST_F(XboardAppShellTest, AVersionIsOfferedAtOneStartOnlyUnlessItIsForced)
         settle();
     }
     EXPECT_EQ(preferences.getString(kOfferedUpdateKey), "2.1.0");
-}
-
-TEST_F(XboardAppShellTest, AProfileLinkInPanelModeIsAnsweredInTheSnackBar)
-{
-    showCounted(kDesktop);
-    const QString ignored = QString::fromUtf8(XboardAppShell::kAppLinkIgnored);
-    EXPECT_FALSE(shows(ignored));
-    container.notifier(appLinkNoticeProvider)->notify();
-    settle();
-    EXPECT_TRUE(shows(ignored));
-    view->advance(XbMessenger::kDuration + XbMessenger::kExit);
-    settle();
-    EXPECT_FALSE(shows(ignored));
-    // A second link is answered again.
-    container.notifier(appLinkNoticeProvider)->notify();
-    settle();
-    EXPECT_TRUE(shows(ignored));
 }
 
 TEST_F(XboardAppShellTest, AtRestTheShellHasNoTimerAndNoFrameScheduled)
