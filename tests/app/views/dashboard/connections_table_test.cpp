@@ -157,7 +157,7 @@ TEST_F(ConnectionsTableTest, EveryHeaderTitleShowsWholeBesideItsSortArrow)
     showCard(1600);
     waitFor([&] { return findStarting("video.example.com").has_value(); });
     const QStringList titles = headerTexts();
-    ASSERT_TRUE(titles.contains("Download"));
+    ASSERT_TRUE(titles.contains("Down"));
     EXPECT_EQ(cutHeaderTexts(), std::vector<std::string>());
     for (const QString& title : titles) {
         SCOPED_TRACE(title.toStdString());
