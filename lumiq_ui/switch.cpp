@@ -4,6 +4,8 @@
 #include "lumiq_ui/glass/glass_presets.h"
 #include "lumiq_ui/glass/liquid_glass.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
+#include "lumiq_ui/hct/color_math.h"
+#include "lumiq_ui/hct/contrast.h"
 #include "lumiq_ui/motion_duration.h"
 #include "lumiq_ui/theme.h"
 
@@ -34,6 +36,19 @@ constexpr double kWidth = 60;
 constexpr QSizeF kTrack{52, 32};
 // The thumb's travel along the track: its width less its height.
 constexpr double kTravel = kTrack.width() - kTrack.height();
+// Below this contrast with its track an off thumb can no longer be told from it.
+constexpr double kOffThumbContrast = 2.0;
+
+// An off thumb is drawn in the outline colour. A scheme that keeps its outline for faint card
+// borders has it nearly the colour of the track, and the thumb, the one sign of which way the
+// switch stands, vanishes; it takes the muted text colour then.
+Argb offThumbColor(const ColorScheme& scheme)
+{
+    const double track = color_math::lstarFromArgb(scheme.surfaceContainerHighest);
+    const double outline = color_math::lstarFromArgb(scheme.outline);
+    return contrast::ratioOfTones(track, outline) >= kOffThumbContrast ? scheme.outline
+                                                                       : scheme.onSurfaceVariant;
+}
 
 std::shared_ptr<const toolkit::ShapeBorder>
 pill(toolkit::BorderSide side = toolkit::BorderSide::none())
@@ -222,7 +237,7 @@ private:
                                       toolkit::Color(scheme.primary), t)
                : toolkit::Color(scheme.onSurface).withAlpha(0.12);
         const toolkit::Color base =
-            on ? toolkit::Color::lerp(toolkit::Color(scheme.outline),
+            on ? toolkit::Color::lerp(toolkit::Color(offThumbColor(scheme)),
                                       toolkit::Color(scheme.onPrimary), t)
                : toolkit::Color::lerp(toolkit::Color(scheme.onSurface).withAlpha(0.38),
                                       toolkit::Color(scheme.surface), t);

@@ -240,6 +240,47 @@ TEST(SwitchLook, ADisabledTrackStandsOutOfItsSurfaceInLightAndDarkThemes)
     }
 }
 
+// A scheme may keep its outline for faint card borders, nearly the colour of the track; the off
+// thumb must still show which way the switch stands.
+TEST(SwitchLook, AnOffThumbStandsOutOfItsTrackWhateverTheOutline)
+{
+    struct Case {
+        const char* name;
+        Brightness brightness;
+        std::optional<std::pair<Argb, Argb>> borderOutlineOnTrack;
+    };
+    const Case cases[] = {
+        {"kit light", Brightness::Light, std::nullopt},
+        {"kit dark", Brightness::Dark, std::nullopt},
+        {"faint border outline, light", Brightness::Light, {{0xFFDEDEDE, 0xFFE2E2E2}}},
+        {"faint border outline, dark", Brightness::Dark, {{0xFF23262F, 0xFF171A22}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ColorScheme scheme = testing::kitTheme(c.brightness)->colorScheme();
+        if (c.borderOutlineOnTrack) {
+            scheme.outline = c.borderOutlineOnTrack->first;
+            scheme.surfaceContainerHighest = c.borderOutlineOnTrack->second;
+        }
+        ThemeOptions theme;
+        theme.colorScheme = scheme;
+        toolkit::HeadlessView view(QSizeF(100, 88));
+        view.setContent(testing::onPage(
+            {20, 20},
+            std::make_shared<Switch>(SwitchOptions{.value = false, .onChanged = [](bool) {}}),
+            ThemeData::create(theme)));
+        view.pump();
+        const QImage image = view.render();
+        // The off thumb's centre, and the track beyond the thumb's reach.
+        const QColor thumb = image.pixelColor(int(kOffX), 44);
+        const QColor track = image.pixelColor(66, 44);
+        const int contrast =
+            std::max({std::abs(thumb.red() - track.red()), std::abs(thumb.green() - track.green()),
+                      std::abs(thumb.blue() - track.blue())});
+        EXPECT_GE(contrast, 48);
+    }
+}
+
 TEST_F(SwitchTest, ShrinkWrappedItIsFortyHighAroundTheSameTrack)
 {
     show(false);
