@@ -129,10 +129,11 @@ public:
             press();
             return toolkit::KeyEventResult::Handled;
         };
-        const ComponentPtr button = std::make_shared<toolkit::Focus>(
-            std::move(keys),
-            std::make_shared<lumiq::FocusRing>(
-                std::make_shared<toolkit::StadiumBorder>(), lumiq::RingStandsOff::Yes,
+        // The ring lights while the focus is inside it, so it wraps the orb's own focus node.
+        const ComponentPtr button = std::make_shared<lumiq::FocusRing>(
+            std::make_shared<toolkit::StadiumBorder>(), lumiq::RingStandsOff::Yes,
+            std::make_shared<toolkit::Focus>(
+                std::move(keys),
                 std::make_shared<toolkit::Semantics>(
                     std::move(semantics),
                     std::make_shared<toolkit::GestureDetector>(std::move(callbacks), pressable,

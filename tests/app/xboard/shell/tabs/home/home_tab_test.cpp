@@ -406,10 +406,13 @@ TEST_F(HomeTabTest, AGuestSeesTheLockedOrbAndATapAsksForALoginInstead)
     EXPECT_TRUE(shows(QStringLiteral("登录后同步你的专属节点")));
 }
 
-TEST_F(HomeTabTest, TheKeyboardFocusesTheOrbAndEnterPressesIt)
+TEST_F(HomeTabTest, TheKeyboardFocusesTheOrbShowsItsRingAndEnterPressesIt)
 {
     bootPanel();
     showHome(kMobile);
+    const QRect orb =
+        boundsOf(all<XbConnectOrb>().front().second).toAlignedRect().adjusted(-6, -6, 6, 6);
+    const QImage unfocused = view->render().copy(orb);
     const toolkit::FocusNode* focused = nullptr;
     for (int press = 0; press < 8 && !focused; ++press) {
         view->pressKey(Qt::Key_Tab);
@@ -419,6 +422,7 @@ TEST_F(HomeTabTest, TheKeyboardFocusesTheOrbAndEnterPressesIt)
             focused = now;
     }
     ASSERT_NE(focused, nullptr) << "Tab reaches the orb";
+    EXPECT_NE(view->render().copy(orb), unfocused) << "the focus ring shows on the orb";
     view->pressKey(Qt::Key_Return);
     settle();
     EXPECT_TRUE(shows(QStringLiteral("请先登录账号后再连接"))) << "as a tap does for a guest";
