@@ -64,6 +64,9 @@ TEST_F(PeriodicRefreshTest, AFailingStepNeitherStopsTheLaterOnesNorTheNextRun)
     EXPECT_EQ(ran.size(), 3u);
     advance(1ms);
     EXPECT_EQ(ran.size(), 4u);
+    // The second run ends too, rather than sleeping on the clock past the test.
+    advance(30s);
+    EXPECT_EQ(ran.size(), 6u);
 }
 
 TEST_F(PeriodicRefreshTest, NothingRunsAfterStopOrDestruction)

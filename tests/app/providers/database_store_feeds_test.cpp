@@ -113,6 +113,8 @@ TEST(DatabaseStoreFeeds, AProfilesGroupsAndTheirCountFollowItsStore)
     EXPECT_EQ(container.read(proxyGroupsProvider(4))->front().name, "Proxy")
         << "the edit shows before the database has it";
     processUntil([&] { return count == 1; });
+    // The write's commit sends the groups' query again; it ends before the executor does.
+    test_support::drainIdle();
 }
 
 TEST(DatabaseStoreFeeds, AProfileListFailsOnAFailedFirstReadUntilAWriteShowsRows)
@@ -145,6 +147,8 @@ TEST(DatabaseStoreFeeds, AProfileListFailsOnAFailedFirstReadUntilAWriteShowsRows
     processUntil([&] { return store->state().writesInFlight() == 0; });
     EXPECT_EQ(container.read(proxyDialersProvider(4)), (database::DialerTargets{{41, "Proxy"}}))
         << "the rows read back after the write";
+    // The commit sends the dialers' query again; it ends before the executor does.
+    test_support::drainIdle();
 }
 
 TEST(ListChanged, ComparesLengthsThenPositions)

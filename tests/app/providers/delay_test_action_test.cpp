@@ -159,6 +159,10 @@ TEST_F(DelayTestActionTest, AGroupMemberIsTestedAsItsSelectionAndEachKeyOnce)
     EXPECT_EQ(core.calls[0].params.testUrl, "https://auto.test");
     EXPECT_EQ(core.calls[1].params.proxyName, "hk");
     EXPECT_EQ(core.calls[1].params.testUrl, kUrl);
+    core.answer(0, 10);
+    core.answer(1, 20);
+    processUntil([&] { return run->done; });
+    EXPECT_EQ(run->get().size(), 2u);
 }
 
 TEST_F(DelayTestActionTest, ALostCoreEndsTheRunAndLeavesNoProxyMarked)

@@ -2,6 +2,7 @@
 
 #include "app/common/message_exception.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ class IconSetsActionTest : public ::testing::Test,
                            protected providers_test::ActionTestServices,
                            protected providers_test::StoredItemsFixture {
 protected:
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~IconSetsActionTest() override { test_support::drainIdle(); }
     IconSetsActionTest()
     {
         serve("/sets/flags.json",

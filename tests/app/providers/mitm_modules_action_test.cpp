@@ -2,6 +2,7 @@
 
 #include "app/common/message_exception.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
@@ -50,6 +51,9 @@ class MitmModulesActionTest : public ::testing::Test,
                               protected providers_test::ActionTestServices,
                               protected providers_test::StoredItemsFixture {
 protected:
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~MitmModulesActionTest() override { test_support::drainIdle(); }
     MitmModulesActionTest()
     {
         serve("/rewrite.JS", "function rewrite() {}");

@@ -12,6 +12,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
 #include "tests/support/database/empty_database.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
@@ -57,7 +58,13 @@ protected:
         common::commonPrint().setSink(
             [this](const models::Log& log) { logs.push_back(log.payload); });
     }
-    ~ProfilesActionFixture() override { common::commonPrint().setSink({}); }
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~ProfilesActionFixture() override
+    {
+        test_support::drainIdle();
+        common::commonPrint().setSink({});
+    }
 
     void makeAction(core::CoreHandlerInterface& handler,
                     profile_build::SubscriptionDownloader download)

@@ -6,6 +6,7 @@
 #include "app/database/stores/rules_dao.h"
 #include "app/providers/database_store_feeds.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 
@@ -33,6 +34,9 @@ models::ProxyGroup group(std::int64_t id, std::optional<std::vector<std::string>
 
 class ProviderNamesTest : public ::testing::Test {
 protected:
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~ProviderNamesTest() override { test_support::drainIdle(); }
     ProviderNamesTest()
     {
         write([](database::Connection& c) {

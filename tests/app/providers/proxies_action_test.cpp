@@ -107,7 +107,13 @@ protected:
         common::commonPrint().setSink(
             [this](const models::Log& log) { logs.push_back(log.payload); });
     }
-    ~ProxiesActionTest() override { common::commonPrint().setSink({}); }
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~ProxiesActionTest() override
+    {
+        test_support::drainIdle();
+        common::commonPrint().setSink({});
+    }
 
     // Stores like the profile store: replaces the row of the same id.
     void put(const models::Profile& profile)
@@ -245,6 +251,10 @@ TEST_F(ProxiesActionTest, OnlyAChangedSelectionEndsConnectionsAsTheSettingSays)
         }
         EXPECT_EQ(ends, c.calls);
     }
+    // The group listing that the selections asked for finds no groups and tries again on the
+    // clock; its tries run out here instead of waiting past the test.
+    timers.advance(1s);
+    settleAnswers();
 }
 
 TEST_F(ProxiesActionTest, ACoreListingNoGroupsThreeTimesEmptiesTheListAfterAbout400Ms)

@@ -10,6 +10,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/settings_holders.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
@@ -35,7 +36,13 @@ protected:
         common::commonPrint().setSink(
             [this](const models::Log& log) { logs.push_back(log.payload); });
     }
-    ~QueltProvidersFixture() { common::commonPrint().setSink({}); }
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~QueltProvidersFixture()
+    {
+        test_support::drainIdle();
+        common::commonPrint().setSink({});
+    }
 
     // dataDir: the core's home, whose "providers/rules" folder holds the rule sets.
     void makeAction(core::CoreHandlerInterface& handler, const QString& dataDir)

@@ -9,6 +9,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/updating_keys.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
@@ -39,6 +40,9 @@ class ResourcesActionTest : public ::testing::Test,
                             protected providers_test::ActionTestServices,
                             protected providers_test::StoredItemsFixture {
 protected:
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~ResourcesActionTest() override { test_support::drainIdle(); }
     ResourcesActionTest()
     {
         serve("/icons.json", R"({"icons": [{"url": "https://cdn.test/a.png"}]})");

@@ -5,6 +5,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "tests/support/core/gated_core_handler.h"
+#include "tests/support/drain_idle.h"
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
@@ -25,6 +26,13 @@ records::Json snapshot(std::int64_t coreEpoch, std::int64_t routeVersion)
 
 class RouteTrackerTest : public ::testing::Test {
 protected:
+    // What the test left under way finishes before its container goes: a caller still suspended
+    // then would never be resumed.
+    ~RouteTrackerTest() override
+    {
+        core.failWaiting();
+        test_support::drainIdle();
+    }
     RouteTrackerTest()
     {
         container.notifier(initProvider)->setState(true);
@@ -243,6 +251,8 @@ TEST(RouteWatchGate, WatchesOnlyWhenHeldVisibleInitialisedAndConnected)
         EXPECT_EQ(tracker->shouldWatch(), c.expected);
         drainMicrotasks();
         EXPECT_EQ(core.countOf(CoreMethod::RouteWatch), c.expected ? 1u : 0u);
+        core.failWaiting();
+        test_support::drainIdle();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/service_status.h"
+#include "tests/support/drain_idle.h"
 
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
@@ -35,6 +36,13 @@ records::Json outboundAnswer(const std::string& ip, std::int64_t coreEpoch,
 
 class RoutedProbeTest : public ::testing::Test {
 protected:
+    // What the test left under way finishes before its container goes: a caller still suspended
+    // then would never be resumed.
+    ~RoutedProbeTest() override
+    {
+        core.failWaiting();
+        test_support::drainIdle();
+    }
     RoutedProbeTest()
     {
         core.answers[CoreMethod::RouteWatch] = {{"core-epoch", 1}, {"route-version", 1}};

@@ -5,6 +5,7 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/updating_keys.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
@@ -33,6 +34,9 @@ class ScriptsActionTest : public ::testing::Test,
                           protected providers_test::ActionTestServices,
                           protected providers_test::StoredItemsFixture {
 protected:
+    // What the test left under way finishes before its container and database go: a caller
+    // still suspended then would never be resumed.
+    ~ScriptsActionTest() override { test_support::drainIdle(); }
     ScriptsActionTest()
     {
         serve("/main.js", "function main(config) { return config; }\n");

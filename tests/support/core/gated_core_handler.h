@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/core/core_handler_interface.h"
+#include "app/core/core_method_exception.h"
 
 #include "reactive/microtask_queue.h"
 #include "reactive/shared_completer.h"
@@ -59,6 +60,17 @@ public:
             if (call->method == method && !call->reply.isCompleted())
                 return *call;
         throw std::runtime_error("no call waits for an answer");
+    }
+
+    // Fails every call still waiting, as a core that went away would. A test runs it, and then
+    // the loop, before its container ends, so that no caller stays suspended past the test.
+    void failWaiting()
+    {
+        for (Call& call : calls) {
+            if (!call.reply.isCompleted())
+                call.reply.fail(std::make_exception_ptr(core::CoreMethodException(
+                    core::codes::fromCore("transport_disconnected"), "the test ended")));
+        }
     }
 
     std::deque<Call> calls;

@@ -155,13 +155,15 @@ protected:
     }
 
     TestPanel panel;
-    network_test::LocalHttpServer subscriptions;
     std::atomic<int> downloads = 0;
     std::atomic<bool> holdDownloads = false;
     std::atomic<bool> stopping = false;
     std::atomic<int> downloadStatus = 200;
     std::string sealedBody =
         test::sealedEnvelope(kSyncKey, kConfiguration, kSubscriptionEnvelopeLabel).toJson().dump();
+    // After what its handler reads: a download the client gave up on is still being answered on
+    // the server's thread when the test ends, and the server waits for that answer as it stops.
+    network_test::LocalHttpServer subscriptions;
     std::shared_ptr<MemoryTokens> tokens = std::make_shared<MemoryTokens>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;

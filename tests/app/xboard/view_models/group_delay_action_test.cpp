@@ -80,6 +80,9 @@ TEST_F(GroupDelayActionTest, ProgressAndASecondPressDuringATestInEitherForm)
     header.press("HK", 12);
     EXPECT_EQ(header.toasts, std::vector{shortToast("测速中，请稍候")});
     EXPECT_EQ(tests.started.size() + headerTests.started.size(), 2u);
+    // The tests end before their buttons do, rather than waiting past the test.
+    tests.end.complete();
+    headerTests.end.complete();
 }
 
 TEST_F(GroupDelayActionTest, ATestEndingCoolsEveryGroupForSixtySecondsEvenWhenItFailed)
@@ -110,6 +113,7 @@ TEST_F(GroupDelayActionTest, ATestEndingCoolsEveryGroupForSixtySecondsEvenWhenIt
     tests.end = reactive::SharedCompleter<void>(reactive::Resumption::Inline);
     b.press("B", 3);
     EXPECT_EQ(tests.started, (std::vector<std::string>{"A", "B"}));
+    tests.end.complete();
 }
 
 TEST_F(GroupDelayActionTest, ATestOutlivesItsButtonAndStillStartsTheCooldown)

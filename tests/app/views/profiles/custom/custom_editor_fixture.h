@@ -15,6 +15,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/gated_core_handler.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/providers/custom_profile_fixture.h"
 
@@ -49,6 +50,15 @@ using providers_test::proxyGroup;
 // moves when told.
 class CustomEditorFixture : public ::testing::Test {
 protected:
+    // What the test left under way finishes before the container and the database go: the
+    // holders' reads and writes, and the calls the core still holds, which fail as the core
+    // goes. A caller still suspended then would never be resumed.
+    ~CustomEditorFixture() override
+    {
+        core.failWaiting();
+        test_support::drainIdle();
+    }
+
     const l10n::AppLocalizations& messages() const { return *words; }
 
     void write(std::function<void(database::Connection&)> work)

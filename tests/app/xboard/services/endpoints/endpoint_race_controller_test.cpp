@@ -103,6 +103,9 @@ TEST_F(EndpointRaceTest, BehindAVpnASlowOverseasEndpointBeatsAFastCnOne)
     controller.setApiCandidates({});
     run(controller.raceApi(candidates));
     EXPECT_EQ(controller.currentApi(), "https://cn");
+    // The overseas probe that lost the second race still sleeps on the clock; it ends here.
+    timers.advance(4s);
+    QCoreApplication::processEvents();
 }
 
 TEST_F(EndpointRaceTest, ANetworkResetDropsARunningRace)

@@ -107,6 +107,19 @@ public:
                       core::CoreMethodException(core::codes::fromCore(code), code)));
     }
 
+    // Fails every test still held, as a core that went quiet would; whether there was one.
+    bool failHeld()
+    {
+        bool failed = false;
+        for (std::size_t index = 0; index < held.size(); ++index) {
+            if (!held[index].reply.isCompleted() && !m_passed.contains(index)) {
+                fail(index, "timeout");
+                failed = true;
+            }
+        }
+        return failed;
+    }
+
     std::deque<Held> held;
     std::vector<std::string> selected;
     // Calls let through to the core that have not been answered yet.
@@ -175,6 +188,15 @@ struct Progress {
 
 class NodesAdapterTest : public ::testing::Test, protected providers_test::ActionTestServices {
 protected:
+    // The delay tests the test left held end before the container does (the selections' home
+    // latency measurements among them): a caller still suspended then would never be resumed.
+    ~NodesAdapterTest() override
+    {
+        // A failed measurement may start the next one.
+        do
+            drainIdle();
+        while (core.failHeld());
+    }
     NodesAdapterTest()
     {
         models::Profile first = models::Profile::create(1);
