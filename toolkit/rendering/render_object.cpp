@@ -91,6 +91,8 @@ bool RenderObject::prepareLayout(ParentUsesSize parentUsesSize, bool constraints
         return false;
     }
     m_hasConstraints = true;
+    if (constraintsChanged)
+        m_repaintAfterLayout = true;
     if (m_relayoutBoundary && m_relayoutBoundary != boundary)
         visitChildren([](RenderObject& child) { child.clearInheritedRelayoutBoundary(); });
     m_relayoutBoundary = boundary;
@@ -99,16 +101,44 @@ bool RenderObject::prepareLayout(ParentUsesSize parentUsesSize, bool constraints
 
 void RenderObject::runLayout()
 {
+    const std::optional<Footprint> before = footprintToKeep();
     if (sizedByParent())
         performResize();
-    layoutWithoutResize();
+    layoutWithoutResize(before);
 }
 
 void RenderObject::layoutWithoutResize()
 {
+    layoutWithoutResize(footprintToKeep());
+}
+
+void RenderObject::layoutWithoutResize(const std::optional<Footprint>& before)
+{
     performLayout();
     m_needsLayout = false;
-    markNeedsPaint();
+    // A relayout that only passed through (a text below changed, its box kept its size) leaves
+    // what this node paints as it was; repainting it anyway would repaint every boundary above.
+    const bool repaint = m_repaintAfterLayout || !before || footprint() != *before;
+    m_repaintAfterLayout = false;
+    if (repaint)
+        markNeedsPaint();
+}
+
+std::optional<RenderObject::Footprint> RenderObject::footprintToKeep()
+{
+    if (m_repaintAfterLayout)
+        return std::nullopt;
+    return footprint();
+}
+
+RenderObject::Footprint RenderObject::footprint()
+{
+    Footprint result{{QPointF(), paintBounds()}};
+    visitChildren([&result](RenderObject& child) {
+        result.push_back(
+            {child.parentData() ? child.parentData()->offset : QPointF(), child.paintBounds()});
+    });
+    return result;
 }
 
 void RenderObject::takeParentsRelayoutBoundary()
@@ -129,6 +159,12 @@ void RenderObject::clearInheritedRelayoutBoundary()
 
 void RenderObject::markNeedsLayout()
 {
+    m_repaintAfterLayout = true;
+    passNeedsLayoutUp();
+}
+
+void RenderObject::passNeedsLayoutUp()
+{
     markNeedsSemanticsUpdate();
     const bool hadCaches = dropLayoutCaches();
     if (m_needsLayout && !hadCaches)
@@ -139,11 +175,11 @@ void RenderObject::markNeedsLayout()
         if (m_owner)
             m_owner->scheduleLayout(*this);
         if (hadCaches && parentMayListen)
-            m_parent->markNeedsLayout();
+            m_parent->passNeedsLayoutUp();
         return;
     }
     if (parentMayListen)
-        m_parent->markNeedsLayout();
+        m_parent->passNeedsLayoutUp();
 }
 
 void RenderObject::invokeLayoutCallback(const std::function<void()>& callback)

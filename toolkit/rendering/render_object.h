@@ -10,6 +10,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace toolkit {
@@ -74,6 +75,9 @@ public:
 
     // Layout.
     [[nodiscard]] bool needsLayout() const { return m_needsLayout; }
+    // For a change of this node's own: its next layout repaints it, whatever that layout gives.
+    // The ancestors it marks on the way up repaint only if their layout moves or resizes them or
+    // their children.
     void markNeedsLayout();
 
     // Painting.
@@ -131,6 +135,9 @@ protected:
     // Forgets measurements kept between layouts; says whether there were any, since a parent
     // that read them depends on this node even across a relayout boundary.
     virtual bool dropLayoutCaches() { return false; }
+    // For a node whose paint hangs on more of its layout than its painted area and its
+    // children's places and areas: its next layout repaints it even when it keeps those.
+    void repaintAfterNextLayout() { m_repaintAfterLayout = true; }
 
     // Gives a new child this parent; a parent that needs its own parent data sets it up here.
     void adoptChild(RenderObject& child);
@@ -142,12 +149,30 @@ protected:
     void invokeLayoutCallback(const std::function<void()>& callback);
 
 private:
+    // Where one child sat and what it painted, in this node's coordinates before the offset.
+    struct Placement {
+        QPointF offset;
+        QRectF bounds;
+
+        bool operator==(const Placement&) const = default;
+    };
+    // This node's painted area and its children's placements, in paint order.
+    using Footprint = std::vector<Placement>;
+
     // Marks this box and the boxes up to its repaint boundary as needing paint.
     void passNeedsPaintUp();
+    // Marks this box and the boxes up to its relayout boundary as needing layout, for a change
+    // below that may leave this box's paint as it is.
+    void passNeedsLayoutUp();
     friend class PipelineOwner;
     friend class PaintingContext;
 
+    // The footprint a layout must keep for this node's paint to stay valid; none when the layout
+    // repaints anyway.
+    [[nodiscard]] std::optional<Footprint> footprintToKeep();
+    [[nodiscard]] Footprint footprint();
     void layoutWithoutResize();
+    void layoutWithoutResize(const std::optional<Footprint>& before);
     // Forgets a boundary taken from an ancestor, down to the next node that is its own.
     void clearInheritedRelayoutBoundary();
     // Takes its parent's boundary, down to the next node that is its own.
@@ -161,6 +186,8 @@ private:
     bool m_hasConstraints = false;
     bool m_needsLayout = true;
     bool m_inLayoutCallback = false;
+    // Set by a change of this node's own, by new constraints and before the first layout.
+    bool m_repaintAfterLayout = true;
     RenderObject* m_relayoutBoundary = nullptr;
 
     bool m_needsPaint = true;

@@ -12,6 +12,9 @@ void RenderSliver::layout(const SliverConstraints& constraints, ParentUsesSize p
 {
     const bool changed =
         !hasConstraints() || constraints != m_constraints || std::exchange(m_layoutAgain, false);
+    // A sliver paints from its whole geometry and from where the viewport has scrolled to,
+    // which its painted area does not show.
+    repaintAfterNextLayout();
     if (!prepareLayout(parentUsesSize, false, changed))
         return;
     m_constraints = constraints;

@@ -5,9 +5,12 @@
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/pipeline_owner.h"
+#include "toolkit/rendering/render_align.h"
 #include "toolkit/rendering/render_clip_path.h"
+#include "toolkit/rendering/render_constrained_box.h"
 #include "toolkit/rendering/render_custom_paint.h"
 #include "toolkit/rendering/render_padding.h"
+#include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/rendering/render_repaint_boundary.h"
 
 #include "tests/support/toolkit/counting_painter.h"
@@ -188,6 +191,70 @@ TEST(Repaint, AppendedLeafLayerSitsBetweenWhatIsPaintedBeforeAndAfterIt)
     EXPECT_EQ(root.children()[1], leaf);
     const auto& after = static_cast<const PictureLayer&>(*root.children()[2]);
     EXPECT_EQ(after.displayList().bounds(), QRectF(0, 0, 2, 2));
+}
+
+} // namespace
+} // namespace toolkit
+
+namespace toolkit {
+namespace {
+
+// A rate text in a tile of fixed width that repaints on its own, under boxes that size
+// themselves by what they hold, so that a new text relays out up to the root.
+struct RateTile {
+    PipelineOwner owner;
+    RenderParagraph text{{"1.0 KB/s", {}, {}}, {}};
+    RenderRepaintBoundary tile;
+    RenderConstrainedBox width{BoxConstraints::tightFor(120, std::nullopt)};
+    RenderPadding padding{EdgeInsets::all(10)};
+    RenderAlign align{Alignment::topLeft};
+    RenderRepaintBoundary root;
+
+    RateTile()
+    {
+        tile.setChild(&text);
+        width.setChild(&tile);
+        padding.setChild(&width);
+        align.setChild(&padding);
+        root.setChild(&align);
+        owner.setRoot(&root);
+        root.attach(owner);
+        root.layout(BoxConstraints::tight({300, 100}));
+        owner.flushLayout();
+        owner.flushPaint();
+    }
+};
+
+TEST(Repaint, NewTextRepaintsTheBoundariesAboveOnlyWhereItsBoxMoved)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        bool rootRepaints;
+    };
+    const std::vector<Case> cases = {
+        {"other digits on the same line", "987.6 MB/s", false},
+        {"a text that wraps to a second line", "987.6 MB/s over the last five seconds", true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        RateTile stage;
+        ASSERT_FALSE(stage.root.needsPaint());
+        const QSizeF before = stage.tile.size();
+
+        stage.text.setText({each.text, {}, {}});
+        EXPECT_TRUE(stage.align.needsLayout());
+        stage.owner.flushLayout();
+        EXPECT_EQ(stage.tile.size() != before, each.rootRepaints);
+        EXPECT_EQ(stage.root.needsPaint(), each.rootRepaints);
+        const std::vector<QRectF> areas = stage.owner.flushPaint();
+
+        std::vector<QRectF> expected{QRectF(QPointF(10, 10), stage.tile.size())};
+        if (each.rootRepaints)
+            expected.push_back(QRectF(0, 0, 300, 100));
+        EXPECT_EQ(areas, expected);
+        EXPECT_FALSE(stage.tile.needsPaint());
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/theme.h"
 
+#include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -115,7 +116,9 @@ ComponentPtr XbSpeedCard::build(toolkit::BuildContext&) const
 {
     const std::optional<std::int64_t> latency = m_latency;
     const XbSpeedForm form = m_form;
-    return std::make_shared<HomeHolderView<XbSpeeds>>(
+    // Every traffic sample rewrites the rates: a layer of their own leaves the rest of the tab's
+    // recording as it was.
+    return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<HomeHolderView<XbSpeeds>>(
         m_container, homeSpeedsProvider,
         [latency, form](toolkit::BuildContext& context, const XbSpeeds& speeds) -> ComponentPtr {
             const XbTokens& tokens = XbTokens::of(context);
@@ -123,7 +126,7 @@ ComponentPtr XbSpeedCard::build(toolkit::BuildContext&) const
             const auto metrics = metricsOf(speeds, latency, toolkit::Color(scheme.primary), tokens);
             return form == XbSpeedForm::Pills ? pills(metrics, tokens, scheme)
                                               : tiles(metrics, tokens);
-        });
+        }));
 }
 
 } // namespace xbpanel

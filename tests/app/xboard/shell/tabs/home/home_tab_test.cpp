@@ -612,6 +612,33 @@ TEST_F(HomeTabTest, ATrafficSampleRebuildsTheSpeedCardAlone)
     }
 }
 
+TEST_F(HomeTabTest, ATrafficSampleRepaintsTheSpeedCardAlone)
+{
+    bootPanel();
+    ASSERT_TRUE(signIn());
+    double rate = 1000;
+    for (const QSizeF size : {kMobile, kDesktop}) {
+        SCOPED_TRACE(size.width());
+        showHome(size);
+        settle();
+        const auto cards = all<XbSpeedCard>();
+        ASSERT_EQ(cards.size(), 1u);
+        const QRectF card = boundsOf(cards.front().second);
+        (void)view->root().takeDirtyAreas();
+        // Rates of new lengths: the texts relay out up to the tab, the card keeps its size.
+        for (int sample = 0; sample < 4; ++sample) {
+            rate *= 13;
+            container.notifier(providers::trafficsProvider)->add(models::Traffic{rate, rate});
+            view->pump();
+        }
+        const std::vector<QRectF> repainted = view->root().takeDirtyAreas();
+        EXPECT_FALSE(repainted.empty());
+        for (const QRectF& area : repainted)
+            EXPECT_TRUE(card.adjusted(-1, -1, 1, 1).contains(area))
+                << area.x() << ", " << area.y() << " " << area.width() << "x" << area.height();
+    }
+}
+
 TEST_F(HomeTabTest, EachTakeoverSwitchChangesItsOneFlag)
 {
     bootPanel();
