@@ -73,8 +73,8 @@ TEST(GaussianBlur, MatchesBoxPassesDividedExactlyAtEverySizeAndWidth)
     };
     std::mt19937 random(7);
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
-                                        << c.size.height());
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width()
+                                          << " x " << c.size.height());
         QImage blurred = noise(c.size, random);
         QImage expected = blurred.copy();
         gaussianBlur(blurred, c.sigma);
@@ -110,8 +110,8 @@ TEST(GaussianBlur, BlursAnAlphaMaskAsTheAlphaOfTheSameImage)
     } cases[] = {{0.8, {97, 61}}, {7, {37, 45}}, {2, {1, 9}}, {2, {9, 1}}, {120, {7, 5}}};
     std::mt19937 random(13);
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
-                                        << c.size.height());
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width()
+                                          << " x " << c.size.height());
         QImage coloured = noise(c.size, random);
         QImage mask = coloured.convertToFormat(QImage::Format_Alpha8);
         gaussianBlur(coloured, c.sigma);

@@ -65,8 +65,8 @@ TEST(ShadowImage, MatchesTheShapeBlurredAtTheDevicesScaleAndLosesNothingShown)
         {{40, 40}, 32.0, QColor(255, 255, 255, 255), {0, 0}, 3},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
-                                        << c.size.height());
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width()
+                                          << " x " << c.size.height());
         const QPainterPath path = roundedCard(c.size, 24);
         const QTransform placed = QTransform::fromTranslate(c.fraction.x(), c.fraction.y());
         const int margin = int(std::ceil(c.sigma * 3));
@@ -168,8 +168,8 @@ TEST(ShadowImage, OfACardCutShortAndDrawnWithItsMiddleRepeatedIsTheWholeCardsSha
         {{300, 260}, 1, {0.75, 0.75}, 24.0, true}, {{60, 40}, 2, {0, 0}, 6.0, false},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width() << " x "
-                                        << c.size.height());
+        SCOPED_TRACE(::testing::Message() << "sigma " << c.sigma << " on " << c.size.width()
+                                          << " x " << c.size.height());
         const QPainterPath path = roundedCard(c.size, 28);
         const QTransform placed = QTransform::fromScale(c.scale, c.scale) *
                                   QTransform::fromTranslate(c.fraction.x(), c.fraction.y());
