@@ -322,9 +322,9 @@ function(pelaxon_precompile_shared_programs)
   foreach(library IN LISTS libraries ITEMS lumiq_ui)
     pelaxon_precompile_shared_includes(${library} 4 16)
   endforeach()
-  # The scenes and the benchmarks compile one source at a time (their file-local names repeat
-  # from file to file), so each of them would parse the kit's and the screens' headers again.
-  pelaxon_precompile_shared_includes(app_gallery_scenes 4 1)
+  # The benchmarks compile one source at a time (their file-local names repeat from file to
+  # file), so each of them would parse the kit's and the screens' headers again.
+  pelaxon_precompile_shared_includes(app_gallery_scenes 4 16)
   if(TARGET pelaxon_bench_sources)
     # The benchmarks' own headers read the definitions each benchmark is given.
     pelaxon_precompile_shared_includes(pelaxon_bench_sources 4 1 "^\"bench/")

@@ -3,6 +3,7 @@
 #include "app/database/sql/connection.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_window.h"
 #include "app/views/config/added_rules_view.h"
@@ -22,11 +23,8 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
-
 // Rules of every target kind: a policy, a group's name, the final rule's target and a reject.
-const std::vector<std::string> kSceneRules{
+const std::vector<std::string> kAddedRulesSceneRules{
     "DOMAIN-SUFFIX,google.com,Proxy",
     "DOMAIN-KEYWORD,youtube,Streaming",
     "DOMAIN,ads.example.com,REJECT",
@@ -58,12 +56,12 @@ RulesWorld& rulesWorld(bool empty)
 {
     // Kept to the end of the process and never destroyed: ending a world joins its database
     // thread, which can wait forever once the application object has gone at exit.
-    static RulesWorld& populated = *new RulesWorld(kSceneRules);
+    static RulesWorld& populated = *new RulesWorld(kAddedRulesSceneRules);
     static RulesWorld& none = *new RulesWorld({});
     return empty ? none : populated;
 }
 
-std::array<toolkit::GlobalKey, 4>& sceneWindows()
+std::array<toolkit::GlobalKey, 4>& addedRulesSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 4> windows;
     return windows;
@@ -77,7 +75,7 @@ ComponentPtr rulesWindow(QSizeF size, RulesWorld& world, toolkit::GlobalKey key)
             .size = size, .home = std::make_shared<views::AddedRulesView>(world.data.container)}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* addedRulesWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
@@ -86,9 +84,9 @@ toolkit::Element* windowElement(const toolkit::GlobalKey& key)
 
 ComponentPtr addedRulesScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : addedRulesSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = addedRulesSceneWindows();
     return sceneWindowRow({rulesWindow(kWide, rulesWorld(false), windows[0]),
                            rulesWindow(kNarrow, rulesWorld(false), windows[1]),
                            rulesWindow(kNarrow, rulesWorld(false), windows[2]),
@@ -98,7 +96,8 @@ ComponentPtr addedRulesScene()
 
 void selectAndSearchTheRules(toolkit::HeadlessView& view)
 {
-    selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
+    selectTwoAndSearch(view, addedRulesWindowElement(addedRulesSceneWindows()[1]),
+                       addedRulesWindowElement(addedRulesSceneWindows()[2]),
                        QStringLiteral("domain"));
 }
 

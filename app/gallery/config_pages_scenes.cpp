@@ -3,6 +3,7 @@
 #include "app/core/core_handler_interface.h"
 #include "app/database/sql/connection.h"
 #include "app/gallery/icon_grid_scenes.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_text_tap.h"
@@ -43,8 +44,6 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
 // Where each window's page lies in the scene.
 const QRectF kWideArea(16, 16, 1280, 720);
 const QRectF kNarrowArea(16 + 1280 + kConfigPagesSceneGap, 16, 600, 720);
@@ -54,7 +53,6 @@ const QDateTime kSceneNow = QDateTime::fromSecsSinceEpoch(1'766'000'000);
 constexpr std::int64_t kSyncingScriptId = 3;
 constexpr std::int64_t kPreviewedSetId = 1;
 constexpr std::int64_t kDeletedSetId = 99;
-constexpr std::uint32_t kIllustrationSeed = 7;
 
 models::DateTime sceneTimeAgo(std::chrono::minutes ago)
 {
@@ -179,15 +177,15 @@ widgets::IconStore& sceneIconStore()
     return store;
 }
 
-std::array<toolkit::GlobalKey, 2>& sceneWindows()
+std::array<toolkit::GlobalKey, 2>& configPagesSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 2> windows;
     return windows;
 }
 
-toolkit::Element* windowElement(std::size_t at)
+toolkit::Element* configPagesWindowElement(std::size_t at)
 {
-    return dynamic_cast<toolkit::Element*>(sceneWindows()[at].currentContext());
+    return dynamic_cast<toolkit::Element*>(configPagesSceneWindows()[at].currentContext());
 }
 
 ComponentPtr pageWindow(QSizeF size, const toolkit::GlobalKey& key, ComponentPtr page)
@@ -201,7 +199,7 @@ ComponentPtr pageWindow(QSizeF size, const toolkit::GlobalKey& key, ComponentPtr
 
 ComponentPtr twoWindows(ComponentPtr wide, ComponentPtr narrow)
 {
-    std::array<toolkit::GlobalKey, 2>& keys = sceneWindows();
+    std::array<toolkit::GlobalKey, 2>& keys = configPagesSceneWindows();
     for (toolkit::GlobalKey& key : keys)
         key = toolkit::GlobalKey();
     // The empty state's artwork looks the same on every run.
@@ -216,7 +214,7 @@ ComponentPtr twoWindows(ComponentPtr wide, ComponentPtr narrow)
 // Opens the bar search of the window's page and types the query.
 void searchIn(toolkit::HeadlessView& view, std::size_t window, const QString& query)
 {
-    toolkit::Element* element = windowElement(window);
+    toolkit::Element* element = configPagesWindowElement(window);
     auto* frame = element ? stateBelow<ScaffoldState>(*element) : nullptr;
     if (!frame)
         return;

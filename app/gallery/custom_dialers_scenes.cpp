@@ -5,6 +5,7 @@
 #include "app/database/stores/profiles_dao.h"
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/proxy_groups_dao.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -29,10 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
-constexpr std::int64_t kProfile = 1;
-constexpr std::uint32_t kIllustrationSeed = 7;
+constexpr std::int64_t kCustomDialersProfile = 1;
 const std::string kChosen = "Osaka";
 
 models::ProxyGroup groupOf(std::int64_t id, std::string name, models::GroupType type,
@@ -48,7 +46,8 @@ models::ProxyGroup groupOf(std::int64_t id, std::string name, models::GroupType 
 
 void storeProfile(database::Connection& connection, bool empty)
 {
-    models::Profile custom = models::Profile::create(kProfile, std::string("Hand-made"));
+    models::Profile custom =
+        models::Profile::create(kCustomDialersProfile, std::string("Hand-made"));
     custom.type = models::ProfileType::Custom;
     database::ProfilesDao::upsert(connection, custom);
     const std::vector<std::pair<std::int64_t, std::string>> proxies{
@@ -65,19 +64,19 @@ void storeProfile(database::Connection& connection, bool empty)
             std::nullopt);
     if (empty) {
         database::ProxyGroupsDao::addGroup(
-            connection, kProfile, "a0",
+            connection, kCustomDialersProfile, "a0",
             groupOf(1, "Proxy", models::GroupType::Selector, {"DIRECT"}));
         return;
     }
-    database::ProxyGroupsDao::addGroup(connection, kProfile, "a0",
+    database::ProxyGroupsDao::addGroup(connection, kCustomDialersProfile, "a0",
                                        groupOf(1, "Proxy", models::GroupType::Selector,
                                                {"Tokyo", kChosen, "Seoul", proxies[3].second}));
     database::ProxyGroupsDao::addGroup(
-        connection, kProfile, "a1",
+        connection, kCustomDialersProfile, "a1",
         groupOf(2, "Auto", models::GroupType::URLTest, {"Tokyo", "Seoul"}));
-    database::ProxyDialersDao::setDialer(connection, kProfile, 2, "Auto");
-    database::ProxyDialersDao::setDialer(connection, kProfile, 3, "Removed relay");
-    database::ProxyDialersDao::setDialer(connection, kProfile, 4, "Proxy");
+    database::ProxyDialersDao::setDialer(connection, kCustomDialersProfile, 2, "Auto");
+    database::ProxyDialersDao::setDialer(connection, kCustomDialersProfile, 3, "Removed relay");
+    database::ProxyDialersDao::setDialer(connection, kCustomDialersProfile, 4, "Proxy");
 }
 
 // One window's state: a database in memory holding the profile, its stores and the container.
@@ -98,7 +97,7 @@ DialersWorld& dialersWorld(bool empty)
     return empty ? none : populated;
 }
 
-std::array<toolkit::GlobalKey, 4>& sceneWindows()
+std::array<toolkit::GlobalKey, 4>& customDialersSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 4> windows;
     return windows;
@@ -110,10 +109,10 @@ ComponentPtr dialersWindow(QSizeF size, DialersWorld& world, toolkit::GlobalKey 
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_dialers::CustomProxyDialersView>(
-                           world.data.container, kProfile, kIllustrationSeed)}));
+                           world.data.container, kCustomDialersProfile, kIllustrationSeed)}));
 }
 
-void settle(toolkit::HeadlessView& view)
+void customDialersSettle(toolkit::HeadlessView& view)
 {
     letTheWorkArrive();
     view.advance(1000ms);
@@ -139,7 +138,7 @@ void chooseForTheGroupDialer(toolkit::Element& window)
 
 ComponentPtr customDialersScene()
 {
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = customDialersSceneWindows();
     for (toolkit::GlobalKey& key : windows)
         key = toolkit::GlobalKey();
     return sceneWindowRow({dialersWindow(kWide, dialersWorld(false), windows[0]),
@@ -152,11 +151,12 @@ ComponentPtr customDialersScene()
 void openADialerChoice(toolkit::HeadlessView& view)
 {
     view.pump();
-    settle(view);
+    customDialersSettle(view);
     for (std::size_t at = 0; at < 2; ++at)
-        if (auto* window = dynamic_cast<toolkit::Element*>(sceneWindows()[at].currentContext()))
+        if (auto* window =
+                dynamic_cast<toolkit::Element*>(customDialersSceneWindows()[at].currentContext()))
             chooseForTheGroupDialer(*window);
-    settle(view);
+    customDialersSettle(view);
 }
 
 } // namespace ui::gallery

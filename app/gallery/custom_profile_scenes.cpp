@@ -206,7 +206,7 @@ ImportingWorld& importingWorld()
     return world;
 }
 
-QPointF centreOf(toolkit::RenderBox& box)
+QPointF customProfileCentreOf(toolkit::RenderBox& box)
 {
     return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size())).center();
 }
@@ -215,8 +215,8 @@ std::optional<QPointF> fieldIn(toolkit::RenderObject& at, const QRectF& area)
 {
     std::optional<QPointF> found;
     if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(&at);
-        editable && area.contains(centreOf(*editable)))
-        found = centreOf(*editable);
+        editable && area.contains(customProfileCentreOf(*editable)))
+        found = customProfileCentreOf(*editable);
     at.visitChildren([&](toolkit::RenderObject& child) {
         if (!found)
             found = fieldIn(child, area);

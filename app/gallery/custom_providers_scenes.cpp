@@ -5,6 +5,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/quelt_providers.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -29,14 +30,11 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
-constexpr std::int64_t kProfile = 1;
+constexpr std::int64_t kCustomProvidersProfile = 1;
 constexpr std::int64_t kOtherCustom = 2;
 constexpr std::int64_t kSubscription = 3;
 // No file is there, as for rule sets never downloaded.
 const QString kRuleProvidersDir = QStringLiteral(":/no-rule-providers");
-constexpr std::uint32_t kIllustrationSeed = 7;
 
 models::ProxyProviderOptions storedOptions()
 {
@@ -51,7 +49,8 @@ models::ProxyProviderOptions storedOptions()
 
 void storeProfiles(database::Connection& connection, bool empty)
 {
-    models::Profile custom = models::Profile::create(kProfile, std::string("Hand-made"));
+    models::Profile custom =
+        models::Profile::create(kCustomProvidersProfile, std::string("Hand-made"));
     custom.type = models::ProfileType::Custom;
     if (!empty)
         custom.overrides.proxyProviders.set("hk-sub", storedOptions());
@@ -67,13 +66,13 @@ void storeProfiles(database::Connection& connection, bool empty)
     group.name = "Proxy";
     group.proxies = std::vector<std::string>{"DIRECT"};
     group.use = std::vector<std::string>{"hk-sub", "Other"};
-    database::ProxyGroupsDao::addGroup(connection, kProfile, "a0", group);
+    database::ProxyGroupsDao::addGroup(connection, kCustomProvidersProfile, "a0", group);
     std::int64_t id = 0;
     for (const char* line : {"RULE-SET,ads,REJECT", "RULE-SET,streaming,Proxy", "MATCH,Proxy"}) {
         ++id;
         models::Rule rule = models::Rule::parse(line, id);
         rule.order = "a" + std::to_string(id);
-        database::RulesDao::addRule(connection, rule, kProfile);
+        database::RulesDao::addRule(connection, rule, kCustomProvidersProfile);
     }
 }
 
@@ -103,7 +102,7 @@ ProvidersWorld& providersWorld(bool empty)
     return empty ? none : populated;
 }
 
-std::array<toolkit::GlobalKey, 4>& sceneWindows()
+std::array<toolkit::GlobalKey, 4>& customProvidersSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 4> windows;
     return windows;
@@ -115,15 +114,16 @@ ComponentPtr providersWindow(QSizeF size, ProvidersWorld& world, toolkit::Global
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_providers::CustomProvidersView>(
-                           world.data.container, kProfile, kRuleProvidersDir, kIllustrationSeed)}));
+                           world.data.container, kCustomProvidersProfile, kRuleProvidersDir,
+                           kIllustrationSeed)}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* customProvidersWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
 
-void settle(toolkit::HeadlessView& view)
+void customProvidersSettle(toolkit::HeadlessView& view)
 {
     letTheWorkArrive();
     view.advance(1000ms);
@@ -149,9 +149,9 @@ void editTheSubscription(toolkit::Element& window)
 
 ComponentPtr externalResourcesScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : customProvidersSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = customProvidersSceneWindows();
     return sceneWindowRow({providersWindow(kWide, providersWorld(false), windows[0]),
                            providersWindow(kNarrow, providersWorld(false), windows[1]),
                            providersWindow(kNarrow, providersWorld(true), windows[2])},
@@ -161,14 +161,14 @@ ComponentPtr externalResourcesScene()
 void letTheResourcesArrive(toolkit::HeadlessView& view)
 {
     view.pump();
-    settle(view);
+    customProvidersSettle(view);
 }
 
 ComponentPtr proxyProviderOptionsScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : customProvidersSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = customProvidersSceneWindows();
     std::vector<ComponentPtr> row;
     for (std::size_t at = 0; at < windows.size(); ++at)
         row.push_back(
@@ -179,16 +179,16 @@ ComponentPtr proxyProviderOptionsScene()
 void openTheProxyProviderOptions(toolkit::HeadlessView& view)
 {
     view.pump();
-    settle(view);
-    for (const toolkit::GlobalKey& key : sceneWindows())
-        if (toolkit::Element* window = windowElement(key))
+    customProvidersSettle(view);
+    for (const toolkit::GlobalKey& key : customProvidersSceneWindows())
+        if (toolkit::Element* window = customProvidersWindowElement(key))
             editTheSubscription(*window);
-    settle(view);
-    if (toolkit::Element* window = windowElement(sceneWindows()[2]))
+    customProvidersSettle(view);
+    if (toolkit::Element* window = customProvidersWindowElement(customProvidersSceneWindows()[2]))
         pressFormRow(*window, QStringLiteral("Add setting"));
-    if (toolkit::Element* window = windowElement(sceneWindows()[3]))
+    if (toolkit::Element* window = customProvidersWindowElement(customProvidersSceneWindows()[3]))
         pressFormRow(*window, QStringLiteral("IP version"));
-    settle(view);
+    customProvidersSettle(view);
 }
 
 } // namespace ui::gallery

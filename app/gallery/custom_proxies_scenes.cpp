@@ -5,6 +5,7 @@
 #include "app/database/stores/custom_proxies_dao.h"
 #include "app/features/form/form_page.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -39,9 +40,6 @@ namespace {
 using namespace std::chrono_literals;
 using records::Json;
 using toolkit::ComponentPtr;
-
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
 
 // The scene's proxies; the core refuses the one named "broken-trojan".
 Json sceneProxies()
@@ -147,7 +145,7 @@ ProxiesWorld& listWorld(bool empty)
     return empty ? none : populated;
 }
 
-std::array<toolkit::GlobalKey, 4>& sceneWindows()
+std::array<toolkit::GlobalKey, 4>& customProxiesSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 4> windows;
     return windows;
@@ -163,24 +161,25 @@ ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey 
                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* customProxiesWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
 
 // The editors' windows, each opening one proxy of the populated list, or a new one.
-struct EditorWindow {
+struct CustomProxiesEditorWindow {
     QSizeF size;
     std::optional<std::int64_t> proxy;
 };
-constexpr std::array<EditorWindow, 8> kEditorWindows{{{kWide, std::nullopt},
-                                                      {kNarrow, 2},
-                                                      {kNarrow, 7},
-                                                      {kNarrow, std::nullopt},
-                                                      {kNarrow, 1},
-                                                      {kNarrow, 2},
-                                                      {kNarrow, 2},
-                                                      {kNarrow, 7}}};
+constexpr std::array<CustomProxiesEditorWindow, 8> kCustomProxiesEditorWindows{
+    {{kWide, std::nullopt},
+     {kNarrow, 2},
+     {kNarrow, 7},
+     {kNarrow, std::nullopt},
+     {kNarrow, 1},
+     {kNarrow, 2},
+     {kNarrow, 2},
+     {kNarrow, 7}}};
 // The window whose new proxy is saved with its name still empty.
 constexpr std::size_t kRefusedWindow = 3;
 // The window whose proxy's link is replaced by one the core cannot read.
@@ -195,15 +194,15 @@ struct RowPage {
 constexpr std::array<RowPage, 3> kRowPages{
     {{5, "Add setting"}, {6, "WebSocket Headers"}, {7, "Peers"}}};
 
-std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
+std::array<toolkit::GlobalKey, kCustomProxiesEditorWindows.size()>& customProxiesEditorWindows()
 {
-    static std::array<toolkit::GlobalKey, kEditorWindows.size()> windows;
+    static std::array<toolkit::GlobalKey, kCustomProxiesEditorWindows.size()> windows;
     return windows;
 }
 
-std::array<toolkit::BuildContext*, kEditorWindows.size()>& editorHomes()
+std::array<toolkit::BuildContext*, kCustomProxiesEditorWindows.size()>& editorHomes()
 {
-    static std::array<toolkit::BuildContext*, kEditorWindows.size()> homes{};
+    static std::array<toolkit::BuildContext*, kCustomProxiesEditorWindows.size()> homes{};
     return homes;
 }
 
@@ -217,7 +216,7 @@ const form::FormPage* formPageBelow(toolkit::Element& at)
     return page;
 }
 
-QPointF centreOf(toolkit::RenderBox& box)
+QPointF customProxiesCentreOf(toolkit::RenderBox& box)
 {
     return box.transformTo(nullptr).mapRect(QRectF(QPointF(), box.size())).center();
 }
@@ -232,10 +231,10 @@ void enterAnUnreadableLink(toolkit::HeadlessView& view, toolkit::Element& window
             return;
         visitBelow(child, [&](toolkit::Element& part) {
             if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(part.findRenderObject()))
-                field = centreOf(*editable);
+                field = customProxiesCentreOf(*editable);
             if (dynamic_cast<const lumiq::TextButton*>(&part.component()))
                 if (auto* box = dynamic_cast<toolkit::RenderBox*>(part.findRenderObject()))
-                    confirm = centreOf(*box);
+                    confirm = customProxiesCentreOf(*box);
         });
     });
     if (!field || !confirm)
@@ -280,9 +279,9 @@ std::unique_ptr<toolkit::State> EditorHome::createState() const
 
 ComponentPtr customProxiesScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : customProxiesSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = customProxiesSceneWindows();
     return sceneWindowRow({proxiesWindow(kWide, listWorld(false), windows[0]),
                            proxiesWindow(kNarrow, listWorld(false), windows[1]),
                            proxiesWindow(kNarrow, listWorld(false), windows[2]),
@@ -292,19 +291,21 @@ ComponentPtr customProxiesScene()
 
 void selectAndSearchTheProxies(toolkit::HeadlessView& view)
 {
-    selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
+    selectTwoAndSearch(view, customProxiesWindowElement(customProxiesSceneWindows()[1]),
+                       customProxiesWindowElement(customProxiesSceneWindows()[2]),
                        QStringLiteral("hong"));
 }
 
 ComponentPtr proxyEditorScene()
 {
     std::vector<ComponentPtr> windows;
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
-        editorWindows()[at] = toolkit::GlobalKey();
+    for (std::size_t at = 0; at < kCustomProxiesEditorWindows.size(); ++at) {
+        customProxiesEditorWindows()[at] = toolkit::GlobalKey();
         windows.push_back(std::make_shared<lumiq::KeyedSubtree>(
-            editorWindows()[at].key(),
-            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                .size = kEditorWindows[at].size, .home = std::make_shared<EditorHome>(at)})));
+            customProxiesEditorWindows()[at].key(),
+            std::make_shared<SceneAppWindow>(
+                SceneAppWindowOptions{.size = kCustomProxiesEditorWindows[at].size,
+                                      .home = std::make_shared<EditorHome>(at)})));
     }
     return sceneWindowRow(std::move(windows), kCustomProxiesSceneGap);
 }
@@ -315,40 +316,44 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
     ProxiesWorld& world = listWorld(false);
     letTheWorkArrive();
     const providers::CustomProxies stored = world.data.feeds.customProxies().currentOrEmpty();
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
+    for (std::size_t at = 0; at < kCustomProxiesEditorWindows.size(); ++at) {
         toolkit::BuildContext* home = editorHomes()[at];
         if (!home)
             continue;
         std::optional<models::CustomProxy> proxy;
         for (const models::CustomProxy& candidate : stored)
-            if (kEditorWindows[at].proxy == candidate.id)
+            if (kCustomProxiesEditorWindows[at].proxy == candidate.id)
                 proxy = candidate;
         reactive::spawn(custom_proxies::openProxyEditor(*home, world.data.container, proxy),
                         "proxy editor scene");
     }
     view.advance(1000ms);
     letTheWorkArrive();
-    if (toolkit::Element* refused = windowElement(editorWindows()[kRefusedWindow]))
+    if (toolkit::Element* refused =
+            customProxiesWindowElement(customProxiesEditorWindows()[kRefusedWindow]))
         if (const form::FormPage* page = formPageBelow(*refused))
             page->options().onSubmit();
-    if (toolkit::Element* linked = windowElement(editorWindows()[kLinkWindow]))
+    if (toolkit::Element* linked =
+            customProxiesWindowElement(customProxiesEditorWindows()[kLinkWindow]))
         if (const form::FormPage* page = formPageBelow(*linked);
             page && !page->options().actions.empty())
             (*page->options().actions.front().onPressed)();
     for (const std::size_t at : kScrolledWindows)
-        if (toolkit::Element* window = windowElement(editorWindows()[at]))
+        if (toolkit::Element* window = customProxiesWindowElement(customProxiesEditorWindows()[at]))
             if (auto* box = dynamic_cast<toolkit::RenderBox*>(window->findRenderObject())) {
                 const QRectF area =
                     box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
                 view.wheel(QPointF(area.center().x(), area.bottom() - 120), QPoint(0, -120 * 12));
             }
     for (const RowPage& page : kRowPages)
-        if (toolkit::Element* window = windowElement(editorWindows()[page.window]))
+        if (toolkit::Element* window =
+                customProxiesWindowElement(customProxiesEditorWindows()[page.window]))
             pressFormRow(*window, QString::fromUtf8(page.row));
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();
-    if (toolkit::Element* linked = windowElement(editorWindows()[kLinkWindow]))
+    if (toolkit::Element* linked =
+            customProxiesWindowElement(customProxiesEditorWindows()[kLinkWindow]))
         enterAnUnreadableLink(view, *linked);
     letTheWorkArrive();
     view.advance(1000ms);

@@ -5,6 +5,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/database/stores/rules_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -33,12 +34,10 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
-constexpr std::int64_t kProfile = 1;
+constexpr std::int64_t kCustomRulesProfile = 1;
 
 // The profile has the group "Proxy" only, so the rule to "Streaming" has an issue.
-const std::vector<std::string> kSceneRules{
+const std::vector<std::string> kCustomRulesSceneRules{
     "DOMAIN-SUFFIX,google.com,Proxy",
     "DOMAIN-KEYWORD,youtube,Streaming",
     "DOMAIN,ads.example.com,REJECT",
@@ -51,19 +50,20 @@ const std::vector<std::string> kSceneRules{
 
 void storeProfile(database::Connection& connection, const std::vector<std::string>& lines)
 {
-    models::Profile profile = models::Profile::create(kProfile, std::string("Hand-made"));
+    models::Profile profile =
+        models::Profile::create(kCustomRulesProfile, std::string("Hand-made"));
     profile.type = models::ProfileType::Custom;
     database::ProfilesDao::upsert(connection, profile);
     models::ProxyGroup proxy;
     proxy.name = "Proxy";
     proxy.proxies = std::vector<std::string>{"DIRECT"};
-    database::ProxyGroupsDao::addGroup(connection, kProfile, "a0", proxy);
+    database::ProxyGroupsDao::addGroup(connection, kCustomRulesProfile, "a0", proxy);
     std::int64_t id = 0;
     for (const std::string& line : lines) {
         ++id;
         models::Rule rule = models::Rule::parse(line, id);
         rule.order = "a" + std::string(1, char('0' + id));
-        database::RulesDao::addRule(connection, rule, kProfile);
+        database::RulesDao::addRule(connection, rule, kCustomRulesProfile);
     }
 }
 
@@ -82,12 +82,12 @@ CustomRulesWorld& customRulesWorld(bool empty)
 {
     // Kept to the end of the process and never destroyed: ending a world joins its database
     // thread, which can wait forever once the application object has gone at exit.
-    static CustomRulesWorld& populated = *new CustomRulesWorld(kSceneRules);
+    static CustomRulesWorld& populated = *new CustomRulesWorld(kCustomRulesSceneRules);
     static CustomRulesWorld& none = *new CustomRulesWorld({});
     return empty ? none : populated;
 }
 
-std::array<toolkit::GlobalKey, 4>& sceneWindows()
+std::array<toolkit::GlobalKey, 4>& customRulesSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 4> windows;
     return windows;
@@ -99,23 +99,23 @@ ComponentPtr rulesWindow(QSizeF size, CustomRulesWorld& world, toolkit::GlobalKe
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
                        .home = std::make_shared<custom_rules::CustomRulesView>(
-                           world.data.container, kProfile, form::QuickEditorPage{})}));
+                           world.data.container, kCustomRulesProfile, form::QuickEditorPage{})}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* customRulesWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
 
 // What each editor window opens and does to it before it is shown.
 enum class EditorAct { None, DstPort, Network, RuleSet, TypeSheet, TargetSheet };
-struct EditorWindow {
+struct CustomRulesEditorWindow {
     QSizeF size;
     // The stored rule opened; a new one when none.
     std::optional<std::int64_t> rule;
     EditorAct act;
 };
-constexpr std::array<EditorWindow, 6> kEditorWindows{
+constexpr std::array<CustomRulesEditorWindow, 6> kCustomRulesEditorWindows{
     {{kWide, std::nullopt, EditorAct::None},
      {kNarrow, std::nullopt, EditorAct::TargetSheet},
      {kNarrow, 1, EditorAct::DstPort},
@@ -123,9 +123,9 @@ constexpr std::array<EditorWindow, 6> kEditorWindows{
      {kNarrow, std::nullopt, EditorAct::RuleSet},
      {kNarrow, 3, EditorAct::TypeSheet}}};
 
-std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
+std::array<toolkit::GlobalKey, kCustomRulesEditorWindows.size()>& customRulesEditorWindows()
 {
-    static std::array<toolkit::GlobalKey, kEditorWindows.size()> windows;
+    static std::array<toolkit::GlobalKey, kCustomRulesEditorWindows.size()> windows;
     return windows;
 }
 
@@ -190,9 +190,9 @@ void actOn(toolkit::Element& window, EditorAct act)
 
 ComponentPtr customRulesScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : customRulesSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 4>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 4>& windows = customRulesSceneWindows();
     return sceneWindowRow({rulesWindow(kWide, customRulesWorld(false), windows[0]),
                            rulesWindow(kNarrow, customRulesWorld(false), windows[1]),
                            rulesWindow(kNarrow, customRulesWorld(false), windows[2]),
@@ -202,17 +202,18 @@ ComponentPtr customRulesScene()
 
 void selectAndSearchTheCustomRules(toolkit::HeadlessView& view)
 {
-    selectTwoAndSearch(view, windowElement(sceneWindows()[1]), windowElement(sceneWindows()[2]),
+    selectTwoAndSearch(view, customRulesWindowElement(customRulesSceneWindows()[1]),
+                       customRulesWindowElement(customRulesSceneWindows()[2]),
                        QStringLiteral("domain"));
 }
 
 ComponentPtr ruleEditorScene()
 {
     std::vector<ComponentPtr> windows;
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
-        editorWindows()[at] = toolkit::GlobalKey();
-        windows.push_back(
-            rulesWindow(kEditorWindows[at].size, customRulesWorld(false), editorWindows()[at]));
+    for (std::size_t at = 0; at < kCustomRulesEditorWindows.size(); ++at) {
+        customRulesEditorWindows()[at] = toolkit::GlobalKey();
+        windows.push_back(rulesWindow(kCustomRulesEditorWindows[at].size, customRulesWorld(false),
+                                      customRulesEditorWindows()[at]));
     }
     return sceneWindowRow(std::move(windows), kCustomRulesSceneGap);
 }
@@ -224,25 +225,26 @@ void openTheRuleEditors(toolkit::HeadlessView& view)
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
-        toolkit::Element* window = windowElement(editorWindows()[at]);
+    for (std::size_t at = 0; at < kCustomRulesEditorWindows.size(); ++at) {
+        toolkit::Element* window = customRulesWindowElement(customRulesEditorWindows()[at]);
         toolkit::Element* page =
             window ? componentBelow<custom_rules::CustomRulesView>(*window) : nullptr;
         if (!page)
             continue;
         std::optional<models::Rule> rule;
-        if (kEditorWindows[at].rule)
-            rule = models::Rule::parse(kSceneRules.at(*kEditorWindows[at].rule - 1),
-                                       *kEditorWindows[at].rule);
-        reactive::spawn(custom_rules::openCustomRuleEditor(*page, world.data.container, kProfile,
-                                                           std::move(rule)),
+        if (kCustomRulesEditorWindows[at].rule)
+            rule = models::Rule::parse(
+                kCustomRulesSceneRules.at(*kCustomRulesEditorWindows[at].rule - 1),
+                *kCustomRulesEditorWindows[at].rule);
+        reactive::spawn(custom_rules::openCustomRuleEditor(*page, world.data.container,
+                                                           kCustomRulesProfile, std::move(rule)),
                         "rule editor scene");
     }
     view.advance(1000ms);
     letTheWorkArrive();
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at)
-        if (toolkit::Element* window = windowElement(editorWindows()[at]))
-            actOn(*window, kEditorWindows[at].act);
+    for (std::size_t at = 0; at < kCustomRulesEditorWindows.size(); ++at)
+        if (toolkit::Element* window = customRulesWindowElement(customRulesEditorWindows()[at]))
+            actOn(*window, kCustomRulesEditorWindows[at].act);
     letTheWorkArrive();
     view.advance(1000ms);
     letTheWorkArrive();

@@ -131,7 +131,7 @@ public:
 };
 
 // The middle of a node with the tooltip or label, in view coordinates.
-std::optional<QPointF> centreOf(toolkit::RenderObject& at, const QString& name)
+std::optional<QPointF> dashboardCentreOf(toolkit::RenderObject& at, const QString& name)
 {
     if (const toolkit::SemanticsData* data = at.semantics();
         data && (data->tooltip == name || data->label == name)) {
@@ -141,14 +141,14 @@ std::optional<QPointF> centreOf(toolkit::RenderObject& at, const QString& name)
     std::optional<QPointF> found;
     at.visitChildren([&](toolkit::RenderObject& child) {
         if (!found)
-            found = centreOf(child, name);
+            found = dashboardCentreOf(child, name);
     });
     return found;
 }
 
 void tapNamed(toolkit::HeadlessView& view, const QString& name)
 {
-    if (const std::optional<QPointF> at = centreOf(view.root().renderView(), name))
+    if (const std::optional<QPointF> at = dashboardCentreOf(view.root().renderView(), name))
         view.tap(*at);
 }
 

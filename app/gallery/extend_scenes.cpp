@@ -7,6 +7,7 @@
 #include "app/database/stores/rules_dao.h"
 #include "app/database/stores/scripts_dao.h"
 #include "app/gallery/list_page_scene_act.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
@@ -41,8 +42,6 @@ using namespace std::chrono_literals;
 using records::Json;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
 constexpr std::int64_t kStandardProfile = 1;
 constexpr std::int64_t kScriptProfile = 2;
 
@@ -140,7 +139,7 @@ ExtendWorld& extendWorld()
     return world;
 }
 
-std::array<toolkit::GlobalKey, 2>& sceneWindows()
+std::array<toolkit::GlobalKey, 2>& extendSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 2> windows;
     return windows;
@@ -148,7 +147,7 @@ std::array<toolkit::GlobalKey, 2>& sceneWindows()
 
 ComponentPtr windowsOf(const std::function<ComponentPtr(reactive::Container&)>& page)
 {
-    std::array<toolkit::GlobalKey, 2>& windows = sceneWindows();
+    std::array<toolkit::GlobalKey, 2>& windows = extendSceneWindows();
     windows = {toolkit::GlobalKey(), toolkit::GlobalKey()};
     const QSizeF sizes[] = {kWide, kNarrow};
     std::vector<ComponentPtr> shown;
@@ -166,9 +165,9 @@ ComponentPtr extendPage(reactive::Container& container, std::int64_t profile)
         container, profile, [](reactive::Container&) -> ComponentPtr { return nullptr; });
 }
 
-toolkit::Element* windowElement(std::size_t at)
+toolkit::Element* extendWindowElement(std::size_t at)
 {
-    return dynamic_cast<toolkit::Element*>(sceneWindows()[at].currentContext());
+    return dynamic_cast<toolkit::Element*>(extendSceneWindows()[at].currentContext());
 }
 
 // Where a window lays out `text`, the first time it does.
@@ -228,7 +227,7 @@ ComponentPtr editGlobalRulesScene()
 
 void searchTheGlobalRules(toolkit::HeadlessView& view)
 {
-    selectTwoAndSearch(view, nullptr, windowElement(1), QStringLiteral("domain"));
+    selectTwoAndSearch(view, nullptr, extendWindowElement(1), QStringLiteral("domain"));
 }
 
 ComponentPtr matchTargetSheetScene()
@@ -240,8 +239,8 @@ void openTheMatchTargetSheets(toolkit::HeadlessView& view)
 {
     letTheExtensionLoad(view);
     // The narrow window's row is the lower one: tap each window's own.
-    for (std::size_t at = 0; at < sceneWindows().size(); ++at)
-        if (toolkit::Element* window = windowElement(at))
+    for (std::size_t at = 0; at < extendSceneWindows().size(); ++at)
+        if (toolkit::Element* window = extendWindowElement(at))
             if (auto* box = dynamic_cast<toolkit::RenderObject*>(window->findRenderObject()))
                 if (const std::optional<QPointF> row = textIn(*box, QStringLiteral("Gone"))) {
                     view.tap(*row);

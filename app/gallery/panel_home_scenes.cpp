@@ -1,5 +1,6 @@
 #include "app/gallery/panel_home_scenes.h"
 
+#include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/derived_config.h"
@@ -31,9 +32,6 @@ namespace {
 using toolkit::ComponentPtr;
 using xbpanel::XbConnState;
 using xbpanel::XbCoreRunState;
-
-constexpr double kSceneGap = 16;
-constexpr std::uint32_t kSceneBrand = 0xFF1E88E5;
 
 QDateTime homeSceneNow()
 {

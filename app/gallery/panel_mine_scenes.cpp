@@ -1,5 +1,6 @@
 #include "app/gallery/panel_mine_scenes.h"
 
+#include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/record_codes.h"
@@ -25,9 +26,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 using xbpanel::XbDomainSubscription;
-
-constexpr double kSceneGap = 16;
-constexpr std::uint32_t kSceneBrand = 0xFF1E88E5;
 
 QDateTime mineSceneNow()
 {

@@ -2,6 +2,7 @@
 
 #include "app/common/debouncer.h"
 #include "app/core/core_handler_interface.h"
+#include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_provider_actions.h"
 #include "app/gallery/scene_text_tap.h"
 #include "app/gallery/scene_window.h"
@@ -46,8 +47,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-constexpr double kSceneGap = 16;
-constexpr std::uint32_t kSceneBrand = 0xFF1E88E5;
 constexpr const char* kSceneTestUrl = "https://probe.example/generate_204";
 constexpr long long kGiB = 1024LL * 1024 * 1024;
 

@@ -1,5 +1,6 @@
 #include "app/gallery/panel_shell_scenes.h"
 
+#include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_layout.h"
 #include "app/gallery/scene_window.h"
 #include "app/models/record/coded_failure.h"
@@ -32,9 +33,6 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-
-constexpr double kSceneGap = 16;
-constexpr std::uint32_t kSceneBrand = 0xFF1E88E5;
 
 // The moment the scenes read their dates against.
 QDateTime sceneNow()

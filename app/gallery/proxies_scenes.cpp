@@ -258,7 +258,7 @@ models::Group shownGroup(std::string name, models::GroupType type, int proxies, 
     return group;
 }
 
-std::vector<models::Group> sceneGroups()
+std::vector<models::Group> proxiesSceneGroups()
 {
     using models::GroupType;
     return {shownGroup("Proxy", GroupType::Selector, 2000, "jp-02"),
@@ -275,7 +275,7 @@ ComponentPtr proxiesListScene()
     return std::make_shared<SceneAppWindow>(
         SceneAppWindowOptions{.size = kProxiesListSceneSize,
                               .home = std::make_shared<ProxiesListBoard>(ProxiesListBoard::Options{
-                                  .groups = sceneGroups(),
+                                  .groups = proxiesSceneGroups(),
                                   .unfolded = {"Proxy", "Auto", "Streaming"},
                                   .mode = models::Mode::Rule,
                                   .query = {},
@@ -363,7 +363,7 @@ ComponentPtr proxyGroupsCardsScene()
 {
     using Form = GroupsCardBoard::Form;
     using dashboard::DashboardDensity;
-    const std::vector<models::Group> groups = sceneGroups();
+    const std::vector<models::Group> groups = proxiesSceneGroups();
     const auto board = [](Form form, std::vector<models::Group> shown, DashboardDensity density,
                           QSizeF size) {
         return std::make_shared<GroupsCardBoard>(form, std::move(shown), density, size);
@@ -384,7 +384,7 @@ ComponentPtr proxyGroupsCardsScene()
 ComponentPtr proxiesTabsScene()
 {
     using models::GroupType;
-    std::vector<models::Group> groups = sceneGroups();
+    std::vector<models::Group> groups = proxiesSceneGroups();
     for (const char* name : {"Netflix", "YouTube", "Telegram", "OpenAI"})
         groups.push_back(shownGroup(name, GroupType::Selector, 8, "jp-02"));
     return std::make_shared<SceneAppWindow>(
@@ -406,7 +406,7 @@ ComponentPtr proxiesListEmptyScene()
         return std::make_shared<SceneAppWindow>(
             SceneAppWindowOptions{.size = window,
                                   .home = std::make_shared<ProxiesListBoard>(
-                                      ProxiesListBoard::Options{.groups = sceneGroups(),
+                                      ProxiesListBoard::Options{.groups = proxiesSceneGroups(),
                                                                 .unfolded = {},
                                                                 .mode = mode,
                                                                 .query = std::move(query),

@@ -9,6 +9,7 @@
 #include "app/database/stores/proxy_groups_dao.h"
 #include "app/features/form/form_page.h"
 #include "app/features/form/form_row.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/core_handler_provider.h"
@@ -50,8 +51,6 @@ namespace {
 using namespace std::chrono_literals;
 using toolkit::ComponentPtr;
 
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
 constexpr std::int64_t kSceneProfile = 1;
 
 // A tiny square picture, so that the row of an iconed group draws without a network.
@@ -89,7 +88,7 @@ models::ProxyGroup everyOptionGroup()
     return group;
 }
 
-std::vector<models::ProxyGroup> sceneGroups()
+std::vector<models::ProxyGroup> proxyGroupSceneGroups()
 {
     models::ProxyGroup proxies =
         sceneGroup(1, "Proxies", models::GroupType::Selector, {"Auto", "🇭🇰 Hong Kong", "DIRECT"});
@@ -184,7 +183,7 @@ GroupsWorld& world(bool empty)
 {
     // Kept to the end of the process and never destroyed: ending a world joins its database
     // thread, which can wait forever once the application object has gone at exit.
-    static GroupsWorld& populated = *new GroupsWorld(sceneGroups());
+    static GroupsWorld& populated = *new GroupsWorld(proxyGroupSceneGroups());
     static GroupsWorld& none = *new GroupsWorld({});
     return empty ? none : populated;
 }
@@ -212,7 +211,7 @@ ComponentPtr window(QSizeF size, GroupsWorld& at, const toolkit::GlobalKey& key)
                        SceneAppWindowOptions{.size = size, .home = sectionPage(at)}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* proxyGroupWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
@@ -237,11 +236,11 @@ void pressAction(toolkit::Element& at, const QString& tooltip)
 }
 
 // The editors' windows, each opening one group of the populated profile, or a new one.
-struct EditorWindow {
+struct ProxyGroupEditorWindow {
     QSizeF size;
     std::optional<std::int64_t> group;
 };
-constexpr std::array<EditorWindow, 5> kEditorWindows{
+constexpr std::array<ProxyGroupEditorWindow, 5> kProxyGroupEditorWindows{
     {{kWide, std::nullopt}, {kNarrow, std::nullopt}, {kNarrow, 4}, {kNarrow, 1}, {kNarrow, 2}}};
 // The window whose new group is saved with its name still empty.
 constexpr std::size_t kRefusedWindow = 1;
@@ -254,9 +253,9 @@ struct RowSheet {
 };
 constexpr std::array<RowSheet, 2> kRowSheets{{{3, "Add setting"}, {4, "Proxy type"}}};
 
-std::array<toolkit::GlobalKey, kEditorWindows.size()>& editorWindows()
+std::array<toolkit::GlobalKey, kProxyGroupEditorWindows.size()>& proxyGroupEditorWindows()
 {
-    static std::array<toolkit::GlobalKey, kEditorWindows.size()> windows;
+    static std::array<toolkit::GlobalKey, kProxyGroupEditorWindows.size()> windows;
     return windows;
 }
 
@@ -292,7 +291,7 @@ void openEditors(GroupsWorld& at, std::span<toolkit::GlobalKey> windows,
         at.container.read(providers::proxyGroupsProvider(kSceneProfile))
             .value_or(std::vector<models::ProxyGroup>());
     for (std::size_t index = 0; index < windows.size(); ++index) {
-        toolkit::Element* shown = windowElement(windows[index]);
+        toolkit::Element* shown = proxyGroupWindowElement(windows[index]);
         toolkit::Element* section = shown ? sectionBelow(*shown) : nullptr;
         if (!section)
             continue;
@@ -390,7 +389,7 @@ void selectAndSortTheGroups(toolkit::HeadlessView& view)
     view.pump();
     letTheWorkArrive();
     view.advance(500ms);
-    if (toolkit::Element* selecting = windowElement(sectionWindows()[1])) {
+    if (toolkit::Element* selecting = proxyGroupWindowElement(sectionWindows()[1])) {
         std::vector<std::function<void()>> toggles;
         visitBelow(*selecting, [&](toolkit::Element& child) {
             if (const auto* row =
@@ -400,7 +399,7 @@ void selectAndSortTheGroups(toolkit::HeadlessView& view)
         for (std::size_t at = 1; at < toggles.size() && at < 4; at += 2)
             toggles[at]();
     }
-    if (toolkit::Element* sorting = windowElement(sectionWindows()[2]))
+    if (toolkit::Element* sorting = proxyGroupWindowElement(sectionWindows()[2]))
         pressAction(*sorting, QStringLiteral("Sort"));
     view.advance(1000ms);
     letTheWorkArrive();
@@ -410,9 +409,10 @@ void selectAndSortTheGroups(toolkit::HeadlessView& view)
 ComponentPtr groupEditorScene()
 {
     std::vector<ComponentPtr> windows;
-    for (std::size_t at = 0; at < kEditorWindows.size(); ++at) {
-        editorWindows()[at] = toolkit::GlobalKey();
-        windows.push_back(window(kEditorWindows[at].size, world(false), editorWindows()[at]));
+    for (std::size_t at = 0; at < kProxyGroupEditorWindows.size(); ++at) {
+        proxyGroupEditorWindows()[at] = toolkit::GlobalKey();
+        windows.push_back(
+            window(kProxyGroupEditorWindows[at].size, world(false), proxyGroupEditorWindows()[at]));
     }
     return sceneWindowRow(std::move(windows), kProxyGroupSceneGap);
 }
@@ -421,22 +421,25 @@ void openTheGroupEditors(toolkit::HeadlessView& view)
 {
     view.pump();
     letTheWorkArrive();
-    openEditors(world(false), editorWindows(),
-                [](std::size_t index) { return kEditorWindows[index].group; });
+    openEditors(world(false), proxyGroupEditorWindows(),
+                [](std::size_t index) { return kProxyGroupEditorWindows[index].group; });
     view.advance(1000ms);
     letTheWorkArrive();
-    if (toolkit::Element* refused = windowElement(editorWindows()[kRefusedWindow]))
+    if (toolkit::Element* refused =
+            proxyGroupWindowElement(proxyGroupEditorWindows()[kRefusedWindow]))
         visitBelow(*refused, [](toolkit::Element& child) {
             if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component()))
                 page->options().onSubmit();
         });
-    if (toolkit::Element* scrolled = windowElement(editorWindows()[kScrolledWindow]))
+    if (toolkit::Element* scrolled =
+            proxyGroupWindowElement(proxyGroupEditorWindows()[kScrolledWindow]))
         if (auto* box = dynamic_cast<toolkit::RenderBox*>(scrolled->findRenderObject())) {
             const QRectF area = box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size()));
             view.wheel(QPointF(area.center().x(), area.bottom() - 120), QPoint(0, -120 * 12));
         }
     for (const RowSheet& sheet : kRowSheets)
-        if (toolkit::Element* shown = windowElement(editorWindows()[sheet.window]))
+        if (toolkit::Element* shown =
+                proxyGroupWindowElement(proxyGroupEditorWindows()[sheet.window]))
             pressRow(*shown, QString::fromUtf8(sheet.row));
     letTheWorkArrive();
     view.advance(1000ms);
@@ -462,7 +465,7 @@ void openTheMemberPickers(toolkit::HeadlessView& view)
     view.advance(1000ms);
     letTheWorkArrive();
     for (std::size_t index = 0; index < kPickerWindows.size(); ++index) {
-        toolkit::Element* shown = windowElement(pickerWindows()[index]);
+        toolkit::Element* shown = proxyGroupWindowElement(pickerWindows()[index]);
         if (shown && kPickerWindows[index].picking)
             openThePicker(*shown);
         if (shown && kPickerWindows[index].notches > 0)
@@ -471,7 +474,7 @@ void openTheMemberPickers(toolkit::HeadlessView& view)
     view.advance(1000ms);
     letTheWorkArrive();
     for (std::size_t index = 0; index < kPickerWindows.size(); ++index)
-        if (toolkit::Element* shown = windowElement(pickerWindows()[index]);
+        if (toolkit::Element* shown = proxyGroupWindowElement(pickerWindows()[index]);
             shown && kPickerWindows[index].search)
             searchThePicker(*shown, QString::fromUtf8(kPickerWindows[index].search));
     view.advance(1000ms);

@@ -47,7 +47,8 @@ constexpr std::array kSceneHosts{
     "video.example.com", "api.example.org", "cdn.example.net",  "",
     "mail.example.com",  "img.example.net", "chat.example.org", "update.example.com"};
 constexpr std::array kSceneProcesses{"browser", "mail", "player", "", "sync", "terminal"};
-constexpr std::array kSceneRules{"Match", "DomainSuffix", "GeoIP", "DomainKeyword", "RuleSet"};
+constexpr std::array kRequestsSceneRules{"Match", "DomainSuffix", "GeoIP", "DomainKeyword",
+                                         "RuleSet"};
 constexpr std::array kScenePayloads{"", "example.com", "LAN", "video", "streaming"};
 constexpr std::array kSceneExits{"DIRECT", "Tokyo 01", "Frankfurt 02", "Oregon 03"};
 
@@ -72,7 +73,7 @@ models::TrackerInfo sceneConnection(int index, models::DateTime start)
     info.metadata.sourcePort = std::to_string(40'000 + index);
     info.metadata.process = sceneValue(kSceneProcesses, index, 3);
     info.metadata.uid = index % 3 == 0 ? 1000 : 0;
-    info.rule = sceneValue(kSceneRules, index);
+    info.rule = sceneValue(kRequestsSceneRules, index);
     info.rulePayload = sceneValue(kScenePayloads, index);
     info.chains = {sceneValue(kSceneExits, index, 2)};
     if (index % 3 == 1)

@@ -128,7 +128,7 @@ ResourcesWorld& world()
     return shown;
 }
 
-std::array<toolkit::GlobalKey, 3>& sceneWindows()
+std::array<toolkit::GlobalKey, 3>& resourcesSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 3> windows;
     return windows;
@@ -144,7 +144,7 @@ ComponentPtr resourcesWindow(const toolkit::GlobalKey& key)
                            std::make_shared<resources_view::ResourcesView>(world().container))}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* resourcesWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
@@ -183,7 +183,7 @@ void openTheGeoUrlDialog(toolkit::Element& window)
 ComponentPtr resourcesScene()
 {
     std::vector<ComponentPtr> windows;
-    for (toolkit::GlobalKey& key : sceneWindows()) {
+    for (toolkit::GlobalKey& key : resourcesSceneWindows()) {
         key = toolkit::GlobalKey();
         windows.push_back(resourcesWindow(key));
     }
@@ -197,9 +197,9 @@ void openTheResourceDialogs(toolkit::HeadlessView& view)
     view.advance(500ms);
     letTheWorkArrive();
     view.advance(500ms);
-    if (toolkit::Element* interval = windowElement(sceneWindows()[1]))
+    if (toolkit::Element* interval = resourcesWindowElement(resourcesSceneWindows()[1]))
         openTheIntervalDialog(*interval);
-    if (toolkit::Element* geo = windowElement(sceneWindows()[2]))
+    if (toolkit::Element* geo = resourcesWindowElement(resourcesSceneWindows()[2]))
         openTheGeoUrlDialog(*geo);
     view.advance(1000ms);
     letTheWorkArrive();

@@ -4,6 +4,7 @@
 #include "app/database/sql/connection.h"
 #include "app/database/sql/executor.h"
 #include "app/features/form/form_page.h"
+#include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_elements.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/app_path_provider.h"
@@ -39,10 +40,6 @@ using models::QueltProvider;
 using models::RuleProviderBehavior;
 using models::RuleProviderFormat;
 using toolkit::ComponentPtr;
-
-constexpr QSizeF kWide(1280, 720);
-constexpr QSizeF kNarrow(600, 720);
-constexpr std::uint32_t kIllustrationSeed = 7;
 
 // The scene's "now": every age on the page is counted from it.
 const QDateTime kSceneNow = QDateTime::fromSecsSinceEpoch(1'766'000'000);
@@ -133,7 +130,7 @@ ProvidersWorld& providersWorld(int which)
     return which == 0 ? busy : which == 1 ? resting : none;
 }
 
-std::array<toolkit::GlobalKey, 3>& sceneWindows()
+std::array<toolkit::GlobalKey, 3>& ruleProvidersSceneWindows()
 {
     static std::array<toolkit::GlobalKey, 3> windows;
     return windows;
@@ -152,7 +149,7 @@ ComponentPtr window(QSizeF size, ComponentPtr home, const toolkit::GlobalKey& ke
                        SceneAppWindowOptions{.size = size, .home = inSceneTime(std::move(home))}));
 }
 
-toolkit::Element* windowElement(const toolkit::GlobalKey& key)
+toolkit::Element* ruleProvidersWindowElement(const toolkit::GlobalKey& key)
 {
     return dynamic_cast<toolkit::Element*>(key.currentContext());
 }
@@ -161,9 +158,9 @@ toolkit::Element* windowElement(const toolkit::GlobalKey& key)
 
 ComponentPtr ruleProvidersScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : ruleProvidersSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 3>& keys = sceneWindows();
+    std::array<toolkit::GlobalKey, 3>& keys = ruleProvidersSceneWindows();
     std::vector<ComponentPtr> windows;
     for (int at = 0; at < 3; ++at)
         windows.push_back(
@@ -184,7 +181,7 @@ void openAProvidersMenu(toolkit::HeadlessView& view)
     letTheWorkArrive();
     view.advance(500ms);
     std::optional<QPointF> row;
-    if (toolkit::Element* narrow = windowElement(sceneWindows()[1]))
+    if (toolkit::Element* narrow = ruleProvidersWindowElement(ruleProvidersSceneWindows()[1]))
         visitBelow(*narrow, [&row](toolkit::Element& child) {
             const auto* item = dynamic_cast<const views::QueltProviderItem*>(&child.component());
             if (row || !item || item->provider().id != 2)
@@ -203,9 +200,9 @@ void openAProvidersMenu(toolkit::HeadlessView& view)
 
 ComponentPtr providerOptionsScene()
 {
-    for (toolkit::GlobalKey& key : sceneWindows())
+    for (toolkit::GlobalKey& key : ruleProvidersSceneWindows())
         key = toolkit::GlobalKey();
-    std::array<toolkit::GlobalKey, 3>& keys = sceneWindows();
+    std::array<toolkit::GlobalKey, 3>& keys = ruleProvidersSceneWindows();
     const QueltProvider unnamed{1,
                                 "",
                                 "https://rules.example.com/ads.yaml",
@@ -231,7 +228,7 @@ void submitTheProviderOptions(toolkit::HeadlessView& view)
 {
     view.pump();
     for (std::size_t at = 0; at < 2; ++at)
-        if (toolkit::Element* shown = windowElement(sceneWindows()[at])) {
+        if (toolkit::Element* shown = ruleProvidersWindowElement(ruleProvidersSceneWindows()[at])) {
             std::function<void()> submit;
             visitBelow(*shown, [&submit](toolkit::Element& child) {
                 if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component());

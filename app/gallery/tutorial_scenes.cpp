@@ -1,5 +1,6 @@
 #include "app/gallery/tutorial_scenes.h"
 
+#include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_window.h"
 #include "app/xboard/models/xb_domain_error.h"
 #include "app/xboard/pages/tutorials/tutorial_html_fallback.h"
@@ -27,7 +28,6 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-constexpr double kSceneGap = 16;
 const toolkit::Color kTutorialBrand = xbpanel::xbBrandColorFromArgb(0xFF1E88E5);
 
 std::vector<xbpanel::XbTutorial> sceneCatalogue()
