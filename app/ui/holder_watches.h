@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <utility>
@@ -16,8 +17,8 @@ namespace ui {
 // The holders one state's build watched, each listened to once. What a build watches is what
 // the state depends on: a holder that the last finished build did not watch is let go after it,
 // so a watch under a condition, or of another family member, follows the build. A selection is
-// known by its holder and the type of its projection, so a projection must not capture a value
-// that differs from build to build (watch a family member for that).
+// known by its holder and the type of its projection; one whose projection captures values
+// (which may differ from build to build) is listened to again at each build.
 class HolderWatches final {
 public:
     // `changed` runs after each settled change of a watched value.
@@ -66,15 +67,27 @@ auto HolderWatches::watch(reactive::Container& from, const Handle& handle)
     else
         element = &handle.elementIn(from);
     const std::type_index kind(typeid(Handle));
+    // A projection with captures may differ from the last build's, and one build may watch the
+    // same holder through several of them: each gets an entry of its own, listened to anew.
+    constexpr bool capturing = [] {
+        if constexpr (reactive::detail::isSelection<Handle>)
+            return !std::is_empty_v<decltype(Handle::project)>;
+        else
+            return false;
+    }();
     auto found = std::find_if(m_watched.begin(), m_watched.end(), [&](const Watched& watched) {
-        return watched.element == element && watched.handle == kind;
+        return watched.element == element && watched.handle == kind &&
+               !(capturing && watched.inLastBuild);
     });
-    if (found != m_watched.end()) {
-        found->inLastBuild = true;
+    auto listen = [&] {
+        return from.listen(handle, [this](const auto*, const auto&) { m_changed(); });
+    };
+    if (found == m_watched.end()) {
+        m_watched.push_back({element, kind, listen(), true});
     } else {
-        m_watched.push_back({element, kind,
-                             from.listen(handle, [this](const auto*, const auto&) { m_changed(); }),
-                             true});
+        found->inLastBuild = true;
+        if constexpr (capturing)
+            found->subscription = listen();
     }
     return from.read(handle);
 }

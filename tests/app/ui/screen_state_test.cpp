@@ -230,5 +230,28 @@ TEST_F(ScreenStateTest, WatchRebuildsItsOwnSubtreeAndNothingAroundIt)
     EXPECT_EQ(inner, (std::vector<int>{0, 2}));
 }
 
+TEST_F(ScreenStateTest, AProjectionWithCapturesFollowsWhatTheLastBuildCaptured)
+{
+    std::vector<int> shown;
+    const auto field = [&](bool right) {
+        return std::make_shared<Watch<int>>(
+            container, watchedPairProvider.select([right](const WatchedPair& pair) {
+                return right ? pair.right : pair.left;
+            }),
+            [&](toolkit::BuildContext&, const int& value) {
+                shown.push_back(value);
+                return toolkit::ConstrainedBox::sized(10, 10);
+            });
+    };
+    show(field(false));
+    show(field(true));
+    pair().setLeft(1);
+    settle();
+    EXPECT_EQ(shown, (std::vector<int>{0, 0}));
+    pair().setRight(2);
+    settle();
+    EXPECT_EQ(shown, (std::vector<int>{0, 0, 2}));
+}
+
 } // namespace
 } // namespace ui
