@@ -123,6 +123,45 @@ std::unique_ptr<toolkit::State> WatchingScreen::createState() const
     return std::make_unique<WatchingScreenState>();
 }
 
+// A screen that reads the state where the base says not to.
+enum class Misplaced { WatchInInitState, ListenInBuild };
+
+class MisplacedScreen final : public toolkit::StatefulComponent {
+public:
+    MisplacedScreen(reactive::Container& container, Misplaced misplaced)
+        : m_container(container), m_misplaced(misplaced)
+    {}
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] Misplaced misplaced() const { return m_misplaced; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    Misplaced m_misplaced;
+};
+
+class MisplacedScreenState final : public ScreenState<MisplacedScreen> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        if (component().misplaced() == Misplaced::ListenInBuild)
+            listen(watchedPairProvider, [](const WatchedPair*, const WatchedPair&) {});
+        return toolkit::ConstrainedBox::sized(10, 10);
+    }
+
+protected:
+    void initState() override
+    {
+        if (component().misplaced() == Misplaced::WatchInInitState)
+            (void)watch(watchedPairProvider);
+    }
+};
+
+std::unique_ptr<toolkit::State> MisplacedScreen::createState() const
+{
+    return std::make_unique<MisplacedScreenState>();
+}
+
 class ScreenStateTest : public ::testing::Test {
 protected:
     void show(ComponentPtr content)
@@ -251,6 +290,25 @@ TEST_F(ScreenStateTest, AProjectionWithCapturesFollowsWhatTheLastBuildCaptured)
     pair().setRight(2);
     settle();
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 2}));
+}
+
+TEST_F(ScreenStateTest, WatchOutsideBuildAndListenInBuildAreCaught)
+{
+    struct Case {
+        const char* name;
+        Misplaced misplaced;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a watch in initState", Misplaced::WatchInInitState,
+         "watch is read in this state's build"},
+        {"a listen in build", Misplaced::ListenInBuild, "listen is for side effects"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        EXPECT_DEBUG_DEATH(show(std::make_shared<MisplacedScreen>(container, row.misplaced)),
+                           row.message);
+    }
 }
 
 } // namespace
