@@ -35,12 +35,21 @@ protected:
     // Runs the change and schedules a rebuild of this state's element.
     void setState(const std::function<void()>& change = {});
     [[nodiscard]] const Component& baseComponent() const { return *m_component; }
+    // True while this state's own build runs (not while a builder it handed down runs later).
+    [[nodiscard]] bool isBuilding() const { return m_building; }
 
 private:
     friend class StatefulElement;
 
+    // For the lifetime bases: didBuild runs after each build that returned, endLifetime once
+    // when the state leaves the tree for good, before dispose, so that dispose may free what
+    // the ended subscriptions listened to.
+    virtual void didBuild() {}
+    virtual void endLifetime() {}
+
     StatefulElement* m_element = nullptr;
     ComponentPtr m_component;
+    bool m_building = false;
 };
 
 // A state that knows the type of its component.

@@ -74,11 +74,29 @@ void StatefulElement::activate()
     m_state->activate();
 }
 
+ComponentPtr StatefulElement::build()
+{
+    // A build that throws leaves the flag down as well; didBuild follows only a finished build.
+    struct Building {
+        bool& flag;
+        ~Building() { flag = false; }
+    };
+    ComponentPtr built;
+    {
+        m_state->m_building = true;
+        const Building building{m_state->m_building};
+        built = m_state->build(*this);
+    }
+    m_state->didBuild();
+    return built;
+}
+
 void StatefulElement::unmount()
 {
     // Children go first, so a state disposes after everything it built; the component is still
     // readable in dispose.
     ComponentElement::unmount();
+    m_state->endLifetime();
     m_state->dispose();
     m_state->m_element = nullptr;
 }

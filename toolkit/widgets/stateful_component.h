@@ -25,7 +25,7 @@ protected:
     void deactivate() override;
     void activate() override;
     void unmount() override;
-    ComponentPtr build() override { return m_state->build(*this); }
+    ComponentPtr build() override;
 
 private:
     friend class State;

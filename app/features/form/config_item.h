@@ -2,8 +2,8 @@
 
 #include "app/features/form/config_selector.h"
 #include "app/l10n/app_localizations.h"
+#include "app/ui/screen_state.h"
 
-#include "reactive/subscription.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <QString>
@@ -70,29 +70,14 @@ private:
 };
 
 template <typename T>
-class ConfigItemState final : public toolkit::StateOf<ConfigItem<T>> {
+class ConfigItemState final : public ui::ScreenState<ConfigItem<T>> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const ConfigItem<T>& item = this->component();
         return item.buildRow(context, l10n::AppLocalizations::of(context),
-                             item.parts().selector.read(item.container()));
+                             this->watch(item.parts().selector));
     }
-
-protected:
-    void initState() override { watch(); }
-    // A new row may name another selection or container: watch what it names.
-    void didUpdateComponent(const toolkit::Component&) override { watch(); }
-    void dispose() override { m_watch.close(); }
-
-private:
-    void watch()
-    {
-        const ConfigItem<T>& item = this->component();
-        m_watch = item.parts().selector.listen(item.container(), [this] { this->setState(); });
-    }
-
-    reactive::Subscription m_watch;
 };
 
 template <typename T>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ui/holder_watches.h"
+
 #include "reactive/container.h"
 #include "reactive/provider.h"
 #include "reactive/selection.h"
@@ -22,6 +24,9 @@ public:
     ConfigSelector(reactive::Selection<Handle, Projection> selection)
         : m_read(
               [selection](reactive::Container& container) { return T(container.read(selection)); }),
+          m_watch([selection](ui::HolderWatches& watches, reactive::Container& container) {
+              return T(watches.watch(container, selection));
+          }),
           m_listen([selection](reactive::Container& container, std::function<void()> changed) {
               return container.listen(selection, [changed = std::move(changed)](
                                                      const auto*, const auto&) { changed(); });
@@ -34,6 +39,9 @@ public:
     template <typename Value>
     ConfigSelector(const reactive::Provider<Value>& holder)
         : m_read([&holder](reactive::Container& container) { return T(container.read(holder)); }),
+          m_watch([&holder](ui::HolderWatches& watches, reactive::Container& container) {
+              return T(watches.watch(container, holder));
+          }),
           m_listen([&holder](reactive::Container& container, std::function<void()> changed) {
               return container.listen(
                   holder, [changed = std::move(changed)](const auto*, const auto&) { changed(); });
@@ -41,6 +49,11 @@ public:
     {}
 
     [[nodiscard]] T read(reactive::Container& container) const { return m_read(container); }
+    // What a screen's watch(selector) calls: the value now, watched by the screen's build.
+    [[nodiscard]] T watchIn(ui::HolderWatches& watches, reactive::Container& container) const
+    {
+        return m_watch(watches, container);
+    }
     // `changed` runs after each settled change of the selected value, never for a change of
     // another part of the holder.
     [[nodiscard]] reactive::Subscription listen(reactive::Container& container,
@@ -51,6 +64,7 @@ public:
 
 private:
     std::function<T(reactive::Container&)> m_read;
+    std::function<T(ui::HolderWatches&, reactive::Container&)> m_watch;
     std::function<reactive::Subscription(reactive::Container&, std::function<void()>)> m_listen;
 };
 

@@ -8,6 +8,7 @@
 
 #include "lumiq_ui/sheet_presentation.h"
 
+#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/navigator.h"
 
@@ -28,13 +29,13 @@ namespace views {
 }
 
 // Offers the keys not yet switched on, read once as the sheet opens, grouped as the page
-// groups them. A key chosen after the opening page has gone (`alive` expired) is ignored;
+// groups them. A key chosen after the opening page has gone (`alive` no longer alive) is ignored;
 // otherwise it is added at its default.
 template <typename Spec, typename Section>
 void showAddOverrideSheet(toolkit::BuildContext& context, reactive::Container& container,
                           const providers::OverrideTarget& target,
                           const std::vector<typename Spec::Key>& offered,
-                          std::weak_ptr<const bool> alive)
+                          reactive::LifetimeToken::Watch alive)
 {
     using Key = typename Spec::Key;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
@@ -61,7 +62,7 @@ void showAddOverrideSheet(toolkit::BuildContext& context, reactive::Container& c
         labels.emplace(key, QString::fromStdString(Spec::labelOf(key, words)));
     options.labelOf = [labels](const Key& key) { return labels.at(key); };
     options.onSelect = [&container, target, alive](const Key& key) {
-        if (alive.expired())
+        if (!alive.isAlive())
             return;
         providers::updateOverride<Section>(container, target,
                                            [key](const form::EntriesOf<Spec>& entries) {

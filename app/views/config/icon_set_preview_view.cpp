@@ -5,12 +5,12 @@
 #include "app/providers/icon_sets_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/icon/icon_grid.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/null_status.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/sliver_components.h"
@@ -30,7 +30,7 @@ ComponentPtr previewSpacer(double height)
         toolkit::ConstrainedBox::sized(std::nullopt, std::max(height, 0.0)));
 }
 
-class IconSetPreviewViewState final : public toolkit::StateOf<IconSetPreviewView> {
+class IconSetPreviewViewState final : public ui::ScreenState<IconSetPreviewView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -52,19 +52,11 @@ public:
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
-protected:
-    void initState() override
-    {
-        m_watch = component().container().listen(providers::iconSetsProvider,
-                                                 [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_watch = {}; }
-
 private:
     // While the list reloads or fails, the last list it had stands.
-    [[nodiscard]] std::optional<models::IconSet> shownSet() const
+    [[nodiscard]] std::optional<models::IconSet> shownSet()
     {
-        const auto sets = component().container().read(providers::iconSetsProvider);
+        const auto sets = watch(providers::iconSetsProvider);
         if (!sets.data())
             return std::nullopt;
         const auto found = std::ranges::find_if(*sets.data(), [this](const models::IconSet& set) {
@@ -100,7 +92,6 @@ private:
         ui::AppBarSearchState{[this](const QString& text) {
             setState([this, text] { m_query = common::SearchQuery(text.toStdString()); });
         }});
-    reactive::Subscription m_watch;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/icon_set_preview_view.h"
 #include "app/widgets/icons/icon_views.h"
 
@@ -38,9 +39,7 @@
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -77,18 +76,17 @@ lumiq::InputDialogOptions nameOptionsDialog(const Words& words, const std::strin
     return options;
 }
 
-class IconSetsViewState final : public toolkit::StateOf<IconSetsView> {
+class IconSetsViewState final : public ui::ScreenState<IconSetsView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const Words& words = Words::of(context);
-        const auto sets = container.read(providers::iconSetsProvider);
+        const auto sets = watch(providers::iconSetsProvider);
         m_sets = sets.data() ? *sets.data() : SetList();
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.iconSets());
-        frame.isLoading = container.read(providers::loadingProvider(models::LoadingTag::IconSets));
+        frame.isLoading = watch(providers::loadingProvider(models::LoadingTag::IconSets));
         frame.sortable = m_sets.size() > 1;
         frame.actionViews.push_back(addMenu(words));
         lumiq::NullStatusSwitcherOptions status;
@@ -102,17 +100,6 @@ public:
             std::move(status), m_sets.empty() ? nullptr : list(context));
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::iconSetsProvider, rebuild));
-        m_watches.push_back(
-            container.listen(providers::loadingProvider(models::LoadingTag::IconSets), rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
     [[nodiscard]] providers::IconSetsAction& action() const
@@ -131,7 +118,7 @@ private:
     // A menu item runs once its menu has closed, when the page may be gone.
     [[nodiscard]] std::function<void()> whileShown(std::function<void()> action)
     {
-        return [alive = m_lifetime.watch(), action = std::move(action)] {
+        return [alive = this->alive(), action = std::move(action)] {
             if (alive.isAlive())
                 action();
         };
@@ -238,7 +225,7 @@ private:
 
     QCoro::Task<void> importFromUrl()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(dialogs().words().importUrl());
         auto asking = form::showNamedUrlForm(context(), std::move(options));
@@ -253,7 +240,7 @@ private:
 
     QCoro::Task<void> importFromFile()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& shown = dialogs();
         auto picking = presentation::guardedRun(
             providers::pickerOf(component().container()).pickerFile(), shown);
@@ -294,7 +281,7 @@ private:
             co_await std::move(renaming);
             co_return;
         }
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(dialogs().words().options());
         options.form.label = set.name;
@@ -318,7 +305,7 @@ private:
 
     QCoro::Task<void> renameLocal(models::IconSet set)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         auto dialog =
             std::make_shared<lumiq::InputDialog>(nameOptionsDialog(dialogs().words(), set.name));
         QCoro::Task<toolkit::RouteResult> asking = lumiq::showAlert(context(), dialog);
@@ -332,7 +319,7 @@ private:
 
     QCoro::Task<void> remove(models::IconSet set)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& asked = dialogs();
         const Words& words = asked.words();
         presentation::Confirmation question;
@@ -345,9 +332,8 @@ private:
             action().removeIconSet(set.id);
     }
 
+    // What the last build showed, for the rows the list builds after it.
     SetList m_sets;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/add_override_sheet.h"
 #include "app/views/config/collection_editors.h"
 #include "app/views/config/override_entry_row.h"
@@ -13,7 +14,6 @@
 
 #include "lumiq_ui/theme.h"
 
-#include "reactive/subscription.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <functional>
@@ -58,7 +58,7 @@ private:
 };
 
 template <typename Spec, typename Section>
-class OverrideSectionState final : public toolkit::StateOf<OverrideSection<Spec, Section>> {
+class OverrideSectionState final : public ui::ScreenState<OverrideSection<Spec, Section>> {
 public:
     using Key = typename Spec::Key;
     using KeySet = models::OverrideKeySet<Key>;
@@ -68,7 +68,7 @@ public:
         const auto& section = this->component();
         const auto& parts = section.parts();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const KeySet on = keysSelector().read(section.container());
+        const KeySet on = this->watch(keysSelector());
         const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
 
         std::vector<toolkit::ComponentPtr> rows;
@@ -102,32 +102,18 @@ public:
                                             QString::fromStdString(footer));
     }
 
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component&) override { watch(); }
-    void dispose() override { m_watch.close(); }
-
 private:
     form::ConfigSelector<KeySet> keysSelector() const
     {
         return overrideSelector<Section, KeySet>(this->component().parts().target,
                                                  [](const auto& entries) { return entries.keys; });
     }
-    void watch()
-    {
-        m_watch =
-            keysSelector().listen(this->component().container(), [this] { this->setState(); });
-    }
     void openAddSheet(toolkit::BuildContext& context)
     {
         const auto& section = this->component();
         showAddOverrideSheet<Spec, Section>(context, section.container(), section.parts().target,
-                                            section.parts().offered, m_alive);
+                                            section.parts().offered, this->alive());
     }
-
-    reactive::Subscription m_watch;
-    // Expires with the section, so that a sheet answered after it has gone adds nothing.
-    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 template <typename Spec, typename Section>

@@ -11,6 +11,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/add_override_sheet.h"
 #include "app/views/config/collection_editors.h"
 #include "app/views/config/override_entry_row.h"
@@ -23,7 +24,6 @@
 #include "lumiq_ui/null_status.h"
 
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -87,7 +87,7 @@ private:
 };
 
 template <typename Spec, typename Section>
-class OverrideViewState final : public toolkit::StateOf<OverrideView<Spec, Section>> {
+class OverrideViewState final : public ui::ScreenState<OverrideView<Spec, Section>> {
 public:
     using Key = typename Spec::Key;
     using KeySet = models::OverrideKeySet<Key>;
@@ -97,7 +97,7 @@ public:
         const auto& page = this->component();
         const auto& parts = page.parts();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const KeySet on = keysSelector().read(page.container());
+        const KeySet on = this->watch(keysSelector());
         const form::OverrideFlags flags = form::overrideFlags(parts.offered, on);
         const QString title = QString::fromStdString(Spec::title(words));
         const QString addText = QString::fromStdString(addEntryText(parts.target, words));
@@ -126,7 +126,7 @@ public:
         if (parts.issues)
             sections.push_back(std::make_shared<ui::KeyedEntry>(
                 toolkit::Key::value(std::string("issues")),
-                std::make_shared<form::CustomIssuesBanner>(parts.issues->read(page.container()))));
+                std::make_shared<form::CustomIssuesBanner>(this->watch(*parts.issues))));
         const std::vector<Key> shown = form::offeredKeys(parts.offered, on, form::KeyState::On);
         for (const auto& group : form::groupOverrideKeys<Spec>(shown, words)) {
             std::vector<toolkit::ComponentPtr> rows;
@@ -161,35 +161,17 @@ public:
                                 std::move(actions));
     }
 
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component&) override { watch(); }
-    void dispose() override
-    {
-        m_watch.close();
-        m_issuesWatch.close();
-    }
-
 private:
     form::ConfigSelector<KeySet> keysSelector() const
     {
         return overrideSelector<Section, KeySet>(this->component().parts().target,
                                                  [](const auto& entries) { return entries.keys; });
     }
-    void watch()
-    {
-        const auto& page = this->component();
-        m_watch = keysSelector().listen(page.container(), [this] { this->setState(); });
-        m_issuesWatch =
-            page.parts().issues
-                ? page.parts().issues->listen(page.container(), [this] { this->setState(); })
-                : reactive::Subscription();
-    }
     void openAddSheet(toolkit::BuildContext& context)
     {
         const auto& page = this->component();
         showAddOverrideSheet<Spec, Section>(context, page.container(), page.parts().target,
-                                            page.parts().offered, m_alive);
+                                            page.parts().offered, this->alive());
     }
     // A profile's entries of a spec that has a text form can be edited as YAML; the overlay's
     // cannot.
@@ -258,11 +240,6 @@ private:
         const auto& describe = this->component().parts().description;
         return describe ? describe(words) : words.profileSettingsDesc();
     }
-
-    reactive::Subscription m_watch;
-    reactive::Subscription m_issuesWatch;
-    // Expires with the page, so that a sheet answered after it has gone adds nothing.
-    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 template <typename Spec, typename Section>

@@ -22,6 +22,7 @@
 #include "app/settings/app_path.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/provider_form.h"
 #include "app/views/config/quelt_provider_item.h"
 #include "app/views/config/quelt_provider_names.h"
@@ -36,10 +37,8 @@
 #include "lumiq_ui/sheet_presentation.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
 
 #include <QFileInfo>
@@ -105,21 +104,19 @@ QCoro::Task<std::optional<PickedFile>> pickFile(presentation::Picker& picker)
                          std::move(bytes)};
 }
 
-class QueltProvidersViewState final : public toolkit::StateOf<QueltProvidersView> {
+class QueltProvidersViewState final : public ui::ScreenState<QueltProvidersView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const Words& words = Words::of(context);
-        const reactive::AsyncValue<providers::QueltProviders>& value =
-            container.read(providers::queltProvidersProvider);
+        const reactive::AsyncValue<providers::QueltProviders> value =
+            watch(providers::queltProvidersProvider);
+        const bool busy = watch(providers::loadingProvider(models::LoadingTag::RuleProviders));
         m_providers = value.data() ? *value.data() : providers::QueltProviders{};
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.ruleProviders());
-        frame.isLoading =
-            !value.data() ||
-            container.read(providers::loadingProvider(models::LoadingTag::RuleProviders));
+        frame.isLoading = !value.data() || busy;
         frame.sortable = m_providers.size() > 1;
         frame.actionViews = {addButton(words)};
         if (value.data()) {
@@ -144,21 +141,6 @@ public:
             frame.body = toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
         }
         return std::make_shared<ui::Scaffold>(std::move(frame));
-    }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_listWatch = container.listen(providers::queltProvidersProvider, rebuild);
-        m_busyWatch = container.listen(
-            providers::loadingProvider(models::LoadingTag::RuleProviders), rebuild);
-    }
-    void dispose() override
-    {
-        m_listWatch = {};
-        m_busyWatch = {};
     }
 
 private:
@@ -289,7 +271,7 @@ private:
 
     QCoro::Task<void> preview(QueltProvider provider)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         auto reading =
             previewText(container.read(providers::coreHandlerProvider),
@@ -309,7 +291,7 @@ private:
 
     QCoro::Task<void> remove(QueltProvider provider)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& shown = dialogs();
         const Words& words = shown.words();
         providers::QueltProvidersAction& ruleProviders = action();
@@ -333,7 +315,7 @@ private:
 
     QCoro::Task<void> showOptions(QueltProvider provider)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         providers::QueltProvidersAction& ruleProviders = action();
         auto asking = lumiq::showFormSheet(
             [provider, taken = labels(provider.id)](toolkit::BuildContext&) {
@@ -350,7 +332,7 @@ private:
 
     QCoro::Task<void> importFile()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& shown = dialogs();
         auto picking = pickFile(providers::pickerOf(component().container()));
         auto guarded = presentation::guardedRun(std::move(picking), shown);
@@ -366,7 +348,7 @@ private:
 
     QCoro::Task<void> importUrls()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         const Words& words = dialogs().words();
         form::NamedUrlFormViewOptions options;
@@ -428,7 +410,7 @@ private:
         request.titleEditing = form::TitleEditing::Editable;
         request.leave = form::LeavePrompt::OfferSave;
         // The editor may outlast this page: what it hands back then is let go.
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         request.save = [this, alive, provider](QString title,
                                                std::string text) -> QCoro::Task<bool> {
             if (!alive.isAlive())
@@ -445,7 +427,7 @@ private:
     // True closes the editor: the provider is stored and the page is still open.
     QCoro::Task<bool> save(std::optional<QueltProvider> edited, QString title, std::string text)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& shown = dialogs();
         const Words& words = shown.words();
         const std::set<std::string> taken =
@@ -478,9 +460,6 @@ private:
     // The list as last built, which the rows and the flows read.
     providers::QueltProviders m_providers;
     toolkit::ScrollController m_scroll;
-    reactive::Subscription m_listWatch;
-    reactive::Subscription m_busyWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -2,16 +2,15 @@
 
 #include "app/common/stored_item_files.h"
 #include "app/providers/loading.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/time/last_update_time_text.h"
 
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
 
 #include <optional>
@@ -19,7 +18,7 @@
 namespace views {
 namespace {
 
-class RuleSetUpdateTimeState final : public toolkit::StateOf<RuleSetUpdateTime> {
+class RuleSetUpdateTimeState final : public ui::ScreenState<RuleSetUpdateTime> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -38,12 +37,11 @@ public:
 protected:
     void initState() override
     {
-        const auto busy = providers::loadingProvider(models::LoadingTag::RuleProviders);
-        m_busyWatch =
-            component().container().listen(busy, [this](const bool* before, const bool& now) {
-                if (before && *before && !now)
-                    read();
-            });
+        listen(providers::loadingProvider(models::LoadingTag::RuleProviders),
+               [this](const bool* before, const bool& now) {
+                   if (before && *before && !now)
+                       read();
+               });
         read();
     }
     void didUpdateComponent(const toolkit::Component& old) override
@@ -52,14 +50,13 @@ protected:
         if (!(before.provider() == component().provider()) || before.path() != component().path())
             read();
     }
-    void dispose() override { m_busyWatch = {}; }
 
 private:
     void read() { reactive::spawn(readLatest(++m_generation), "rule set update time"); }
 
     QCoro::Task<void> readLatest(int generation)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         auto reading = reactive::runInBackground(
             [](const QString& path) { return common::readFileInfo(path); }, component().path());
         std::optional<models::FileInfo> info = co_await std::move(reading);
@@ -71,8 +68,6 @@ private:
 
     std::optional<models::FileInfo> m_info;
     int m_generation = 0;
-    reactive::Subscription m_busyWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

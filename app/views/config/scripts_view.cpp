@@ -20,6 +20,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/script_trailing.h"
 
 #include "lumiq_ui/alert_route.h"
@@ -37,9 +38,7 @@
 #include "lumiq_ui/sortable.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QFileInfo>
@@ -108,35 +107,23 @@ QCoro::Task<QString> readUtf8File(std::string path)
     co_return text;
 }
 
-class ScriptsViewState final : public toolkit::StateOf<ScriptsView> {
+class ScriptsViewState final : public ui::ScreenState<ScriptsView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const Words& words = Words::of(context);
-        m_scripts = scriptsOf(container);
-        m_updating = container.read(providers::updatingKeysProvider);
+        const auto scripts = watch(providers::scriptsProvider);
+        m_scripts = scripts.data() ? *scripts.data() : ScriptList();
+        m_updating = watch(providers::updatingKeysProvider);
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.script());
-        frame.isLoading = container.read(providers::loadingProvider(models::LoadingTag::Scripts));
+        frame.isLoading = watch(providers::loadingProvider(models::LoadingTag::Scripts));
         frame.sortable = m_scripts.size() > 1;
         frame.actionViews.push_back(addMenu(words));
         frame.body = m_scripts.empty() ? emptyStatus(words) : list(context);
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::scriptsProvider, rebuild));
-        m_watches.push_back(container.listen(providers::updatingKeysProvider, rebuild));
-        m_watches.push_back(
-            container.listen(providers::loadingProvider(models::LoadingTag::Scripts), rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
     [[nodiscard]] providers::ScriptsAction& action() const
@@ -152,7 +139,7 @@ private:
     // A menu item runs once its menu has closed, when the page may be gone.
     [[nodiscard]] std::function<void()> whileShown(std::function<void()> action)
     {
-        return [alive = m_lifetime.watch(), action = std::move(action)] {
+        return [alive = this->alive(), action = std::move(action)] {
             if (alive.isAlive())
                 action();
         };
@@ -258,7 +245,7 @@ private:
 
     void openEditor(std::optional<models::Script> script)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         form::QuickEditorRequest request;
         request.title = script ? QString::fromStdString(script->label) : QString();
         request.text = QString::fromLatin1(ScriptsView::kTemplate);
@@ -287,7 +274,7 @@ private:
     // True closes the editor: the script is stored and the page is still open.
     QCoro::Task<bool> save(std::optional<models::Script> edited, QString title, std::string text)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         const Words& words = dialogs().words();
         const std::optional<std::int64_t> ownId = edited ? std::optional(edited->id) : std::nullopt;
         std::string name = title.trimmed().toStdString();
@@ -319,7 +306,7 @@ private:
 
     QCoro::Task<void> importFromFile()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& shown = dialogs();
         auto picking = presentation::guardedRun(
             providers::pickerOf(component().container()).pickerFile(), shown);
@@ -338,7 +325,7 @@ private:
 
     QCoro::Task<void> importFromUrl()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         const QString title = QString::fromStdString(dialogs().words().importUrl());
         auto asking = ui::showUrlInput(context(), title);
         const std::optional<QString> url = co_await std::move(asking);
@@ -366,7 +353,7 @@ private:
 
     QCoro::Task<void> editUrl(models::Script script)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         auto asking = ui::showUrlInput(context(), QString::fromStdString(dialogs().words().url()),
                                        QString::fromStdString(script.url.value_or("")));
         const std::optional<QString> url = co_await std::move(asking);
@@ -388,7 +375,7 @@ private:
 
     QCoro::Task<void> remove(models::Script script)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& asked = dialogs();
         const Words& words = asked.words();
         presentation::Confirmation question;
@@ -401,10 +388,9 @@ private:
             action().removeScript(script.id);
     }
 
+    // What the last build showed, for the rows the list builds after it.
     ScriptList m_scripts;
     std::set<std::string> m_updating;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

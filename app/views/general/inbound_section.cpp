@@ -4,6 +4,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/port_item.h"
 #include "app/views/general/allow_lan_item.h"
 #include "app/views/general/authentication_items.h"
@@ -11,8 +12,6 @@
 #include "app/views/general/port_form.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 namespace views {
 namespace {
@@ -36,7 +35,7 @@ ComponentPtr inboundRow(const char* name, ComponentPtr row)
     return std::make_shared<ui::KeyedEntry>(toolkit::Key::value(std::string(name)), std::move(row));
 }
 
-class InboundSectionState final : public toolkit::StateOf<InboundSection> {
+class InboundSectionState final : public ui::ScreenState<InboundSection> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -50,12 +49,12 @@ public:
                                    })),
             inboundRow("allowLan", std::make_shared<AllowLanItem>(container)),
             inboundRow("controller", std::make_shared<ExternalControllerItem>(container))};
-        if (container.read(controllerOpen()))
+        if (watch(controllerOpen()))
             rows.push_back(
                 inboundRow("secret", std::make_shared<ExternalControllerSecretItem>(container)));
         rows.push_back(
             inboundRow("authentication", std::make_shared<AuthenticationItem>(container)));
-        if (container.read(authenticationOn())) {
+        if (watch(authenticationOn())) {
             rows.push_back(
                 inboundRow("account", std::make_shared<AuthenticationAccountItem>(container)));
             rows.push_back(
@@ -65,24 +64,6 @@ public:
                                             QString::fromStdString(words.inbound()),
                                             QString::fromStdString(words.externalControllerDesc()));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto changed = [this](const bool*, const bool&) { setState(); };
-        m_controllerWatch = container.listen(controllerOpen(), changed);
-        m_authenticationWatch = container.listen(authenticationOn(), changed);
-    }
-    void dispose() override
-    {
-        m_controllerWatch.close();
-        m_authenticationWatch.close();
-    }
-
-private:
-    reactive::Subscription m_controllerWatch;
-    reactive::Subscription m_authenticationWatch;
 };
 
 } // namespace

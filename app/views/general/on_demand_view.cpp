@@ -13,6 +13,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/alert_route.h"
 #include "lumiq_ui/common_button.h"
@@ -27,9 +28,7 @@
 #include "lumiq_ui/tooltip_text.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -109,14 +108,13 @@ ComponentPtr permissionLabel(const QString& shown, const QString& other)
         toolkit::Alignment::center);
 }
 
-class OnDemandViewState final : public toolkit::StateOf<OnDemandView> {
+class OnDemandViewState final : public ui::ScreenState<OnDemandView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const Words& words = Words::of(context);
         const auto text = [](const std::string& from) { return QString::fromStdString(from); };
-        m_names = container.read(providers::excludeSSIDsProvider);
+        m_names = watch(providers::excludeSSIDsProvider);
         std::erase_if(m_selection, [this](const std::string& name) {
             return std::find(m_names.begin(), m_names.end(), name) == m_names.end();
         });
@@ -157,22 +155,12 @@ public:
     // The selected names, as the page's tests read them.
     [[nodiscard]] const std::set<std::string>& selection() const { return m_selection; }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::excludeSSIDsProvider, rebuild));
-        m_watches.push_back(container.listen(providers::locationPermissionsProvider, rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
-
 private:
     ComponentPtr permissionRow(toolkit::BuildContext& context)
     {
         const Words& words = Words::of(context);
-        const bool granted = component().container().read(providers::locationPermissionsProvider) ==
-                             WifiSsidPermission::Granted;
+        const bool granted =
+            watch(providers::locationPermissionsProvider) == WifiSsidPermission::Granted;
         const QString authorized = QString::fromStdString(words.authorized());
         const QString ask = QString::fromStdString(words.tapToAuthorize());
         toolkit::TextOptions twoLines;
@@ -285,7 +273,7 @@ private:
 
     QCoro::Task<void> editing(std::optional<std::string> edited)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         auto dialog =
             std::make_shared<lumiq::InputDialog>(ssidDialog(Words::of(context()), m_names, edited));
         QCoro::Task<toolkit::RouteResult> asking = lumiq::showAlert(context(), std::move(dialog));
@@ -302,7 +290,7 @@ private:
 
     QCoro::Task<void> requesting()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         reactive::Container& container = component().container();
         const WifiSsidPermission now = container.read(providers::locationPermissionsProvider);
         if (now == WifiSsidPermission::Granted)
@@ -327,7 +315,7 @@ private:
 
     QCoro::Task<void> promptForSettings()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& dialogs = providers::dialogsOf(component().container());
         const Words& words = dialogs.words();
         presentation::Confirmation prompt;
@@ -342,8 +330,6 @@ private:
 
     Names m_names;
     std::set<std::string> m_selection;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

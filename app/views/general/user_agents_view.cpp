@@ -7,6 +7,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/general/general_glyphs.h"
 
 #include "lumiq_ui/alert_route.h"
@@ -21,9 +22,7 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -106,14 +105,13 @@ lumiq::InputDialogOptions userAgentDialog(const Words& words, const Texts& shown
     return options;
 }
 
-class UserAgentsViewState final : public toolkit::StateOf<UserAgentsView> {
+class UserAgentsViewState final : public ui::ScreenState<UserAgentsView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const Words& words = Words::of(context);
-        m_chosen = container.read(kChosenUserAgent);
-        m_shown = effectiveUserAgents(container.read(kStoredUserAgents), m_chosen);
+        m_chosen = watch(kChosenUserAgent);
+        m_shown = effectiveUserAgents(watch(kStoredUserAgents), m_chosen);
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.userAgent());
@@ -140,16 +138,6 @@ public:
         frame.body = std::make_shared<lumiq::LumiqReorderableListView>(std::move(items), look);
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(kStoredUserAgents, rebuild));
-        m_watches.push_back(container.listen(kChosenUserAgent, rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
     static ComponentPtr entry(toolkit::BuildContext& context, const QString& text, bool chosen,
@@ -216,7 +204,7 @@ private:
 
     QCoro::Task<void> editing(std::optional<std::string> edited)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         const Words& words = Words::of(context());
         auto dialog = std::make_shared<lumiq::InputDialog>(userAgentDialog(words, m_shown, edited));
         QCoro::Task<toolkit::RouteResult> asking = lumiq::showAlert(context(), std::move(dialog));
@@ -242,7 +230,7 @@ private:
 
     QCoro::Task<void> removing(std::string text)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         const Words& words = dialogs.words();
@@ -263,8 +251,6 @@ private:
 
     Texts m_shown;
     std::optional<std::string> m_chosen;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

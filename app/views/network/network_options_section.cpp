@@ -5,12 +5,11 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/network/helper_service_item.h"
 #include "app/views/network/network_option_items.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 namespace views {
 namespace {
@@ -29,44 +28,25 @@ ComponentPtr optionRow(const char* name, ComponentPtr row)
     return std::make_shared<ui::KeyedEntry>(toolkit::Key::value(std::string(name)), std::move(row));
 }
 
-class NetworkOptionsSectionState final : public toolkit::StateOf<NetworkOptionsSection> {
+class NetworkOptionsSectionState final : public ui::ScreenState<NetworkOptionsSection> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         std::vector<ComponentPtr> rows{optionRow("tun", std::make_shared<TunItem>(container))};
-        const auto& helper = container.read(providers::helperServiceStateProvider);
+        const auto helper = watch(providers::helperServiceStateProvider);
         if (helper.data() && *helper.data())
             rows.push_back(
                 optionRow("helper", std::make_shared<HelperServiceItem>(**helper.data())));
         rows.push_back(optionRow("stack", std::make_shared<TunStackItem>(container)));
         rows.push_back(optionRow("mode", std::make_shared<InterfaceNameModeItem>(container)));
-        if (container.read(customInterface()))
+        if (watch(customInterface()))
             rows.push_back(optionRow("name", std::make_shared<InterfaceNameItem>(container)));
         return ui::buildAnimatedListSection(std::move(rows),
                                             QString::fromStdString(words.options()),
                                             QString::fromStdString(words.tunDesc()));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_watch =
-            container.listen(customInterface(), [this](const bool*, const bool&) { setState(); });
-        m_helperWatch = container.listen(providers::helperServiceStateProvider,
-                                         [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override
-    {
-        m_helperWatch.close();
-        m_watch.close();
-    }
-
-private:
-    reactive::Subscription m_watch;
-    reactive::Subscription m_helperWatch;
 };
 
 } // namespace

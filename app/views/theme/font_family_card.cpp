@@ -2,10 +2,10 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/watch.h"
 #include "app/views/font_family/font_family_view.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_section.h"
-#include "app/views/theme/watched_section.h"
 
 #include "lumiq_ui/card.h"
 #include "lumiq_ui/icons/glyph.h"
@@ -89,7 +89,7 @@ ComponentPtr FontFamilyCard::build(toolkit::BuildContext& context) const
 
 ComponentPtr fontFamilySection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<std::optional<std::string>>>(
+    return std::make_shared<ui::Watch<std::optional<std::string>>>(
         container, providers::themeSettingProvider.select([](const models::ThemeProps& theme) {
             return theme.fontFamily;
         }),

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/theme/reset_button.h"
 #include "app/views/theme/text_scale_section.h"
 #include "app/views/theme/theme_glyphs.h"
@@ -15,7 +16,6 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/animated_size.h"
@@ -24,7 +24,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <optional>
@@ -54,12 +53,15 @@ ComponentPtr styledText(toolkit::BuildContext& context, const QString& text,
     return std::make_shared<toolkit::Text>(text, style);
 }
 
-class TextScaleViewState final : public toolkit::StateOf<TextScaleView> {
+class TextScaleViewState final : public ui::ScreenState<TextScaleView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+        // The section reads the stored scale itself; watching it rebuilds on its change alone.
+        (void)watch(providers::themeSettingProvider.select(
+            [](const models::ThemeProps& theme) { return theme.textScale; }));
         TextScaleSection& section = *m_section;
         const double shown = section.shownFactor();
         const QString percent = QString::fromStdString(textScalePercent(shown));
@@ -162,16 +164,10 @@ protected:
     {
         reactive::Container& container = component().container();
         m_section.emplace(container, container.read(systemTextScaleProvider));
-        m_watcher =
-            container.listen(providers::themeSettingProvider.select(
-                                 [](const models::ThemeProps& theme) { return theme.textScale; }),
-                             [this](const auto*, const auto&) { setState(); });
     }
-    void dispose() override { m_watcher = {}; }
 
 private:
     std::optional<TextScaleSection> m_section;
-    reactive::Subscription m_watcher;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/providers/theme_state.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/theme/color_swatches.h"
 #include "app/views/theme/custom_color_sheet_view.h"
 #include "app/views/theme/reset_button.h"
@@ -18,8 +19,6 @@
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <optional>
@@ -57,16 +56,16 @@ QCoro::Task<bool> askDestructive(presentation::Dialogs& dialogs, std::string mes
     co_return answer.value_or(false);
 }
 
-class ThemeColorViewState final : public toolkit::StateOf<ThemeColorView> {
+class ThemeColorViewState final : public ui::ScreenState<ThemeColorView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const providers::ThemeColorsSelectorState state = m_section->state();
+        const providers::ThemeColorsSelectorState state =
+            watch(providers::themeColorsSelectorStateProvider);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         const lumiq::Argb systemColor =
-            systemColorFor(container.read(providers::dynamicColorProvider),
+            systemColorFor(watch(providers::dynamicColorProvider),
                            scheme.isDark() ? models::Brightness::Dark : models::Brightness::Light);
 
         std::vector<ComponentPtr> targets;
@@ -119,21 +118,9 @@ public:
     }
 
 protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_section.emplace(container);
-        m_watchers.push_back(container.listen(providers::themeColorsSelectorStateProvider,
-                                              [this](const auto*, const auto&) { setState(); }));
-        m_watchers.push_back(container.listen(providers::dynamicColorProvider,
-                                              [this](const auto*, const auto&) { setState(); }));
-    }
-    // The section goes first, so that whatever answers late finds it gone and writes nothing.
-    void dispose() override
-    {
-        m_watchers.clear();
-        m_section.reset();
-    }
+    void initState() override { m_section.emplace(component().container()); }
+    // Whatever answers late finds the section gone and writes nothing.
+    void dispose() override { m_section.reset(); }
 
 private:
     [[nodiscard]] AskConfirmation asking(std::string message, std::string confirmText) const
@@ -170,7 +157,6 @@ private:
     }
 
     std::optional<ThemeColorSection> m_section;
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 } // namespace

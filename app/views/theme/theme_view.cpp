@@ -6,13 +6,13 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/ui/watch.h"
 #include "app/views/theme/font_family_card.h"
 #include "app/views/theme/text_scale_view.h"
 #include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_page_state.h"
 #include "app/views/theme/theme_section.h"
-#include "app/views/theme/watched_section.h"
 #include "app/views/theme_preview/mini_screen.h"
 #include "app/views/theme_preview/preview_choice_group.h"
 #include "app/views/theme_preview/theme_live_preview.h"
@@ -140,7 +140,7 @@ void writeApp(reactive::Container& container,
 
 ComponentPtr themeModeSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<ThemeModeFacts>>(
+    return std::make_shared<ui::Watch<ThemeModeFacts>>(
         container, themeModeFactsProvider,
         [&container](toolkit::BuildContext& context, const ThemeModeFacts& facts) -> ComponentPtr {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
@@ -166,7 +166,7 @@ ComponentPtr themeModeSection(reactive::Container& container)
 
 ComponentPtr pureBlackSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<PureBlackFacts>>(
+    return std::make_shared<ui::Watch<PureBlackFacts>>(
         container, pureBlackFactsProvider,
         [&container](toolkit::BuildContext& context, const PureBlackFacts& facts) -> ComponentPtr {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
@@ -186,7 +186,7 @@ ComponentPtr pureBlackSection(reactive::Container& container)
 
 ComponentPtr navigationBarSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<ThemePageBar>>(
+    return std::make_shared<ui::Watch<ThemePageBar>>(
         container, themePageBarProvider,
         [&container](toolkit::BuildContext& context, const ThemePageBar& bar) -> ComponentPtr {
             const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
@@ -206,7 +206,7 @@ ComponentPtr navigationBarSection(reactive::Container& container)
 
 ComponentPtr tabAnimationSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<TabAnimationFacts>>(
+    return std::make_shared<ui::Watch<TabAnimationFacts>>(
         container, tabAnimationFactsProvider,
         [&container](toolkit::BuildContext& context,
                      const TabAnimationFacts& facts) -> ComponentPtr {
@@ -236,7 +236,7 @@ ComponentPtr tabAnimationSection(reactive::Container& container)
 
 ComponentPtr liquidGlassSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<models::LiquidGlassMode>>(
+    return std::make_shared<ui::Watch<models::LiquidGlassMode>>(
         container, providers::themeSettingProvider.select([](const models::ThemeProps& theme) {
             return theme.liquidGlass;
         }),
@@ -265,7 +265,7 @@ ComponentPtr liquidGlassSection(reactive::Container& container)
 
 ComponentPtr sidebarBlurSection(reactive::Container& container)
 {
-    return std::make_shared<WatchedSection<bool>>(
+    return std::make_shared<ui::Watch<bool>>(
         container, providers::themeSettingProvider.select([](const models::ThemeProps& theme) {
             return theme.sidebarBlur;
         }),

@@ -1,12 +1,12 @@
 #include "app/xboard/shell/tabs/home/home_plan_notices.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/models/xb_domain_subscription.h"
 #include "app/xboard/pages/plans/plan_renew_loader.h"
 #include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_page_push.h"
@@ -60,7 +60,7 @@ ComponentPtr HomePlanNoticeCards::build(toolkit::BuildContext&) const
 {
     reactive::Container& container = m_container;
     const XbNoticeWidth width = m_width;
-    return std::make_shared<HomeHolderView<HomePlanNotices>>(
+    return std::make_shared<ui::Watch<HomePlanNotices>>(
         container, homePlanNoticesProvider,
         [&container, width](toolkit::BuildContext& context,
                             const HomePlanNotices& notices) -> ComponentPtr {

@@ -2,10 +2,10 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/helper_service_text.h"
+#include "app/ui/watch.h"
 #include "app/xboard/shell/adapters/xb_takeover_adapter.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/shell/tabs/home/home_text.h"
 #include "app/xboard/widgets/xb_icon_badge.h"
 #include "app/xboard/widgets/xb_surface.h"
@@ -74,7 +74,7 @@ std::optional<ComponentPtr> helperServiceLine(toolkit::BuildContext& context,
 ComponentPtr HomeTakeoverOptions::build(toolkit::BuildContext&) const
 {
     reactive::Container& container = m_container;
-    return std::make_shared<HomeHolderView<HomeTakeover>>(
+    return std::make_shared<ui::Watch<HomeTakeover>>(
         container, homeTakeoverProvider,
         [&container](toolkit::BuildContext& context, const HomeTakeover& takeover) {
             const XbTokens& tokens = XbTokens::of(context);

@@ -1,7 +1,7 @@
 #include "app/xboard/shell/tabs/home/home_update_pill.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/providers/xb_update_providers.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/widgets/xb_emoji_text.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
@@ -25,7 +25,7 @@ toolkit::ComponentPtr HomeUpdatePill::build(toolkit::BuildContext&) const
 {
     reactive::Container& container = m_container;
     const bool large = m_size == HomePillSize::Large;
-    return std::make_shared<HomeHolderView<bool>>(
+    return std::make_shared<ui::Watch<bool>>(
         container, homeUpdateAvailableProvider,
         [&container, large](toolkit::BuildContext& context,
                             const bool& available) -> toolkit::ComponentPtr {

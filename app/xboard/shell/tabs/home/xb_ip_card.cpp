@@ -1,8 +1,8 @@
 #include "app/xboard/shell/tabs/home/xb_ip_card.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/shell/tabs/home/home_text.h"
 #include "app/xboard/view_models/country_labels.h"
 #include "app/xboard/widgets/xb_cards.h"
@@ -31,7 +31,7 @@ ComponentPtr XbIpCard::build(toolkit::BuildContext&) const
 {
     reactive::Container& container = m_container;
     const XbIpFrame frame = m_frame;
-    return std::make_shared<HomeHolderView<XbIpStatus>>(
+    return std::make_shared<ui::Watch<XbIpStatus>>(
         container, homeIpStatusProvider,
         [&container, frame](toolkit::BuildContext& context,
                             const XbIpStatus& status) -> ComponentPtr {

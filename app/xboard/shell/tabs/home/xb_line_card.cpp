@@ -1,8 +1,8 @@
 #include "app/xboard/shell/tabs/home/xb_line_card.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/shell/tabs/home/home_text.h"
 #include "app/xboard/view_models/country_labels.h"
 #include "app/xboard/widgets/xb_cards.h"
@@ -40,7 +40,7 @@ ComponentPtr XbLineCard::build(toolkit::BuildContext&) const
 {
     const XbLineForm form = m_form;
     const auto onTap = m_onTapToNodes;
-    return std::make_shared<HomeHolderView<std::optional<XbCurrentLine>>>(
+    return std::make_shared<ui::Watch<std::optional<XbCurrentLine>>>(
         m_container, homeCurrentLineProvider,
         [form, onTap](toolkit::BuildContext& context,
                       const std::optional<XbCurrentLine>& line) -> ComponentPtr {

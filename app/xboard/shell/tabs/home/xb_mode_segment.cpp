@@ -1,8 +1,8 @@
 #include "app/xboard/shell/tabs/home/xb_mode_segment.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
@@ -182,7 +182,7 @@ ComponentPtr XbModeSegment::build(toolkit::BuildContext&) const
     const XbModeHeader header = m_header;
     const bool guest = m_guest;
     const std::function<void()> onHelp = m_onHelp;
-    return std::make_shared<HomeHolderView<std::optional<XbMode>>>(
+    return std::make_shared<ui::Watch<std::optional<XbMode>>>(
         container, homeModeProvider,
         [&container, header, guest, onHelp](toolkit::BuildContext& context,
                                             const std::optional<XbMode>& mode) -> ComponentPtr {

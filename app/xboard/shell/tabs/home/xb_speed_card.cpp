@@ -1,8 +1,8 @@
 #include "app/xboard/shell/tabs/home/xb_speed_card.h"
 
+#include "app/ui/watch.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_glyphs.h"
-#include "app/xboard/shell/tabs/home/home_holder_view.h"
 #include "app/xboard/view_models/rate_text.h"
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
@@ -118,7 +118,7 @@ ComponentPtr XbSpeedCard::build(toolkit::BuildContext&) const
     const XbSpeedForm form = m_form;
     // Every traffic sample rewrites the rates: a layer of their own leaves the rest of the tab's
     // recording as it was.
-    return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<HomeHolderView<XbSpeeds>>(
+    return std::make_shared<toolkit::RepaintBoundary>(std::make_shared<ui::Watch<XbSpeeds>>(
         m_container, homeSpeedsProvider,
         [latency, form](toolkit::BuildContext& context, const XbSpeeds& speeds) -> ComponentPtr {
             const XbTokens& tokens = XbTokens::of(context);
