@@ -5,7 +5,7 @@
 
 #include "lumiq_ui/app.h"
 #include "lumiq_ui/view_scope.h"
-#include "reactive/post.h"
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/widgets/layout_components.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +32,10 @@ PageTester::~PageTester()
         unmount();
 }
 
-void PageTester::mount(toolkit::ComponentPtr page, MountOptions options)
+void PageTester::mount(toolkit::ComponentPtr page, MountOptions options, std::source_location where)
 {
     if (m_mounted)
-        unmount();
+        unmount(where);
     const QSizeF window = options.window.value_or(m_view.root().mediaFacts().size);
     toolkit::ComponentPtr content = std::make_shared<lumiq::ViewScope>(
         window, options.narrow.value_or(window.width() <= 600), QSizeF(),
@@ -47,17 +47,17 @@ void PageTester::mount(toolkit::ComponentPtr page, MountOptions options)
         content = m_options.around(std::move(content));
     m_view.setContent(std::move(content));
     m_mounted = true;
-    pumpAndSettle();
+    pumpAndSettle(kMaxFrames, where);
 }
 
-void PageTester::unmount()
+void PageTester::unmount(std::source_location where)
 {
     m_view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     m_mounted = false;
-    pumpAndSettle();
+    pumpAndSettle(kMaxFrames, where);
 }
 
-int PageTester::pumpAndSettle(int maxFrames)
+int PageTester::pumpAndSettle(int maxFrames, std::source_location where)
 {
     const int start = m_view.scheduler().frameCount();
     for (;;) {
@@ -65,11 +65,14 @@ int PageTester::pumpAndSettle(int maxFrames)
         if (!m_view.scheduler().hasScheduledFrame())
             return m_view.scheduler().frameCount() - start;
         if (m_view.scheduler().frameCount() - start >= maxFrames) {
-            ADD_FAILURE() << "the view did not settle in " << maxFrames
-                          << " frames: " << pending().toStdString();
+            ADD_FAILURE_AT(where.file_name(), int(where.line()))
+                << "the view did not settle in " << maxFrames
+                << " frames: " << pending().toStdString();
             return maxFrames;
         }
-        step();
+        // Timers fall due on whole milliseconds: moving one at a time reaches the next due
+        // one without passing it, whichever clock it is on.
+        step(milliseconds(1));
     }
 }
 
@@ -81,13 +84,11 @@ void PageTester::drain()
         drainIdle({&m_view.timers()});
 }
 
-// Timers fall due on whole milliseconds: moving one at a time reaches the next due one
-// without passing it, whichever clock it is on.
-void PageTester::step()
+void PageTester::step(milliseconds by)
 {
     if (m_options.clock)
-        m_options.clock->advance(milliseconds(1));
-    m_view.advance(milliseconds(1));
+        m_options.clock->advance(by);
+    m_view.advance(by);
 }
 
 QString PageTester::pending() const
@@ -105,19 +106,26 @@ std::optional<ShownText> PageTester::find(const QString& text) const
     return findShownText(m_view, text, area());
 }
 
-bool PageTester::tapText(const QString& text)
+bool PageTester::tapText(const QString& text, AfterTap after, std::source_location where)
 {
     const std::optional<ShownText> found = find(text);
     if (!found) {
-        ADD_FAILURE() << "no \"" << text.toStdString() << "\" is shown";
+        ADD_FAILURE_AT(where.file_name(), int(where.line()))
+            << "no \"" << text.toStdString() << "\" is shown";
         return false;
     }
     m_view.tap(found->bounds.center());
-    pumpAndSettle();
+    if (after == AfterTap::Settle) {
+        pumpAndSettle(kMaxFrames, where);
+    } else {
+        drain();
+        step(toolkit::defaults::kFrameInterval);
+        drain();
+    }
     return true;
 }
 
-bool PageTester::scrollTo(const QString& text, QMarginsF keepClear)
+bool PageTester::scrollTo(const QString& text, QMarginsF keepClear, std::source_location where)
 {
     const QRectF clear = area().marginsRemoved(keepClear);
     for (int turn = 0; turn < kMaxScrollTurns; ++turn) {
@@ -128,9 +136,10 @@ bool PageTester::scrollTo(const QString& text, QMarginsF keepClear)
         // A text not yet laid out lies further on, below.
         const bool above = found && found->bounds.top() < clear.top();
         m_view.wheel(clear.center(), QPoint(0, above ? kNotch : -kNotch));
-        pumpAndSettle();
+        pumpAndSettle(kMaxFrames, where);
     }
-    ADD_FAILURE() << "no turn of the wheel brings \"" << text.toStdString() << "\" into view";
+    ADD_FAILURE_AT(where.file_name(), int(where.line()))
+        << "no turn of the wheel brings \"" << text.toStdString() << "\" into view";
     return false;
 }
 

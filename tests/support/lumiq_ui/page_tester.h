@@ -12,9 +12,11 @@
 #include <QSizeF>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 namespace test_support {
 
@@ -28,6 +30,10 @@ struct PageTesterOptions {
     // millisecond, while the view settles.
     reactive::VirtualTimerService* clock = nullptr;
 };
+
+// Whether a tap settles the view after it, or only runs the frames of a tap's press: a tap
+// made while something animates without end (a running task's spinner) cannot settle.
+enum class AfterTap { Settle, Frame };
 
 // How one page is mounted in the kit's app.
 struct MountOptions {
@@ -59,32 +65,37 @@ public:
 
     // Shows `page` as the home of a fresh kit app and settles. The app keeps the home it was
     // first given, so whatever an earlier mount showed is taken down first.
-    void mount(toolkit::ComponentPtr page, MountOptions options = {});
+    void mount(toolkit::ComponentPtr page, MountOptions options = {},
+               std::source_location where = std::source_location::current());
     // Replaces the content with an empty box and settles.
-    void unmount();
+    void unmount(std::source_location where = std::source_location::current());
 
     // Runs what is due until the view is idle: the events that have arrived and the microtasks
     // are drained, then the clocks move to the next due timer, as long as a frame is
     // scheduled. A view still busy after `maxFrames` frames fails the test, naming what is
-    // pending. Returns the frames run.
-    int pumpAndSettle(int maxFrames = kMaxFrames);
+    // pending, at the caller's line. Returns the frames run.
+    int pumpAndSettle(int maxFrames = kMaxFrames,
+                      std::source_location where = std::source_location::current());
 
     // The last-painted text that reads `text` inside the view.
     [[nodiscard]] std::optional<ShownText> find(const QString& text) const;
     [[nodiscard]] bool shows(const QString& text) const { return find(text).has_value(); }
-    // Taps the centre of the text and settles; a text not shown fails the test.
-    bool tapText(const QString& text);
+    // Taps the centre of the text and settles (or runs a frame interval); a text not shown
+    // fails the test.
+    bool tapText(const QString& text, AfterTap after = AfterTap::Settle,
+                 std::source_location where = std::source_location::current());
     // Turns the wheel over the view's centre until the text lies inside the view, clear of
     // `keepClear` at its edges (the bars over a scrolled body). A text that no turn brings
     // there fails the test.
-    bool scrollTo(const QString& text, QMarginsF keepClear = {});
+    bool scrollTo(const QString& text, QMarginsF keepClear = {},
+                  std::source_location where = std::source_location::current());
 
     [[nodiscard]] QRectF area() const;
     [[nodiscard]] toolkit::HeadlessView& view() const { return m_view; }
 
 private:
     void drain();
-    void step();
+    void step(std::chrono::milliseconds by);
     [[nodiscard]] QString pending() const;
 
     toolkit::HeadlessView& m_view;
