@@ -56,11 +56,20 @@ TEST_F(PageTesterTest, SettlesAPushedPageAndLeavesLaterTimersPending)
     EXPECT_LT(view.timers().now(), 10s);
 }
 
-TEST_F(PageTesterTest, AnAnimationThatNeverEndsFailsNamingWhatIsPending)
+TEST_F(PageTesterTest, AnAnimationThatNeverEndsFailsNamingWhatIsPendingButTakesAFramedTap)
 {
-    EXPECT_NONFATAL_FAILURE(tester.mount(std::make_shared<lumiq::LoadingBar>(true)),
+    bool tapped = false;
+    const auto page =
+        toolkit::Flex::column({std::make_shared<lumiq::LoadingBar>(true),
+                               std::make_shared<toolkit::GestureDetector>(
+                                   toolkit::GestureCallbacks{.onTap = [&tapped] { tapped = true; }},
+                                   std::make_shared<toolkit::Text>("Stop"))});
+    EXPECT_NONFATAL_FAILURE(tester.mount(page),
                             "did not settle in 600 frames: a frame is still scheduled");
     EXPECT_NONFATAL_FAILURE(tester.pumpAndSettle(20), "did not settle in 20 frames");
+
+    EXPECT_TRUE(tester.tapText("Stop", AfterTap::Frame));
+    EXPECT_TRUE(tapped);
 }
 
 TEST_F(PageTesterTest, ScrollsATextFarDownTheListIntoViewAndTapsIt)
