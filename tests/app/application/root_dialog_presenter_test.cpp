@@ -3,11 +3,10 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/banner.h"
-#include "lumiq_ui/view_scope.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/rendering/render_editable.h"
@@ -47,21 +46,8 @@ protected:
     void showApplication()
     {
         // A wide window, as the program's: sheets come in from the side.
-        view.setContent(std::make_shared<lumiq::ViewScope>(
-            kViewSize, false, QSizeF(),
-            std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                .navigatorKey = navigatorKey,
-                .home = toolkit::DecoratedBox::colored(lumiq::testing::kPage, nullptr),
-                .theme = lumiq::testing::kitTheme()})));
-        view.advance(500ms);
-    }
-
-    void tapText(const QString& text)
-    {
-        const QRectF bounds = boundsOfText(view.root().renderView(), text);
-        ASSERT_FALSE(bounds.isEmpty()) << text.toStdString();
-        view.tap(bounds.center());
-        view.advance(600ms);
+        page.mount(toolkit::DecoratedBox::colored(lumiq::testing::kPage, nullptr),
+                   {.navigatorKey = navigatorKey});
     }
 
     [[nodiscard]] presentation::AlertDialog confirmation() const
@@ -77,6 +63,7 @@ protected:
     RootDialogPresenter presenter{navigatorKey};
     static constexpr QSizeF kViewSize{800, 600};
     toolkit::HeadlessView view{kViewSize};
+    test_support::PageTester page{view};
 };
 
 TEST_F(RootDialogPresenterTest, AConfirmationAnswersWithItsButtonOrNoneWhenDismissed)
@@ -97,7 +84,7 @@ TEST_F(RootDialogPresenterTest, AConfirmationAnswersWithItsButtonOrNoneWhenDismi
         view.advance(600ms);
         EXPECT_FALSE(boundsOfText(view.root().renderView(), "Delete profile").isEmpty());
         if (c.tapped)
-            tapText(*c.tapped);
+            page.tapText(*c.tapped);
         else {
             view.tap(QPointF(10, 10));
             view.advance(600ms);
@@ -191,7 +178,7 @@ TEST_F(RootDialogPresenterTest, ADialogGoesOnTheNavigatorOfTheFocusedAlertHostEl
         EXPECT_EQ(pages.history().size(), hosted ? 3u : 2u);
         EXPECT_EQ(root.history().size(), hosted ? 2u : 3u);
         // Its buttons close it on the navigator it went on, whichever that is.
-        tapText("Delete");
+        page.tapText("Delete");
         ASSERT_TRUE(test_support::waitUntil([&] { return answer->done; }));
         EXPECT_EQ(answer->get(), true);
         EXPECT_TRUE(top->isCurrent());
@@ -220,7 +207,7 @@ TEST_F(RootDialogPresenterTest, AQrCodeShowsAboveItsCaptionOrTheTooLongTextAndCl
             black += picture.pixelColor(x, y) == QColor(Qt::black);
     EXPECT_GT(black, 240 * 240 / 5);
     EXPECT_EQ(picture.pixelColor(code.center().x(), code.bottom() - 4), QColor(Qt::white));
-    tapText("Close");
+    page.tapText("Close");
     ASSERT_TRUE(test_support::waitUntil([&] { return shared->done; }));
     EXPECT_TRUE(boundsOfText(view.root().renderView(), "Share").isEmpty());
 
@@ -228,7 +215,7 @@ TEST_F(RootDialogPresenterTest, AQrCodeShowsAboveItsCaptionOrTheTooLongTextAndCl
     view.advance(600ms);
     EXPECT_FALSE(boundsOfText(view.root().renderView(), "Too long for a QR code").isEmpty());
     EXPECT_TRUE(boundsOfText(view.root().renderView(), "Scan with the phone").isEmpty());
-    tapText("Close");
+    page.tapText("Close");
     ASSERT_TRUE(test_support::waitUntil([&] { return tooLong->done; }));
 }
 

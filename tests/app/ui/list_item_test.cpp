@@ -12,9 +12,9 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/view_scope.h"
 
-#include "reactive/microtask_queue.h"
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/rounded_corner_border.h"
@@ -75,14 +75,9 @@ public:
             std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
                 mobile ? kPhoneSize : kWideSize, mobile, QSizeF(),
                 std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key())))));
-        settle();
+        tester.pumpAndSettle();
     }
 
-    void settle()
-    {
-        view.advance(milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
     [[nodiscard]] toolkit::NavigatorState& navigator() const
     {
         return *navigatorKey.currentState<toolkit::NavigatorState>();
@@ -100,19 +95,6 @@ public:
                          });
         return found;
     }
-    // The centre of the last shown text `label` in the view.
-    [[nodiscard]] std::optional<QPointF> centreOf(const QString& label)
-    {
-        std::optional<QPointF> centre;
-        visitRenders(view.root().renderView(), [&](toolkit::RenderObject& object) {
-            auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&object);
-            if (paragraph && paragraph->text().toPlainText() == label)
-                centre = paragraph->transformTo(nullptr)
-                             .mapRect(QRectF(QPointF(), paragraph->size()))
-                             .center();
-        });
-        return centre;
-    }
     [[nodiscard]] std::optional<QPointF> menuRowCentre(int index)
     {
         std::optional<QPointF> centre;
@@ -123,16 +105,10 @@ public:
         });
         return centre;
     }
-    void tapText(const QString& label)
-    {
-        const std::optional<QPointF> at = centreOf(label);
-        ASSERT_TRUE(at) << label.toStdString();
-        view.tap(*at);
-        settle();
-    }
 
     toolkit::HeadlessView view;
     toolkit::GlobalKey navigatorKey;
+    test_support::PageTester tester{view};
 
 private:
     static void visitRenders(toolkit::RenderObject& at,
@@ -198,13 +174,13 @@ TEST(ListItemToggle, ARowTapFlipsLikeTheSwitchAndWithoutOnChangedNothingReacts)
                                               rowText("Allow LAN"), false)),
                         rows(ListItem::toggle({}, rowText("Locked"), true))});
 
-        stage.tapText("Allow LAN");
+        stage.tester.tapText("Allow LAN");
         EXPECT_EQ(changes, std::vector<bool>{true});
 
         const auto switches = stage.all<lumiq::Switch>();
         ASSERT_EQ(switches.size(), 2u);
         EXPECT_FALSE(switches[1]->options().onChanged);
-        stage.tapText("Locked");
+        stage.tester.tapText("Locked");
         EXPECT_EQ(changes, std::vector<bool>{true});
     }
 }
@@ -222,7 +198,7 @@ TEST(ListItemToggle, TappingTheSwitchItselfAsksOnce)
     const QRectF bounds = row->transformTo(nullptr).mapRect(QRectF(QPointF(), row->size()));
     // The switch sits at the row's end, inside the 8 of end padding.
     stage.view.tap(QPointF(bounds.right() - 8 - 20, bounds.center().y()));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
@@ -249,10 +225,10 @@ TEST(ListItemOptions, TheMenuMarksTheCurrentValueAndAnUnknownValueShowsItsTextWi
             [&chosen](const OutboundMode& mode) { chosen.push_back(mode.name); }, modes,
             [](const OutboundMode& mode) { return mode.name; }, rowText("Outbound mode"),
             row.value)});
-        EXPECT_TRUE(stage.centreOf(row.value.name));
+        EXPECT_TRUE(stage.tester.shows(row.value.name));
 
         // A tap anywhere on the row opens the menu.
-        stage.tapText("Outbound mode");
+        stage.tester.tapText("Outbound mode");
         const auto menus = stage.all<lumiq::PopupMenu>();
         ASSERT_EQ(menus.size(), 1u);
         std::vector<QString> labels;
@@ -267,7 +243,7 @@ TEST(ListItemOptions, TheMenuMarksTheCurrentValueAndAnUnknownValueShowsItsTextWi
         const std::optional<QPointF> direct = stage.menuRowCentre(2);
         ASSERT_TRUE(direct);
         stage.view.tap(*direct);
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_EQ(chosen, std::vector<QString>{"Direct"});
     }
 }
@@ -280,7 +256,7 @@ TEST(ListItemInput, TheDialogHandsOnWhatWasEnteredAndNothingWhenDismissed)
         [&results](const std::optional<QString>& value) { results.push_back(value); },
         rowText("7890"), rowText("Port"))});
 
-    stage.tapText("Port");
+    stage.tester.tapText("Port");
     EXPECT_EQ(stage.navigator().history().size(), 2u);
     auto* field =
         lumiq::testing::findRender<toolkit::RenderEditable>(stage.view.root().renderView());
@@ -289,13 +265,13 @@ TEST(ListItemInput, TheDialogHandsOnWhatWasEnteredAndNothingWhenDismissed)
     stage.view.pressKey(Qt::Key_End);
     stage.view.pressKey(Qt::Key_1, {}, "1");
     stage.view.pressKey(Qt::Key_Return);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0], QString("78901"));
 
-    stage.tapText("Port");
+    stage.tester.tapText("Port");
     stage.view.tap(QPointF(5, 5));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1], std::nullopt);
     EXPECT_EQ(stage.navigator().history().size(), 1u);
@@ -316,15 +292,15 @@ TEST(ListItemOpen, TheWideLayoutOpensASheetOnlyWhenNotForcedFull)
             {.onChanged =
                  [&closed](const toolkit::RouteResult& result) { closed.push_back(result); },
              .forceFull = row.forceFull})});
-        stage.tapText("Hosts");
+        stage.tester.tapText("Hosts");
         ASSERT_EQ(stage.navigator().history().size(), 2u);
         EXPECT_EQ(dynamic_cast<lumiq::ModalSideSheetRoute*>(
                       stage.navigator().history().back().get()) != nullptr,
                   row.sheet);
-        EXPECT_TRUE(stage.centreOf("Hosts page"));
+        EXPECT_TRUE(stage.tester.shows("Hosts page"));
 
         stage.navigator().pop(std::any(QString("edited")));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_EQ(closed.size(), 1u);
         ASSERT_TRUE(closed[0]);
         EXPECT_EQ(std::any_cast<QString>(*closed[0]), "edited");
@@ -356,11 +332,11 @@ TEST(ListItemOpen, OnTheMobileLayoutItOpensAContainerRoundedOnlyAtItsGroupsOuter
         EXPECT_EQ(shape->radius(), expected[i]);
     }
 
-    stage.tapText("Middle");
+    stage.tester.tapText("Middle");
     EXPECT_EQ(stage.navigator().history().size(), 2u);
-    EXPECT_TRUE(stage.centreOf("Middle page"));
+    EXPECT_TRUE(stage.tester.shows("Middle page"));
     stage.navigator().pop(std::any(7));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_EQ(closed.size(), 1u);
     ASSERT_TRUE(closed[0]);
     EXPECT_EQ(std::any_cast<int>(*closed[0]), 7);

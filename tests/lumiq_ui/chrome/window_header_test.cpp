@@ -276,7 +276,7 @@ TEST(Disclaimer, CompletesWithTrueOnlyWhenThePageAnswersTrue)
             ++built;
             return toolkit::DecoratedBox::colored(toolkit::Color(0xFF0000FF));
         }));
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_EQ(built, 1);
         ASSERT_EQ(nav.navigator().history().size(), 2u);
         if (row.answer)
@@ -284,7 +284,7 @@ TEST(Disclaimer, CompletesWithTrueOnlyWhenThePageAnswersTrue)
         else
             EXPECT_TRUE(nav.navigator().handleBackRequest());
         testing::drainMicrotasks();
-        nav.settle();
+        nav.tester->pumpAndSettle();
         testing::drainMicrotasks();
         ASSERT_TRUE(pending->done);
         EXPECT_EQ(pending->get(), row.accepted);

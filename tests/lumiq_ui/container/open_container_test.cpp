@@ -318,7 +318,7 @@ TEST(OpenContainer, AStillCloseReportsReverseAndStopsAtItsFirstCrossingOfZero)
 {
     ContainerStage stage;
     stage.open();
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     OpenContainerRoute* route = stage.route();
     stage.nav.navigator().pop();
     EXPECT_EQ(route->animation().status(), toolkit::AnimationStatus::Reverse);
@@ -343,7 +343,7 @@ TEST(OpenContainer, AStillCloseReportsReverseAndStopsAtItsFirstCrossingOfZero)
     EXPECT_FALSE(stage.hideable()->placeholderSize());
     EXPECT_TRUE(stage.hideable()->isVisible());
     EXPECT_EQ(stage.made, 1);
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_TRUE(stage.nav.view->isIdle());
 }
 
@@ -351,7 +351,7 @@ TEST(OpenContainer, ARowThatMovedWhileOpenIsClosedOntoAtItsNewPlace)
 {
     ContainerStage stage;
     stage.open();
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     OpenContainerRoute* route = stage.route();
     stage.top.setValue(180);
     stage.nav.view->advance(milliseconds(16));
@@ -362,7 +362,7 @@ TEST(OpenContainer, ARowThatMovedWhileOpenIsClosedOntoAtItsNewPlace)
     EXPECT_NEAR(route->closedRect()->top(), 180, 1e-6);
     EXPECT_NEAR(route->closedRect()->left(), 40, 1e-6);
     EXPECT_NEAR(route->closedRect()->width(), 200, 1e-6);
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
 }
 
 TEST(OpenContainer, OnClosedRunsOnceAsTheCloseStartsWithWhatItWasClosedWith)
@@ -372,7 +372,7 @@ TEST(OpenContainer, OnClosedRunsOnceAsTheCloseStartsWithWhatItWasClosedWith)
         SCOPED_TRACE(toString(transition).toStdString());
         ContainerStage stage(transition);
         stage.open();
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         auto* shown = dynamic_cast<toolkit::TransitionRoute*>(stage.lastPushed.get());
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(stage.route() != nullptr,
@@ -385,17 +385,17 @@ TEST(OpenContainer, OnClosedRunsOnceAsTheCloseStartsWithWhatItWasClosedWith)
         EXPECT_EQ(std::any_cast<int>(*stage.closed[0]), 7);
         // Told before the closing motion has run.
         EXPECT_FALSE(shown->animation().isDismissed());
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         EXPECT_EQ(stage.closed.size(), 1u);
 
         // The back key closes without a value.
         stage.open();
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         EXPECT_TRUE(stage.nav.navigator().maybePop());
         drainMicrotasks();
         ASSERT_EQ(stage.closed.size(), 2u);
         EXPECT_FALSE(stage.closed[1]);
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         EXPECT_EQ(stage.closed.size(), 2u);
         EXPECT_EQ(stage.made, 1);
         EXPECT_TRUE(stage.nav.view->isIdle());
@@ -406,12 +406,12 @@ TEST(OpenContainer, AClosedContainersRouteIsFreedWithTheWindow)
 {
     ContainerStage stage;
     stage.open();
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     ASSERT_TRUE(stage.route());
     const std::weak_ptr<toolkit::Route> route = std::exchange(stage.lastPushed, nullptr);
     ASSERT_TRUE(stage.closer);
     stage.closer(std::nullopt);
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     stage.nav.view.reset();
     drainMicrotasks();
     EXPECT_TRUE(route.expired());
@@ -427,7 +427,7 @@ TEST(OpenContainer, AReleaseDismissesWhenItsDistancePlusATenthOfItsSpeedReaches1
         SCOPED_TRACE(row.speed);
         ContainerStage stage;
         stage.open();
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         OpenContainerRoute* route = stage.route();
         ASSERT_TRUE(route->acceptsDrag());
         route->startDrag(QPointF(200, 200), QSizeF(400, 400), toolkit::DragAxis::Horizontal);
@@ -438,7 +438,7 @@ TEST(OpenContainer, AReleaseDismissesWhenItsDistancePlusATenthOfItsSpeedReaches1
         const ContainerFrame frame = stage.transition()->currentFrame().value_or(ContainerFrame{});
         EXPECT_NEAR(frame.rect.width(), 400 * (1 - 0.4 * 140 / 240), 0.1);
         route->endDrag(QPointF(row.speed, 0));
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         drainMicrotasks();
         EXPECT_EQ(route->isActive(), !row.dismisses);
         EXPECT_FALSE(stage.nav.navigator().userGestureInProgress().value());

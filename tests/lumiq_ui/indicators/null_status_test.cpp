@@ -166,14 +166,14 @@ TEST(NullStatusTest, APanelArrivingWithItsPageRestsAndOneShownLaterEnters)
     ASSERT_TRUE(page->animation().isAnimating());
     // Skipped parts are shown as they are, with no entrance around them.
     EXPECT_TRUE(partOpacities(*nav.view).empty());
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(nav.view->isIdle());
 
     showLater.setValue(true);
     nav.view->pump();
     const std::vector<double> entering = partOpacities(*nav.view);
     EXPECT_EQ(entering, std::vector<double>({0.0, 0.0}));
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(partOpacities(*nav.view), std::vector<double>({1.0, 1.0}));
     EXPECT_TRUE(nav.view->isIdle());
 }

@@ -154,7 +154,7 @@ TEST(BarItemPresence, AButtonArrivingWithItsPageGrowsInFromLargerAsItFadesIn)
         EXPECT_NEAR(square.onScreen().center().x(), 40, 1e-6);
     }
     EXPECT_TRUE(faded);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(opacitiesOf(*nav.view).empty());
     EXPECT_FALSE(hasTransformLayer(*nav.view)) << "present and at rest it paints plainly";
     EXPECT_EQ(square.onScreen(), QRectF(20, 20, 40, 40));
@@ -186,7 +186,7 @@ TEST(BarItemPresence, AHeldDockFollowsTheTrackingValueOfTheCardAboveAtOnce)
     EXPECT_EQ(square.onScreen().width(), 40) << "a held item never scales";
 
     nav.navigator().pop();
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(opacitiesOf(*nav.view).empty());
     EXPECT_FALSE(hasTransformLayer(*nav.view));
     EXPECT_TRUE(nav.view->isIdle());
@@ -212,7 +212,7 @@ TEST(BarItemPresence, ALeavingItemOfACoveredPageIsDrawnAboveTheCoveringPage)
         }
     }
     ASSERT_TRUE(covered);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(nav.view->render().pixel(40, 40), QColor(Qt::red).rgb()) << "gone once covered";
     EXPECT_TRUE(nav.view->isIdle());
 }
@@ -266,7 +266,7 @@ TEST(BarItemPresence, AnArrivingButtonTakesOverFromALeavingOneAtItsExactPlace)
         nav.view->advance(milliseconds(400));
         EXPECT_TRUE(nav.navigator().canPop());
         EXPECT_EQ(hasTransformLayer(*nav.view), row.handsOff && !row.sameGlyph);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_FALSE(hasTransformLayer(*nav.view));
         EXPECT_TRUE(opacitiesOf(*nav.view).empty());
         EXPECT_TRUE(nav.view->isIdle());

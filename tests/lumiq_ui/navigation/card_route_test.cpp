@@ -3,6 +3,7 @@
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/physics/spring_simulation.h"
 #include "toolkit/widgets/layout_components.h"
@@ -72,10 +73,11 @@ struct CardView {
     {
         return *key.currentState<toolkit::NavigatorState>();
     }
-    void settle() const { view->advance(milliseconds(1000)); }
 
     toolkit::GlobalKey key;
     std::unique_ptr<toolkit::HeadlessView> view;
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*view);
 };
 
 std::shared_ptr<CardPageRoute> card(toolkit::Color color = kRed)
@@ -111,7 +113,7 @@ TEST(CardRoute, APushSpringsInWithoutOvershootAndCompletesOnlyOnArrival)
         previous = top->animation().value();
     }
     EXPECT_EQ(top->animation().value(), 1.0);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(nav.view->isIdle());
 
     // Popped halfway through its push, a page reports its way back at once.
@@ -121,7 +123,7 @@ TEST(CardRoute, APushSpringsInWithoutOvershootAndCompletesOnlyOnArrival)
     ASSERT_GT(next->animation().value(), 0.2);
     nav.navigator().pop();
     EXPECT_EQ(next->animation().status(), toolkit::AnimationStatus::Reverse);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_FALSE(next->isActive());
     EXPECT_TRUE(nav.view->isIdle());
 }
@@ -131,7 +133,7 @@ TEST(CardRoute, ACoveredCardShiftsAsideUnderAVeilOnWholePixels)
     CardView nav(card());
     auto top = card(kBlue);
     (void)nav.navigator().push(top);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     top->controller().holdValue(0.5);
     QImage image = nav.view->render();
     // 0.3 × 400 × 0.5 = 60 px aside: the stripe ends at 40; black at 0.05 over red.
@@ -161,7 +163,7 @@ TEST(CardRoute, ACardUnderARecedingCardShrinksAtMostAFifthUnderAStrongerVeil)
         CardView nav(card(), row.width);
         auto top = std::make_shared<RecedingCard>();
         (void)nav.navigator().push(top);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         top->controller().holdValue(0.5);
         const QImage image = nav.view->render();
         const int inside = int(std::ceil(row.inset)) + 1;
@@ -186,7 +188,7 @@ TEST(CardRoute, APageUnderARecedingCardReportsWhereItIsDrawn)
     }));
     auto top = std::make_shared<RecedingCard>();
     (void)nav.navigator().push(top);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     top->controller().holdValue(0.999999);
     nav.view->pump();
     // Scaled to 0.91333 about its centre, the spot 100 px in lies 91.33 px into the card.
@@ -205,7 +207,7 @@ TEST(CardRoute, TheEdgeShadowShowsOnlyOnAMovingCardInALightScheme)
                      400, brightness);
         auto top = card(kBlue);
         (void)nav.navigator().push(top);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         top->controller().holdValue(0.5);
         QImage image = nav.view->render();
         const bool shaded = red(image, 195) < 255;
@@ -219,7 +221,7 @@ TEST(CardPageRoute, PublishesItsBarItemsAndSnapshotsWhileItMoves)
     auto top = card(kBlue);
     EXPECT_EQ(top->barItems().value(), (BarItems{false, false, true, std::nullopt}));
     (void)nav.navigator().push(top);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(top->barItems().value(), (BarItems{false, false, true, std::nullopt}));
     EXPECT_FALSE(top->motionSnapshot().allowSnapshotting());
 
@@ -231,7 +233,7 @@ TEST(CardPageRoute, PublishesItsBarItemsAndSnapshotsWhileItMoves)
     EXPECT_LT(top->animation().value(), 1.0);
     EXPECT_FALSE(top->barItems().value().shown);
     EXPECT_TRUE(top->barItems().value().moving);
-    nav.settle();
+    nav.tester->pumpAndSettle();
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(RouteContext, RoutesAroundAPageInNestedSheetsRunOutwardAndTheHostSkipsThem)
     });
     KitNavigatorView nav(root);
     (void)nav.navigator().push(outerSheet);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     ASSERT_NE(inner, nullptr);
 
     const std::vector<toolkit::ModalRoute*> around = enclosingRoutesOf(*inner);
@@ -106,7 +106,7 @@ TEST(DeferredPush, WithoutAHoldTheMotionStartsOnTheSecondFrameOneFrameAhead)
     nav.view->advance(milliseconds(16));
     // Its first tick reads one 60 Hz frame period (16,666 µs) of the 300 ms run.
     EXPECT_NEAR(route->animation().value(), 0.016666 / 0.3, 1e-9);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(route->animation().isCompleted());
     EXPECT_TRUE(nav.view->isIdle());
 }
@@ -143,7 +143,7 @@ TEST(DeferredPush, AnArrivalHoldDelaysTheMotionUntilReadyOrAtMost200Ms)
         }
         ASSERT_TRUE(started.has_value());
         EXPECT_EQ(started->count(), row.startsAfterMs);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_TRUE(nav.view->isIdle());
     }
 }
@@ -164,7 +164,7 @@ TEST(DeferredPush, AHoldMadeAfterTheFirstFrameDelaysNothing)
     late.setValue(true);
     nav.view->advance(milliseconds(16));
     EXPECT_GT(route->animation().value(), 0.0);
-    nav.settle();
+    nav.tester->pumpAndSettle();
 }
 
 TEST(DeferredPush, WithTickerModeOffTheRouteStaysStillUntilItIsOn)
@@ -222,7 +222,7 @@ TEST(FlushDeferredPushes, WaitsThroughTheDeferralAndAPopBeforeArrival)
     nav.view->advance(milliseconds(100));
     EXPECT_FALSE(flushed);
     nav.navigator().pop();
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(flushed) << "the popped route's animation stopped";
 }
 

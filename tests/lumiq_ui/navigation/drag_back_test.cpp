@@ -71,14 +71,14 @@ TEST(DragBack, AReleasePopsPastTheThresholdOrWithEnoughSpeedElseSpringsBack)
         KitNavigatorView nav(page());
         auto top = page();
         (void)nav.navigator().push(top);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         std::vector<toolkit::AnimationStatus> statuses;
         const toolkit::ListenerId id = top->animation().addStatusListener(
             [&] { statuses.push_back(top->animation().status()); });
         drag(*nav.view, row.distance, row.step, row.pause);
         EXPECT_TRUE(nav.navigator().userGestureInProgress().value() || !top->isActive() ||
                     top->animation().isAnimating() || top->animation().isCompleted());
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_EQ(top->isActive(), !row.pops);
         EXPECT_FALSE(nav.navigator().userGestureInProgress().value());
         // Mid-drag the controller never settled.
@@ -100,7 +100,7 @@ TEST(DragBack, PullingTowardsTheLeadingSideMeetsARubberBand)
     KitNavigatorView nav(page());
     auto top = page();
     (void)nav.navigator().push(top);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     QPointF at(300, 200);
     nav.view->pointerDown(at);
     at.rx() += 11;
@@ -117,7 +117,7 @@ TEST(DragBack, PullingTowardsTheLeadingSideMeetsARubberBand)
     // −(1 − 1/1.55) × 200 ≈ −70.97 px: 0.177 of the width past the open position.
     EXPECT_NEAR(top->dragBack().overdrag().value(), 70.97 / 400, 0.002);
     nav.view->pointerUp(at);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(top->dragBack().overdrag().value(), 0.0);
     EXPECT_EQ(top->animation().value(), 1.0);
     EXPECT_TRUE(top->isActive());
@@ -130,19 +130,19 @@ TEST(DragBack, NoDragStartsUnderAnotherRouteOrOnTheHomeRoute)
     });
     KitNavigatorView nav(home);
     drag(*nav.view, 200, 10, milliseconds(60));
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(home->isActive());
     EXPECT_EQ(home->animation().value(), 1.0);
 
     auto lower = page();
     (void)nav.navigator().push(lower);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     auto upper = page();
     (void)nav.navigator().push(upper);
     nav.view->advance(milliseconds(100));
     // The page below cannot be dragged while the page above is still coming in.
     EXPECT_FALSE(lower->dragBack().isEnabled());
-    nav.settle();
+    nav.tester->pumpAndSettle();
     nav.navigator().didStartUserGesture();
     EXPECT_FALSE(upper->dragBack().isEnabled());
     nav.navigator().didStopUserGesture();
@@ -230,7 +230,7 @@ TEST(DragBack, TheDismissRecognizerTakesOnlyALevelBackOrADownwardStart)
         KitNavigatorView nav(page());
         auto top = std::make_shared<DismissiblePage>();
         (void)nav.navigator().push(top);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         QPointF at(200, 200);
         nav.view->pointerDown(at);
         at += row.first;
@@ -246,7 +246,7 @@ TEST(DragBack, TheDismissRecognizerTakesOnlyALevelBackOrADownwardStart)
             EXPECT_EQ(top->dragBack().dragAxis(), *row.axis);
         }
         nav.view->pointerUp(at);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_TRUE(top->isActive()) << "no drag here goes far enough back to pop";
         EXPECT_TRUE(nav.view->isIdle());
     }

@@ -87,7 +87,7 @@ TEST(KeyboardInsetHold, ACoveredPageKeepsItsInsetWhileThePageAboveOpensTheKeyboa
     };
     KitNavigatorView nav(std::make_shared<toolkit::PageRoute>(page(lowerInset, &lowerPlace)));
     (void)nav.navigator().push(std::make_shared<toolkit::PageRoute>(page(upperInset, nullptr)));
-    nav.settle();
+    nav.tester->pumpAndSettle();
 
     toolkit::MediaFacts facts = nav.view->root().mediaFacts();
     facts.viewInsets.bottom = 300;
@@ -102,7 +102,7 @@ TEST(KeyboardInsetHold, ACoveredPageKeepsItsInsetWhileThePageAboveOpensTheKeyboa
     facts.viewInsets.bottom = 0;
     nav.view->setMediaFacts(facts);
     nav.navigator().pop();
-    nav.settle();
+    nav.tester->pumpAndSettle();
     facts.viewInsets.bottom = 120;
     nav.view->setMediaFacts(facts);
     nav.view->pump();
@@ -148,7 +148,7 @@ TEST(PopGuard, AsksBeforeAPopUnlessABackLayerIsOpenOrNoQuestionIsGiven)
         KitNavigatorView nav(std::make_shared<toolkit::PageRoute>(
             [](toolkit::BuildContext&) { return toolkit::ConstrainedBox::sized(10, 10); }));
         (void)nav.navigator().push(guarded);
-        nav.settle();
+        nav.tester->pumpAndSettle();
         bool layerClosed = false;
         if (row.backLayer)
             guarded->addLocalHistoryEntry(
@@ -156,7 +156,7 @@ TEST(PopGuard, AsksBeforeAPopUnlessABackLayerIsOpenOrNoQuestionIsGiven)
 
         nav.navigator().maybePop();
         drainMicrotasks();
-        nav.settle();
+        nav.tester->pumpAndSettle();
         EXPECT_EQ(asked, row.asked);
         EXPECT_EQ(guarded->isActive(), !row.pagePops);
         EXPECT_EQ(layerClosed, row.backLayer);

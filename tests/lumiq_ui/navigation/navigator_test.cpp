@@ -77,7 +77,7 @@ TEST(RootPage, HoldsTheTabUnderANodeOfItsOwnThatScopesTheRoute)
         return std::make_shared<toolkit::Semantics>(rail,
                                                     std::make_shared<toolkit::Navigator>(tab));
     }));
-    nav.settle();
+    nav.tester->pumpAndSettle();
     QAccessibleInterface* screen = findRole(nav.view->accessibleRoot(), QAccessible::Pane);
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->text(QAccessible::Name).isEmpty());
@@ -92,11 +92,11 @@ TEST(BaseNavigator, TheMobileLayoutPushesACardAndReturnsItsResult)
     CallerView view(true);
     auto pending =
         test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     EXPECT_NE(dynamic_cast<CardPageRoute*>(view.nav.navigator().currentRoute()), nullptr);
     view.nav.navigator().pop(std::any(5));
     drainMicrotasks();
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     drainMicrotasks();
     ASSERT_TRUE(pending->done);
     EXPECT_EQ(intOf(pending->get()), 5);
@@ -131,12 +131,12 @@ TEST(BaseNavigator, TheWideLayoutCompletesOnceWhenClosedAndReopensADroppedPage)
         CallerView view(false);
         auto pending = test_support::start(
             BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
-        view.nav.settle();
+        view.nav.tester->pumpAndSettle();
         EXPECT_NE(dynamic_cast<FadePageRoute*>(view.nav.navigator().currentRoute()), nullptr);
         view.nav.navigator().pop(row.value ? toolkit::RouteResult(std::any(*row.value))
                                            : toolkit::RouteResult());
         drainMicrotasks();
-        view.nav.settle();
+        view.nav.tester->pumpAndSettle();
         drainMicrotasks();
         ASSERT_TRUE(pending->done);
         EXPECT_EQ(intOf(pending->get()), row.value);
@@ -147,11 +147,11 @@ TEST(BaseNavigator, TheWideLayoutCompletesOnceWhenClosedAndReopensADroppedPage)
     CallerView view(false);
     auto pending =
         test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     const toolkit::RoutePtr first = view.nav.navigator().history().back();
     view.nav.navigator().removeRoute(*first);
     drainMicrotasks();
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     drainMicrotasks();
     EXPECT_FALSE(pending->done);
     toolkit::Route* reopened = view.nav.navigator().currentRoute();
@@ -159,7 +159,7 @@ TEST(BaseNavigator, TheWideLayoutCompletesOnceWhenClosedAndReopensADroppedPage)
     EXPECT_NE(reopened, first.get());
     view.nav.navigator().pop(std::any(8));
     drainMicrotasks();
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     drainMicrotasks();
     ASSERT_TRUE(pending->done);
     EXPECT_EQ(intOf(pending->get()), 8);
@@ -170,12 +170,12 @@ TEST(BaseNavigator, ADroppedPageWhoseCallerIsGoneCompletesWithNone)
     CallerView view(false);
     auto pending =
         test_support::start(BaseNavigator::push(*view.caller, colored(toolkit::Color(0xFF0000FF))));
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     toolkit::Route* page = view.nav.navigator().currentRoute();
     view.nav.navigator().removeRoute(*view.root);
     view.nav.navigator().removeRoute(*page);
     drainMicrotasks();
-    view.nav.settle();
+    view.nav.tester->pumpAndSettle();
     drainMicrotasks();
     ASSERT_TRUE(pending->done);
     EXPECT_FALSE(pending->get().has_value());
@@ -187,7 +187,7 @@ TEST(BaseNavigator, APageOpenWhenItsWindowGoesCompletesWithNone)
     auto view = std::make_unique<CallerView>(false);
     auto pending = test_support::start(
         BaseNavigator::push(*view->caller, colored(toolkit::Color(0xFF0000FF))));
-    view->nav.settle();
+    view->nav.tester->pumpAndSettle();
     ASSERT_FALSE(pending->done);
 
     view.reset();
@@ -214,13 +214,13 @@ TEST(BaseNavigator, ADroppedPageWhosePlaceOfCallingWasRebuiltAwayCompletesWithNo
     ASSERT_NE(caller, nullptr);
     auto pending =
         test_support::start(BaseNavigator::push(*caller, colored(toolkit::Color(0xFF0000FF))));
-    nav.settle();
+    nav.tester->pumpAndSettle();
     toolkit::Route* page = nav.navigator().currentRoute();
     showCaller.setValue(false);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     nav.navigator().removeRoute(*page);
     drainMicrotasks();
-    nav.settle();
+    nav.tester->pumpAndSettle();
     drainMicrotasks();
     ASSERT_TRUE(pending->done);
     EXPECT_FALSE(pending->get().has_value());
@@ -239,7 +239,7 @@ TEST(FadePageRoute, FadesInButSlidesWithTheFingerWhileDraggedBack)
     // Halfway through the fade the whole page is half there.
     EXPECT_GT(qBlue(image.pixel(50, 200)), 60);
     EXPECT_GT(qRed(image.pixel(50, 200)), 60);
-    nav.settle();
+    nav.tester->pumpAndSettle();
 
     QPointF at(100, 200);
     nav.view->pointerDown(at);
@@ -251,7 +251,7 @@ TEST(FadePageRoute, FadesInButSlidesWithTheFingerWhileDraggedBack)
     EXPECT_EQ(qRed(image.pixel(50, 200)), 255);
     EXPECT_EQ(qBlue(image.pixel(150, 200)), 255);
     nav.view->pointerUp(at);
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_TRUE(page->isActive());
     EXPECT_TRUE(nav.view->isIdle());
 }

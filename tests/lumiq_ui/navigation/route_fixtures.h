@@ -4,6 +4,7 @@
 #include "lumiq_ui/view_scope.h"
 
 #include "tests/support/build_probe.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
@@ -62,10 +63,11 @@ struct KitNavigatorView {
     {
         return *key.currentState<toolkit::NavigatorState>();
     }
-    void settle() const { view->advance(std::chrono::milliseconds(1000)); }
 
     toolkit::GlobalKey key;
     std::unique_ptr<toolkit::HeadlessView> view;
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*view);
 };
 
 } // namespace lumiq::testing

@@ -68,7 +68,7 @@ TEST(RouteMotionHold, RunsAtOnceWhenStillAndOnlyTheLastHeldUpdateAfterAPush)
         nav.view->advance(milliseconds(50));
     }
     EXPECT_TRUE(ran.empty()) << "held while the push moves";
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(ran, std::vector<int>{3});
     EXPECT_TRUE(nav.view->isIdle());
 
@@ -80,7 +80,7 @@ TEST(RouteMotionHold, RunsAtOnceWhenStillAndOnlyTheLastHeldUpdateAfterAPush)
     hold->runHeld([&] { ran.push_back(5); });
     EXPECT_EQ(ran.size(), 2u);
     nav.navigator().didStopUserGesture();
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(ran, (std::vector<int>{3, 4, 5}));
 }
 
@@ -98,7 +98,7 @@ TEST(ArrivalCacheExtentBuilder, BuildsOnlyTheVisibleAreaUntilTheRouteHasArrived)
     nav.view->advance(milliseconds(200));
     ASSERT_FALSE(extents.empty());
     EXPECT_EQ(extents.back(), std::optional<double>(0.0));
-    nav.settle();
+    nav.tester->pumpAndSettle();
     EXPECT_EQ(extents.back(), std::nullopt);
     EXPECT_TRUE(nav.view->isIdle());
 }

@@ -46,7 +46,7 @@ struct FormSheetStage {
                     nullptr, content.key());
             },
             *home));
-        nav.settle();
+        nav.tester->pumpAndSettle();
         route = dynamic_cast<FormSheetRoute*>(nav.navigator().currentRoute());
         return testing::globalRect(content);
     }
@@ -114,12 +114,12 @@ TEST(FormSheet, ABarrierTapRunsAnInstalledDismissHandlerInsteadOfClosing)
         co_return;
     });
     stage.nav.view->tap(QPointF(20, 20));
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(stage.route->isActive());
     stage.route->dismissHandler().replaceValue({});
     stage.nav.view->tap(QPointF(20, 20));
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(stage.nav.navigator().history().size(), 1u);
     EXPECT_TRUE(stage.nav.view->isIdle());
 }

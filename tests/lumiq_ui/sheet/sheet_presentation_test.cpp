@@ -39,7 +39,7 @@ struct PresentationStage {
     toolkit::Route* shown(QCoro::Task<toolkit::RouteResult> result)
     {
         task.emplace(std::move(result));
-        nav.settle();
+        nav.tester->pumpAndSettle();
         return nav.navigator().currentRoute();
     }
 

@@ -37,12 +37,12 @@ struct SheetStage {
         auto route = std::make_shared<SnapSheetRoute>(std::move(builder), kBarrier,
                                                       QStringLiteral("Close"), std::move(options));
         results.push_back(nav.navigator().push(route));
-        nav.settle();
+        nav.tester->pumpAndSettle();
         return route;
     }
 
     toolkit::HeadlessView& view() const { return *nav.view; }
-    void settle() const { nav.settle(); }
+    void settle() const { nav.tester->pumpAndSettle(); }
 
     KitNavigatorView nav;
     std::vector<QCoro::Task<toolkit::RouteResult>> results;

@@ -30,7 +30,7 @@ struct SideSheetStage {
                                         toolkit::kInfinity},
                 nullptr, box.key());
         }));
-        nav.settle();
+        nav.tester->pumpAndSettle();
         route = dynamic_cast<ModalSideSheetRoute*>(nav.navigator().currentRoute());
     }
 
@@ -120,7 +120,7 @@ TEST(SideSheet, TheRouteFollowsADragToTheRight)
     EXPECT_NEAR(stage.route->animation().value(), 0.75, 0.005);
     EXPECT_NEAR(stage.panel().left(), 1200 - 480 + 120, 2);
     stage.nav.view->pointerUp(QPointF(1020, 400));
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(stage.route->animation().value(), 1.0);
 }
 
@@ -146,7 +146,7 @@ TEST(SideSheet, AReleaseClosesByDistanceAndVelocityElseSpringsBack)
         const std::weak_ptr<toolkit::Route> route = stage.route->weak_from_this();
         dragRight(*stage.nav.view, row.before, row.last, row.velocity);
         stage.nav.view->pointerUp(QPointF(900 + row.before + row.last, 400));
-        stage.nav.settle();
+        stage.nav.tester->pumpAndSettle();
         const std::shared_ptr<toolkit::Route> left = route.lock();
         EXPECT_EQ(left && left->isActive(), !row.closes);
         EXPECT_TRUE(stage.nav.view->isIdle());
@@ -163,7 +163,7 @@ TEST(SideSheet, ADragToTheLeftLeavesThePanelOpen)
     EXPECT_NEAR(stage.panel().left(), open.left(), 1e-3);
     EXPECT_GE(stage.route->animation().value(), 0.999999);
     stage.nav.view->pointerUp(QPointF(800, 400));
-    stage.nav.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_TRUE(stage.route->isActive());
 }
 

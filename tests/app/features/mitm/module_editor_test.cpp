@@ -5,15 +5,11 @@
 #include "app/providers/global_state.h"
 #include "app/providers/screen_actions.h"
 #include "app/settings/app_path.h"
-#include "app/ui/localizations_scope.h"
 #include "app/widgets/page_hooks/text_page.h"
 #include "tests/app/providers/stored_items_fixture.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
-
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
@@ -55,26 +51,14 @@ protected:
     {
         global.setContainer(container);
         container.notifier(providers::screenActionsProvider)->setState({.mitmModules = &action});
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                QSize(480, 640), true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<ContextProbe>(&context),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        view.advance(1s);
-    }
-    ~ModuleEditorTest() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
+        tester.mount(std::make_shared<ContextProbe>(&context), {.narrow = true});
     }
 
     // Opens the editor and answers the page it asked for.
     page_hooks::TextPageRequest open(providers::MitmModuleEditorRequest request)
     {
         reactive::spawn(openModuleEditor(*context, container, std::move(request)), "editor");
-        view.advance(1s);
+        tester.pumpAndSettle();
         EXPECT_EQ(pages.size(), 1u);
         return pages.empty() ? page_hooks::TextPageRequest{} : pages.back();
     }
@@ -137,6 +121,8 @@ protected:
     toolkit::HeadlessView view{QSize(480, 640)};
     toolkit::BuildContext* context = nullptr;
     int closes = 0;
+    test_support::PageTester tester{view,
+                                    {.around = test_support::inEnglish(words), .clock = &timers}};
 };
 
 TEST_F(ModuleEditorTest, ANewModuleStartsFromTheTemplateWithTheRuleAndSavesEnabled)

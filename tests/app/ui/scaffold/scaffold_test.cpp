@@ -17,6 +17,7 @@
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
@@ -141,19 +142,18 @@ public:
     {
         m_firstPage = std::move(page);
         view.setContent(pendingContent);
-        settle();
+        tester.pumpAndSettle();
     }
     void push(std::function<ComponentPtr()> page)
     {
         (void)navigator().push(routeOf(std::move(page)));
-        settle();
+        tester.pumpAndSettle();
     }
     void rebuild()
     {
         m_rebuilds.replaceValue(m_rebuilds.value() + 1);
-        settle();
+        tester.pumpAndSettle();
     }
-    void settle() { view.advance(milliseconds(1500)); }
     [[nodiscard]] toolkit::NavigatorState& navigator() const
     {
         return *navigatorKey.currentState<toolkit::NavigatorState>();
@@ -164,7 +164,7 @@ public:
     {
         view.keyDown(Qt::Key_F, modifiers);
         view.keyUp(Qt::Key_F, modifiers);
-        settle();
+        tester.pumpAndSettle();
     }
 
 private:
@@ -173,6 +173,7 @@ private:
 
 public:
     toolkit::HeadlessView view;
+    test_support::PageTester tester{view};
     toolkit::GlobalKey navigatorKey;
     toolkit::GlobalKey frameKey;
 
@@ -365,7 +366,7 @@ TEST(ScaffoldSearch, CtrlFOpensTheSearchAndThenSelectsItsText)
         stage.ctrlF(modifiers);
     stage.view.keyRepeat(Qt::Key_F, Qt::ControlModifier);
     stage.view.keyUp(Qt::Key_F, Qt::ControlModifier);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.frame().isSearching());
 
     stage.ctrlF();
@@ -424,7 +425,7 @@ TEST(ScaffoldSearch, SortModeIgnoresCtrlFEndsOnBackAndWhenThePageStopsSorting)
             stage.frameKey.key());
     });
     stage.frame().toggleSorting();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(sortingSeen);
     // Only the selected sort toggle is left in the bar.
     EXPECT_EQ(stage.shown().tooltips, std::vector<QString>{"Sort"});
@@ -432,12 +433,12 @@ TEST(ScaffoldSearch, SortModeIgnoresCtrlFEndsOnBackAndWhenThePageStopsSorting)
     EXPECT_FALSE(stage.frame().isSearching());
 
     EXPECT_TRUE(stage.navigator().handleBackRequest());
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.frame().isSorting());
     EXPECT_FALSE(sortingSeen);
 
     stage.frame().toggleSorting();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     sortable = false;
     stage.rebuild();
     EXPECT_FALSE(stage.frame().isSorting());
@@ -456,7 +457,7 @@ TEST(ScaffoldSearch, ANewSearchStateKeepsTheOpenSearchAndNoneClosesItAtOnce)
             stage.frameKey.key());
     });
     stage.frame().handleToSearch();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     stage.frame().searchController().setText("geo");
     stage.rebuild();
     EXPECT_TRUE(stage.frame().isSearching());
@@ -481,10 +482,10 @@ TEST(ScaffoldSearch, AnEmptyBarSearchClosesOnLosingTheFocusOnlyWhenWide)
                 stage.frameKey.key());
         });
         stage.frame().handleToSearch();
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_TRUE(stage.frame().searchFocusNode().hasFocus());
         stage.frame().searchFocusNode().unfocus();
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_EQ(stage.frame().isSearching(), mobile);
     }
 }
@@ -504,9 +505,9 @@ TEST(ScaffoldSearch, TheDockedCancelClearsReportsAndUnfocuses)
     ASSERT_TRUE(stage.frame().isSearchDocked());
     stage.frame().searchFocusNode().requestFocus();
     stage.frame().searchController().setText("proxy");
-    stage.settle();
+    stage.tester.pumpAndSettle();
     stage.frame().handleCancelDockedSearch();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.frame().searchController().text(), "");
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.back(), "");
@@ -541,7 +542,7 @@ TEST(ScaffoldSearch, BothSearchBodiesAreGlassWithGlassOnAndOnlyTheDockedOneCasts
         });
         if (!c.docked) {
             stage.frame().handleToSearch();
-            stage.settle();
+            stage.tester.pumpAndSettle();
         }
         std::vector<lumiq::RenderGooSurface*> surfaces;
         for (toolkit::RenderObject* render : rendersBelow<lumiq::GooSurface>(stage.frameKey)) {
@@ -622,10 +623,10 @@ TEST(ScaffoldMorph, TheReturnFollowsTheBarAroundTheSearchButton)
         stage.frame().handleToSearch();
         ASSERT_TRUE(stage.frame().searchOrigin());
         EXPECT_EQ(stage.frame().returnKind(), row.kind);
-        stage.settle();
+        stage.tester.pumpAndSettle();
         stage.frame().handleExitAppBarLayer();
         EXPECT_EQ(stage.frame().searchMotion().move().kind, row.kind);
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_FALSE(stage.frame().isSearching());
         // Nothing is left running once the search has closed.
         EXPECT_TRUE(stage.view.isIdle());

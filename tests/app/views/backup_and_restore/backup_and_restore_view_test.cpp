@@ -16,19 +16,16 @@
 #include "app/providers/loading.h"
 #include "app/providers/settings_holders.h"
 #include "app/settings/stored_password.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/backup_and_restore/backup_page_services.h"
 #include "app/views/backup_and_restore/dav_connection_indicator.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/http/dav_servers.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
@@ -92,49 +89,20 @@ protected:
         QDir().mkpath(tempDir);
         global.setContainer(container);
         dialogs.setPresenter(presenter);
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .navigatorKey = rootKey,
-                    .home = std::make_shared<lumiq::KeyedSubtree>(
-                        pageKey.key(), std::make_shared<BackupAndRestoreView>(container)),
-                    .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    // The page goes while the container it watches is still there.
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.mount(std::make_shared<lumiq::KeyedSubtree>(
+                       pageKey.key(), std::make_shared<BackupAndRestoreView>(container)),
+                   {.navigatorKey = rootKey});
     }
 
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
     // Lets the event loop deliver what the page waits for (a server's answer, a worker's
     // result) until the condition holds, moving the view's clock along.
     void settleUntil(const std::function<bool()>& condition)
     {
         test_support::processUntil([&] {
-            settle();
+            test_support::drainIdle({&view.timers()});
+            view.advance(100ms);
             return condition();
         });
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
     }
     [[nodiscard]] std::vector<test_support::ShownText> textsReading(const QString& text)
     {
@@ -149,7 +117,7 @@ protected:
         const std::vector<test_support::ShownText> found = textsReading(text);
         ASSERT_LT(index, found.size()) << "no " << text.toStdString() << " " << index;
         view.tap(found[index].bounds.center());
-        settle();
+        page.pumpAndSettle();
     }
     // The texts below `title` down to the next section's title (or the end), top to bottom.
     [[nodiscard]] std::vector<std::string> sectionRows(const QString& title, const QString& next)
@@ -183,9 +151,9 @@ protected:
         ASSERT_LT(field, fields.size());
         toolkit::RenderEditable* target = fields[field];
         view.tap(target->transformTo(nullptr).mapRect(QRectF(QPointF(), target->size())).center());
-        settle();
+        page.pumpAndSettle();
         view.inputMethod({}, text);
-        settle();
+        page.pumpAndSettle();
     }
     // What the account row's indicator shows; none when the page shows no indicator.
     [[nodiscard]] ShownIndicator indicator()
@@ -203,7 +171,11 @@ protected:
     void bind(const models::DAVProps& settings)
     {
         container.notifier(providers::davSettingProvider)->setState(settings);
-        settle();
+        // Frames alone: the server's answer waits in the event loop, so that the check is seen
+        // running until the test lets it in.
+        view.advance(1s);
+        reactive::MicrotaskQueue::main().drain();
+        view.advance(1s);
     }
     [[nodiscard]] std::set<std::int64_t> profileIds()
     {
@@ -282,6 +254,7 @@ protected:
             .passwordForm = settings::storedPasswordForm(),
             .dataDir = dataDir,
             .tempDir = tempDir});
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(BackupViewTest, BindingValidatesAsTypedAndDeletingAsksFirst)
@@ -289,20 +262,21 @@ TEST_F(BackupViewTest, BindingValidatesAsTypedAndDeletingAsksFirst)
     using Rows = std::vector<std::string>;
     EXPECT_EQ(sectionRows("Remote", "Local"), (Rows{"No info", "Bind", "Please bind WebDAV"}));
 
-    tap("Bind");
-    ASSERT_TRUE(shows("WebDAV configuration"));
-    EXPECT_FALSE(shows("Delete")) << "a new binding has nothing to delete";
-    EXPECT_FALSE(shows("Please enter a valid WebDAV address")) << "quiet before the first save";
-    tap("Save");
-    EXPECT_TRUE(shows("Please enter a valid WebDAV address"));
+    page.tapText("Bind");
+    ASSERT_TRUE(page.shows("WebDAV configuration"));
+    EXPECT_FALSE(page.shows("Delete")) << "a new binding has nothing to delete";
+    EXPECT_FALSE(page.shows("Please enter a valid WebDAV address"))
+        << "quiet before the first save";
+    page.tapText("Save");
+    EXPECT_TRUE(page.shows("Please enter a valid WebDAV address"));
     typeInto(0, "https://dav.example.com/remote.php");
-    EXPECT_FALSE(shows("Please enter a valid WebDAV address"));
-    EXPECT_TRUE(shows("Account cannot be empty")) << "the message follows the typing";
+    EXPECT_FALSE(page.shows("Please enter a valid WebDAV address"));
+    EXPECT_TRUE(page.shows("Account cannot be empty")) << "the message follows the typing";
     typeInto(1, "alice");
     typeInto(2, "secret");
-    EXPECT_FALSE(shows("Password cannot be empty"));
-    tap("Save");
-    EXPECT_FALSE(shows("WebDAV configuration"));
+    EXPECT_FALSE(page.shows("Password cannot be empty"));
+    page.tapText("Save");
+    EXPECT_FALSE(page.shows("WebDAV configuration"));
     EXPECT_EQ(
         container.read(providers::davSettingProvider),
         (models::DAVProps{"https://dav.example.com/remote.php", "alice", "secret", "backup.zip"}));
@@ -310,20 +284,20 @@ TEST_F(BackupViewTest, BindingValidatesAsTypedAndDeletingAsksFirst)
               (Rows{"https://dav.example.com/remote.php", "Edit", "Connectivity: ", "File",
                     "backup.zip", "Backup", "Restore"}));
 
-    tap("Edit");
-    tap("Delete");
-    ASSERT_TRUE(shows("Are you sure you want to delete this WebDAV configuration?"));
-    tap("Cancel");
+    page.tapText("Edit");
+    page.tapText("Delete");
+    ASSERT_TRUE(page.shows("Are you sure you want to delete this WebDAV configuration?"));
+    page.tapText("Cancel");
     EXPECT_TRUE(container.read(providers::davSettingProvider).has_value());
-    ASSERT_TRUE(shows("WebDAV configuration")) << "the form stays open";
-    tap("Delete");
+    ASSERT_TRUE(page.shows("WebDAV configuration")) << "the form stays open";
+    page.tapText("Delete");
     const auto confirm = test_support::findShownText(view, "Delete", QRectF(QPointF(), size));
     ASSERT_TRUE(confirm);
     // The question's own Delete button is painted last.
     view.tap(confirm->bounds.center());
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(container.read(providers::davSettingProvider), std::nullopt);
-    EXPECT_FALSE(shows("WebDAV configuration"));
+    EXPECT_FALSE(page.shows("WebDAV configuration"));
     EXPECT_EQ(sectionRows("Remote", "Local"), (Rows{"No info", "Bind", "Please bind WebDAV"}));
 }
 
@@ -337,16 +311,16 @@ TEST_F(BackupViewTest, TheIndicatorShowsWhetherTheServerAnswers)
     bind({server.url().toStdString(), "alice", "pw", "backup.zip"});
     EXPECT_EQ(indicator(), kIndicatorChecking) << "spins while the check runs";
     settleUntil([&] { return indicator() == kIndicatorReachable; });
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(view.isIdle()) << "the spinner stops once the check ended";
 
     // The file row renames the archive; the server is the same, so nothing is checked again.
-    tap("File");
+    page.tapText("File");
     typeInto(0, {});
     view.pressKey(Qt::Key_A, Qt::ControlModifier);
     view.inputMethod({}, "other.zip");
-    settle();
-    tap("Submit");
+    page.pumpAndSettle();
+    page.tapText("Submit");
     EXPECT_EQ(container.read(providers::davSettingProvider)->fileName, "other.zip");
     EXPECT_EQ(indicator(), kIndicatorReachable);
 
@@ -366,13 +340,13 @@ TEST_F(BackupViewTest, ALocalBackupOffersTheDatedNameAndACancelLeavesNothing)
     ASSERT_TRUE(legacy.open(QIODevice::WriteOnly));
     legacy.close();
 
-    tap("Backup");
+    page.tapText("Backup");
     settleUntil([&] { return !files->suggested.empty(); });
     settleUntil([&] {
         return !container.read(providers::loadingProvider(models::LoadingTag::BackupRestore));
     });
     EXPECT_EQ(files->suggested, std::vector<std::string>{"Ombrel_backup_2026-03-02.zip"});
-    EXPECT_FALSE(shows("Backup successful"));
+    EXPECT_FALSE(page.shows("Backup successful"));
     EXPECT_TRUE(leftoversGone());
 }
 
@@ -381,21 +355,26 @@ TEST_F(BackupViewTest, AnArchiveOfANewerVersionIsRefusedInTheRestoreDialog)
     const QString archive = root.filePath("newer.zip");
     archiveVersion = 2;
     files->saveTo = QUrl::fromLocalFile(archive).toString().toStdString();
-    tap("Backup");
-    settleUntil([&] { return shows("Backup successful"); });
-    tap("Confirm");
+    page.tapText("Backup");
+    settleUntil([&] { return page.shows("Backup successful"); });
+    page.tapText("Confirm");
     ASSERT_TRUE(QFileInfo::exists(archive));
 
     archiveVersion = 1;
     files->picked = QUrl::fromLocalFile(archive).toString().toStdString();
-    tap("Restore");
-    tap("Restore all data");
+    // The row spins from the tap until the restore ends.
+    page.tapText("Restore", test_support::AfterTap::Frame);
+    settleUntil([&] { return page.shows("Restore all data"); });
+    page.tapText("Restore all data", test_support::AfterTap::Frame);
     settleUntil([&] {
-        return shows("This backup comes from a newer version of the app. Update the app before "
-                     "restoring it");
+        return page.shows(
+            "This backup comes from a newer version of the app. Update the app before "
+            "restoring it");
     });
+    // The options dialog finishes closing; the row spins on under the error until it is read.
+    view.advance(1s);
     EXPECT_EQ(textsReading("Restore").size(), 2u) << "the row, and the dialog's title";
-    EXPECT_FALSE(shows("Restore successful"));
+    EXPECT_FALSE(page.shows("Restore successful"));
     EXPECT_TRUE(leftoversGone());
 }
 
@@ -411,19 +390,19 @@ TEST_F(BackupViewTest, ARemoteBackupRestoresItsProfile)
     settleUntil([&] { return indicator() == kIndicatorReachable; });
 
     tapNth("Backup", 0);
-    settleUntil([&] { return shows("Backup successful"); });
-    tap("Confirm");
+    settleUntil([&] { return page.shows("Backup successful"); });
+    page.tapText("Confirm");
     EXPECT_TRUE(QFileInfo::exists(server.storedFile("Ombrel/mine.zip")));
 
     rows.profiles = {models::Profile::create(8, "home")};
     replaceRows(rows);
     ASSERT_EQ(profileIds(), std::set<std::int64_t>{8});
-    tap("Compatible");
-    tap("Override");
+    page.tapText("Compatible");
+    page.tapText("Override");
     tapNth("Restore", 0);
-    tap("Restore profiles only");
-    settleUntil([&] { return shows("Restore successful"); });
-    tap("Confirm");
+    page.tapText("Restore profiles only");
+    settleUntil([&] { return page.shows("Restore successful"); });
+    page.tapText("Confirm");
     EXPECT_EQ(profileIds(), std::set<std::int64_t>{7});
     EXPECT_TRUE(leftoversGone());
 }
@@ -431,10 +410,10 @@ TEST_F(BackupViewTest, ARemoteBackupRestoresItsProfile)
 TEST_F(BackupViewTest, NothingFollowsTheOptionsDialogOnceThePageIsGone)
 {
     files->picked = "file:///tmp/never.zip";
-    tap("Restore");
-    ASSERT_TRUE(shows("Restore profiles only"));
+    page.tapText("Restore");
+    ASSERT_TRUE(page.shows("Restore profiles only"));
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-    settle();
+    page.pumpAndSettle();
     test_support::drainIdle({&view.timers()});
     EXPECT_EQ(files->picks, 0);
     EXPECT_FALSE(container.read(providers::loadingProvider(models::LoadingTag::BackupRestore)));
@@ -442,28 +421,29 @@ TEST_F(BackupViewTest, NothingFollowsTheOptionsDialogOnceThePageIsGone)
 
 TEST_F(BackupViewTest, TheStrategyOffersCompatibleThenOverrideAndStoresTheChoice)
 {
-    tap("Compatible");
+    page.tapText("Compatible");
     const auto compatible =
         test_support::findShownText(view, "Compatible", QRectF(QPointF(), size));
     const auto override = test_support::findShownText(view, "Override", QRectF(QPointF(), size));
     ASSERT_TRUE(compatible && override);
     EXPECT_LT(compatible->bounds.top(), override->bounds.top());
     view.tap(override->bounds.center());
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(container.read(providers::appSettingProvider).restoreStrategy,
               models::RestoreStrategy::Override);
-    EXPECT_TRUE(shows("Override"));
+    EXPECT_TRUE(page.shows("Override"));
 }
 
 TEST_F(BackupViewTest, TaskRowsTakeNoTapWhileATaskRuns)
 {
     container.notifier(providers::loadingProvider(models::LoadingTag::BackupRestore))->start();
-    settle();
-    tap("Backup");
-    tap("Restore");
+    // The rows spin while the task runs.
+    view.advance(1s);
+    page.tapText("Backup", test_support::AfterTap::Frame);
+    page.tapText("Restore", test_support::AfterTap::Frame);
     test_support::drainIdle({&view.timers()});
     EXPECT_TRUE(files->suggested.empty());
-    EXPECT_FALSE(shows("Restore profiles only"));
+    EXPECT_FALSE(page.shows("Restore profiles only"));
 }
 
 } // namespace

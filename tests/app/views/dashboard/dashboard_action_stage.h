@@ -1,34 +1,15 @@
 #pragma once
 
-#include "app/common/network/request.h"
-#include "app/common/throttler.h"
-#include "app/core/core_event_manager.h"
-#include "app/database/schema/app_schema.h"
-#include "app/manager/core_container.h"
-#include "app/manager/setup_action_triggers.h"
-#include "app/profile_build/subscription_downloader.h"
-#include "app/providers/actions/core_action.h"
-#include "app/providers/actions/profile_file_resolver.h"
-#include "app/providers/actions/proxies_action.h"
-#include "app/providers/actions/rule_sets_port.h"
-#include "app/providers/actions/running_switch.h"
-#include "app/providers/actions/setup_action.h"
-#include "app/providers/app_path_provider.h"
-#include "app/providers/core_handler_provider.h"
-#include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/screen_actions.h"
-#include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "tests/support/app/action_world.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/standin_proxy_fixture.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
-#include "tests/support/providers/action_test_services.h"
-#include "tests/support/providers/recording_container_ports.h"
-#include "tests/support/providers/recording_ports.h"
 
 #include "app/core/core_codes.h"
 #include "app/models/record/coded_failure.h"
@@ -41,8 +22,6 @@
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -137,21 +116,26 @@ private:
     core::CoreHandlerInterface& m_inner;
 };
 
-inline settings::PlatformFolders stageFoldersIn(const QTemporaryDir& dir)
-{
-    settings::PlatformFolders folders;
-    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
-    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
-    return folders;
-}
+// The stand-in core behind a recording handler, made before the world that calls it.
+struct StageCore {
+    explicit StageCore(const QStringList& faults) : standin(faults) {}
+
+    RestartableStandin standin;
+    RecordingCore recorded{standin};
+};
 
 // The dashboard's cards over the real state layer: the profiles in SQLite, the setup and
 // proxies actions wired as the application wires them, the core container that applies
 // settings to the running core, and the stand-in core behind a recording handler.
-class DashboardActionStage : public ::testing::Test, protected providers_test::ActionTestServices {
+class DashboardActionStage : public ::testing::Test,
+                             protected providers_test::ActionTestServices,
+                             protected StageCore,
+                             protected test_support::ActionWorld {
 protected:
     explicit DashboardActionStage(bool panelEnabled = false, const QStringList& faults = {})
-        : standin(faults), container(overrides(panelEnabled), timers)
+        : StageCore(faults),
+          ActionWorld(*this, recorded,
+                      {providers::panelEnabledProvider.overrideWithValue(panelEnabled)})
     {
         global.setContainer(container);
         // A setup without a current profile names the program in the core's User-Agent.
@@ -224,70 +208,10 @@ protected:
         view.advance(300ms);
     }
 
-    RestartableStandin standin;
-    RecordingCore recorded{standin};
-    QTemporaryDir dir;
-    settings::AppPath paths{stageFoldersIn(dir)};
-    database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
-        auto connection = database::Connection::open(path);
-        database::createSchema(*connection);
-        return connection;
-    }};
-    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
-    reactive::Container container;
-    providers::GlobalState global{dialogs};
-    network::Request request{{[] { return std::optional<network::ProxyState>(); },
-                              [] { return std::string("Pelaxon/1.0"); }}};
-    providers_test::RecordingProviderActions providerActions;
-    providers::ProxiesAction proxies{
-        container, debouncer,
-        providers::ProxiesActionPorts{
-            paths.dataDirPath(),
-            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
-            providerActions}};
-    providers::ProfileFileResolver files{container};
-    providers::UnpreparedRuleSets ruleSets;
-    providers::SetupAction setup{
-        container, debouncer, global,
-        providers::SetupActionPorts{
-            paths, proxies, files, ruleSets,
-            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
-            []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
-    providers_test::RecordingTraffic traffic;
-    providers::RunningSwitch running{
-        container, debouncer, global,
-        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
-                                          co_return models::VpnOptions{};
-                                      }}};
-    providers::CoreAction coreAction{
-        container,
-        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
-    core::CoreEventManager events;
-    common::Throttler throttler{timers};
-    manager::SetupActionTriggers triggers{setup};
-    manager_test::RecordingResources resources;
-    manager_test::RecordingRoutes routes;
-    manager::CoreContainer coreContainer{
-        container, debouncer, throttler,
-        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }, [] {}}};
     toolkit::HeadlessView view{{400, 400}};
     toolkit::GlobalKey key;
     // Whether show() lays the card out as in the narrow layout.
     bool narrowWindow = false;
-
-private:
-    std::vector<reactive::Override> overrides(bool panelEnabled)
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
-        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
-        all.push_back(providers::globalStateProvider.overrideWithValue(&global));
-        all.push_back(providers::panelEnabledProvider.overrideWithValue(panelEnabled));
-        all.push_back(dialogsOverride());
-        return all;
-    }
 };
 
 } // namespace dashboard_test

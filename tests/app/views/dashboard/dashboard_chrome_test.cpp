@@ -4,9 +4,8 @@
 #include "app/views/dashboard/widgets/dashboard_switch_row.h"
 
 #include "app/views/dashboard/dashboard_glyphs.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/shape_badge.h"
 #include "lumiq_ui/switch.h"
@@ -39,19 +38,14 @@ class DashboardChromeTest : public ::testing::Test {
 protected:
     void show(double width, toolkit::ComponentPtr piece)
     {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(16ms);
-        view.setContent(std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-            .home = std::make_shared<toolkit::Align>(
-                std::make_shared<toolkit::Padding>(
-                    toolkit::EdgeInsets::all(20),
-                    toolkit::ConstrainedBox::sized(
-                        width, std::nullopt,
-                        std::make_shared<toolkit::Align>(piece, toolkit::Alignment::topLeft,
-                                                         std::nullopt, std::nullopt, slot.key()))),
-                toolkit::Alignment::topLeft),
-            .theme = lumiq::testing::kitTheme()}));
-        view.advance(400ms);
+        page.mount(std::make_shared<toolkit::Align>(
+            std::make_shared<toolkit::Padding>(
+                toolkit::EdgeInsets::all(20),
+                toolkit::ConstrainedBox::sized(
+                    width, std::nullopt,
+                    std::make_shared<toolkit::Align>(piece, toolkit::Alignment::topLeft,
+                                                     std::nullopt, std::nullopt, slot.key()))),
+            toolkit::Alignment::topLeft));
     }
     template <typename T>
     toolkit::Element* find()
@@ -80,6 +74,7 @@ protected:
         return big;
     }();
     toolkit::HeadlessView view{{800, 300}};
+    test_support::PageTester page{view};
     toolkit::GlobalKey slot;
 };
 

@@ -17,19 +17,15 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/developer/developer_page_services.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
 
@@ -73,40 +69,7 @@ protected:
             });
         show();
     }
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
-    void show()
-    {
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.navigatorKey = {},
-                                           .home = std::make_shared<DeveloperView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
+    void show() { page.mount(std::make_shared<DeveloperView>(container)); }
     // The switch row: the page's title reads the same and lies above it.
     void tapTheSwitch()
     {
@@ -115,7 +78,7 @@ protected:
         std::ranges::stable_sort(found, {}, [](const auto& shown) { return shown.bounds.top(); });
         ASSERT_EQ(found.size(), 2u);
         view.tap(found.back().bounds.center());
-        settle();
+        page.pumpAndSettle();
     }
     static void touch(const QString& path)
     {
@@ -185,11 +148,12 @@ protected:
                                     ++prunes;
                                     co_return;
                                 }};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(DeveloperViewTest, TheLogsTestAddsAThousandNumberedLines)
 {
-    tap("Logs test");
+    page.tapText("Logs test");
     const common::FixedList<models::LogPtr>& logs = container.read(providers::logsProvider);
     ASSERT_EQ(logs.size(), 1000u);
     std::size_t index = 0;
@@ -206,7 +170,7 @@ TEST_F(DeveloperViewTest, TheLogsTestAddsAThousandNumberedLines)
 
 TEST_F(DeveloperViewTest, TheMessageTestShowsOneBannerPerLevel)
 {
-    tap("Message test");
+    page.tapText("Message test");
     EXPECT_EQ(
         presenter->bannerTexts(),
         (std::vector<std::string>{"info: This is a message.", "success: This is a message.",
@@ -215,34 +179,34 @@ TEST_F(DeveloperViewTest, TheMessageTestShowsOneBannerPerLevel)
 
 TEST_F(DeveloperViewTest, RowsThatNeedAPreReleaseOrASelfUpdatingInstallationShowOnlyThen)
 {
-    EXPECT_FALSE(shows("Crash test")) << "stable";
-    EXPECT_FALSE(shows("Update download test"));
+    EXPECT_FALSE(page.shows("Crash test")) << "stable";
+    EXPECT_FALSE(page.shows("Update download test"));
     global.setAppEnv("beta");
     updatesItself = true;
     // A new application: its navigator keeps the first page it was given.
-    view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-    settle();
     show();
-    ASSERT_TRUE(shows("Crash test"));
-    ASSERT_TRUE(shows("Update download test"));
+    ASSERT_TRUE(page.shows("Crash test"));
+    ASSERT_TRUE(page.shows("Update download test"));
 
     presenter->alertAnswer = false;
-    tap("Crash test");
+    page.tapText("Crash test");
     EXPECT_EQ(crashes, 0) << "cancelled";
     presenter->alertAnswer = true;
-    tap("Crash test");
+    page.tapText("Crash test");
     EXPECT_EQ(crashes, 1);
     EXPECT_EQ(presenter->alerts.back().message, "Are you sure you want to force crash the core?");
     EXPECT_TRUE(presenter->alerts.back().destructive);
 
     container.notifier(providers::loadingProvider(models::LoadingTag::CheckUpdate))->start();
-    tap("Update download test");
+    page.tapText("Update download test");
     EXPECT_EQ(downloadTests, 0) << "ignored while a check runs";
     container.notifier(providers::loadingProvider(models::LoadingTag::CheckUpdate))->stop();
-    settle();
-    tap("Update download test");
+    // A check stays shown as running for its minimum time.
+    view.advance(providers::Loading::kMinimumBusy);
+    page.pumpAndSettle();
+    page.tapText("Update download test");
     EXPECT_EQ(downloadTests, 1);
-    tap("Prune cache");
+    page.tapText("Prune cache");
     EXPECT_EQ(prunes, 1);
 }
 
@@ -254,12 +218,12 @@ TEST_F(DeveloperViewTest, ClearingDataAsksFirstAndClearsOnlyProfilesWithIdsFromO
     touch(paths.profilePath(1));
 
     presenter->alertAnswer = std::nullopt;
-    tap("Clear data");
+    page.tapText("Clear data");
     EXPECT_TRUE(core.calls.empty()) << "dismissed";
     presenter->alertAnswer = true;
-    tap("Clear data");
+    page.tapText("Clear data");
     test_support::processUntil([this] {
-        settle();
+        page.pumpAndSettle();
         return !exit.requests.empty();
     });
     const presentation::AlertDialog& question = presenter->alerts.back();
@@ -274,7 +238,7 @@ TEST_F(DeveloperViewTest, SwitchingDeveloperModeOffKeepsThePageOpen)
 {
     tapTheSwitch();
     EXPECT_FALSE(container.read(providers::appSettingProvider).developerMode);
-    EXPECT_TRUE(shows("Message test"));
+    EXPECT_TRUE(page.shows("Message test"));
 }
 
 } // namespace

@@ -4,16 +4,12 @@
 #include "app/models/settings/config.h"
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/runtime_holders.h"
-#include "app/ui/localizations_scope.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
 #include "lumiq_ui/disclaimer_prompt.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"
@@ -34,30 +30,15 @@ QCoro::Task<void> awaitConsent(QCoro::Task<bool> asking, std::optional<bool>& an
 // A first start in English: the consent page pushed over an empty root page.
 class DisclaimerConsentTest : public ::testing::Test {
 protected:
-    // The last page closes, and its answer lands, while the fixture still holds it.
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
     // A fresh root each time, so no page of an earlier show stays pushed.
     void show(QSizeF size)
     {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
         toolkit::MediaFacts facts = view.root().mediaFacts();
         facts.size = size;
         view.setMediaFacts(facts);
         container.notifier(providers::viewSizeProvider)->setState({size.width(), size.height()});
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .navigatorKey = rootKey,
-                    .home = toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt),
-                    .theme = lumiq::testing::kitTheme()}))));
-        settle();
+        page.mount(toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt),
+                   {.navigatorKey = rootKey});
         reactive::spawn(
             awaitConsent(lumiq::showDisclaimer(rootKey,
                                                [this]() -> toolkit::ComponentPtr {
@@ -66,30 +47,13 @@ protected:
                                                }),
                          answer),
             "consent");
-        settle();
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
+        page.pumpAndSettle();
     }
     // Agree, then the text committed and, when given, a text still being composed.
     void restate(const QString& committed, const QString& composing = {})
     {
-        tap("Agree");
-        ASSERT_TRUE(shows("Restate the statement"));
+        page.tapText("Agree");
+        ASSERT_TRUE(page.shows("Restate the statement"));
         // The statement above is selectable text too: the field is the last editable.
         toolkit::RenderEditable* field = nullptr;
         std::function<void(toolkit::RenderObject&)> walk = [&](toolkit::RenderObject& at) {
@@ -100,12 +64,12 @@ protected:
         walk(view.root().renderView());
         ASSERT_TRUE(field);
         view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        settle();
+        page.pumpAndSettle();
         if (!committed.isEmpty())
             view.inputMethod({}, committed);
         if (!composing.isEmpty())
             view.inputMethod(composing);
-        settle();
+        page.pumpAndSettle();
     }
 
     QSizeF size{1280, 720};
@@ -118,6 +82,8 @@ protected:
         view.timers()};
     toolkit::GlobalKey rootKey;
     std::optional<bool> answer;
+    // The last page closes, and its answer lands, while the fixture still holds it.
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(DisclaimerConsentTest, OnlyTheWholeStatementEnablesConfirmAndOnlyADeviationShowsTheError)
@@ -143,9 +109,9 @@ TEST_F(DisclaimerConsentTest, OnlyTheWholeStatementEnablesConfirmAndOnlyADeviati
         show(size);
         answer.reset(); // the page of the last case closed as its root went
         restate(c.committed, c.composing);
-        EXPECT_EQ(shows("Does not match the statement"), c.mismatch);
-        tap("Confirm");
-        EXPECT_EQ(shows("Restate the statement"), !c.confirms) << "Confirm closes the dialog";
+        EXPECT_EQ(page.shows("Does not match the statement"), c.mismatch);
+        page.tapText("Confirm");
+        EXPECT_EQ(page.shows("Restate the statement"), !c.confirms) << "Confirm closes the dialog";
         EXPECT_EQ(answer, c.confirms ? std::optional(true) : std::nullopt);
     }
 }
@@ -154,18 +120,18 @@ TEST_F(DisclaimerConsentTest, CancelKeepsTheConsentPageAndExitClosesItWithARefus
 {
     show(size);
     restate(statement);
-    tap("Cancel");
-    EXPECT_FALSE(shows("Restate the statement"));
-    EXPECT_TRUE(shows("Agree"));
-    EXPECT_TRUE(shows("Exit"));
+    page.tapText("Cancel");
+    EXPECT_FALSE(page.shows("Restate the statement"));
+    EXPECT_TRUE(page.shows("Agree"));
+    EXPECT_TRUE(page.shows("Exit"));
     EXPECT_EQ(answer, std::nullopt);
 
     restate({});
-    EXPECT_FALSE(shows("Does not match the statement")) << "nothing typed before survives";
-    tap("Cancel");
-    tap("Exit");
+    EXPECT_FALSE(page.shows("Does not match the statement")) << "nothing typed before survives";
+    page.tapText("Cancel");
+    page.tapText("Exit");
     EXPECT_EQ(answer, false);
-    EXPECT_FALSE(shows("Agree"));
+    EXPECT_FALSE(page.shows("Agree"));
 }
 
 TEST_F(DisclaimerConsentTest, BothLayoutsOfferExitAndAgreeBelowTheStatement)
@@ -183,7 +149,7 @@ TEST_F(DisclaimerConsentTest, BothLayoutsOfferExitAndAgreeBelowTheStatement)
             EXPECT_GT(exit->bounds.left(), size.width() / 2) << "both sit at the right end";
         else
             EXPECT_LT(exit->bounds.right(), size.width() / 2) << "they share the width";
-        EXPECT_TRUE(shows("Disclaimer"));
+        EXPECT_TRUE(page.shows("Disclaimer"));
     }
 }
 

@@ -5,17 +5,12 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "app/ui/localizations_scope.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
-#include "toolkit/widgets/layout_components.h"
 
 #include <gtest/gtest.h>
 
@@ -31,40 +26,8 @@ constexpr std::int64_t kUsageS = 0x70016;
 // The hot-key page of an English run, tall enough for every row, with the window's keyboard.
 class HotKeyViewTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<HotKeyView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
+    void SetUp() override { page.mount(std::make_shared<HotKeyView>(container)); }
 
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
     // The key caps the recorder shows under its title, left to right.
     [[nodiscard]] std::vector<std::string> recorderCaps(const QString& title)
     {
@@ -84,17 +47,17 @@ protected:
     void press(int key, Qt::KeyboardModifiers modifiers = {})
     {
         view.keyDown(key, modifiers);
-        settle();
+        page.pumpAndSettle();
     }
     void release(int key, Qt::KeyboardModifiers modifiers = {})
     {
         view.keyUp(key, modifiers);
-        settle();
+        page.pumpAndSettle();
     }
     void store(std::vector<models::HotKeyAction> bindings)
     {
         container.notifier(providers::hotKeyActionsProvider)->setState(std::move(bindings));
-        settle();
+        page.pumpAndSettle();
     }
     [[nodiscard]] std::vector<models::HotKeyAction> stored()
     {
@@ -108,20 +71,21 @@ protected:
     reactive::Container container{
         providers::buildStartupOverrides(common::AppState{}, models::Config{}, false),
         view.timers()};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(HotKeyViewTest, EscapeAloneClosesAndWithAModifierIsRecorded)
 {
-    tap("Start/Stop");
-    ASSERT_TRUE(shows("Press a key combination"));
+    page.tapText("Start/Stop");
+    ASSERT_TRUE(page.shows("Press a key combination"));
     EXPECT_TRUE(container.read(providers::hotKeyRecordingProvider))
         << "the manager lets every hot key go while the recorder is open";
     press(Qt::Key_Escape);
-    EXPECT_FALSE(shows("Press a key combination"));
+    EXPECT_FALSE(page.shows("Press a key combination"));
     EXPECT_TRUE(stored().empty());
     EXPECT_FALSE(container.read(providers::hotKeyRecordingProvider));
 
-    tap("Start/Stop");
+    page.tapText("Start/Stop");
     press(Qt::Key_Control, Qt::ControlModifier);
     press(Qt::Key_Escape, Qt::ControlModifier);
     EXPECT_EQ(recorderCaps("Start/Stop"), (std::vector<std::string>{"Ctrl", "Esc"}));
@@ -129,7 +93,7 @@ TEST_F(HotKeyViewTest, EscapeAloneClosesAndWithAModifierIsRecorded)
 
 TEST_F(HotKeyViewTest, HeldModifiersShowAGhostUntilTheKeyCompletesTheCombination)
 {
-    tap("Show/Hide");
+    page.tapText("Show/Hide");
     press(Qt::Key_Control, Qt::ControlModifier);
     press(Qt::Key_Shift, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(recorderCaps("Show/Hide"), (std::vector<std::string>{"Ctrl", "Shift", "…"}));
@@ -139,20 +103,20 @@ TEST_F(HotKeyViewTest, HeldModifiersShowAGhostUntilTheKeyCompletesTheCombination
     release(Qt::Key_Control);
     EXPECT_EQ(recorderCaps("Show/Hide"), (std::vector<std::string>{"Ctrl", "Shift", "K"}))
         << "a finished combination stays while its keys are let go";
-    tap("Save");
+    page.tapText("Save");
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].action, HotAction::View);
-    EXPECT_TRUE(shows("K")) << "the row shows its caps";
+    EXPECT_TRUE(page.shows("K")) << "the row shows its caps";
 }
 
 TEST_F(HotKeyViewTest, AKeyWithoutAModifierCannotBeSaved)
 {
-    tap("Exit");
+    page.tapText("Exit");
     press(Qt::Key_K);
-    EXPECT_TRUE(shows("Include at least one of Ctrl, Alt, Shift, Win"));
+    EXPECT_TRUE(page.shows("Include at least one of Ctrl, Alt, Shift, Win"));
     EXPECT_TRUE(view.isIdle()) << "the message line has grown to its size and rests";
-    tap("Save");
-    EXPECT_TRUE(shows("Include at least one of Ctrl, Alt, Shift, Win")) << "Save is off";
+    page.tapText("Save");
+    EXPECT_TRUE(page.shows("Include at least one of Ctrl, Alt, Shift, Win")) << "Save is off";
     EXPECT_TRUE(stored().empty());
 }
 
@@ -161,12 +125,12 @@ TEST_F(HotKeyViewTest, SavingAHeldCombinationMovesItFromTheOtherAction)
     const std::vector<models::HotKeyAction> showHide{
         {HotAction::View, kUsageS, {KeyboardModifier::Control, KeyboardModifier::Alt}}};
     store(showHide);
-    tap("Start/Stop");
+    page.tapText("Start/Stop");
     press(Qt::Key_Control, Qt::ControlModifier);
     press(Qt::Key_Alt, Qt::ControlModifier | Qt::AltModifier);
     press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_TRUE(shows("Already used by “Show/Hide”. Saving moves it here."));
-    tap("Save");
+    EXPECT_TRUE(page.shows("Already used by “Show/Hide”. Saving moves it here."));
+    page.tapText("Save");
     ASSERT_EQ(stored().size(), 1u);
     EXPECT_EQ(stored()[0].action, HotAction::Start);
     EXPECT_EQ(test_support::shownTextsIn(view, QRectF(QPointF(), size)).count("Not set"), 12 - 1);
@@ -175,19 +139,19 @@ TEST_F(HotKeyViewTest, SavingAHeldCombinationMovesItFromTheOtherAction)
 TEST_F(HotKeyViewTest, ARefusedBindingSaysSoAndRemoveClearsIt)
 {
     store({{HotAction::Tun, kUsageS, {KeyboardModifier::Control}}});
-    EXPECT_FALSE(shows("Not registered, it may be taken by another app"));
+    EXPECT_FALSE(page.shows("Not registered, it may be taken by another app"));
     container.notifier(providers::hotKeyFailuresProvider)
         ->setState({{HotAction::Tun, "the system holds Ctrl+S"}});
-    settle();
-    EXPECT_TRUE(shows("Not registered, it may be taken by another app"));
+    page.pumpAndSettle();
+    EXPECT_TRUE(page.shows("Not registered, it may be taken by another app"));
 
     const auto cap = test_support::findShownText(view, "S", QRectF(QPointF(), size));
     ASSERT_TRUE(cap);
     // The row's Remove button ends the row, at the list's inset and the row's padding.
     view.tap(QPointF(size.width() - 16 - 16 - 16, cap->bounds.center().y()));
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(stored().empty());
-    EXPECT_FALSE(shows("Press a key combination")) << "removed at once, without a dialog";
+    EXPECT_FALSE(page.shows("Press a key combination")) << "removed at once, without a dialog";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/views/profiles/profiles_view.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
+#include "tests/support/app/action_world.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/http/local_http_server.h"
 #include "toolkit/rendering/render_editable.h"
@@ -20,8 +21,6 @@
 namespace profiles_test {
 
 using namespace std::chrono_literals;
-using dashboard_test::RecordingCore;
-using dashboard_test::RestartableStandin;
 using dashboard_test::visitStageElements;
 using test_support::processUntil;
 
@@ -77,9 +76,12 @@ private:
 // The profiles page over the real state layer: profiles in SQLite, the profiles action wired as
 // the program wires it over the setup action, the stand-in core behind a recording handler, and
 // a window of the width a test asks for.
-class ProfilesStage : public ::testing::Test, protected providers_test::ActionTestServices {
+class ProfilesStage : public ::testing::Test,
+                      protected providers_test::ActionTestServices,
+                      protected dashboard_test::StageCore,
+                      protected test_support::ActionWorld {
 protected:
-    ProfilesStage() : container(overrides(), timers)
+    ProfilesStage() : StageCore({}), ActionWorld(*this, recorded)
     {
         global.setContainer(container);
         global.setPackageInfo({.version = "1.4.0"});
@@ -268,54 +270,6 @@ protected:
         }));
     }
 
-    RestartableStandin standin{{}};
-    RecordingCore recorded{standin};
-    QTemporaryDir dir;
-    settings::AppPath paths{dashboard_test::stageFoldersIn(dir)};
-    database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
-        auto connection = database::Connection::open(path);
-        database::createSchema(*connection);
-        return connection;
-    }};
-    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
-    reactive::Container container;
-    providers::GlobalState global{dialogs};
-    network::Request request{{[] { return std::optional<network::ProxyState>(); },
-                              [] { return std::string("Pelaxon/1.0"); }}};
-    providers_test::RecordingProviderActions providerActions;
-    providers::ProxiesAction proxies{
-        container, debouncer,
-        providers::ProxiesActionPorts{
-            paths.dataDirPath(),
-            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
-            providerActions}};
-    providers::ProfileFileResolver files{container};
-    providers::UnpreparedRuleSets ruleSets;
-    providers::SetupAction setup{
-        container, debouncer, global,
-        providers::SetupActionPorts{
-            paths, proxies, files, ruleSets,
-            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
-            []() -> QCoro::Task<bool> { co_return true; }, network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
-    providers_test::RecordingTraffic traffic;
-    providers::RunningSwitch running{
-        container, debouncer, global,
-        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
-                                          co_return models::VpnOptions{};
-                                      }}};
-    providers::CoreAction coreAction{
-        container,
-        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
-    core::CoreEventManager events;
-    common::Throttler throttler{timers};
-    manager::SetupActionTriggers triggers{setup};
-    manager_test::RecordingResources resources;
-    manager_test::RecordingRoutes routes;
-    manager::CoreContainer coreContainer{
-        container, debouncer, throttler,
-        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }, [] {}}};
     std::shared_ptr<ProposingDialogs> fileDialogs = std::make_shared<ProposingDialogs>();
     presentation::Picker picker{
         {fileDialogs, [this] { return dir.filePath("downloads").toStdString(); }, "ombrel", {}},
@@ -348,16 +302,6 @@ protected:
     std::shared_ptr<ui::ScrollMemory> scrollMemory;
 
 private:
-    std::vector<reactive::Override> overrides()
-    {
-        std::vector<reactive::Override> all = feeds.overrides();
-        all.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
-        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
-        all.push_back(providers::globalStateProvider.overrideWithValue(&global));
-        all.push_back(dialogsOverride());
-        return all;
-    }
-
     std::unique_ptr<toolkit::HeadlessView> m_view;
 };
 

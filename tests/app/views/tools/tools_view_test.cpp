@@ -11,17 +11,13 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/fake_store_feed.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
 
@@ -37,22 +33,10 @@ using models::PageLabel;
 class ToolsViewTest : public ::testing::Test {
 protected:
     void SetUp() override { showTools(); }
-    // The pages go while the container they watch is still there.
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
 
     void showTools()
     {
         container.notifier(providers::currentPageLabelProvider)->setState(PageLabel::Tools);
-        view.advance(1s);
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
         view.advance(1s);
     }
     void show(QSizeF size)
@@ -61,14 +45,7 @@ protected:
         facts.size = size;
         view.setMediaFacts(facts);
         container.notifier(providers::viewSizeProvider)->setState({size.width(), size.height()});
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<home::HomePage>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        view.advance(1s);
+        page.mount(std::make_shared<home::HomePage>(container));
     }
     void changeSettings(const std::function<void(models::AppSettingProps&)>& change)
     {
@@ -76,7 +53,7 @@ protected:
             change(props);
             return props;
         });
-        settle();
+        page.pumpAndSettle();
     }
     // The texts of the list, top to bottom, after the text `from` (from the top when none) and
     // before `to`; the bar above and the dock below are left out.
@@ -108,13 +85,6 @@ protected:
         const auto found = test_support::findShownText(view, text, QRectF(0, -10000, 5000, 20000));
         return found ? found->bounds.top() : -1;
     }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
 
     QSizeF size{600, 1400};
     std::shared_ptr<const l10n::AppLocalizations> words =
@@ -139,6 +109,7 @@ protected:
             return overrides;
         }(),
         view.timers()};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
     bool shown = (show(size), true);
 };
 
@@ -184,13 +155,13 @@ TEST_F(ToolsViewTest, TheLanguageRowShowsTheStoredTagAndDefaultClearsIt)
     }
 
     changeSettings([](auto& props) { props.locale = "ja"; });
-    tap("Japanese");
-    tap("Default");
+    page.tapText("Japanese");
+    page.tapText("Default");
     EXPECT_EQ(container.read(providers::appSettingProvider).locale, std::nullopt);
     EXPECT_EQ(rowsBetween("Language", "Theme"), std::vector<std::string>{"Default"});
 
-    tap("Default");
-    tap("Simplified Chinese");
+    page.tapText("Default");
+    page.tapText("Simplified Chinese");
     EXPECT_EQ(container.read(providers::appSettingProvider).locale, "zh_CN");
 }
 
@@ -216,13 +187,12 @@ TEST_F(ToolsViewTest, TheListIsWhereItWasLeftAfterAnotherSectionWasShown)
 
 TEST_F(ToolsViewTest, TheDisclaimerRowOpensTheStatementWithoutConsentButtons)
 {
-    tap("Disclaimer");
+    page.tapText("Disclaimer");
     view.advance(2s);
-    EXPECT_TRUE(
-        test_support::findShownText(view, "Nature of the software", QRectF(QPointF(), size)));
-    EXPECT_FALSE(test_support::findShownText(view, "Agree", QRectF(QPointF(), size)))
+    EXPECT_TRUE(page.shows("Nature of the software"));
+    EXPECT_FALSE(page.shows("Agree"))
         << "the statement's own text names the buttons, but there are none";
-    EXPECT_FALSE(test_support::findShownText(view, "Exit", QRectF(QPointF(), size)));
+    EXPECT_FALSE(page.shows("Exit"));
 }
 
 TEST_F(ToolsViewTest, TheNetworkPageOpensTheBypassDomainsEditor)
@@ -231,16 +201,16 @@ TEST_F(ToolsViewTest, TheNetworkPageOpensTheBypassDomainsEditor)
         props.bypassDomain = {"localhost", "*.lan"};
         return props;
     });
-    tap("Advanced configuration");
-    tap("Network");
-    ASSERT_TRUE(test_support::findShownText(view, "2 items", QRectF(QPointF(), size)));
-    tap("Bypass domains");
-    EXPECT_TRUE(test_support::findShownText(view, "*.lan", QRectF(QPointF(), size)));
+    page.tapText("Advanced configuration");
+    page.tapText("Network");
+    ASSERT_TRUE(page.shows("2 items"));
+    page.tapText("Bypass domains");
+    EXPECT_TRUE(page.shows("*.lan"));
 }
 
 TEST_F(ToolsViewTest, TheAdvancedPageListsItsEightRowsAndOpensTheOverlaysDnsEntries)
 {
-    tap("Advanced configuration");
+    page.tapText("Advanced configuration");
     const QStringList rows{"Network",        "DNS",     "Added rules", "Script", "Proxies",
                            "Rule providers", "Filters", "Icon sets"};
     QStringList shown;
@@ -254,33 +224,25 @@ TEST_F(ToolsViewTest, TheAdvancedPageListsItsEightRowsAndOpensTheOverlaysDnsEntr
     }
     EXPECT_EQ(shown, rows);
 
-    tap("DNS");
-    EXPECT_TRUE(
-        test_support::findShownText(view, "No Override entries yet", QRectF(QPointF(), size)));
+    page.tapText("DNS");
+    EXPECT_TRUE(page.shows("No Override entries yet"));
     // The global page offers its eleven keys.
-    tap("Add override entry");
+    page.tapText("Add override entry");
     const std::vector<models::DnsOverrideKey> keys = form::DnsOverrideSpec::overlayKeys();
     EXPECT_EQ(keys.size(), 11u);
     for (const models::DnsOverrideKey key : keys) {
         const QString label = QString::fromStdString(form::DnsOverrideSpec::labelOf(key, *words));
-        EXPECT_TRUE(test_support::findShownText(view, label, QRectF(QPointF(), size)))
-            << label.toStdString();
+        EXPECT_TRUE(page.shows(label)) << label.toStdString();
     }
 }
 
 TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
 {
-    tap("General");
+    page.tapText("General");
     // The Core group lies below the first screen.
-    const QRectF shown(QPointF(0, 100), size - QSizeF(0, 200));
-    for (int notch = 0;
-         notch < 40 && !test_support::findShownText(view, "Append system DNS", shown); ++notch) {
-        view.wheel(QPointF(size.width() / 2, size.height() / 2), QPoint(0, -120));
-        view.advance(std::chrono::milliseconds(100));
-    }
-    ASSERT_TRUE(test_support::findShownText(view, "Append system DNS", shown));
-    tap("Hosts");
-    EXPECT_TRUE(test_support::findShownText(view, "No data", QRectF(QPointF(), size)));
+    ASSERT_TRUE(page.scrollTo("Append system DNS", QMarginsF(0, 100, 0, 100)));
+    page.tapText("Hosts");
+    EXPECT_TRUE(page.shows("No data"));
 }
 
 } // namespace

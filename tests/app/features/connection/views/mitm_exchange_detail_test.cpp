@@ -5,18 +5,13 @@
 
 #include "app/providers/build_switches.h"
 #include "app/providers/core_handler_provider.h"
-#include "app/ui/localizations_scope.h"
 #include "app/widgets/page_hooks/text_page.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
-
-#include "toolkit/widgets/layout_components.h"
+#include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/text_components.h"
 
 #include "reactive/reactive.h"
@@ -44,28 +39,14 @@ std::string labelsAndTexts(const std::vector<OverviewRow>& rows)
 class MitmExchangeDetailTest : public ::testing::Test,
                                protected providers_test::ActionTestServices {
 protected:
-    ~MitmExchangeDetailTest() override
-    {
-        if (view) {
-            view->setContent(toolkit::ConstrainedBox::sized(0, 0));
-            view->advance(1s);
-        }
-    }
-
     // Shows component in a page of width by 640 and lets it settle.
     QStringList textsOf(toolkit::ComponentPtr component, int width = 480)
     {
-        if (view)
-            view->setContent(toolkit::ConstrainedBox::sized(0, 0));
-        const QSize size(width, 640);
-        view = std::make_unique<toolkit::HeadlessView>(size);
-        view->setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = std::move(component), .theme = lumiq::testing::kitTheme()}))));
-        view->advance(1s);
+        page.reset();
+        view = std::make_unique<toolkit::HeadlessView>(QSizeF(width, 640));
+        page.emplace(*view,
+                     test_support::PageTesterOptions{.around = test_support::inEnglish(words)});
+        page->mount(std::move(component), {.narrow = true});
         QStringList texts;
         for (const test_support::ShownText& shown : test_support::shownTexts(*view))
             texts << shown.text;
@@ -84,6 +65,7 @@ protected:
                  }))},
         timers};
     std::unique_ptr<toolkit::HeadlessView> view;
+    std::optional<test_support::PageTester> page;
 };
 
 TEST_F(MitmExchangeDetailTest, TheOverviewOfAPendingExchangeHasNoDurationYet)

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "app/common/network/request.h"
+#include "app/common/throttler.h"
+#include "app/core/core_event_manager.h"
+#include "app/core/core_handler_interface.h"
+#include "app/database/schema/app_schema.h"
+#include "app/database/sql/executor.h"
+#include "app/manager/core_container.h"
+#include "app/manager/setup_action_triggers.h"
+#include "app/profile_build/subscription_downloader.h"
+#include "app/providers/actions/core_action.h"
+#include "app/providers/actions/profile_file_resolver.h"
+#include "app/providers/actions/proxies_action.h"
+#include "app/providers/actions/rule_sets_port.h"
+#include "app/providers/actions/running_switch.h"
+#include "app/providers/actions/setup_action.h"
+#include "app/providers/app_path_provider.h"
+#include "app/providers/core_handler_provider.h"
+#include "app/providers/database_store_feeds.h"
+#include "app/providers/global_state.h"
+#include "app/settings/app_path.h"
+#include "tests/support/providers/action_test_services.h"
+#include "tests/support/providers/recording_container_ports.h"
+#include "tests/support/providers/recording_ports.h"
+
+#include "reactive/container.h"
+
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace test_support {
+
+// The data and cache folders of one installation inside `dir`.
+[[nodiscard]] inline settings::PlatformFolders foldersInside(const QTemporaryDir& dir)
+{
+    settings::PlatformFolders folders;
+    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
+    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
+    return folders;
+}
+
+// The state layer of a run under test, wired as the desktop's composition root wires it: the
+// stores in SQLite in a folder of its own, the container over them, the setup, proxies,
+// running-switch and core actions calling each other, and the core container that applies
+// settings to the running core. The core behind it is the test's; the helper's authorisation
+// is always granted, rule sets are not prepared, and the ports that reach the desktop (provider
+// downloads, traffic, resources, route snapshots) are recorded.
+//
+// Screen stages derive from it after ActionTestServices and after whatever holds their core,
+// so that both outlive the world.
+class ActionWorld {
+public:
+    ActionWorld(providers_test::ActionTestServices& services, core::CoreHandlerInterface& core,
+                std::vector<reactive::Override> extra = {})
+        : services(services), container(overrides(core, std::move(extra)), services.timers),
+          global(services.dialogs)
+    {}
+
+    // What the world stands on: its clock, debouncer and dialogs.
+    providers_test::ActionTestServices& services;
+    QTemporaryDir dir;
+    settings::AppPath paths{foldersInside(dir)};
+    database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
+        auto connection = database::Connection::open(path);
+        database::createSchema(*connection);
+        return connection;
+    }};
+    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
+    reactive::Container container;
+    providers::GlobalState global;
+    network::Request request{{[] { return std::optional<network::ProxyState>(); },
+                              [] { return std::string("Pelaxon/1.0"); }}};
+    providers_test::RecordingProviderActions providerActions;
+    providers::ProxiesAction proxies{
+        container, services.debouncer,
+        providers::ProxiesActionPorts{
+            paths.dataDirPath(),
+            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
+            providerActions}};
+    providers::ProfileFileResolver files{container};
+    providers::UnpreparedRuleSets ruleSets;
+    providers::SetupAction setup{
+        container, services.debouncer, global,
+        providers::SetupActionPorts{
+            paths, proxies, files, ruleSets,
+            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
+            [this] { return coreAction.handOffRestart(); },
+            network::subscriptionDownloader(request),
+            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
+    providers_test::RecordingTraffic traffic;
+    providers::RunningSwitch running{
+        container, services.debouncer, global,
+        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
+                                          co_return models::VpnOptions{};
+                                      }}};
+    providers::CoreAction coreAction{
+        container,
+        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
+    core::CoreEventManager events;
+    common::Throttler throttler{services.timers};
+    manager::SetupActionTriggers triggers{setup};
+    manager_test::RecordingResources resources;
+    manager_test::RecordingRoutes routes;
+    manager::CoreContainer coreContainer{
+        container, services.debouncer, throttler,
+        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
+                                    resources, routes, [] { return true; }, [] {}}};
+
+private:
+    std::vector<reactive::Override> overrides(core::CoreHandlerInterface& core,
+                                              std::vector<reactive::Override> extra)
+    {
+        std::vector<reactive::Override> all = feeds.overrides();
+        all.push_back(providers::coreHandlerProvider.overrideWithValue(&core));
+        all.push_back(providers::appPathProvider.overrideWithValue(&paths));
+        all.push_back(providers::globalStateProvider.overrideWithValue(&global));
+        all.push_back(services.dialogsOverride());
+        for (reactive::Override& override : extra)
+            all.push_back(std::move(override));
+        return all;
+    }
+};
+
+} // namespace test_support
