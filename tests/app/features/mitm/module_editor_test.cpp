@@ -8,6 +8,7 @@
 #include "app/ui/localizations_scope.h"
 #include "app/widgets/page_hooks/text_page.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
@@ -68,6 +69,9 @@ protected:
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.advance(1s);
+        // A save's write to the module store may still be on the database thread, and the
+        // executor resumes nobody once it has gone.
+        test_support::drainIdle();
     }
 
     // Opens the editor and answers the page it asked for.
