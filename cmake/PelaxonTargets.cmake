@@ -106,9 +106,9 @@ function(pelaxon_add_test name)
   endif()
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${command})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;PELAXON_TEST_BINARY=$<TARGET_FILE:${program}>"
-    TIMEOUT 300)
+  set(environment "QT_QPA_PLATFORM=offscreen" "PELAXON_TEST_BINARY=$<TARGET_FILE:${program}>"
+                  ${PELAXON_TEST_ENVIRONMENT})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
 endfunction()
 
 # pelaxon_add_sanitized_test(<name> SOURCES <files...> LIBS <targets...> [QT_MAIN])

@@ -53,7 +53,13 @@ protected:
                                                  resources, routes, [this] { return inForeground; },
                                                  [this] { ++losses; }});
     }
-    ~CoreContainerTest() override { reactive::setFailureSink({}); }
+    ~CoreContainerTest() override
+    {
+        // The database's reads and writes still on its thread resume nobody once the executor
+        // goes, and their waiting coroutines would stay behind.
+        test_support::drainIdle();
+        reactive::setFailureSink({});
+    }
 
     void endFrame()
     {

@@ -45,6 +45,8 @@ protected:
         view.advance(300ms);
         calls.clear();
     }
+    // The header stops listening to the window when it goes, and the window is this fixture's.
+    ~WindowHeaderContainerTest() override { unmount(); }
 
     [[nodiscard]] std::vector<HeaderButton> buttons()
     {

@@ -2,6 +2,7 @@
 #include "app/presentation/dialog_presenter.h"
 #include "app/providers/actions/mitm_modules_action.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
@@ -78,7 +79,13 @@ protected:
                 warnings.push_back(log.payload);
         });
     }
-    ~MitmModuleSaveTest() override { common::commonPrint().setSink({}); }
+    ~MitmModuleSaveTest() override
+    {
+        // A write to the module store may still be on the database thread, and the executor
+        // resumes nobody once it has gone.
+        test_support::drainIdle();
+        common::commonPrint().setSink({});
+    }
 
     [[nodiscard]] QStringList files(const QString& folder) const
     {

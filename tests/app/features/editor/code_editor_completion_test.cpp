@@ -5,6 +5,7 @@
 #include "app/features/editor/completion_popup_layout.h"
 #include "app/features/editor/completion_source_for.h"
 #include "tests/app/widgets/code_editor/code_editor_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,9 @@ struct CompletingEditor {
         scene.focus();
         scene.caretAt(caret);
     }
+    // A keystroke sets the buffer's words collecting on a worker; the answer lands before the
+    // test ends, or its waiting coroutine would stay behind.
+    ~CompletingEditor() { test_support::drainIdle(); }
 
     [[nodiscard]] std::vector<std::string> labels() const
     {

@@ -78,6 +78,12 @@ struct NestedSheetStage {
     {
         dialogs.setPresenter(presenter);
     }
+    // A question the test left open would hold its attempt, and all that waits on it, forever.
+    ~NestedSheetStage()
+    {
+        while (!presenter->answers.empty())
+            answer(std::nullopt);
+    }
 
     void open(SaveHandler handler = {})
     {
@@ -104,8 +110,10 @@ struct NestedSheetStage {
             .dialogs = &dialogs};
         pending = test_support::start(showNestedFormSheet(*home, std::move(options)));
         stage.settle();
-        sheet = dynamic_cast<lumiq::FormSheetRoute*>(navigator().currentRoute());
-        ASSERT_TRUE(sheet);
+        toolkit::Route* shown = navigator().currentRoute();
+        ASSERT_TRUE(shown);
+        sheet = std::dynamic_pointer_cast<lumiq::FormSheetRoute>(shown->shared_from_this());
+        ASSERT_TRUE(sheet.lock());
         ASSERT_TRUE(root);
     }
 
@@ -113,7 +121,11 @@ struct NestedSheetStage {
     {
         return *stage.navigatorKey.currentState<toolkit::NavigatorState>();
     }
-    [[nodiscard]] bool isOpen() const { return sheet && sheet->isActive(); }
+    [[nodiscard]] bool isOpen() const
+    {
+        const auto shown = sheet.lock();
+        return shown && shown->isActive();
+    }
     void openSubPage()
     {
         (void)toolkit::Navigator::of(*root)->push(std::make_shared<lumiq::PagedSheetRoute>(
@@ -147,7 +159,8 @@ struct NestedSheetStage {
     reactive::Container* sheetContainer = nullptr;
     std::optional<int> seenProfile;
     std::shared_ptr<test_support::Pending<toolkit::RouteResult>> pending;
-    lumiq::FormSheetRoute* sheet = nullptr;
+    // The navigator frees the route once it has closed.
+    std::weak_ptr<lumiq::FormSheetRoute> sheet;
     FormStage stage;
 };
 
@@ -264,7 +277,7 @@ TEST(NestedFormSheet, ASecondAttemptWhileTheFirstWaitsIsIgnored)
     sheet.rename("proxy-b");
     sheet.dismissFromOutside();
     sheet.stage.tapText("Cancel");
-    auto direct = test_support::start(sheet.sheet->dismiss());
+    auto direct = test_support::start(sheet.sheet.lock()->dismiss());
     sheet.stage.settle();
     EXPECT_TRUE(direct->done);
     EXPECT_EQ(sheet.presenter->messages.size(), 1u);
@@ -281,7 +294,7 @@ TEST(NestedFormSheet, AFailingSaveClearsTheAttemptAndReachesItsCaller)
         co_return;
     });
     sheet.rename("proxy-b");
-    auto attempt = test_support::start(sheet.sheet->dismiss());
+    auto attempt = test_support::start(sheet.sheet.lock()->dismiss());
     sheet.stage.settle();
     sheet.answer(true);
     ASSERT_TRUE(attempt->done);

@@ -8,6 +8,7 @@
 #include "app/widgets/page_hooks/text_page.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/app/in_english.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/test_files.h"
 
@@ -52,6 +53,13 @@ protected:
         global.setContainer(container);
         container.notifier(providers::screenActionsProvider)->setState({.mitmModules = &action});
         tester.mount(std::make_shared<ContextProbe>(&context), {.narrow = true});
+    }
+    ~ModuleEditorTest() override
+    {
+        tester.unmount();
+        // A save's write to the module store may still be on the database thread, and the
+        // executor resumes nobody once it has gone.
+        test_support::drainIdle();
     }
 
     // Opens the editor and answers the page it asked for.

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(QtFileDialogTest, AFileSavedInTheDialogIsWrittenAndOpensAgain)
 {
-    const QByteArray bytes("PK\x03\x04 archive", 14);
+    const QByteArray bytes("PK\x03\x04 archive");
     const QString scratch = inFolder(QStringLiteral("scratch.zip"));
     {
         QFile file(scratch);

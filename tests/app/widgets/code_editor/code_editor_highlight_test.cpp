@@ -43,7 +43,13 @@ struct HighlightedEditor {
             options.styler = styler.get();
         });
     }
-    ~HighlightedEditor() { scene.reset(); }
+    // The view draws through the styler and the styler listens to the scene's document, so
+    // they go in that order.
+    ~HighlightedEditor()
+    {
+        scene->view.reset();
+        styler.reset();
+    }
 };
 
 TEST(CodeEditorHighlighting, ColoursAYamlLineByItsParts)

@@ -158,6 +158,12 @@ protected:
         server.server.Get("/A.SVG", [](const httplib::Request&, httplib::Response& r) {
             r.set_content(kRedSvg.toStdString(), "image/svg+xml");
         });
+        // Blue the first time, green from then on, so that a refresh shows when it has landed.
+        server.server.Get("/repainted.png", [this, blue = pngBytes(Qt::blue).toStdString(),
+                                             green = pngBytes(Qt::green).toStdString()](
+                                                const httplib::Request&, httplib::Response& r) {
+            r.set_content(repaintedAnswers++ == 0 ? blue : green, "image/png");
+        });
         server.server.Get("/broken.png", [](const httplib::Request&, httplib::Response& r) {
             r.set_content("not a picture", "image/png");
         });
@@ -189,6 +195,7 @@ protected:
 
     static constexpr std::size_t kHugeBytes = 20 * 1024 * 1024;
     static constexpr std::size_t kHeldBack = 17 * 1024 * 1024;
+    std::atomic<int> repaintedAnswers = 0;
     std::promise<void> release;
     std::shared_future<void> heldBack = release.get_future().share();
     network_test::LocalHttpServer server;
@@ -233,15 +240,19 @@ TEST_F(RemoteIconViews, ShowsThePlaceholderWhileLoadingAndStartsFromHeldBytes)
 {
     const QImage placeholder = show(std::make_shared<ImagePlaceholder>());
     toolkit::HeadlessView view({100, 100});
-    view.setContent(scene(std::make_shared<ImageCacheWidget>(url("/a.png"), nullptr)));
+    view.setContent(scene(std::make_shared<ImageCacheWidget>(url("/repainted.png"), nullptr)));
     EXPECT_TRUE(looksAlike(view.render(), placeholder)) << "the placeholder until bytes arrive";
     ASSERT_TRUE(test_support::waitUntil([&] { return !looksAlike(view.render(), placeholder); }));
     const QImage loaded = view.render();
 
-    // The next view of the address starts with the held bytes.
+    // The next view of the address starts with the held bytes, and its own load then brings
+    // the newer picture.
     toolkit::HeadlessView next({100, 100});
-    next.setContent(scene(std::make_shared<ImageCacheWidget>(url("/a.png"), nullptr)));
+    next.setContent(scene(std::make_shared<ImageCacheWidget>(url("/repainted.png"), nullptr)));
     EXPECT_EQ(next.render(), loaded);
+    const QImage green = show(std::make_shared<CommonTargetIcon>("data:image/png;base64," +
+                                                                 pngBytes(Qt::green).toBase64()));
+    EXPECT_TRUE(showsEventually(next, green));
 
     // No address never loads, so it never turns into the empty square.
     toolkit::HeadlessView none({100, 100});

@@ -101,6 +101,13 @@ std::unique_ptr<toolkit::State> Poller::createState() const
 
 class ActivePollingTest : public ::testing::Test {
 protected:
+    // A poll still waiting at its gate when the test ends would hold its chain forever.
+    ~ActivePollingTest() override
+    {
+        if (polls.gate.isClosed())
+            polls.gate.open();
+    }
+
     test_support::InstalledLogger installedLogger;
     toolkit::HeadlessView view{{100, 100}};
     Polls polls{installedLogger.logger};
