@@ -7,6 +7,7 @@
 #include "lumiq_ui/hct/color_math.h"
 #include "lumiq_ui/hct/contrast.h"
 #include "lumiq_ui/motion_duration.h"
+#include "lumiq_ui/switch_theme.h"
 #include "lumiq_ui/theme.h"
 
 #include "toolkit/animation/curves.h"
@@ -32,22 +33,21 @@
 namespace lumiq {
 namespace {
 
-constexpr double kWidth = 60;
-constexpr QSizeF kTrack{52, 32};
-// The thumb's travel along the track: its width less its height.
-constexpr double kTravel = kTrack.width() - kTrack.height();
-// Below this contrast with its track an off thumb can no longer be told from it.
-constexpr double kOffThumbContrast = 2.0;
-
 // An off thumb is drawn in the outline colour. A scheme that keeps its outline for faint card
 // borders has it nearly the colour of the track, and the thumb, the one sign of which way the
 // switch stands, vanishes; it takes the muted text colour then.
-Argb offThumbColor(const ColorScheme& scheme)
+Argb offThumbColor(const ColorScheme& scheme, double minContrast)
 {
     const double track = color_math::lstarFromArgb(scheme.surfaceContainerHighest);
     const double outline = color_math::lstarFromArgb(scheme.outline);
-    return contrast::ratioOfTones(track, outline) >= kOffThumbContrast ? scheme.outline
-                                                                       : scheme.onSurfaceVariant;
+    return contrast::ratioOfTones(track, outline) >= minContrast ? scheme.outline
+                                                                 : scheme.onSurfaceVariant;
+}
+
+double heightOf(toolkit::BuildContext& context, const SwitchThemeData& theme)
+{
+    return Theme::of(context).tapTargetSize() == TapTargetSize::ShrinkWrap ? theme.shrinkWrapHeight
+                                                                           : theme.paddedHeight;
 }
 
 std::shared_ptr<const toolkit::ShapeBorder>
@@ -154,7 +154,8 @@ protected:
                 if (toolkit::DirectionScope::of(this->context()) ==
                     toolkit::TextDirection::RightToLeft)
                     delta = -delta;
-                m_toggle->setValue(std::clamp(m_toggle->value() + delta / kTravel, 0.0, 1.0));
+                const double travel = SwitchTheme::of(this->context()).travel();
+                m_toggle->setValue(std::clamp(m_toggle->value() + delta / travel, 0.0, 1.0));
             };
             gestures.onHorizontalDragEnd = [this](const toolkit::DragEndDetails&) {
                 handleRelease();
@@ -164,7 +165,7 @@ protected:
             gestures.onTapCancel = [this] { handleCancel(); };
         }
 
-        const bool shrinkWrap = Theme::of(context).tapTargetSize() == TapTargetSize::ShrinkWrap;
+        const SwitchThemeData& theme = SwitchTheme::of(context);
         toolkit::FocusableActionOptions focus;
         focus.enabled = on;
         focus.actions.insert(toolkit::actionFor<toolkit::ActivateIntent>([this] { flip(); }));
@@ -181,7 +182,7 @@ protected:
                 std::make_shared<toolkit::GestureDetector>(
                     std::move(gestures),
                     toolkit::ConstrainedBox::sized(
-                        kWidth, shrinkWrap ? 40 : 48,
+                        theme.width, heightOf(context, theme),
                         std::make_shared<toolkit::ListenableBuilder>(
                             *m_motion,
                             [this](toolkit::BuildContext& inner) { return buildLook(inner); })),
@@ -216,15 +217,18 @@ private:
         const double press = m_press->value();
         const bool rtl =
             toolkit::DirectionScope::of(context) == toolkit::TextDirection::RightToLeft;
-        const bool shrinkWrap = Theme::of(context).tapTargetSize() == TapTargetSize::ShrinkWrap;
-        const double height = shrinkWrap ? 40 : 48;
+        const SwitchThemeData& theme = SwitchTheme::of(context);
+        const double height = heightOf(context, theme);
 
-        const QRectF track(QPointF((kWidth - kTrack.width()) / 2, (height - kTrack.height()) / 2),
-                           kTrack);
-        const QSizeF rest = toolkit::lerpValue(QSizeF(24, 24), QSizeF(34, 22), stretch);
-        const QSizeF pressed(40 + 10 * stretch, 40 - 2 * stretch);
+        const QRectF track(QPointF((theme.width - theme.trackSize.width()) / 2,
+                                   (height - theme.trackSize.height()) / 2),
+                           theme.trackSize);
+        const QSizeF rest = toolkit::lerpValue(theme.thumbSize, theme.stretchedThumbSize, stretch);
+        const QSizeF pressed(
+            theme.pressedThumbSize.width() + theme.pressedStretch.width() * stretch,
+            theme.pressedThumbSize.height() + theme.pressedStretch.height() * stretch);
         const QSizeF thumbSize = toolkit::lerpValue(rest, pressed, press);
-        const double along = track.height() / 2 + kTravel * position();
+        const double along = track.height() / 2 + theme.travel() * position();
         const QPointF centre(rtl ? track.right() - along : track.left() + along,
                              track.center().y());
         const QRectF thumb(centre - QPointF(thumbSize.width() / 2, thumbSize.height() / 2),
@@ -235,18 +239,20 @@ private:
         const toolkit::Color trackColor =
             on ? toolkit::Color::lerp(toolkit::Color(scheme.surfaceContainerHighest),
                                       toolkit::Color(scheme.primary), t)
-               : toolkit::Color(scheme.onSurface).withAlpha(0.12);
+               : toolkit::Color(scheme.onSurface).withAlpha(theme.disabledTrackAlpha);
         const toolkit::Color base =
-            on ? toolkit::Color::lerp(toolkit::Color(offThumbColor(scheme)),
-                                      toolkit::Color(scheme.onPrimary), t)
-               : toolkit::Color::lerp(toolkit::Color(scheme.onSurface).withAlpha(0.38),
-                                      toolkit::Color(scheme.surface), t);
+            on ? toolkit::Color::lerp(
+                     toolkit::Color(offThumbColor(scheme, theme.offThumbMinContrast)),
+                     toolkit::Color(scheme.onPrimary), t)
+               : toolkit::Color::lerp(
+                     toolkit::Color(scheme.onSurface).withAlpha(theme.disabledThumbAlpha),
+                     toolkit::Color(scheme.surface), t);
         std::vector<toolkit::BoxShadow> shadows;
         if (press > 0) {
             toolkit::BoxShadow shadow;
-            shadow.color = toolkit::Color(scheme.shadow).withAlpha(0.2 * press);
-            shadow.offset = QPointF(0, 2);
-            shadow.blurRadius = 6;
+            shadow.color = toolkit::Color(scheme.shadow).withAlpha(theme.pressShadowAlpha * press);
+            shadow.offset = theme.pressShadowOffset;
+            shadow.blurRadius = theme.pressShadowBlur;
             shadows.push_back(shadow);
         }
 

@@ -40,9 +40,8 @@ public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        WebDAVForm& form = formIn(words);
+        const WebDAVForm& form = *m_form;
         const std::optional<DavIssue> issue = form.shownIssue();
-        m_shownIssue = issue;
         const QString required = QString::fromStdString(words.required());
         auto marked = [&issue](DavField field) { return issue && issue->field == field; };
 
@@ -120,32 +119,29 @@ protected:
             m_password.setText(QString::fromStdString(editing->password));
         }
     }
-
-private:
-    WebDAVForm& formIn(const l10n::AppLocalizations& words)
+    // The form keeps the words it was made with, so its messages stay in the language the sheet
+    // opened in.
+    void didChangeDependencies() override
     {
         if (!m_form)
-            m_form =
-                std::make_unique<WebDAVForm>(component().container(), component().editing(),
-                                             std::make_shared<const l10n::AppLocalizations>(words));
-        return *m_form;
+            m_form = std::make_unique<WebDAVForm>(component().container(), component().editing(),
+                                                  std::make_shared<const l10n::AppLocalizations>(
+                                                      l10n::AppLocalizations::of(context())));
     }
 
+private:
     // After the first failed save the message follows the typing.
     template <typename Change>
     void changed(Change change)
     {
-        if (!m_form)
-            return;
+        const std::optional<DavIssue> shown = m_form->shownIssue();
         change(*m_form);
-        if (m_form->shownIssue() != m_shownIssue)
+        if (m_form->shownIssue() != shown)
             setState();
     }
 
     void submit()
     {
-        if (!m_form)
-            return;
         if (!m_form->submit()) {
             setState();
             return;
@@ -166,7 +162,7 @@ private:
              .message = QString::fromStdString(words.deleteTip(words.webDAVConfiguration())),
              .confirm = QString::fromStdString(words.delete_())});
         const bool confirmed = co_await std::move(asking);
-        if (!confirmed || !watch.isAlive() || !m_form)
+        if (!confirmed || !watch.isAlive())
             co_return;
         m_form->remove();
         close();
@@ -182,7 +178,6 @@ private:
     toolkit::TextEditingController m_user;
     toolkit::TextEditingController m_password;
     std::unique_ptr<WebDAVForm> m_form;
-    std::optional<DavIssue> m_shownIssue;
     reactive::LifetimeToken m_lifetime;
 };
 

@@ -285,7 +285,6 @@ public:
         const DashboardEditorOptions& options = component().options();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const toolkit::EdgeInsets& padding = options.padding;
-        m_scale = DashboardDensityScope::scaleOf(context);
 
         toolkit::ReorderableListOptions items;
         items.itemCount = int(m_cards.size());
@@ -352,6 +351,7 @@ protected:
     }
     void didChangeDependencies() override
     {
+        m_scale = DashboardDensityScope::scaleOf(context());
         m_animates = !toolkit::MediaScope::disableAnimationsOf(context());
         m_swaying = m_animates;
         if (!m_animates)
@@ -601,6 +601,8 @@ private:
     std::shared_ptr<toolkit::AnimationController> m_sway;
     bool m_animates = true;
     bool m_swaying = false;
+    // The density scope's scale, carried to the lifted copy: it stands in the overlay, outside
+    // the scope.
     double m_scale = 1;
     toolkit::ModalRoute* m_route = nullptr;
     std::shared_ptr<toolkit::LocalHistoryEntry> m_back;

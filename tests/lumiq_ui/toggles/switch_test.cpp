@@ -4,6 +4,7 @@
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/glass/render_liquid_glass.h"
 #include "lumiq_ui/switch.h"
+#include "lumiq_ui/switch_theme.h"
 
 #include "tests/lumiq_ui/toggles/toggle_scene.h"
 
@@ -28,6 +29,7 @@ protected:
         bool glass = false;
         bool shrinkWrap = false;
         bool enabled = true;
+        std::shared_ptr<const SwitchThemeData> measures = {};
     };
 
     SwitchTest() { fresh(); }
@@ -51,6 +53,8 @@ protected:
             std::move(content));
         if (look.glass)
             content = std::make_shared<LiquidGlassScope>(true, std::nullopt, std::move(content));
+        if (look.measures)
+            content = std::make_shared<SwitchTheme>(look.measures, std::move(content));
         ThemeOptions theme;
         theme.colorScheme = scheme;
         theme.tapTargetSize = look.shrinkWrap ? TapTargetSize::ShrinkWrap : TapTargetSize::Padded;
@@ -288,6 +292,21 @@ TEST_F(SwitchTest, ShrinkWrappedItIsFortyHighAroundTheSameTrack)
     show(false, {.shrinkWrap = true});
     EXPECT_EQ(track(), QRectF(24, 24, 52, 32));
     EXPECT_DOUBLE_EQ(thumbCentre().y(), 40);
+}
+
+TEST_F(SwitchTest, ASwitchThemeMeasuresTheBoxTheTrackAndTheThumb)
+{
+    auto measures = std::make_shared<SwitchThemeData>();
+    measures->width = 80;
+    measures->trackSize = {60, 36};
+    measures->thumbSize = {28, 28};
+    show(false, {.measures = measures});
+    // The 80 × 48 box at (20, 20) centres the track; the thumb rests half the track's height in.
+    EXPECT_EQ(track(), QRectF(30, 26, 60, 36));
+    EXPECT_EQ(thumb(), QRectF(34, 30, 28, 28));
+    fresh();
+    show(true, {.measures = measures});
+    EXPECT_DOUBLE_EQ(thumbCentre().x(), 72);
 }
 
 TEST_F(SwitchTest, WithGlassOnThePressedThumbIsAGlassLens)

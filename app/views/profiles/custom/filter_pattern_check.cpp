@@ -1,9 +1,9 @@
 #include "app/views/profiles/custom/filter_pattern_check.h"
 
+#include "app/core/core_call_result.h"
 #include "app/core/core_handler_interface.h"
 
 #include <algorithm>
-#include <exception>
 
 namespace custom_editor {
 
@@ -14,12 +14,11 @@ QCoro::Task<std::optional<FilterErrors>> validateFilterPatterns(core::CoreHandle
         co_return FilterErrors{};
     if (!core)
         co_return std::nullopt;
-    try {
-        auto check = core->filterValidate(std::move(patterns));
-        co_return co_await std::move(check);
-    } catch (const std::exception&) {
+    auto check = core::callResult(core->filterValidate(std::move(patterns)));
+    records::Result<FilterErrors> errors = co_await std::move(check);
+    if (!errors)
         co_return std::nullopt;
-    }
+    co_return std::move(errors).value();
 }
 
 } // namespace custom_editor

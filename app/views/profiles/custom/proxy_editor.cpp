@@ -1,6 +1,7 @@
 #include "app/views/profiles/custom/proxy_editor.h"
 
 #include "app/common/snowflake.h"
+#include "app/core/core_call_result.h"
 #include "app/core/core_handler_interface.h"
 #include "app/database/stores/custom_proxies.h"
 #include "app/database/stores/profiles_using_names.h"
@@ -19,8 +20,6 @@
 
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
-
-#include <exception>
 
 namespace custom_editor {
 namespace {
@@ -52,14 +51,12 @@ std::vector<CustomIssue> editorIssues(reactive::Container& scope, const models::
 QCoro::Task<std::optional<std::string>> coreVerdict(core::CoreHandlerInterface* core,
                                                     records::Json definition)
 {
-    try {
-        auto check = core->validateProxies({std::move(definition)});
-        const auto errors = co_await std::move(check);
-        const auto found = errors.find(0);
-        co_return found == errors.end() ? std::nullopt : std::optional(found->second);
-    } catch (const std::exception& error) {
-        co_return std::string(error.what());
-    }
+    auto check = core::callResult(core->validateProxies({std::move(definition)}));
+    const records::Result<std::map<std::int64_t, std::string>> errors = co_await std::move(check);
+    if (!errors)
+        co_return errors.error().message;
+    const auto found = errors.value().find(0);
+    co_return found == errors.value().end() ? std::nullopt : std::optional(found->second);
 }
 
 struct ProxySavingFlag {
@@ -131,15 +128,14 @@ void CustomProxyEditor::scheduleValidation()
 QCoro::Task<void> CustomProxyEditor::validate(std::uint64_t run)
 {
     const auto alive = m_lifetime.watch();
+    auto check = core::callResult(
+        m_scope.read(providers::coreHandlerProvider)->validateProxies({edited().definition.value}));
+    const records::Result<std::map<std::int64_t, std::string>> errors = co_await std::move(check);
+    // A check that cannot run says nothing about the definition.
     std::optional<std::string> error;
-    try {
-        auto check = m_scope.read(providers::coreHandlerProvider)
-                         ->validateProxies({edited().definition.value});
-        const auto errors = co_await std::move(check);
-        if (const auto found = errors.find(0); found != errors.end())
+    if (errors) {
+        if (const auto found = errors.value().find(0); found != errors.value().end())
             error = found->second;
-    } catch (const std::exception&) {
-        // A check that cannot run says nothing about the definition.
     }
     if (!alive.isAlive() || run != m_validationRun || error == m_coreError)
         co_return;

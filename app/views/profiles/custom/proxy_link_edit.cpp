@@ -1,6 +1,7 @@
 #include "app/views/profiles/custom/proxy_link_edit.h"
 
 #include "app/common/message_exception.h"
+#include "app/core/core_call_result.h"
 #include "app/core/core_handler_interface.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/trimmed_text.h"
@@ -18,14 +19,12 @@ QCoro::Task<std::string> shareLinkOf(core::CoreHandlerInterface* core, Json defi
 {
     if (!core)
         co_return std::string();
-    try {
-        auto encoding = core->shareLinkEncode({std::move(definition)});
-        const std::vector<std::string> links = co_await std::move(encoding);
-        co_return links.empty() ? std::string() : links.front();
-    } catch (const std::exception&) {
-        // The dialog then opens empty and any link replaces the definition whole.
+    auto encoding = core::callResult(core->shareLinkEncode({std::move(definition)}));
+    const records::Result<std::vector<std::string>> links = co_await std::move(encoding);
+    // Without a link the dialog opens empty and any link replaces the definition whole.
+    if (!links || links.value().empty())
         co_return std::string();
-    }
+    co_return links.value().front();
 }
 
 QCoro::Task<Json> readEnteredLink(core::CoreHandlerInterface* core,

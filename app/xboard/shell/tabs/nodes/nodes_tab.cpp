@@ -87,11 +87,6 @@ public:
         if (block != XbNodesBlock::None)
             return blocked(block == XbNodesBlock::NoLines ? noLines() : exhausted());
         const XbNodesView view = container.read(xbNodesViewProvider);
-        if (!m_lastGlobal || *m_lastGlobal != view.global) {
-            if (view.global && (m_lastGlobal || !m_selected))
-                m_selected = view.currentGroupName;
-            m_lastGlobal = view.global;
-        }
         if (view.groups.empty())
             return blocked(noLines());
         return std::make_shared<toolkit::LayoutBuilder>(
@@ -114,8 +109,10 @@ protected:
                 setState();
         });
         const auto rebuild = [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
+            if (!isMounted())
+                return;
+            followMode();
+            setState();
         };
         m_watches.push_back(container.listen(
             authStateProvider, [this](const auto*, const auto&) { signInChanged(); }));
@@ -123,11 +120,13 @@ protected:
         m_watches.push_back(container.listen(subscriptionSyncStatusProvider, rebuild));
         m_watches.push_back(container.listen(xbNodesViewProvider, rebuild));
         applyTarget();
+        followMode();
     }
     void didUpdateComponent(const toolkit::Component&) override
     {
         if (component().inputs().targetRevision != m_appliedTargetRevision)
             applyTarget();
+        followMode();
     }
     void dispose() override
     {
@@ -149,10 +148,28 @@ private:
         m_focusNode = inputs.targetNode;
     }
 
+    // Global mode has one group, so turning it on shows that group; the first look at the lists
+    // takes it too unless a group was asked for already. Only the lists in sight count: a switch
+    // made while the tab showed the invitation or a block is taken when the lists come back.
+    void followMode()
+    {
+        reactive::Container& container = scope();
+        if (container.read(authStateProvider) != AuthState::Authenticated ||
+            blockNow() != XbNodesBlock::None)
+            return;
+        const XbNodesView view = container.read(xbNodesViewProvider);
+        if (m_lastGlobal == view.global)
+            return;
+        if (view.global && (m_lastGlobal || !m_selected))
+            m_selected = view.currentGroupName;
+        m_lastGlobal = view.global;
+    }
+
     void signInChanged()
     {
         if (!isMounted())
             return;
+        followMode();
         m_throttle->reset();
         setState([this] {
             m_refreshing = false;

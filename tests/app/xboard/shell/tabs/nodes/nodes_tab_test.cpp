@@ -499,6 +499,24 @@ TEST_F(NodesTabTest, GlobalModeSelectsGlobalAndLeavingItFallsBackToTheCurrentGro
     EXPECT_FALSE(rowOf("Pick"));
 }
 
+// The tab follows the mode only while its lists are in sight: a switch made behind the
+// invitation is taken once the sign-in brings them.
+TEST_F(NodesTabTest, GlobalModeTurnedOnWhileSignedOutIsShownOnceTheListsCome)
+{
+    std::vector<models::Group> withGlobal = container.read(providers::groupsProvider);
+    withGlobal.push_back(groupOf("GLOBAL", models::GroupType::Selector, {"Pick", "Auto"}, "Pick"));
+    setGroups(withGlobal);
+    showNodes({1280, 720});
+    setMode(models::Mode::Global);
+    settle();
+    ASSERT_TRUE(shown(QStringLiteral("登录后查看专属线路")));
+
+    ASSERT_TRUE(signIn());
+    settle();
+    EXPECT_TRUE(rowOf("Pick"));
+    EXPECT_FALSE(rowOf("p1"));
+}
+
 TEST_F(NodesTabTest, BadgesShowTheFigureInTheToneOfTheMeasuredDelay)
 {
     ASSERT_TRUE(signIn());
