@@ -46,5 +46,8 @@ inline constexpr long long kRecycledImageSpareBytes = 24ll * 1024 * 1024;
 // keeps, in bytes: a card's clip or a list's fading edge, not a window-sized page in motion.
 inline constexpr int kKeptMasksPerLayer = 4;
 inline constexpr long long kKeptMaskBytes = 4ll * 1024 * 1024;
+// How many bytes the images of boundaries kept still under a motion (the page under an opening
+// menu) may hold: two pages of a 1,280 by 800 window at twice its size, or one and a list in it.
+inline constexpr long long kKeptStillLayerBytes = 40ll * 1024 * 1024;
 
 } // namespace toolkit::defaults

@@ -1,5 +1,6 @@
 #include "toolkit/host/view_root.h"
 
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/painting/clipped_composition.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/layer_reach.h"
@@ -38,7 +39,8 @@ ViewRoot::ViewRoot(FrameScheduler& scheduler, MediaFacts facts)
           m_scheduler.scheduleFrame();
       }),
       m_buildOwner(scheduler, [this] { m_scheduler.scheduleFrame(); }),
-      m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view))
+      m_pointers(m_gestures, m_view), m_root(std::make_unique<RootElement>(m_buildOwner, m_view)),
+      m_stillLayers(defaults::kKeptStillLayerBytes)
 {
     m_gestures.setSettings(m_facts.gestureSettings);
     m_pipeline.setRoot(&m_view);
@@ -87,7 +89,7 @@ void ViewRoot::drawFrame()
     m_buildOwner.buildScope();
     m_view.layout(BoxConstraints::tight(m_facts.size));
     m_pipeline.flushLayout();
-    std::vector<QRectF> areas = m_pipeline.flushPaint();
+    const std::vector<RepaintedArea> areas = m_pipeline.flushPaint();
     m_focus.traversalMayHaveChanged();
     // A rebuild may change what a node means without repainting anything.
     if (m_semantics)
@@ -104,7 +106,8 @@ void ViewRoot::drawFrame()
     }
     // What moved may have moved under the mouse.
     m_pointers.afterFrame();
-    m_dirtyAreas.insert(m_dirtyAreas.end(), areas.begin(), areas.end());
+    for (const RepaintedArea& area : areas)
+        m_dirtyAreas.push_back(area.bounds);
     if (m_onFrameDrawn)
         m_onFrameDrawn();
 }
@@ -155,24 +158,39 @@ QImage ViewRoot::toImage() const
     const QRect whole(QPoint(), imagePixels());
     QRegion changed;
     const Layer* layer = m_view.layer().get();
+    KeepStill keepStill = KeepStill::No;
     if (m_unshownEverywhere || (layer && !composesAlikeWithinClips(*layer))) {
         changed = whole;
     } else {
-        // What a repainted box draws past its bounds (glyphs, shadows) reaches no further than
-        // glyphs reach past the layers.
-        for (const QRectF& area : m_unshownAreas)
-            changed += QTransform::fromScale(dpr, dpr).mapRect(area).toAlignedRect().adjusted(
-                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+        keepStill = KeepStill::Yes;
+        // Where a repainted box's drawing is known, it changed nothing else; elsewhere what it
+        // draws past its bounds (glyphs, shadows) reaches no further than glyphs reach past
+        // the layers.
+        const QTransform toDevice = QTransform::fromScale(dpr, dpr);
+        for (const RepaintedArea& area : m_unshownAreas) {
+            if (area.drawn)
+                changed += toDevice.mapRect(*area.drawn).toAlignedRect();
+            else
+                changed +=
+                    toDevice.mapRect(area.bounds)
+                        .toAlignedRect()
+                        .adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
+        }
     }
-    return paintImage(changed & whole);
+    // A frame painted whole lets go of every kept boundary, as does the end of a motion.
+    m_stillLayers.beginFrame();
+    QImage image = paintImage(changed & whole, keepStill);
+    m_stillLayers.endFrame(m_scheduler.hasScheduledFrame() ? KeptStillLayers::Motion::GoesOn
+                                                           : KeptStillLayers::Motion::Ended);
+    return image;
 }
 
 QImage ViewRoot::composeWhole() const
 {
-    return paintImage(QRect(QPoint(), imagePixels()));
+    return paintImage(QRect(QPoint(), imagePixels()), KeepStill::No);
 }
 
-QImage ViewRoot::paintImage(const QRegion& changed) const
+QImage ViewRoot::paintImage(const QRegion& changed, KeepStill keepStill) const
 {
     const double dpr = m_facts.devicePixelRatio;
     const QSize pixels = imagePixels();
@@ -196,8 +214,16 @@ QImage ViewRoot::paintImage(const QRegion& changed) const
     m_unshownAreas.clear();
     m_unshownEverywhere = false;
     return m_pipeline.imagePool().paintChanged(
-        pixels, dpr, [this](QPainter& painter) { compose(painter); }, {this, changed}, covered,
-        reach);
+        pixels, dpr,
+        [this, keepStill, pixels](QPainter& painter) {
+            if (keepStill == KeepStill::No) {
+                compose(painter);
+                return;
+            }
+            const KeptStillLayers::Scope scope(m_stillLayers, painter, QRect(QPoint(), pixels));
+            compose(painter);
+        },
+        {this, changed}, covered, reach);
 }
 
 HitTestResult ViewRoot::hitTest(QPointF position)

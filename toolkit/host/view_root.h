@@ -4,6 +4,7 @@
 #include "toolkit/gestures/gesture_binding.h"
 #include "toolkit/host/pointer_dispatcher.h"
 #include "toolkit/host/render_view.h"
+#include "toolkit/painting/kept_still_layers.h"
 #include "toolkit/rendering/hit_test_result.h"
 #include "toolkit/rendering/pipeline_owner.h"
 #include "toolkit/rendering/semantics_owner.h"
@@ -66,6 +67,8 @@ public:
     // the image toImage keeps, in the same memory a window's frames go to, and leaves it current,
     // so the next frame is painted into it as it would have been.
     [[nodiscard]] QImage composeWhole() const;
+    // The boundaries drawn from images of them while something above them moved.
+    [[nodiscard]] const KeptStillLayers& stillLayers() const { return m_stillLayers; }
     [[nodiscard]] HitTestResult hitTest(QPointF position);
 
     // Input, in the view's logical pixels and on the view's clock.
@@ -103,9 +106,11 @@ private:
     void rebuildRoot();
     // The size of the view's image in device pixels.
     [[nodiscard]] QSize imagePixels() const;
+    enum class KeepStill { No, Yes };
     // Paints the last frame into the image kept for the view, again within `changed` (in device
-    // pixels); nothing repainted since stays unshown.
-    [[nodiscard]] QImage paintImage(const QRegion& changed) const;
+    // pixels); nothing repainted since stays unshown. With KeepStill, boundaries that stay still
+    // while something above them moves are drawn from images of them.
+    [[nodiscard]] QImage paintImage(const QRegion& changed, KeepStill keepStill) const;
 
     FrameScheduler& m_scheduler;
     MediaFacts m_facts;
@@ -127,8 +132,9 @@ private:
     std::function<void(const SemanticsUpdate&)> m_onSemanticsUpdate;
     std::vector<QRectF> m_dirtyAreas;
     // What frames repainted since the last image, in logical pixels; everything before the first.
-    mutable std::vector<QRectF> m_unshownAreas;
+    mutable std::vector<RepaintedArea> m_unshownAreas;
     mutable bool m_unshownEverywhere = true;
+    mutable KeptStillLayers m_stillLayers;
     std::function<void()> m_onFrameDrawn;
     int m_frameCallbackId = 0;
 };

@@ -15,6 +15,7 @@ public:
 
     [[nodiscard]] double sigma() const { return m_sigma; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] bool composesAsOneGroup(const QPainter&) const override { return m_sigma > 0.0; }
     [[nodiscard]] LayerEffect effect() const override
     {
         LayerEffect effect;

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] const QPainterPath& path() const { return m_path; }
     [[nodiscard]] ClipBehavior behavior() const { return m_behavior; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] bool composesAsOneGroup(const QPainter& painter) const override;
     [[nodiscard]] std::optional<LayerClip> clip() const override
     {
         return LayerClip{m_path, m_behavior};
@@ -30,10 +31,13 @@ private:
     // source-over: the clip then changes no pixel, and they are composed without a group of
     // their own.
     [[nodiscard]] bool holdsItsChildren(const QPainter& painter) const;
-    // Composes the children straight onto the painter across the rows the path spans whole,
-    // where they first paint opaquely, and through the smooth mask only above and below; false,
-    // having drawn nothing, where that cannot be told to draw the same pixels.
-    bool composeMostlyInPlace(QPainter& painter) const;
+    // The device pixels across which the children may be composed straight onto the painter:
+    // the rows the path spans whole, where they first paint opaquely; none where that cannot be
+    // told to draw the same pixels.
+    [[nodiscard]] std::optional<QRect> inPlacePixels(const QPainter& painter) const;
+    // Composes the children straight onto the painter across those pixels, and through the
+    // smooth mask only above and below.
+    void composeMostlyInPlace(QPainter& painter, const QRect& middle) const;
     // Composes the children into a group and keeps of it what the smooth mask keeps.
     void composeMasked(QPainter& painter) const;
 

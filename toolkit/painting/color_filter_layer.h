@@ -12,6 +12,7 @@ public:
 
     [[nodiscard]] const ColorMatrix& matrix() const { return m_matrix; }
     void compose(QPainter& painter) const override;
+    [[nodiscard]] bool composesAsOneGroup(const QPainter&) const override { return true; }
     [[nodiscard]] LayerEffect effect() const override
     {
         LayerEffect effect;

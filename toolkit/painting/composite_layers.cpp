@@ -69,6 +69,37 @@ bool drawsOneImage(const std::vector<std::shared_ptr<Layer>>& children)
     return images == 1;
 }
 
+// The most children that are searched for two whose images could touch.
+constexpr std::size_t kMostImagesApart = 16;
+
+// Whether each child draws one image of its own (a picture of one image or shadow, or a layer
+// composing one group of its own) and no two of them can touch a pixel in common: each pixel is
+// then blended once, whether into a group faded afterwards or faded as it is drawn, and fading
+// the images one by one gives what fading their group gives. A fading menu's blurred surface is
+// one; a picture of a surface with its label on it is not.
+bool drawsImagesApart(const std::vector<std::shared_ptr<Layer>>& children, const QPainter& painter)
+{
+    if (children.size() == 1 && children.front()->composesAsOneGroup(painter))
+        return true;
+    if (children.empty() || children.size() > kMostImagesApart)
+        return false;
+    const QTransform device = painter.deviceTransform();
+    std::vector<QRectF> drawn;
+    for (const std::shared_ptr<Layer>& child : children) {
+        if (!drawsOneImage({child}))
+            return false;
+        // An edge between two pixels touches both.
+        const QRectF pixels =
+            device.mapRect(static_cast<const PictureLayer&>(*child).displayList().bounds())
+                .adjusted(-1, -1, 1, 1);
+        for (const QRectF& other : drawn)
+            if (other.intersects(pixels))
+                return false;
+        drawn.push_back(pixels);
+    }
+    return true;
+}
+
 // Whether everything the list draws blends source-over: drawn into a group and the group drawn
 // source-over, it then gives what drawing it in place gives. Text counts only where `glyphs`
 // land on opaque pixels either way: glyphs blend differently into a transparent group than onto
@@ -121,7 +152,7 @@ void OpacityLayer::compose(QPainter& painter) const
         composeChildren(painter);
         return;
     }
-    if (drawsOneImage(children())) {
+    if (drawsImagesApart(children(), painter)) {
         painter.save();
         painter.setOpacity(painter.opacity() * m_opacity);
         composeChildren(painter);
@@ -224,29 +255,34 @@ void clipToDevicePixels(QPainter& painter, const QRect& rect)
 
 } // namespace
 
-bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
+std::optional<QRect> ClipPathLayer::inPlacePixels(const QPainter& painter) const
 {
     if (children().empty() || !painter.device())
-        return false;
+        return std::nullopt;
     const QTransform device = painter.deviceTransform();
     const std::optional<QRect> middle = spannedWhole(m_path, device);
     if (!middle)
-        return false;
+        return std::nullopt;
     // Children that first paint those rows opaquely, and then only blend over, draw everything
     // else onto opaque pixels, which a group would hold and give back unchanged there: the same
     // pixels either way, glyphs too.
     const QRectF middleArea = device.inverted().mapRect(QRectF(*middle));
     if (!opensWithOpaqueCover(*children().front(), middleArea) ||
         !blendsSourceOverOnly(children(), true))
-        return false;
-    const QRect all = device.mapRect(m_path.boundingRect()).toAlignedRect();
+        return std::nullopt;
+    return middle;
+}
+
+void ClipPathLayer::composeMostlyInPlace(QPainter& painter, const QRect& middle) const
+{
+    const QRect all = painter.deviceTransform().mapRect(m_path.boundingRect()).toAlignedRect();
     painter.save();
-    clipToDevicePixels(painter, *middle);
+    clipToDevicePixels(painter, middle);
     composeChildren(painter);
     painter.restore();
     // What the middle leaves of the shape's box: the rows above and below it, or the columns
     // beside it.
-    const QRegion rest = QRegion(all) - QRegion(*middle);
+    const QRegion rest = QRegion(all) - QRegion(middle);
     for (const QRect& strip : rest) {
         if (strip.isEmpty())
             continue;
@@ -255,7 +291,6 @@ bool ClipPathLayer::composeMostlyInPlace(QPainter& painter) const
         composeMasked(painter);
         painter.restore();
     }
-    return true;
 }
 
 void ClipPathLayer::compose(QPainter& painter) const
@@ -275,9 +310,22 @@ void ClipPathLayer::compose(QPainter& painter) const
         composeChildren(painter);
         return;
     }
-    if (composeMostlyInPlace(painter))
+    if (const std::optional<QRect> middle = inPlacePixels(painter)) {
+        composeMostlyInPlace(painter, *middle);
         return;
+    }
     composeMasked(painter);
+}
+
+bool ClipPathLayer::composesAsOneGroup(const QPainter& painter) const
+{
+    // Composed mostly in place, the strips above and below are groups of their own: more than
+    // one image.
+    if (m_behavior == ClipBehavior::None || m_behavior == ClipBehavior::HardEdge)
+        return false;
+    if (m_behavior == ClipBehavior::AntiAlias && holdsItsChildren(painter))
+        return false;
+    return !inPlacePixels(painter);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "toolkit/painting/layer.h"
 
 #include "toolkit/painting/device_pixels.h"
+#include "toolkit/painting/kept_still_layers.h"
 #include "toolkit/painting/later_cover.h"
 #include "toolkit/painting/opaque_cover.h"
 #include "toolkit/painting/path_clip.h"
@@ -113,7 +114,8 @@ void composeSparingLaterCover(QPainter& painter,
         const std::optional<QRect> area =
             at >= first && at + 1 < end ? sparableArea(**at, device) : std::nullopt;
         if (!area) {
-            (*at)->compose(painter);
+            if (!KeptStillLayers::drawKept(*at, painter))
+                (*at)->compose(painter);
             continue;
         }
         const QRegion drawn = QRegion(*area) - coverAfter[std::size_t(at - first)];

@@ -39,6 +39,10 @@ public:
     [[nodiscard]] virtual std::optional<QTransform> ownTransform() const { return std::nullopt; }
     [[nodiscard]] virtual LayerEffect effect() const { return {}; }
     [[nodiscard]] virtual std::optional<LayerClip> clip() const { return std::nullopt; }
+    // Whether composing the layer into the painter as it stands draws nothing but one image of
+    // its children composed apart, once, blended source-over at the painter's opacity: a fade
+    // around it then needs no group of its own, and gives the same pixels without one.
+    [[nodiscard]] virtual bool composesAsOneGroup(const QPainter&) const { return false; }
     // Whether the children are composed apart from what lies beneath the layer.
     [[nodiscard]] virtual bool isolatesBackdrop() const
     {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/painting/image_pool.h"
+#include "toolkit/rendering/repainted_area.h"
 #include "toolkit/rendering/semantics_event.h"
 
 #include <QRectF>
@@ -29,7 +30,7 @@ public:
     void flushLayout();
     // Re-records the marked repaint boundaries; returns the area each covered, in the root's
     // coordinates, so a host can repaint only that.
-    std::vector<QRectF> flushPaint();
+    std::vector<RepaintedArea> flushPaint();
 
     // Hears the semantics events boxes of this tree send, with the box that sent each.
     void setSemanticsEventHandler(std::function<void(RenderObject&, SemanticsEvent)> handler)

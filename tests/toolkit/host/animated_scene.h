@@ -56,4 +56,43 @@ inline std::unique_ptr<State> AnimatedCard::createState() const
     return std::make_unique<AnimatedCardState>();
 }
 
+// A small card in the middle whose colour deepens over 300 ms from the first frame, in a layer
+// of its own.
+class DeepeningCard final : public StatefulComponent {
+public:
+    [[nodiscard]] std::unique_ptr<State> createState() const override;
+};
+
+class DeepeningCardState final : public State {
+public:
+    ComponentPtr build(BuildContext&) override
+    {
+        auto card = std::make_shared<ListenableBuilder>(*m_controller, [this](BuildContext&) {
+            const auto alpha = std::uint32_t(64 + 191 * m_controller->value());
+            return DecoratedBox::colored(Color((alpha << 24) | 0x3366CC),
+                                         ConstrainedBox::sized(60, 40));
+        });
+        return std::make_shared<Align>(std::make_shared<RepaintBoundary>(std::move(card)),
+                                       Alignment::center);
+    }
+
+protected:
+    void initState() override
+    {
+        AnimationControllerOptions options;
+        options.duration = std::chrono::milliseconds(300);
+        m_controller = std::make_unique<AnimationController>(scheduler(), options);
+        m_controller->forward();
+    }
+    void dispose() override { m_controller.reset(); }
+
+private:
+    std::unique_ptr<AnimationController> m_controller;
+};
+
+inline std::unique_ptr<State> DeepeningCard::createState() const
+{
+    return std::make_unique<DeepeningCardState>();
+}
+
 } // namespace toolkit::testing

@@ -6,6 +6,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/paint_components.h"
+#include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
 
 #include "tests/toolkit/host/animated_scene.h"
@@ -141,6 +142,37 @@ TEST(HeadlessView, AFramePaintedAgainWhereItChangedMatchesOnePaintedWhole)
         // The floor a frame is measured against draws the same picture from nothing.
         EXPECT_EQ(again, view.root().composeWhole());
     }
+}
+
+TEST(HeadlessView, AStillPageUnderAChangingCardIsPaintedOnceAndDrawnFromItsImage)
+{
+    std::vector<ComponentPtr> rows;
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(Flex::row({DecoratedBox::colored(Color(0x803366CC + 0x1000 * i),
+                                                        ConstrainedBox::sized(30 + 10 * i, 20)),
+                                  std::make_shared<Text>(QString("Row %1").arg(i))}));
+    HeadlessView view({600, 400}, 2.0);
+    view.setContent(std::make_shared<Stack>(
+        std::vector<ComponentPtr>{std::make_shared<RepaintBoundary>(DecoratedBox::colored(
+                                      Color(0xFFF4F0F8), Flex::column(std::move(rows)))),
+                                  std::make_shared<testing::DeepeningCard>()},
+        Alignment::topLeft, StackFit::Expand));
+    (void)view.render();
+    int frames = 0;
+    while (view.scheduler().hasScheduledFrame()) {
+        SCOPED_TRACE(++frames);
+        view.advance(milliseconds(16));
+        const QImage frame = view.root().toImage();
+        // Painted again where the card changed, over the page's image: the pixels of the page
+        // composed whole.
+        ASSERT_EQ(frame, view.root().composeWhole());
+        if (view.scheduler().hasScheduledFrame())
+            EXPECT_EQ(view.root().stillLayers().keptImages(), frames > 1 ? 1 : 0);
+    }
+    EXPECT_GT(frames, 10);
+    EXPECT_EQ(view.root().stillLayers().rasterisations(), 1);
+    // The motion ended: nothing is kept.
+    EXPECT_EQ(view.root().stillLayers().keptImages(), 0);
 }
 
 TEST(HeadlessView, AnIdleTreeSchedulesNoFrames)

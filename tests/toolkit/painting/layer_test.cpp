@@ -151,6 +151,87 @@ TEST(Layers, AFadedImageOrShadowLooksAsItsFadedGroupDoes)
     }
 }
 
+// A fade of drawings that touch no pixel in common, each one image (a blurred, softly clipped or
+// filtered group, or pictures of one image apart) draws each faded as it goes, without a group
+// around them: the pixels must be exactly those of the group. Images that overlap keep the group.
+TEST(Layers, AFadeOfImagesApartGivesThePixelsOfItsGroup)
+{
+    QImage pixels(QSize(12, 12), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x)
+            pixels.setPixel(x, y, qPremultiply(qRgba(x * 20, 200 - y * 9, 90, 60 + (x + y) * 8)));
+    const auto overlapping = [] {
+        return picture([](Canvas& canvas) {
+            canvas.fillRect(QRectF(2.5, 2.5, 20, 20), Color(0xC0FF2000));
+            canvas.fillRect(QRectF(12.25, 12.25, 24, 24), Color(0xA000A0FF));
+        });
+    };
+    const auto image = [&pixels](QRectF at) {
+        return picture([&pixels, at](Canvas& canvas) { canvas.drawImage(at, pixels); });
+    };
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(4, 4, 30, 28), 9, 9);
+    const struct {
+        const char* name;
+        std::function<std::vector<std::shared_ptr<Layer>>()> children;
+    } cases[] = {
+        {"blurred group",
+         [&] {
+             auto blur = std::make_shared<BlurLayer>(1.5, QRectF(0, 0, 40, 40));
+             blur->append(overlapping());
+             return std::vector<std::shared_ptr<Layer>>{blur};
+         }},
+        {"softly clipped group",
+         [&] {
+             auto clip = std::make_shared<ClipPathLayer>(rounded, ClipBehavior::AntiAlias);
+             clip->append(overlapping());
+             return std::vector<std::shared_ptr<Layer>>{clip};
+         }},
+        {"filtered group",
+         [&] {
+             auto filter = std::make_shared<ColorFilterLayer>(ColorMatrix::saturation(0.3));
+             filter->append(overlapping());
+             return std::vector<std::shared_ptr<Layer>>{filter};
+         }},
+        {"images apart",
+         [&] {
+             return std::vector<std::shared_ptr<Layer>>{image(QRectF(1, 1, 12, 12)),
+                                                        image(QRectF(20.5, 18.5, 14, 14))};
+         }},
+    };
+    for (const double dpr : {1.0, 2.0}) {
+        for (const auto& test : cases) {
+            SCOPED_TRACE(::testing::Message() << test.name << " at " << dpr);
+            const auto scene = [&](bool asGroup) {
+                ContainerLayer root;
+                root.append(picture([](Canvas& canvas) {
+                    canvas.fillRect(QRectF(0, 0, 40, 40), Color(0xFF2040C0));
+                }));
+                auto fade = std::make_shared<OpacityLayer>(0.6);
+                for (auto& child : test.children())
+                    fade->append(std::move(child));
+                // A second, empty picture makes the layer compose the children as a group.
+                if (asGroup)
+                    fade->append(picture([](Canvas&) {}));
+                root.append(fade);
+                return composeAt(root, dpr);
+            };
+            EXPECT_EQ(scene(false), scene(true));
+            EXPECT_NE(scene(false).pixel(QPoint(8, 8) * dpr), 0xFF2040C0u) << "the drawing shows";
+        }
+    }
+    // Overlapping images faded one by one would show the overlap darker than the rest.
+    QImage opaque(QSize(12, 12), QImage::Format_ARGB32_Premultiplied);
+    opaque.fill(Qt::red);
+    OpacityLayer images(0.5);
+    for (const QPointF at : {QPointF(0, 0), QPointF(6, 6)})
+        images.append(picture([&opaque, at](Canvas& canvas) {
+            canvas.drawImage(QRectF(at, QSizeF(12, 12)), opaque);
+        }));
+    const QImage faded = composeAt(images);
+    EXPECT_NEAR(qAlpha(faded.pixel(9, 9)), 128, 1);
+}
+
 TEST(Layers, ASavedLayerGroupsItsStrokesAndErasesOnlyInsideItself)
 {
     const auto layer = picture([](Canvas& canvas) {
