@@ -105,7 +105,7 @@ TEST_F(FontLabels, NothingIsReleasedWhileTheirPageSlidesIn)
         navigator.view->advance(milliseconds(20));
     EXPECT_EQ(seen.count("Alpha Sans"), 1u) << "the page is built while it slides in";
     EXPECT_EQ(releasedCount(families), 0) << "a moving route holds them back";
-    navigator.settle();
+    navigator.tester->pumpAndSettle();
     EXPECT_EQ(releasedCount(families), 2);
 }
 

@@ -200,7 +200,7 @@ TEST(RecordFeedList, BuildsOnlyVisibleRowsUntilItsPageHasArrived)
     // 200 pixels of 36-pixel rows while the page slides in.
     std::set<std::string> arriving(scene.built.begin(), scene.built.end());
     EXPECT_EQ(arriving.size(), 6u);
-    navigator.settle();
+    navigator.tester->pumpAndSettle();
     std::set<std::string> arrived(scene.built.begin(), scene.built.end());
     EXPECT_GT(arrived.size(), 6u);
     EXPECT_TRUE(navigator.view->isIdle());
