@@ -11,6 +11,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/item_position.h"
@@ -43,7 +44,7 @@ struct RowSubtitle {
 // The page both editors share; the two differ in their entries, how a row reads, how an entry
 // is asked for, their quick edit and their result.
 template <typename View, typename Entry>
-class EditViewState : public toolkit::StateOf<View> {
+class EditViewState : public ui::ScreenState<View> {
 public:
     using Model = EditListModel<Entry, std::string>;
 
@@ -82,7 +83,7 @@ public:
         }
         return std::make_shared<lumiq::PopGuard>(
             std::make_shared<ui::Scaffold>(std::move(frame)),
-            [this, alive = m_lifetime.watch()](toolkit::BuildContext&) -> QCoro::Task<bool> {
+            [this, alive = this->alive()](toolkit::BuildContext&) -> QCoro::Task<bool> {
                 return alive.isAlive() ? handleLeave() : leaveAnyway();
             });
     }
@@ -191,7 +192,7 @@ private:
 
     QCoro::Task<void> handleEdit(std::optional<Entry> editing)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         QCoro::Task<std::optional<Entry>> asked = askEntry(this->context(), editing);
         std::optional<Entry> entry = co_await asked;
         if (!entry || !isShown(alive))
@@ -206,7 +207,7 @@ private:
 
     QCoro::Task<void> handleDelete()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         QCoro::Task<bool> asked = confirmDeleteSelected(
             dialogs(), messages(), this->component().options().title.toStdString());
         const bool confirmed = co_await asked;
@@ -217,7 +218,7 @@ private:
 
     QCoro::Task<void> handleReset()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         QCoro::Task<bool> asked = confirmResetChanges(dialogs(), messages());
         const bool confirmed = co_await asked;
         if (!confirmed || !isShown(alive))
@@ -227,7 +228,7 @@ private:
 
     QCoro::Task<void> handleQuickEdit()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const auto& options = this->component().options();
         QuickEdit edit = quickEdit(messages(), [this, alive](std::vector<Entry> entries) {
             if (!alive.isAlive() || !this->isMounted())
@@ -242,7 +243,7 @@ private:
 
     QCoro::Task<bool> handleLeave()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         QCoro::Task<LeaveAction> asked =
             decideLeave(dialogs(), m_model->isSelecting(), m_model->isChanged());
         const LeaveAction action = co_await asked;
@@ -272,7 +273,6 @@ private:
     }
 
     std::optional<Model> m_model;
-    reactive::LifetimeToken m_lifetime;
 };
 
 class ListEditViewState final : public EditViewState<ListEditView, std::string> {

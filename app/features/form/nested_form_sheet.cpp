@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/ui/profile_id_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/paged_sheet.h"
 #include "lumiq_ui/sheet_presentation.h"
@@ -36,7 +37,7 @@ private:
     NestedFormSheetState* m_state;
 };
 
-class NestedFormSheetState final : public toolkit::StateOf<NestedFormSheet> {
+class NestedFormSheetState final : public ui::ScreenState<NestedFormSheet> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -91,7 +92,7 @@ private:
         if (m_closing)
             co_return;
         m_closing = true;
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const ClosingFlag flag{alive, m_closing};
         presentation::Dialogs& dialogs = *component().options().dialogs;
         if (subPageOpen && !m_changed()) {
@@ -131,7 +132,6 @@ private:
     ChangeWatch m_changed;
     SaveHandler m_saveHandler;
     bool m_closing = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

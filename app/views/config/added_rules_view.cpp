@@ -10,13 +10,13 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
 #include "lumiq_ui/sheet_presentation.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include <cstdint>
@@ -31,7 +31,7 @@ namespace {
 using Page = form::ListEditorPage<models::Rule, std::int64_t>;
 using Words = l10n::AppLocalizations;
 
-class AddedRulesViewState final : public toolkit::StateOf<AddedRulesView> {
+class AddedRulesViewState final : public ui::ScreenState<AddedRulesView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -107,16 +107,16 @@ private:
     }
     void addPresets()
     {
-        form::showRulePresetSheet(
-            context(), [this, alive = m_lifetime.watch()](std::vector<models::Rule> rules) {
-                if (alive.isAlive())
-                    store().putAll(rules);
-            });
+        form::showRulePresetSheet(context(),
+                                  [this, alive = this->alive()](std::vector<models::Rule> rules) {
+                                      if (alive.isAlive())
+                                          store().putAll(rules);
+                                  });
     }
 
     QCoro::Task<void> editing(std::optional<models::Rule> rule)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         QCoro::Task<std::optional<models::Rule>> asking =
             form::askForRule(context(), std::move(rule));
         const std::optional<models::Rule> edited = co_await std::move(asking);
@@ -128,7 +128,6 @@ private:
     double m_extent = 0;
     toolkit::ComponentPtr m_page;
     presentation::Dialogs* m_dialogs = nullptr;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

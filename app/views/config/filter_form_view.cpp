@@ -5,10 +5,10 @@
 #include "app/features/form/form_row_text_field.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/sheet_presentation.h"
 
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/modal_route.h"
@@ -27,7 +27,7 @@ struct FilterIssue {
     std::string message;
 };
 
-class FilterFormViewState final : public toolkit::StateOf<FilterFormView> {
+class FilterFormViewState final : public ui::ScreenState<FilterFormView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -124,7 +124,7 @@ private:
 
     QCoro::Task<void> checking(models::Filter filter)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         std::optional<std::string> message;
         std::exception_ptr failure;
         try {
@@ -155,7 +155,6 @@ private:
     std::optional<std::string> m_checkError;
     bool m_busy = false;
     bool m_submitted = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

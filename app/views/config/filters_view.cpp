@@ -7,13 +7,13 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/filter_form_view.h"
 #include "app/views/profiles/custom/filter_pattern_check.h"
 
 #include "lumiq_ui/list_selected.h"
 #include "lumiq_ui/tooltip_text.h"
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -79,7 +79,7 @@ toolkit::ComponentPtr filterItem(const models::Filter& filter,
     return std::make_shared<lumiq::SelectedDecorationListItem>(std::move(title), std::move(item));
 }
 
-class FiltersViewState final : public toolkit::StateOf<FiltersView> {
+class FiltersViewState final : public ui::ScreenState<FiltersView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -145,7 +145,7 @@ private:
 
     QCoro::Task<void> editing(std::optional<models::Filter> edited)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         reactive::Container& container = component().container();
         FilterFormOptions options;
         options.editing = edited;
@@ -177,7 +177,6 @@ private:
     QString m_title;
     toolkit::ComponentPtr m_page;
     presentation::Dialogs* m_dialogs = nullptr;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

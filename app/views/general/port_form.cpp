@@ -9,16 +9,15 @@
 #include "app/ui/dialogs/destructive_question.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/general/port_checks.h"
 
 #include "lumiq_ui/destructive_color.h"
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/navigator.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_formatter.h"
@@ -62,7 +61,7 @@ toolkit::TextInputFormatters portFormatters()
             std::make_shared<toolkit::LengthLimitingTextInputFormatter>(kPortDigits)};
 }
 
-class PortFormState final : public toolkit::StateOf<PortForm> {
+class PortFormState final : public ui::ScreenState<PortForm> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -164,14 +163,14 @@ private:
 
     QCoro::Task<void> resetAfterConfirmation()
     {
-        const auto watch = m_lifetime.watch();
+        const auto alive = this->alive();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
         auto asking = ui::askDestructiveQuestion(
             context(), {.title = QString::fromStdString(words.reset()),
                         .message = QString::fromStdString(words.resetTip()),
                         .confirm = QString::fromStdString(words.reset())});
         const bool confirmed = co_await std::move(asking);
-        if (!confirmed || !watch.isAlive())
+        if (!confirmed || !alive.isAlive())
             co_return;
         store([](PatchQueltConfig config) {
             config.mixedPort = kResetMixedPort;
@@ -200,7 +199,6 @@ private:
     std::array<toolkit::TextEditingController, 5> m_texts;
     // The entry whose port another program holds, with the message, until the next edit.
     std::optional<std::pair<std::size_t, std::string>> m_taken;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -162,6 +162,41 @@ std::unique_ptr<toolkit::State> MisplacedScreen::createState() const
     return std::make_unique<MisplacedScreenState>();
 }
 
+// Watches both fields through one projection that captures which field it reads.
+auto watchedField(bool right)
+{
+    return watchedPairProvider.select(
+        [right](const WatchedPair& pair) { return right ? pair.right : pair.left; });
+}
+
+class BothFieldsScreen final : public toolkit::StatefulComponent {
+public:
+    BothFieldsScreen(reactive::Container& container, std::vector<int>& shown)
+        : m_container(container), m_shown(shown)
+    {}
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] std::vector<int>& shown() const { return m_shown; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    std::vector<int>& m_shown;
+};
+
+class BothFieldsScreenState final : public ScreenState<BothFieldsScreen> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        component().shown().push_back(watch(watchedField(false)) * 10 + watch(watchedField(true)));
+        return toolkit::ConstrainedBox::sized(10, 10);
+    }
+};
+
+std::unique_ptr<toolkit::State> BothFieldsScreen::createState() const
+{
+    return std::make_unique<BothFieldsScreenState>();
+}
+
 class ScreenStateTest : public ::testing::Test {
 protected:
     void show(ComponentPtr content)
@@ -290,6 +325,19 @@ TEST_F(ScreenStateTest, AProjectionWithCapturesFollowsWhatTheLastBuildCaptured)
     pair().setRight(2);
     settle();
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 2}));
+}
+
+TEST_F(ScreenStateTest, OneBuildWatchesOneHolderThroughSeveralCapturingProjections)
+{
+    std::vector<int> shown;
+    show(std::make_shared<BothFieldsScreen>(container, shown));
+    pair().setLeft(1);
+    settle();
+    pair().setRight(2);
+    settle();
+    pair().setLeft(3);
+    settle();
+    EXPECT_EQ(shown, (std::vector<int>{0, 10, 12, 32}));
 }
 
 TEST_F(ScreenStateTest, WatchOutsideBuildAndListenInBuildAreCaught)
