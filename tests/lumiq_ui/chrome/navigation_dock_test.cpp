@@ -9,6 +9,7 @@
 #include "lumiq_ui/press_transform_box.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/pointer_dispatcher.h"
 #include "toolkit/widgets/direction_scope.h"
@@ -127,12 +128,11 @@ protected:
         return *findRender<RenderDockPill>(*bar.currentRenderBox());
     }
 
-    void settle() { view.advance(milliseconds(2000)); }
-
     toolkit::GlobalKey bar;
     std::vector<int> picked;
     toolkit::PointerId pointer = 0;
     toolkit::HeadlessView view{{500, 200}};
+    test_support::PageTester tester{view};
 
 private:
     Stage m_stage;
@@ -230,7 +230,7 @@ TEST_F(DockBars, SelectsTheItemAPressStartedOnWhenItNeverMovesFar)
         view.pointerUp(start + c.wander, PointerDeviceKind::Touch);
         EXPECT_EQ(picked, std::vector<int>{2});
         EXPECT_EQ(clicks(), 0);
-        settle();
+        tester.pumpAndSettle();
         EXPECT_NEAR(state().lens().value(), 2, 1e-9);
         EXPECT_EQ(state().lift().value(), 0);
     }
@@ -241,7 +241,7 @@ TEST_F(DockBars, DraggingPastTheLastItemSoftensTheLensAndStretchesTheBarWithinLi
     show({.count = 4, .selected = 0});
     view.pointerDown(slotCentre(0), PointerDeviceKind::Touch);
     drag(slotCentre(0), slotCentre(3) + QPointF(600, 0), 20);
-    settle();
+    tester.pumpAndSettle();
     EXPECT_GT(state().lens().value(), 3);
     EXPECT_LT(state().lens().value(), 3.35);
     EXPECT_GT(state().stretch().value(), 0);
@@ -250,7 +250,7 @@ TEST_F(DockBars, DraggingPastTheLastItemSoftensTheLensAndStretchesTheBarWithinLi
     EXPECT_EQ(clicks(), 3);
     view.pointerUp(slotCentre(3) + QPointF(600, 0), PointerDeviceKind::Touch);
     EXPECT_EQ(picked, std::vector<int>{3});
-    settle();
+    tester.pumpAndSettle();
     EXPECT_NEAR(state().lens().value(), 3, 1e-9);
     EXPECT_NEAR(state().stretch().value(), 0, 1e-9);
 }
@@ -279,7 +279,7 @@ TEST_F(DockBars, AQuickFlickCarriesTheSelectionOneItemOnAtMost)
             drag(slotCentre(1), end, c.steps);
         view.pointerUp(end, PointerDeviceKind::Touch);
         EXPECT_EQ(picked, std::vector<int>{c.expected});
-        settle();
+        tester.pumpAndSettle();
     }
 }
 
@@ -289,7 +289,7 @@ TEST_F(DockBars, ACancelledPressCallsNothingAndSendsTheLensBack)
     view.pointerDown(slotCentre(3), PointerDeviceKind::Touch);
     drag(slotCentre(3), slotCentre(2), 4);
     view.root().pointers().cancelPointer(pointer);
-    settle();
+    tester.pumpAndSettle();
     EXPECT_TRUE(picked.empty());
     EXPECT_NEAR(state().lens().value(), 1, 1e-9);
     EXPECT_EQ(state().lift().value(), 0);
@@ -300,7 +300,7 @@ TEST_F(DockBars, AReleaseOverTheSelectedItemCallsNothingButKeyboardActivationDoe
 {
     show({.count = 4, .selected = 2});
     view.tap(slotCentre(2), PointerDeviceKind::Touch);
-    settle();
+    tester.pumpAndSettle();
     EXPECT_TRUE(picked.empty());
     for (int i = 0; i < 3; ++i)
         view.pressKey(Qt::Key_Tab);
@@ -313,7 +313,7 @@ TEST_F(DockBars, HoverLeansTheLensAtMostATenthOfAnItem)
     show({.count = 4, .selected = 1});
     const double halfSlot = DockSlots::of(300, 4).pitch / 2;
     view.hover(slotCentre(1) + QPointF(halfSlot - 0.5, 0));
-    settle();
+    tester.pumpAndSettle();
     EXPECT_GT(state().lens().value(), 1.09);
     EXPECT_LE(state().lens().value(), 1.1);
     EXPECT_NEAR(state().hoverShow().value(), 1, 1e-9);
@@ -322,12 +322,12 @@ TEST_F(DockBars, HoverLeansTheLensAtMostATenthOfAnItem)
     EXPECT_LE(state().itemLean(1).value(), 0.05);
     // Over another item the lens stays under the selected one; the content there leans instead.
     view.hover(slotCentre(3) - QPointF(halfSlot / 2, 0));
-    settle();
+    tester.pumpAndSettle();
     EXPECT_NEAR(state().lens().value(), 1, 1e-9);
     EXPECT_NEAR(state().itemLean(1).value(), 0, 1e-9);
     EXPECT_LT(state().itemLean(3).value(), 0);
     view.mouseLeave();
-    settle();
+    tester.pumpAndSettle();
     EXPECT_NEAR(state().hoverShow().value(), 0, 1e-9);
     EXPECT_NEAR(state().swell().value(), 0, 1e-9);
     EXPECT_NEAR(state().itemLean(3).value(), 0, 1e-9);
@@ -347,7 +347,7 @@ TEST_F(DockBars, LiftsAGlassLensOnlyUnderGlass)
         EXPECT_EQ(resting, glass ? 1 : 0);
         EXPECT_EQ(glassPanes(), glass ? 2 : 0);
         view.pointerUp(slotCentre(2), PointerDeviceKind::Touch);
-        settle();
+        tester.pumpAndSettle();
         EXPECT_FALSE(state().lifted());
         EXPECT_EQ(glassPanes(), resting);
     }
@@ -361,7 +361,7 @@ TEST_F(DockBars, MirrorsPositionsFlickAndLeanRightToLeft)
         SCOPED_TRACE(rtl ? "right to left" : "left to right");
         picked.clear();
         show({.count = 4, .selected = 0, .width = 360, .direction = direction});
-        settle();
+        tester.pumpAndSettle();
         lens[rtl] = lensPill().rect();
         // A drag towards the trailing end, then a flick on: the selection goes one further.
         view.pointerDown(slotCentre(0), PointerDeviceKind::Touch);
@@ -371,15 +371,15 @@ TEST_F(DockBars, MirrorsPositionsFlickAndLeanRightToLeft)
         drag(slotCentre(1), flick, 3);
         view.pointerUp(flick, PointerDeviceKind::Touch);
         EXPECT_EQ(picked, std::vector<int>{2});
-        settle();
+        tester.pumpAndSettle();
         // Hovering the trailing half of the selected slot leans the lens towards the trailing end.
         show({.count = 4, .selected = 2, .width = 360, .direction = direction});
         view.hover(slotCentre(2) + QPointF(rtl ? -30 : 30, 0));
-        settle();
+        tester.pumpAndSettle();
         EXPECT_GT(state().lens().value(), 2.05);
         EXPECT_GT(state().itemLean(2).value(), 0.02);
         view.mouseLeave();
-        settle();
+        tester.pumpAndSettle();
     }
     // The resting lens under the first item sits at the other end of the inner area.
     EXPECT_NEAR(lens[1].left(), 352 - lens[0].right(), 1e-9);
@@ -395,7 +395,7 @@ TEST_F(DockBars, RestsWithNoTimerAndNoFrame)
     drag(slotCentre(1), slotCentre(2), 5, PointerDeviceKind::Mouse);
     view.pointerUp(slotCentre(2));
     view.mouseLeave();
-    settle();
+    tester.pumpAndSettle();
     EXPECT_EQ(picked, std::vector<int>{2});
     EXPECT_TRUE(view.isIdle());
 }
@@ -405,7 +405,7 @@ TEST_F(DockBars, ABarTooNarrowForItsSlotsSelectsTheFirstItemFromAnywhere)
     show({.count = 3, .selected = 2, .width = 90});
     for (const double x : {2.0, 45.0, 88.0}) {
         view.tap(kBarOrigin + QPointF(x, kBarHeight / 2), PointerDeviceKind::Touch);
-        settle();
+        tester.pumpAndSettle();
     }
     EXPECT_EQ(picked, (std::vector<int>{0, 0, 0}));
     EXPECT_NEAR(state().lens().value(), 0, 1e-9);

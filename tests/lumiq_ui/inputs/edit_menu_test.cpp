@@ -109,7 +109,7 @@ protected:
                 testing::kitTheme(Brightness::Light, TargetPlatform::Android));
         });
         (void)stage.navigator().push(route);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
     [[nodiscard]] EditMenuRoute* menu() const
     {
@@ -134,7 +134,7 @@ TEST_F(TouchFieldMenu, OffersSelectAtACaretAndTakesNewActionsInPlace)
     QGuiApplication::clipboard()->clear();
     stage.view().tap({60, 308});
     stage.view().pressKey(Qt::Key_Menu);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_NE(menu(), nullptr);
     EXPECT_TRUE(node.hasFocus()) << "the menu takes no focus";
     EXPECT_EQ(labels(), (QStringList{"Select", "Select all"}));
@@ -142,16 +142,16 @@ TEST_F(TouchFieldMenu, OffersSelectAtACaretAndTakesNewActionsInPlace)
 
     EditMenuRoute* before = menu();
     text.setSelection({0, 5});
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_EQ(menu(), before) << "the same menu, with the new actions";
     EXPECT_EQ(labels(), (QStringList{"Cut", "Copy", "Select all"}));
     EXPECT_NE(menu()->anchorRect().value(), caretAnchor) << "it follows the selection";
 
     stage.view().tap({40, 60});
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(menu(), nullptr) << "a press outside closes it";
     text.setSelection({0, 11});
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.navigator().history().size(), 2u) << "and it stays closed";
 }
 

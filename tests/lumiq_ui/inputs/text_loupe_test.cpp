@@ -53,7 +53,7 @@ protected:
                     left, toolkit::DecoratedBox::colored(toolkit::Color(0xFFFF0000)))});
         });
         (void)stage.navigator().push(page);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
     void show()
     {
@@ -109,7 +109,7 @@ TEST_F(LoupeStage, StartsAtTheFingerSlidesAfterItAndLeavesOnceShrunk)
 
     controller.hide();
     EXPECT_FALSE(controller.isShown());
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(lens(), nullptr);
     EXPECT_TRUE(stage.view().isIdle());
 }

@@ -104,7 +104,7 @@ TEST(TextLoupeMagnifier, ShowsTheLoupeOnTouchThemesOnlyAndTakesItAwayOnHide)
                 return pelaxon::testing::probe(
                     [&page](toolkit::BuildContext& context) { page = &context; });
             }));
-        stage.settle();
+        stage.tester->pumpAndSettle();
         ASSERT_NE(page, nullptr);
         toolkit::OverlayState& overlay = *stage.navigator().overlay();
         const std::size_t before = overlay.entries().size();
@@ -119,7 +119,7 @@ TEST(TextLoupeMagnifier, ShowsTheLoupeOnTouchThemesOnlyAndTakesItAwayOnHide)
             {.globalGesturePosition = {150, 200}, .caretRect = QRectF(150, 190, 2, 20)});
         stage.view().advance(milliseconds(16));
         magnifier.hide();
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(overlay.entries().size(), before);
         EXPECT_TRUE(stage.view().isIdle());
     }

@@ -128,7 +128,7 @@ public:
                                    toolkit::ConstrainedBox::sized(300, std::nullopt, content));
         });
         (void)stage.navigator().push(route);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
 
     [[nodiscard]] toolkit::HeadlessView& view() const { return stage.view(); }
@@ -152,14 +152,14 @@ public:
     {
         view().pointerDown(at, PointerDeviceKind::Mouse, 0, Qt::RightButton);
         view().pointerUp(at, PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
     void choose(const QString& label)
     {
         const auto found = rows();
         ASSERT_TRUE(found.contains(label)) << label.toStdString();
         view().tap(found.at(label).center());
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
 
     testing::PopupStage stage;
@@ -204,7 +204,7 @@ TEST_F(FieldMenu, CopyCopiesAndClosesForGood)
     text.setText("proxy group");
     menu->view().tap(kInField);
     menu->view().pressKey(Qt::Key_A, Qt::ControlModifier);
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     menu->rightClick(kInField);
     ASSERT_TRUE(menu->menuOpen());
     EXPECT_EQ(menu->rowLabels(), (QStringList{"Copy", "Cut"})) << "all is selected already";
@@ -213,7 +213,7 @@ TEST_F(FieldMenu, CopyCopiesAndClosesForGood)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "proxy group");
     EXPECT_FALSE(menu->menuOpen());
     menu->view().pressKey(Qt::Key_Left);
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     EXPECT_FALSE(menu->menuOpen()) << "a later selection change reopens nothing";
 }
 
@@ -230,10 +230,10 @@ TEST_F(FieldMenu, SelectAllClosesTheMenuAndDismissingItKeepsItClosed)
     menu->rightClick(kInField);
     ASSERT_TRUE(menu->menuOpen());
     menu->view().pressKey(Qt::Key_Escape);
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     ASSERT_FALSE(menu->menuOpen());
     menu->view().pressKey(Qt::Key_Right);
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     EXPECT_FALSE(menu->menuOpen());
 }
 
@@ -245,11 +245,11 @@ TEST_F(FieldMenu, AChangeOfOfferedActionsReopensTheMenuWithThem)
     ASSERT_EQ(menu->rowLabels(), (QStringList{"Paste", "Select all"}));
 
     text.setSelection({0, 5});
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     ASSERT_TRUE(menu->menuOpen());
     EXPECT_EQ(menu->rowLabels(), (QStringList{"Copy", "Cut", "Paste", "Select all"}));
     text.setSelection({0, 11});
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     EXPECT_EQ(menu->rowLabels(), (QStringList{"Copy", "Cut", "Paste"}));
 }
 
@@ -267,7 +267,7 @@ TEST_F(ObscuredFieldMenu, NeverCopiesASecret)
     text.setText("secret");
     menu->view().tap(kInField);
     menu->view().pressKey(Qt::Key_A, Qt::ControlModifier);
-    menu->stage.settle();
+    menu->stage.tester->pumpAndSettle();
     QGuiApplication::clipboard()->setText("x");
     menu->rightClick(kInField);
     EXPECT_EQ(menu->rowLabels(), QStringList{"Paste"});
@@ -283,7 +283,7 @@ TEST(SelectionAreaMenu, CopyCopiesTheSelectionThePressOnTheMenuLeavesAlone)
     menu.view().pointerDown({101, 108});
     menu.view().pointerMove({400, 108});
     menu.view().pointerUp({400, 108});
-    menu.stage.settle();
+    menu.stage.tester->pumpAndSettle();
     menu.rightClick({150, 108});
     ASSERT_TRUE(menu.menuOpen());
     EXPECT_TRUE(menu.rows().contains("Copy"));
@@ -300,12 +300,12 @@ TEST(TextFieldIdle, NothingRunsOnceNoFieldIsFocused)
     MenuStage menu(std::make_shared<TextField>(TextFieldOptions{
         .controller = &text, .focusNode = &node, .decoration = InputDecoration{}}));
     menu.view().tap(kInField);
-    menu.stage.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_TRUE(node.hasFocus());
     EXPECT_FALSE(menu.view().isIdle()) << "the caret blinks";
 
     node.unfocus();
-    menu.stage.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_TRUE(menu.view().isIdle());
 }
 

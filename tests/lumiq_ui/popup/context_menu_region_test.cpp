@@ -46,7 +46,7 @@ public:
             return std::make_shared<toolkit::Focus>(page, testing::onPage({100, 300}, region));
         });
         (void)stage.navigator().push(route);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
 
     [[nodiscard]] toolkit::HeadlessView& view() const { return stage.view(); }
@@ -54,7 +54,7 @@ public:
     void focusRow()
     {
         view().pressKey(Qt::Key_Tab);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         ASSERT_TRUE(rowFocused);
     }
 
@@ -72,13 +72,13 @@ TEST(ContextMenuRegion, ASecondaryClickOpensAtThePointerAndAPrimaryOneReachesThe
     const QPointF at(180, 320);
     region.view().pointerDown(at, PointerDeviceKind::Mouse, 0, Qt::RightButton);
     region.view().pointerUp(at, PointerDeviceKind::Mouse, 0, Qt::RightButton);
-    region.stage.settle();
+    region.stage.tester->pumpAndSettle();
     ASSERT_TRUE(region.menuOpen());
     EXPECT_EQ(region.stage.popupOrigin(), at);
     EXPECT_EQ(region.rowTaps, 0);
 
     region.view().tap(QPointF(20, 20));
-    region.stage.settle();
+    region.stage.tester->pumpAndSettle();
     EXPECT_FALSE(region.menuOpen());
     region.view().tap(at);
     EXPECT_EQ(region.rowTaps, 1);
@@ -92,7 +92,7 @@ TEST(ContextMenuRegion, ATouchLongPressOpensClearOfTheRowAndAMouseOneOpensNothin
         region.view().pointerDown(QPointF(180, 320), PointerDeviceKind::Touch);
         region.view().advance(milliseconds(510));
         region.view().pointerUp(QPointF(180, 320), PointerDeviceKind::Touch);
-        region.stage.settle();
+        region.stage.tester->pumpAndSettle();
         ASSERT_TRUE(region.menuOpen());
         const QPointF origin = region.stage.popupOrigin();
         auto* layout = testing::findRender<RenderPopupLayout>(region.view().root().renderView());
@@ -106,7 +106,7 @@ TEST(ContextMenuRegion, ATouchLongPressOpensClearOfTheRowAndAMouseOneOpensNothin
         region.view().pointerDown(QPointF(180, 320), PointerDeviceKind::Mouse);
         region.view().advance(milliseconds(800));
         region.view().pointerUp(QPointF(180, 320), PointerDeviceKind::Mouse);
-        region.stage.settle();
+        region.stage.tester->pumpAndSettle();
         EXPECT_FALSE(region.menuOpen());
     }
 }
@@ -129,7 +129,7 @@ TEST(ContextMenuRegion, TheMenuKeyAndShiftF10OpenForTheRowsCentreAndF10AlonePass
         RegionStage region;
         region.focusRow();
         region.view().pressKey(c.key, c.modifiers);
-        region.stage.settle();
+        region.stage.tester->pumpAndSettle();
         EXPECT_EQ(region.menuOpen(), c.opens);
         if (c.opens) {
             EXPECT_EQ(region.stage.popupOrigin().x(), kRegionRow.center().x());
@@ -148,7 +148,7 @@ TEST(ContextMenuRegion, WithoutItemsEveryTriggerReachesTheChild)
     region.view().pointerUp(QPointF(180, 320), PointerDeviceKind::Mouse, 0, Qt::RightButton);
     region.focusRow();
     region.view().pressKey(Qt::Key_Menu);
-    region.stage.settle();
+    region.stage.tester->pumpAndSettle();
     EXPECT_FALSE(region.menuOpen());
     EXPECT_EQ(region.keysBelow, std::vector<int>{Qt::Key_Menu});
 }

@@ -5,6 +5,7 @@
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 #include "tests/support/build_probe.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/rendering/render_opacity.h"
 #include "toolkit/widgets/flex_components.h"
@@ -94,11 +95,6 @@ public:
         return opacity ? opacity->opacity() : -1;
     }
     void removeAnchor() { m_showAnchor.replaceValue(false); }
-    void settle() const
-    {
-        m_view->advance(milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
 
     toolkit::ScrollController controller;
     std::vector<QPointF> slides;
@@ -109,6 +105,11 @@ private:
     toolkit::ValueNotifier<bool> m_showAnchor{true};
     std::unique_ptr<toolkit::HeadlessView> m_view;
     toolkit::GlobalKey m_key;
+
+public:
+    // After the view it drives.
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*m_view);
 };
 
 const QPointF kOnControl(320, 120);
@@ -119,7 +120,7 @@ TEST(PopupAnchor, OpensAtPointerDownAndATapLeavesItOpen)
     stage.view().pointerDown(kOnControl);
     EXPECT_EQ(stage.routes(), 2u) << "open at the down";
     stage.view().pointerUp(kOnControl);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.routes(), 2u);
     EXPECT_FALSE(stage.released);
 }
@@ -151,7 +152,7 @@ TEST(PopupAnchor, APressSlidBeyondTheSlopIsReleasedIntoThePopup)
         if (c.picked) {
             EXPECT_EQ(*stage.released, to);
         }
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(stage.routes(), 2u) << "the press survived the push";
     }
 }
@@ -167,7 +168,7 @@ TEST(PopupAnchor, InsideAListADragScrollsAndAHeldPressOpens)
             stage.view().advance(milliseconds(10));
         }
         stage.view().pointerUp(kOnControl - QPointF(0, 50), PointerDeviceKind::Touch);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(stage.routes(), 1u);
         EXPECT_GT(stage.controller.offset(), 0);
     }
@@ -192,13 +193,13 @@ TEST(PopupAnchor, OpensNothingForASecondaryButtonOrADisabledControl)
         AnchorStage stage;
         stage.view().pointerDown(kOnControl, PointerDeviceKind::Mouse, 0, Qt::RightButton);
         stage.view().pointerUp(kOnControl, PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(stage.routes(), 1u);
     }
     {
         AnchorStage stage(AnchorStage::Place::OnPage, false);
         stage.view().tap(kOnControl);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(stage.routes(), 1u);
     }
 }
@@ -211,13 +212,13 @@ TEST(PopupAnchor, HidesTheControlWhileThePopupShowsItsPicture)
     stage.view().pump();
     stage.view().pump();
     EXPECT_EQ(stage.controlOpacity(), 0) << "hidden once captured";
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.routes(), 2u);
 
     stage.navigator().pop();
     stage.view().advance(milliseconds(400));
     EXPECT_EQ(stage.controlOpacity(), 0) << "still folding back into the picture";
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.controlOpacity(), 1);
     EXPECT_EQ(stage.routes(), 1u);
     EXPECT_TRUE(stage.view().isIdle()) << "nothing left pending once the popup is gone";
@@ -233,7 +234,7 @@ TEST(PopupAnchor, APopupWhoseControlIsGoneBeforeTheCaptureClosesWithoutAResult)
     stage.removeAnchor();
     stage.view().pump();
     stage.view().pointerUp(kOnControl);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.routes(), 1u) << "no invisible popup holds the next tap";
 }
 

@@ -56,7 +56,7 @@ TEST(PopupMenuItem, KeepOpenFlipsTheShownMarkAndAFreshMenuStartsAgain)
         },
         PopupPlacement::OverAnchorEnd);
     (void)stage.navigator().push(route);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_NE(inside, nullptr);
 
     PopupMenuFlips flips;
@@ -66,7 +66,7 @@ TEST(PopupMenuItem, KeepOpenFlipsTheShownMarkAndAFreshMenuStartsAgain)
     choosePopupMenuItem(*inside, item, flips);
     EXPECT_FALSE(flips.isShownChecked(item));
     EXPECT_EQ(taps, 2);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_TRUE(route->isActive()) << "the popup stays open";
     EXPECT_FALSE(PopupMenuFlips().isShownChecked(item));
 }
@@ -93,14 +93,14 @@ TEST(PopupMenuItem, APlainItemClosesThePopupAndActsOnceItHasFoldedBack)
         },
         PopupPlacement::OverAnchorEnd, options);
     (void)stage.navigator().push(route);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_NE(inside, nullptr);
 
     PopupMenuFlips flips;
     choosePopupMenuItem(*inside, item, flips);
     EXPECT_FALSE(route->isActive()) << "popped at once";
     EXPECT_EQ(taps, 0) << "waits for the fold back";
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(taps, 1);
     EXPECT_TRUE(goneWhenRun);
 

@@ -84,7 +84,7 @@ public:
             },
             PopupPlacement::OverAnchorEnd);
         (void)stage.navigator().push(m_route);
-        stage.settle();
+        stage.tester->pumpAndSettle();
     }
 
     [[nodiscard]] toolkit::HeadlessView& view() const { return stage.view(); }
@@ -119,8 +119,6 @@ public:
     {
         return allBelow<toolkit::RenderDecoratedBox>(*row(index)).size();
     }
-    void settle() const { stage.settle(); }
-
     testing::PopupStage stage;
 
 private:
@@ -237,7 +235,7 @@ TEST(PopupMenu, ALoneItemWithoutAnActionIsFadedAndChoosesNothing)
     EXPECT_EQ(menu.paintedBoxes(0), plain) << "no press highlight";
     menu.view().pointerUp(menu.centreOf(0), PointerDeviceKind::Touch);
     menu.view().pressKey(Qt::Key_Return);
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_TRUE(menu.isOpen());
     EXPECT_EQ(menu.haptics(), 0);
 }
@@ -252,10 +250,10 @@ TEST(PopupMenu, AKeepOpenItemFlipsItsMarkAndTheMenuStays)
     };
     EXPECT_EQ(checked(), false);
     menu.view().tap(menu.centreOf(0));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(checked(), true);
     menu.view().tap(menu.centreOf(0));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(checked(), false) << "flipped twice shows the first mark again";
     EXPECT_EQ(taps, 2);
     EXPECT_TRUE(menu.isOpen());
@@ -290,7 +288,7 @@ TEST(PopupMenu, APressPicksTheRowItIsReleasedOn)
             menu.view().advance(milliseconds(16));
         }
         menu.view().pointerUp(end);
-        menu.settle();
+        menu.stage.tester->pumpAndSettle();
         EXPECT_EQ(counted.taps, c.taps);
         EXPECT_EQ(menu.haptics(), c.haptics);
         EXPECT_EQ(menu.isOpen(), c.to == -1 || c.taps == std::vector<int>(4, 0));
@@ -320,7 +318,7 @@ TEST(PopupMenu, AMenuOnItsWayOutTakesNoFurtherChoice)
             menu.view().advance(milliseconds(20));
             menu.view().tap(again);
         }
-        menu.settle();
+        menu.stage.tester->pumpAndSettle();
         EXPECT_EQ(taps, (std::vector<int>{1, 0}));
         EXPECT_FALSE(menu.isOpen());
         EXPECT_EQ(menu.stage.navigator().history().size(), 1u) << "the page is still there";
@@ -375,7 +373,7 @@ TEST(PopupMenu, ASubmenuCoversItsRowWhileTheCardsBelowStepBackAndEscapeFoldsItFi
     const ColorScheme& scheme = theme->colorScheme();
     const QRectF third = rectOnScreen(*menu.row(2));
     menu.view().tap(third.center());
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_EQ(menu.cards().size(), 2u);
 
     const auto expectStep = [&](std::size_t card, double scale, double veil, double shadow) {
@@ -396,19 +394,19 @@ TEST(PopupMenu, ASubmenuCoversItsRowWhileTheCardsBelowStepBackAndEscapeFoldsItFi
     EXPECT_EQ(menu.route().surface().innermostCard(*frame), rectOnScreen(*menu.cards()[1]));
 
     menu.view().tap(menu.centreOf(1, 1));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_EQ(menu.cards().size(), 3u);
     expectStep(0, 0.90, 0.4, 1.0 / 3);
     expectStep(1, 0.95, 0.2, 2.0 / 3);
 
     for (const std::size_t cards : {2u, 1u}) {
         menu.view().pressKey(Qt::Key_Escape);
-        menu.settle();
+        menu.stage.tester->pumpAndSettle();
         EXPECT_EQ(menu.cards().size(), cards);
         EXPECT_TRUE(menu.isOpen());
     }
     menu.view().pressKey(Qt::Key_Escape);
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_FALSE(menu.isOpen());
 }
 
@@ -420,21 +418,21 @@ TEST(PopupMenu, TappingACoveredCardOrTheHeaderFoldsAndASecondHeaderTapUnfoldsAga
     };
     MenuStage menu(items);
     menu.view().tap(menu.centreOf(1));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_EQ(menu.cards().size(), 2u);
     // The root's first row still shows above the submenu card; a tap there folds, not picks.
     menu.view().tap(menu.centreOf(0));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_EQ(menu.cards().size(), 1u);
     EXPECT_TRUE(menu.isOpen());
 
     menu.view().tap(menu.centreOf(1));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     ASSERT_EQ(menu.cards().size(), 2u);
     menu.view().tap(menu.centreOf(-1, 1));
     menu.view().advance(milliseconds(60));
     menu.view().tap(menu.centreOf(-1, 1));
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(menu.cards().size(), 2u) << "tapped again half way, it unfolds once more";
 }
 
@@ -456,7 +454,7 @@ TEST(PopupMenu, HoldingASubmenuRowUnfoldsItUnderTheFinger)
     EXPECT_EQ(menu.cards().size(), 2u);
     EXPECT_EQ(menu.haptics(), 1);
     menu.view().pointerUp(on, PointerDeviceKind::Touch);
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(menu.cards().size(), 2u) << "the release after the hold chooses nothing";
 
     // Holding the header folds its card again, and the highlight moves to the row it stood for.
@@ -468,7 +466,7 @@ TEST(PopupMenu, HoldingASubmenuRowUnfoldsItUnderTheFinger)
     EXPECT_EQ(menu.paintedBoxes(1), menu.paintedBoxes(0) + 1)
         << "the row the header stood for is highlighted";
     menu.view().pointerUp(header, PointerDeviceKind::Touch);
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(inner, 0);
     EXPECT_TRUE(menu.isOpen());
 }
@@ -489,7 +487,7 @@ TEST(PopupMenu, AScrollDragClearsTheHighlightAndChoosesNothing)
     EXPECT_EQ(menu.paintedBoxes(2), plain);
     EXPECT_LT(menu.centreOf(2).y(), start.y() - 50) << "the card scrolled";
     menu.view().pointerUp(start - QPointF(0, 96), PointerDeviceKind::Touch);
-    menu.settle();
+    menu.stage.tester->pumpAndSettle();
     EXPECT_EQ(counted.taps, std::vector<int>(20, 0));
     EXPECT_TRUE(menu.isOpen());
 }
@@ -511,7 +509,7 @@ TEST(PopupMenu, APressCarriedFromItsAnchorPicksTheRowItIsReleasedOn)
         return testing::onPage({300, 100}, anchor);
     });
     (void)stage.navigator().push(page);
-    stage.settle();
+    stage.tester->pumpAndSettle();
 
     const QPointF press(320, 120);
     stage.view().pointerDown(press, PointerDeviceKind::Touch);
@@ -525,7 +523,7 @@ TEST(PopupMenu, APressCarriedFromItsAnchorPicksTheRowItIsReleasedOn)
         stage.view().advance(milliseconds(16));
     }
     stage.view().pointerUp(target, PointerDeviceKind::Touch);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(counted.taps, (std::vector<int>{0, 0, 1}));
     EXPECT_EQ(stage.navigator().history().size(), 2u) << "the popup closed";
 }

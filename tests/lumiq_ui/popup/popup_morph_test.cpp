@@ -166,7 +166,7 @@ TEST(PopupMorph, OpeningFadesAndBlursThePictureByAQuarterOfTheProgress)
         morph.stage.view().advance(milliseconds(8));
     }
     EXPECT_TRUE(sawFading);
-    morph.stage.settle();
+    morph.stage.tester->pumpAndSettle();
     const FrameProbe open = morph.frame();
     EXPECT_EQ(open.contentBlur, 0) << "sharp once open";
     EXPECT_EQ(open.contentOpacity, 1);
@@ -178,7 +178,7 @@ TEST(PopupMorph, ClosingIntoThePictureDropsTheContentEarlyAndLandsOnTheSource)
     MorphStage morph(true);
     auto route = morph.open();
     morph.capture();
-    morph.stage.settle();
+    morph.stage.tester->pumpAndSettle();
     morph.stage.navigator().pop();
     bool sawContent = false;
     bool sawLanding = false;
@@ -218,7 +218,7 @@ TEST(PopupMorph, ClosingWithASubmenuOpenFoldsFromItsCard)
         MorphStage morph(true);
         auto route = morph.open();
         morph.capture();
-        morph.stage.settle();
+        morph.stage.tester->pumpAndSettle();
         if (submenu)
             route->surface().innermostCard = [card](const toolkit::RenderBox&) {
                 return std::optional<QRectF>(card);
@@ -238,7 +238,7 @@ TEST(PopupMorph, ClosingWithoutAPictureShrinksToFourFifthsAboutTheSource)
 {
     MorphStage morph(false);
     auto route = morph.open();
-    morph.stage.settle();
+    morph.stage.tester->pumpAndSettle();
     morph.stage.navigator().pop();
     morph.stage.view().advance(milliseconds(150));
     const FrameProbe frame = morph.frame();

@@ -119,7 +119,7 @@ TEST(AnchoredPopupRoute, MeasuresTheSourceAgainAfterTheFrameThatFollowsAResize)
     PopupStage stage;
     QRectF source = testing::kPopupSource;
     stage.open([&source] { return std::optional<QRectF>(source); }, PopupPlacement::OverAnchorEnd);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.popupOrigin(), QPointF(140, 92));
 
     source = testing::kPopupSource.translated(-100, 0);
@@ -138,7 +138,7 @@ TEST(AnchoredPopupRoute, WithoutASourceFromTheStartOpensAtTheZeroRectangle)
 {
     PopupStage stage;
     stage.open([] { return std::optional<QRectF>(); }, PopupPlacement::OverAnchorStart);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.popupOrigin(), QPointF(16, 0));
 }
 
@@ -146,9 +146,9 @@ TEST(AnchoredPopupRoute, TapOutsideAModalPopupClosesItAndReachesNothingBelow)
 {
     PopupStage stage;
     auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     stage.view().tap(QPointF(600, 500));
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_FALSE(route->isActive());
     EXPECT_FALSE(stage.popupShown());
     EXPECT_EQ(stage.downsBelow, 0);
@@ -157,9 +157,9 @@ TEST(AnchoredPopupRoute, TapOutsideAModalPopupClosesItAndReachesNothingBelow)
 
     // A tap inside the popup is the popup's own.
     auto again = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     stage.view().tap(QPointF(200, 150));
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_TRUE(again->isActive());
 }
 
@@ -170,20 +170,20 @@ TEST(AnchoredPopupRoute, OutsideANonModalPopupInputClosesItAndStillReachesThePag
     {
         PopupStage stage;
         auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         stage.view().pointerDown(QPointF(600, 500));
         EXPECT_EQ(stage.downsBelow, 1);
         stage.view().pointerUp(QPointF(600, 500));
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_FALSE(route->isActive());
         EXPECT_EQ(stage.upsBelow, 1);
     }
     {
         PopupStage stage;
         auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         stage.view().wheel(QPointF(600, 500), QPoint(0, -120));
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_FALSE(route->isActive());
         EXPECT_EQ(stage.scrollsBelow, 1);
     }
@@ -223,7 +223,7 @@ TEST(AnchoredPopupRoute, PickedActionWaitsForThePopupToGoOnlyWithAPicture)
         if (picture)
             options.sourceImage = std::make_shared<SourcePicture>();
         auto route = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd, options);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         int runs = 0;
         bool popupGoneWhenRun = false;
         route->runPicked([&] {
@@ -235,7 +235,7 @@ TEST(AnchoredPopupRoute, PickedActionWaitsForThePopupToGoOnlyWithAPicture)
         stage.view().advance(milliseconds(100));
         reactive::MicrotaskQueue::main().drain();
         EXPECT_EQ(runs, picture ? 0 : 1);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_EQ(runs, 1);
         if (picture) {
             EXPECT_TRUE(popupGoneWhenRun);
@@ -253,7 +253,7 @@ TEST(AnchoredPopupRoute, PlatterStaysUntilTheContentUnfoldsOrTheOpeningEnds)
     EXPECT_FALSE(route->platter().value());
 
     auto plain = stage.openOver(testing::kPopupSource, PopupPlacement::OverAnchorEnd);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_FALSE(plain->platter().value()) << "open: the content draws its own surfaces";
 }
 

@@ -4,6 +4,7 @@
 #include "lumiq_ui/popup/popup_layout.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
@@ -73,12 +74,6 @@ public:
                     std::move(options), content);
     }
 
-    void settle() const
-    {
-        m_view->advance(std::chrono::milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
-
     // The popup's top-left corner in the window, after the last layout.
     [[nodiscard]] QPointF popupOrigin() const
     {
@@ -97,6 +92,11 @@ public:
 private:
     std::unique_ptr<toolkit::HeadlessView> m_view;
     toolkit::GlobalKey m_key;
+
+public:
+    // After the view it drives.
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*m_view);
 };
 
 } // namespace lumiq::testing

@@ -11,6 +11,7 @@
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 #include "tests/support/await_task.h"
 #include "tests/support/build_probe.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/listenable_builder.h"
@@ -63,11 +64,12 @@ struct ResizableStage {
         return *navigatorKey.currentState<toolkit::NavigatorState>();
     }
     [[nodiscard]] double height() const { return box.currentRenderBox()->size().height(); }
-    void settle() const { view->advance(milliseconds(1000)); }
 
     toolkit::GlobalKey navigatorKey;
     toolkit::GlobalKey box;
     std::unique_ptr<toolkit::HeadlessView> view;
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*view);
 };
 
 TEST(NavigatorResizable, APushShrinksTheBoxAlongThePushAndSettlesOnTheNewPage)
@@ -85,7 +87,7 @@ TEST(NavigatorResizable, APushShrinksTheBoxAlongThePushAndSettlesOnTheNewPage)
     // Laid out each frame from the animation value of that frame.
     for (const auto& [t, height] : frames)
         EXPECT_NEAR(height, 500 - 200 * t, 1e-6);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.height(), 300);
     EXPECT_TRUE(stage.view->isIdle());
 }
@@ -95,7 +97,7 @@ TEST(NavigatorResizable, APopHalfWayInAimsSoThatTheBoxReachesTheRevealedPageAtDi
     ResizableStage stage(300);
     auto top = sizedPage(400);
     (void)stage.navigator().push(top);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_EQ(stage.height(), 400);
     top->controller().setValue(0.5);
     stage.navigator().pop();
@@ -110,7 +112,7 @@ TEST(NavigatorResizable, APopHalfWayInAimsSoThatTheBoxReachesTheRevealedPageAtDi
     for (const auto& [t, height] : frames)
         EXPECT_NEAR(height, 300 + 200 * t, 1e-6);
     EXPECT_LE(frames.front().second, 400);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(stage.height(), 300);
 }
 
@@ -142,11 +144,11 @@ TEST(NavigatorResizable, AfterAPageInBetweenGoesADragBackAimsAtThePageNowBelow)
     auto middle = sizedPage(500);
     auto top = sizedPage(200);
     (void)stage.navigator().push(middle);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     (void)stage.navigator().push(top);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     stage.navigator().removeRoute(*middle);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     ASSERT_EQ(stage.height(), 200);
     // A quarter of the page's width back: a quarter of the way to the first page's 300.
     QPointF at(100, 100);
@@ -161,7 +163,7 @@ TEST(NavigatorResizable, AfterAPageInBetweenGoesADragBackAimsAtThePageNowBelow)
     ASSERT_LT(t, 1.0);
     EXPECT_NEAR(stage.height(), 300 - 100 * t, 1e-6);
     stage.view->pointerUp(at);
-    stage.settle();
+    stage.tester->pumpAndSettle();
 }
 
 // The page's motion snapshot, deferral and holds are all let go.
@@ -208,7 +210,7 @@ TEST(PagedSheetRoute, APageEntersAfterItsFirstFrameAndAHoldDelaysItAtMost200Ms)
         }
         ASSERT_TRUE(started.has_value());
         EXPECT_EQ(started->count(), c.startsAfterMs);
-        stage.settle();
+        stage.tester->pumpAndSettle();
         EXPECT_TRUE(page->animation().isCompleted());
         expectSettled(*page);
         EXPECT_TRUE(stage.view->isIdle());
@@ -242,7 +244,7 @@ TEST(PagedSheetRoute, ThePageBelowSnapshotsOnlyWhileThePageAboveComesIn)
 {
     ResizableStage stage(300);
     auto& first = static_cast<PagedSheetRoute&>(*stage.navigator().currentRoute());
-    stage.settle();
+    stage.tester->pumpAndSettle();
     expectSettled(first);
     auto second = sizedPage(200);
     (void)stage.navigator().push(second);
@@ -255,7 +257,7 @@ TEST(PagedSheetRoute, ThePageBelowSnapshotsOnlyWhileThePageAboveComesIn)
         }
     }
     EXPECT_TRUE(snapshotWhileMoving);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     expectSettled(first);
     expectSettled(*second);
     EXPECT_TRUE(stage.view->isIdle());
@@ -267,7 +269,7 @@ TEST(PagedSheetRoute, ThePageBelowMirrorsTheOverdragAboveUntilThatPageGoes)
     auto& first = static_cast<PagedSheetRoute&>(*stage.navigator().currentRoute());
     auto top = sizedPage(300);
     (void)stage.navigator().push(top);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     // Pulled towards the leading side, past the open position.
     QPointF at(250, 100);
     stage.view->pointerDown(at);
@@ -288,7 +290,7 @@ TEST(PagedSheetRoute, ThePageBelowMirrorsTheOverdragAboveUntilThatPageGoes)
 
     stage.navigator().removeRoute(*top);
     stage.view->pointerUp(at);
-    stage.settle();
+    stage.tester->pumpAndSettle();
     EXPECT_EQ(first.nextOverdrag().value(), 0.0);
     top->dragBack().overdrag().setValue(0.2);
     EXPECT_EQ(first.nextOverdrag().value(), 0.0) << "no longer linked";
@@ -319,17 +321,13 @@ struct SwitchingWindow {
     {
         return *key.currentState<toolkit::NavigatorState>();
     }
-    void settle() const
-    {
-        drainMicrotasks();
-        view->advance(milliseconds(1000));
-        drainMicrotasks();
-    }
 
     toolkit::ValueNotifier<bool> mobile;
     toolkit::BuildContext* home = nullptr;
     toolkit::GlobalKey key;
     std::unique_ptr<toolkit::HeadlessView> view;
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*view);
 };
 
 TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
@@ -351,7 +349,7 @@ TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
                     },
                     onClose);
             }));
-        window.settle();
+        window.tester->pumpAndSettle();
         ASSERT_TRUE(first);
         auto* sheet = dynamic_cast<SnapSheetRoute*>(window.navigator().currentRoute());
         ASSERT_TRUE(sheet);
@@ -360,20 +358,20 @@ TEST(PagedSheet, BackPopsTheTopPageThenClosesOrCallsOnClose)
         toolkit::NavigatorState* pages = toolkit::Navigator::of(*first);
         ASSERT_TRUE(SheetPagesNavigator::holds(*pages));
         (void)pages->push(sizedPage(200));
-        window.settle();
+        window.tester->pumpAndSettle();
         ASSERT_EQ(pages->history().size(), 2u);
 
         // The back action of the sheet's screens steps back a page.
         const SheetProvider* provider = SheetProvider::maybeOf(*first);
         ASSERT_TRUE(provider && provider->handlePop());
         provider->handlePop()();
-        window.settle();
+        window.tester->pumpAndSettle();
         EXPECT_EQ(pages->history().size(), 1u);
         EXPECT_TRUE(sheet->isActive());
 
         // A pop request on the first page goes the same way, past the sheet's guard.
         EXPECT_TRUE(window.navigator().maybePop());
-        window.settle();
+        window.tester->pumpAndSettle();
         EXPECT_EQ(closes, withOnClose ? 1 : 0);
         const std::shared_ptr<toolkit::Route> left = sheetHeld.lock();
         EXPECT_EQ(left && left->isActive(), withOnClose);
@@ -392,7 +390,7 @@ TEST(PagedSheet, ASheetOpenWhenItsWindowGoesEndsItsCallWithoutAResult)
                     return toolkit::ConstrainedBox::sized(400, 300, nullptr);
                 });
             }));
-        window.settle();
+        window.tester->pumpAndSettle();
         ASSERT_FALSE(pending->done);
 
         window.view.reset();
@@ -415,11 +413,11 @@ TEST(PagedSheet, CrossingTheMobileBoundaryPresentsTheSheetAgainAndCompletesOnceW
                     [&page](toolkit::BuildContext& context) { page = &context; });
             });
         }));
-    window.settle();
+    window.tester->pumpAndSettle();
     ASSERT_TRUE(dynamic_cast<SnapSheetRoute*>(window.navigator().currentRoute()));
 
     window.mobile.setValue(false);
-    window.settle();
+    window.tester->pumpAndSettle();
     EXPECT_TRUE(dynamic_cast<ModalSideSheetRoute*>(window.navigator().currentRoute()));
     EXPECT_EQ(window.navigator().history().size(), 2u);
     EXPECT_FALSE(pending->done);
@@ -430,7 +428,7 @@ TEST(PagedSheet, CrossingTheMobileBoundaryPresentsTheSheetAgainAndCompletesOnceW
     ASSERT_TRUE(sheet && sheet->popSheet());
     EXPECT_EQ(sheet->type(), SheetType::SideSheet);
     sheet->popSheet()(std::any(7));
-    window.settle();
+    window.tester->pumpAndSettle();
     ASSERT_TRUE(pending->done);
     const toolkit::RouteResult result = pending->get();
     ASSERT_TRUE(result);
@@ -457,14 +455,14 @@ TEST(PagedSheet, ABarrierTapAsksOnDismissWhetherAPageCanBePopped)
                     co_return;
                 });
         }));
-    window.settle();
+    window.tester->pumpAndSettle();
     window.view->tap(QPointF(500, 50));
-    window.settle();
+    window.tester->pumpAndSettle();
     ASSERT_TRUE(first);
     (void)toolkit::Navigator::of(*first)->push(sizedPage(200));
-    window.settle();
+    window.tester->pumpAndSettle();
     window.view->tap(QPointF(500, 50));
-    window.settle();
+    window.tester->pumpAndSettle();
     EXPECT_EQ(asked, (std::vector<bool>{false, true}));
     EXPECT_EQ(window.navigator().history().size(), 2u);
     EXPECT_FALSE(pending->done);
@@ -485,7 +483,7 @@ TEST(PagedSheet, PagesMoveWithTheSheetsCornersAndKeepTheirBarItemsStill)
                     },
                     std::function<void()>{});
             }));
-        window.settle();
+        window.tester->pumpAndSettle();
         ASSERT_TRUE(first);
         auto page = sizedPage(200);
         (void)toolkit::Navigator::of(*first)->push(page);

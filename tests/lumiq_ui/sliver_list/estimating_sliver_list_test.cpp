@@ -11,6 +11,7 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
@@ -116,15 +117,10 @@ struct ListScene {
     }
     double pixels() { return scroll.position().pixels(); }
     // Runs frames until nothing more is asked for.
-    void settle()
-    {
-        for (int i = 0; i < 100 && !view.isIdle(); ++i)
-            view.advance(16ms);
-        view.pump();
-    }
 
     ScrollController scroll;
     HeadlessView view;
+    test_support::PageTester tester{view};
 };
 
 std::vector<double> unevenHeights(std::size_t count)
@@ -201,7 +197,7 @@ TEST(EstimatingSliverList, ScrolledToItsEndKeepsTheLastRowOnTheTrailingEdge)
     const std::vector<double> heights(200, 90.0);
     ListScene scene({rowsList(heights, 50)});
     scene.scroll.jumpTo(scene.scroll.position().maxScrollExtent());
-    scene.settle();
+    scene.tester.pumpAndSettle();
     const QRectF last = scene.rowRect(199).value();
     EXPECT_DOUBLE_EQ(last.bottom(), 600.0);
     EXPECT_DOUBLE_EQ(scene.pixels(), scene.scroll.position().maxScrollExtent());
@@ -304,12 +300,12 @@ TEST(EstimatingSliverList, TheFirstRowReturnsToOffsetZero)
         heights[i] = 33.3 + 0.7 * double(i % 13);
     ListScene scene({rowsList(heights, 41.1)});
     scene.scroll.jumpTo(12'000);
-    scene.settle();
+    scene.tester.pumpAndSettle();
     // Back up in steps smaller than the cache area, so the rows above are built from those
     // below rather than from the estimates.
     while (scene.pixels() > 0.0) {
         scene.scroll.jumpTo(std::max(0.0, scene.pixels() - 180.0));
-        scene.settle();
+        scene.tester.pumpAndSettle();
     }
     ASSERT_TRUE(scene.builtRows().contains(0));
     EXPECT_EQ(

@@ -8,6 +8,7 @@
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
 
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/toolkit/input_scene.h"
 
 #include <gtest/gtest.h>
@@ -97,17 +98,12 @@ struct RevealScene {
         return std::nullopt;
     }
     double pixels() const { return scroll.position().pixels(); }
-    void settle()
-    {
-        for (int i = 0; i < 200 && !view.isIdle(); ++i)
-            view.advance(16ms);
-        view.pump();
-    }
 
     std::vector<double> heights;
     std::vector<ListController> controllers;
     toolkit::ScrollController scroll;
     toolkit::HeadlessView view;
+    test_support::PageTester tester{view};
 };
 
 TEST(ListReveal, AnUnbuiltItemIsCentredExactlyAfterTheJump)
@@ -122,7 +118,7 @@ TEST(ListReveal, AnUnbuiltItemIsCentredExactlyAfterTheJump)
     EXPECT_NEAR(*scene.centreOf(5000), 320.0, 1e-9);
     EXPECT_FALSE(scene.lists()[0]->pendingReveal());
     // And it stays there once the cache area is filled in.
-    scene.settle();
+    scene.tester.pumpAndSettle();
     EXPECT_NEAR(*scene.centreOf(5000), 320.0, 1e-9);
     EXPECT_TRUE(scene.view.isIdle());
 }
@@ -131,7 +127,7 @@ TEST(ListReveal, TheFirstItemAtTheTopChangesNothing)
 {
     RevealScene scene(1);
     scene.controllers[0].jumpToIndex(0, scene.scroll);
-    scene.settle();
+    scene.tester.pumpAndSettle();
     EXPECT_EQ(scene.pixels(), 0.0);
 }
 
@@ -143,7 +139,7 @@ TEST(ListReveal, TheLastItemStaysPendingUntilBuiltAndStopsAtTheNewMaximum)
     ASSERT_TRUE(pending);
     // Past the maximum: no target, so no scroll can abandon it.
     EXPECT_FALSE(pending->targetPixels);
-    scene.settle();
+    scene.tester.pumpAndSettle();
     EXPECT_FALSE(scene.lists()[0]->pendingReveal());
     EXPECT_DOUBLE_EQ(scene.pixels(), scene.scroll.position().maxScrollExtent());
     ASSERT_TRUE(scene.centreOf(9999));

@@ -73,7 +73,9 @@ public:
     // Runs what is due until the view is idle: the events that have arrived and the microtasks
     // are drained, then the clocks move to the next due timer, as long as a frame is
     // scheduled. A view still busy after `maxFrames` frames fails the test, naming what is
-    // pending, at the caller's line. Returns the frames run.
+    // pending, at the caller's line. A timer that asks for no frame (a debounce, a poll, a
+    // flag's minimum time) is left pending: a test that needs it to fire moves the clock
+    // itself. Returns the frames run.
     int pumpAndSettle(int maxFrames = kMaxFrames,
                       std::source_location where = std::source_location::current());
 

@@ -101,7 +101,7 @@ TEST_F(AboutPageTest, ACheckSaysWhatItFoundAndOnlyANewerOrCurrentAnswerTouchesTh
         EXPECT_EQ(container.read(availableUpdateProvider).has_value(), row.offerKept);
         EXPECT_EQ(badgeShown(), row.offerKept);
         EXPECT_FALSE(shows(QStringLiteral("立即更新")));
-        settle();
+        tester->pumpAndSettle();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(AboutPageTest, WithoutThePanelClientNothingIsAsked)
 
 TEST_F(AboutPageTest, TheRowsOpenTheLegalPagesEachDatedUnderItsHeadingAndThePageRests)
 {
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(view->isIdle()) << "no timer or frame is pending at rest";
     struct Case {
         const char* row;
@@ -129,14 +129,14 @@ TEST_F(AboutPageTest, TheRowsOpenTheLegalPagesEachDatedUnderItsHeadingAndThePage
                            Case{"隐私政策", "一、我们收集的信息"}}) {
         SCOPED_TRACE(row.row);
         ASSERT_TRUE(tapText(QString::fromUtf8(row.row)));
-        settle();
+        tester->pumpAndSettle();
         const QString firstLine = QString::fromUtf8(row.firstLine);
         ASSERT_TRUE(shows(firstLine));
         const auto date = text(QStringLiteral("最近更新 2026-06-20"));
         ASSERT_TRUE(date);
         EXPECT_LT(date->bounds.bottom(), text(firstLine)->bounds.top());
         view->pressKey(Qt::Key_Escape);
-        settle();
+        tester->pumpAndSettle();
         EXPECT_FALSE(shows(firstLine));
         // The push guard lets a tap through only half a second after the last push.
         view->advance(std::chrono::milliseconds(600));

@@ -41,19 +41,19 @@ protected:
     {
         openInvite(commissionCents);
         ASSERT_TRUE(tapText(QStringLiteral("划转到余额")));
-        settle();
+        tester->pumpAndSettle();
         ASSERT_TRUE(shows(kTransferTitle));
     }
     void openWithdraw(long long commissionCents)
     {
         openInvite(commissionCents);
         ASSERT_TRUE(tapText(kWithdrawTitle));
-        settle();
+        tester->pumpAndSettle();
         ASSERT_TRUE(shows(QStringLiteral("提现金额（整笔佣金）")));
         // The methods the panel names come in after the dialog opened.
         ASSERT_TRUE(
             waitFor([this] { return !container.read(withdrawConfigProvider).isLoading(); }));
-        settle();
+        tester->pumpAndSettle();
     }
     // Taps outside the dialog, on its barrier.
     void tapOutside() { view->tap({8, 8}); }
@@ -95,7 +95,7 @@ TEST_F(CommissionDialogsTest, ATransferOpensWithTheWholeBalanceAndSendsItInCents
     const auto sent = panel.requests(kCommissionTransferRoute);
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent.front().jsonBody(), Json({{"transfer_amount", 1250}}));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(dialogOpen(kTransferTitle));
     // The figures are read again.
     EXPECT_TRUE(waitFor([&] { return panel.hits(kCommissionUserRoute) > reads; }));
@@ -119,7 +119,7 @@ TEST_F(CommissionDialogsTest, AZeroBalanceRefusesEveryAmountWithoutARequest)
         ASSERT_TRUE(replaceFieldText(c.typed));
         ASSERT_TRUE(tapText(QStringLiteral("确认划转")));
         EXPECT_TRUE(waitForText(c.message));
-        settle();
+        tester->pumpAndSettle();
     }
     EXPECT_TRUE(dialogOpen(kTransferTitle));
     EXPECT_EQ(panel.hits(kCommissionTransferRoute), 0);
@@ -147,7 +147,7 @@ TEST_F(CommissionDialogsTest, AnUnconfirmedTransferReloadsFiguresAndRecordsAndCa
     ASSERT_TRUE(tapText(QStringLiteral("确认划转")));
     ASSERT_TRUE(waitFor([&] { return panel.hits(kCommissionRecordsRoute) == 2; }));
     EXPECT_GT(panel.hits(kCommissionUserRoute), reads);
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(dialogOpen(kTransferTitle));
     EXPECT_FALSE(shows(QStringLiteral("划转成功，已转入账户余额")));
     // The buttons are enabled again: the next answer is a plain success.
@@ -173,7 +173,7 @@ TEST_F(CommissionDialogsTest, AnAnswerAfterTheDialogClosedShowsAndReloadsNothing
     waitForTheCommissionGroup();
     EXPECT_FALSE(shows(QStringLiteral("划转成功，已转入账户余额")));
     EXPECT_EQ(panel.hits(kCommissionUserRoute), reads);
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(dialogOpen(kTransferTitle));
 }
 
@@ -195,7 +195,7 @@ TEST_F(CommissionDialogsTest, AWithdrawalSendsTheTrimmedAccountByThePanelsFirstM
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_EQ(sent.front().jsonBody(),
               Json({{"withdraw_method", "alipay"}, {"withdraw_account", "a@b"}}));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("提现金额（整笔佣金）")));
 }
 
@@ -206,7 +206,7 @@ TEST_F(CommissionDialogsTest, WithoutPanelMethodsTheUsualThreeAreOfferedAndOneCa
     panel.script(kCommissionConfigRoute, Script::json(config));
     openWithdraw(20000);
     ASSERT_TRUE(tapText(QStringLiteral("支付宝")));
-    settle();
+    tester->pumpAndSettle();
     QStringList offered;
     for (const auto& item : [this] {
              lumiq::PopupMenuItems items;
@@ -219,7 +219,7 @@ TEST_F(CommissionDialogsTest, WithoutPanelMethodsTheUsualThreeAreOfferedAndOneCa
         offered << item->label;
     EXPECT_EQ(offered, QStringList({"支付宝", "USDT", "Paypal"}));
     ASSERT_TRUE(tapText(QStringLiteral("USDT")));
-    settle();
+    tester->pumpAndSettle();
     ASSERT_TRUE(replaceFieldText(QStringLiteral("T-wallet")));
     ASSERT_TRUE(tapText(QStringLiteral("提交申请")));
     ASSERT_TRUE(waitForText(QStringLiteral("提现申请已提交，请等待后台审核")));
@@ -235,11 +235,11 @@ TEST_F(CommissionDialogsTest, TheHelpBadgeExplainsTheWithdrawalRules)
         [](const lumiq::GlyphIcon& icon) { return icon.glyph() == xbHelpGlyph(); });
     ASSERT_TRUE(badge);
     view->tap(badge->center());
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("佣金提现说明")));
     EXPECT_TRUE(shows(QStringLiteral("佣金余额 ≥ ¥200")));
     ASSERT_TRUE(tapText(QStringLiteral("知道了")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("佣金提现说明")));
 }
 

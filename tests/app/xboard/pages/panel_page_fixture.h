@@ -19,6 +19,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/panel/panel_session_fakes.h"
 #include "tests/support/panel/test_panel.h"
 
@@ -176,13 +177,6 @@ protected:
         return found;
     }
 
-    // Lets the motions run out and what they hand to the event loop run.
-    void settle()
-    {
-        view->advance(std::chrono::milliseconds(1200));
-        test_support::drainIdle({&view->timers()});
-        view->pump();
-    }
     // Runs the event loop and the frames until `condition` holds.
     [[nodiscard]] bool waitFor(const std::function<bool()>& condition)
     {
@@ -257,6 +251,8 @@ protected:
     reactive::Container container{{subscriptionSessionCloserProvider.overrideWithValue(
                                       std::make_shared<SilentSessionCloser>())},
                                   view->timers()};
+    std::unique_ptr<test_support::PageTester> tester =
+        std::make_unique<test_support::PageTester>(*view);
 
 private:
     static void visit(toolkit::Element& element,

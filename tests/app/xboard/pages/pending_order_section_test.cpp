@@ -19,7 +19,7 @@ protected:
     {
         ASSERT_TRUE(waitForText(QStringLiteral("有待支付订单")));
         ASSERT_TRUE(tapText(QStringLiteral("取消订单")));
-        settle();
+        tester->pumpAndSettle();
         ASSERT_TRUE(shows(kPendingQuestion));
     }
 };
@@ -31,7 +31,7 @@ TEST_F(PendingSectionOnPanelTest, AQuestionAnsweredAfterSigningOutAndInSendsNoCa
     signOut();
     ASSERT_TRUE(signIn("second-token"));
     ASSERT_TRUE(tapText(QStringLiteral("取消订单")));
-    settle();
+    tester->pumpAndSettle();
     // Neither the question nor any toast: the signed-out session's holder hides the banner.
     EXPECT_TRUE(test_support::shownTexts(*view).empty());
 

@@ -50,7 +50,7 @@ protected:
         });
         // The current plan is known before the user can submit.
         (void)test_support::resultOf(container.future(userProfileProvider));
-        settle();
+        tester->pumpAndSettle();
     }
     // The current plan as the panel reports it.
     void runningPlan(const std::function<void(Json&)>& change)
@@ -62,7 +62,7 @@ protected:
     bool typeCoupon(const QString& code)
     {
         const bool typed = replaceFieldText(code);
-        settle();
+        tester->pumpAndSettle();
         return typed;
     }
 
@@ -78,7 +78,7 @@ TEST_F(PlanDetailPageTest, OpensOnYearlyWithItsSavingAndAPeriodTapChangesTheAmou
     // Quarterly at three months' price saves nothing, and monthly never shows a saving.
     EXPECT_EQ(count(QStringLiteral("省 0%")), 0);
     ASSERT_TRUE(tapText(QStringLiteral("季付")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(count(QStringLiteral("¥30.00")), 3);
     EXPECT_TRUE(shows(QStringLiteral("返回")));
 }
@@ -96,7 +96,7 @@ TEST_F(PlanDetailPageTest, ABlankCouponIsRefusedWithoutAskingThePanel)
     open(premiumPlan());
     ASSERT_TRUE(typeCoupon(QStringLiteral("   ")));
     ASSERT_TRUE(tapText(QStringLiteral("验证")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("请输入优惠码")));
     EXPECT_EQ(panel.hits(kDetailCouponRoute), 0);
 }
@@ -109,7 +109,7 @@ TEST_F(PlanDetailPageTest, AnAppliedCouponShowsItsDiscountUntilTheCodeOrThePerio
         ASSERT_TRUE(typeCoupon(QStringLiteral("WELCOME")));
         ASSERT_TRUE(tapText(QStringLiteral("验证")));
         ASSERT_TRUE(waitForText(QStringLiteral("优惠券已应用")));
-        settle();
+        tester->pumpAndSettle();
         EXPECT_TRUE(shows(QStringLiteral("-¥5.00")));
         EXPECT_TRUE(shows(QStringLiteral("¥91.00")));
         EXPECT_TRUE(shows(QStringLiteral("* 最终金额以提交订单后为准")));
@@ -117,7 +117,7 @@ TEST_F(PlanDetailPageTest, AnAppliedCouponShowsItsDiscountUntilTheCodeOrThePerio
             ASSERT_TRUE(typeCoupon(QStringLiteral("WELCOM")));
         else
             ASSERT_TRUE(tapText(QStringLiteral("季付")));
-        settle();
+        tester->pumpAndSettle();
         EXPECT_FALSE(shows(QStringLiteral("优惠券已应用")));
         EXPECT_FALSE(shows(QStringLiteral("优惠（预估）")));
     }
@@ -151,7 +151,7 @@ TEST_F(PlanDetailPageTest, APeriodChangeDuringACheckStopsItsSpinnerAndDropsItsAn
     EXPECT_TRUE(shows(QStringLiteral("验证")));
     panel.releaseHangs();
     ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 0; }));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("优惠券已应用")));
     EXPECT_EQ(count(QStringLiteral("¥10.00")), 3);
 }
@@ -178,7 +178,7 @@ TEST_F(PlanDetailPageTest, ADifferentPlanWhileTheCurrentRunsAsksFirstAndADismiss
     EXPECT_TRUE(shows(QStringLiteral("高级套餐")));
     // A tap outside the dialog.
     view->tap(QPointF(8, 8));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("确认更换套餐？")));
     EXPECT_EQ(panel.hits(kDetailOrderRoute), 0);
 
@@ -186,7 +186,7 @@ TEST_F(PlanDetailPageTest, ADifferentPlanWhileTheCurrentRunsAsksFirstAndADismiss
     ASSERT_TRUE(waitForText(QStringLiteral("确认更换")));
     ASSERT_TRUE(tapText(QStringLiteral("确认更换")));
     ASSERT_TRUE(waitForText(QStringLiteral("订单详情")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(panel.hits(kDetailOrderRoute), 1);
     // The payment page took the detail's place.
     EXPECT_FALSE(shows(QStringLiteral("选择计费周期")));
@@ -236,7 +236,7 @@ TEST_F(PlanDetailPageTest, AnUnconfirmedOrderToastsAndLeadsToTheOrderList)
     open(planOf(1, {{P::Monthly, 10}}));
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("我的订单")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(panel.hits(kDetailOrderRoute), 1);
     EXPECT_FALSE(shows(QStringLiteral("选择计费周期")));
 }
@@ -256,8 +256,8 @@ protected:
         change();
         panel.releaseHangs();
         ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 0; }));
-        settle();
-        settle();
+        tester->pumpAndSettle();
+        tester->pumpAndSettle();
         EXPECT_TRUE(shows(QStringLiteral("选择计费周期")));
         EXPECT_FALSE(shows(QStringLiteral("订单详情")));
         EXPECT_FALSE(shows(QStringLiteral("我的订单")));

@@ -104,7 +104,7 @@ TEST_F(PlanListPageTest, AFailedLoadShowsThePanelsWordsWithARetry)
                  plansAnswer(Json::array({planJson(1, "标准版", "", {{"month_price", 1500}})})));
     ASSERT_TRUE(tapText(QStringLiteral("重试")));
     EXPECT_TRUE(waitForText(QStringLiteral("标准版")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("正在刷新服务，请稍候…")));
 }
 
@@ -186,7 +186,7 @@ TEST_F(PlanListPageTest, ADoubleTapOnACardOpensOnePlanPage)
     view->tap(card->bounds.center());
     view->tap(card->bounds.center());
     ASSERT_TRUE(waitForText(QStringLiteral("选择计费周期")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(mounted<PlanDetailPage>(), 1);
 }
 

@@ -63,7 +63,7 @@ protected:
     bool renew()
     {
         const bool tapped = tapText(QStringLiteral("续费套餐"));
-        settle();
+        tester->pumpAndSettle();
         return tapped;
     }
 
@@ -83,7 +83,7 @@ TEST_F(PlanRenewalTest, ThePlanOnSaleOpensInItsRenewalFormAndPaymentReplacesTheL
 
     ASSERT_TRUE(tapText(QStringLiteral("确认续费")));
     ASSERT_TRUE(waitForText(QStringLiteral("订单详情")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("续费当前套餐")));
 }
 

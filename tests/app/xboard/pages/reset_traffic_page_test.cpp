@@ -41,7 +41,7 @@ TEST_F(ResetTrafficPageTest, TheOfferNamesTheListedPlanAndAnOrderReplacesThePage
 
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("订单详情")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("购买流量重置包")));
     const std::vector<xboard::testing::RecordedRequest> sent = panel.requests(kResetOrderRoute);
     ASSERT_EQ(sent.size(), 1u);
@@ -53,7 +53,7 @@ TEST_F(ResetTrafficPageTest, APlanWithoutAResetPriceOffersOnlyTheWayBack)
     dropTheResetPrice();
     open("我的套餐");
     ASSERT_TRUE(waitForText(QStringLiteral("当前套餐不支持单独购买流量重置包")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("返回")));
     EXPECT_FALSE(shows(QStringLiteral("提交订单")));
 }
@@ -70,7 +70,7 @@ TEST_F(ResetTrafficPageTest, SigningOutLeavesOnlyTheAccountChangedState)
     // The plans that come afterwards change nothing.
     panel.releaseHangs();
     ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 0; }));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("账号状态已变化")));
     EXPECT_FALSE(shows(QStringLiteral("提交订单")));
 }
@@ -83,7 +83,7 @@ TEST_F(ResetTrafficPageTest, AnOrderWhoseAnswerWasLostLeadsToTheOrderListOnce)
     ASSERT_TRUE(tapText(QStringLiteral("提交订单")));
     ASSERT_TRUE(waitForText(QStringLiteral("我的订单")));
     EXPECT_EQ(panel.hits(kResetOrderRoute), 1);
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("购买流量重置包")));
 }
 
@@ -153,7 +153,7 @@ TEST_F(ResetTrafficWideTest, FromEightHundredFortyTheOfferIsNarrowedAndHoldsItsB
 {
     show([](reactive::Container& c) { return std::make_shared<ResetTrafficPage>(c, 1); });
     ASSERT_TRUE(waitForText(QStringLiteral("提交订单")));
-    settle();
+    tester->pumpAndSettle();
     const auto title = text(QStringLiteral("流量重置包"));
     const auto button = text(QStringLiteral("提交订单"));
     ASSERT_TRUE(title && button);

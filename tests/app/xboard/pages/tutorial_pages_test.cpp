@@ -86,7 +86,10 @@ protected:
                               toolkit::PointerDeviceKind::Touch);
         }
         view->pointerUp(start + QPointF(0, distance), toolkit::PointerDeviceKind::Touch);
-        settle();
+        // What shows while the load runs animates until it ends, and a test may hold the load:
+        // the release's motion is run on the clock rather than settled.
+        view->advance(std::chrono::milliseconds(1200));
+        test_support::drainIdle({&view->timers()});
     }
     [[nodiscard]] int placeholders(const lumiq::GlyphPtr& glyph)
     {
@@ -142,7 +145,6 @@ TEST_F(TutorialPagesTest, APullReloadsTheCatalogueAndAPullWhileItLoadsDoesNothin
     pullToRefresh();
     ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 1; }));
     pullToRefresh();
-    settle();
     EXPECT_EQ(panel.hits(kTutorialListRoute), loads + 1) << "the pull during the load asks nothing";
     panel.releaseHangs();
     EXPECT_TRUE(waitForText(QStringLiteral("暂无使用教程")));
@@ -198,7 +200,7 @@ TEST_F(TutorialPagesTest, ARowOpensItsGuideInTheFallbackReader)
             .has_value();
     }));
     EXPECT_TRUE(shows(QStringLiteral("教程详情")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(view->isIdle()) << "the reader at rest runs no timer and asks for no frame";
 }
 
@@ -233,7 +235,7 @@ TEST_F(TutorialPagesTest, AThemeSwitchRebuildsTheReaderInTheOtherPaletteAndAResi
     EXPECT_FALSE(light.first.contains(QStringLiteral("color-scheme:dark")));
 
     switchLook(lumiq::Brightness::Dark, {600, 900});
-    settle();
+    tester->pumpAndSettle();
     const auto dark = reader();
     EXPECT_TRUE(dark.first.contains(QStringLiteral("color-scheme:dark")));
     ASSERT_TRUE(dark.second);
@@ -243,7 +245,7 @@ TEST_F(TutorialPagesTest, AThemeSwitchRebuildsTheReaderInTheOtherPaletteAndAResi
     const toolkit::Element* before = elementOf<TutorialHtmlFallback>();
     ASSERT_NE(before, nullptr);
     switchLook(lumiq::Brightness::Dark, {420, 700});
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(elementOf<TutorialHtmlFallback>(), before) << "the same reader, laid out anew";
     EXPECT_EQ(reader(), dark);
     const std::optional<QRectF> laidOut = drawn();
@@ -332,7 +334,7 @@ TEST_F(TutorialPagesTest, ALongGuideBuildsOnlyTheButtonsNearTheScreen)
         html += QStringLiteral("<p>第 %1 节</p><button data-xb-copy=\"v%1\">复制 %1</button>")
                     .arg(section);
     showFallback(html);
-    settle();
+    tester->pumpAndSettle();
     ASSERT_TRUE(shows(QStringLiteral("复制 1")));
     const int nearTop = mounted<lumiq::OutlinedButton>();
     EXPECT_GT(nearTop, 0);
@@ -343,7 +345,7 @@ TEST_F(TutorialPagesTest, ALongGuideBuildsOnlyTheButtonsNearTheScreen)
         view->advance(std::chrono::milliseconds(16));
         view->pump();
     }
-    settle();
+    tester->pumpAndSettle();
     ASSERT_TRUE(shows(QStringLiteral("复制 400")));
     EXPECT_LT(mounted<lumiq::OutlinedButton>(), 40);
     ASSERT_TRUE(tapText(QStringLiteral("复制 400")));
@@ -365,7 +367,7 @@ TEST_F(TutorialPagesTest, ImagesComeOnlyFromHttpAndNeverPast16MiB)
         return panel.hits("GET /dot.png") == 1 && panel.hits("GET /huge.png") == 1 &&
                placeholders(xbImageGlyph()) == 3;
     }));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(placeholders(xbImageGlyph()), 3) << "ftp, data and the oversized file";
     EXPECT_EQ(placeholders(xbBrokenImageGlyph()), 0);
 }
@@ -391,7 +393,7 @@ TEST_F(TutorialPagesTest, ANewImageSourceAbandonsTheOldDownload)
     // The old answer, empty and so undecodable, would show the broken-image mark.
     panel.releaseHangs();
     ASSERT_TRUE(waitFor([&] { return panel.waitingHangs() == 0; }));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(placeholders(xbBrokenImageGlyph()), 0);
     EXPECT_EQ(placeholders(xbImageGlyph()), 0);
     EXPECT_EQ(panel.hits("GET /slow.png"), 1);

@@ -198,7 +198,7 @@ TEST_F(TutorialWebViewTest, LoadsTheDocumentIsolatedInAFolderThatHasTakenAWrite)
     view->advance(TutorialWebView::kLoadWait);
     view->pump();
     EXPECT_TRUE(shows(QString::fromLatin1(kShownWebView))) << "a loaded guide never times out";
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(view->isIdle());
 
     view->setContent(toolkit::ConstrainedBox::sized(0, 0));
@@ -422,7 +422,7 @@ TEST_F(TutorialWebViewTest, RemovalDuringTheRuntimeQueryLeavesNoFolder)
     view->setContent(toolkit::ConstrainedBox::sized(0, 0));
     view->pump();
     webViews->runtimeReleased.complete();
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(webViews->folders.empty());
     EXPECT_TRUE(readerFolders().isEmpty());
 }
@@ -477,7 +477,9 @@ TEST_F(TutorialWebViewTest, AGuideLinkFromBeforeASignOutAndSignInOpensNothing)
     ASSERT_TRUE(waitFor([&] { return webViews->views.size() == 2; }));
     const int fetches = panel.hits(kGuideFetchRoute);
     EXPECT_FALSE(test_support::resultOf(stale({guide.toString()})));
-    settle();
+    // A ticker of the page runs on after the new sign-in: the clock is run on, not settled.
+    view->advance(std::chrono::milliseconds(1200));
+    test_support::drainIdle({&view->timers()});
     EXPECT_EQ(panel.hits(kGuideFetchRoute), fetches);
 }
 

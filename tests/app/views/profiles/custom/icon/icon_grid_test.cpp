@@ -78,7 +78,7 @@ TEST(IconGrid, LaysFourColumnsOf86AcrossA400WideViewWithOneLabelLinePerCell)
 {
     IconViewStage stage({400, 600},
                         [](toolkit::BuildContext&) { return gridPage(numberedIcons(9), ""); });
-    stage.settle();
+    stage.tester.pumpAndSettle();
     const double line =
         lumiq::Measure(1.0, lumiq::testing::kitTheme()).lineHeight(lumiq::AppTextStyle::Footnote);
     for (int i = 0; i < 9; ++i) {
@@ -114,7 +114,7 @@ TEST(IconGrid, MarksOnlyTheSelectedIconWithABadgeOverItsCorner)
         SCOPED_TRACE(c.name);
         IconViewStage stage({400, 300},
                             [&](toolkit::BuildContext&) { return gridPage(icons, c.selected); });
-        stage.settle();
+        stage.tester.pumpAndSettle();
         const QImage shown = stage.view.render();
         EXPECT_EQ(shown.pixel(outsideCorner) == primary.argb(), c.marked);
         EXPECT_EQ(shown.pixel(pastBadge), lumiq::testing::kPage.argb());
@@ -153,7 +153,7 @@ TEST(IconGrid, TapsSelectAndLongPressesOrRightClicksDeleteOnlyWithTheirCallbacks
                 [&](const IconSetIcon& icon) { selected.push_back(icon.url); },
                 [&](const IconSetIcon& icon) { deleted.push_back(icon.url); });
         });
-        stage.settle();
+        stage.tester.pumpAndSettle();
         const QPointF second(16 + 94 + 43, kGridTop + 28);
         switch (c.gesture) {
         case Gesture::Tap:
@@ -169,7 +169,7 @@ TEST(IconGrid, TapsSelectAndLongPressesOrRightClicksDeleteOnlyWithTheirCallbacks
             stage.view.pointerUp(second, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
             break;
         }
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_EQ(selected, c.selected);
         EXPECT_EQ(deleted, c.deleted);
     }
@@ -179,7 +179,7 @@ TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
 {
     IconViewStage stage({400, 600},
                         [](toolkit::BuildContext&) { return gridPage(numberedIcons(60), ""); });
-    stage.settle();
+    stage.tester.pumpAndSettle();
     const auto before = testing::textPictures(stage.view.root().renderView());
     ASSERT_TRUE(before.contains("icon 5"));
     stage.view.pointerDown({200, 400}, toolkit::PointerDeviceKind::Touch);
@@ -188,7 +188,7 @@ TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
         stage.view.advance(16ms);
     }
     stage.view.pointerUp({200, 340}, toolkit::PointerDeviceKind::Touch);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_LT(stage.textBounds("icon 5")->top(), 200 - 30) << "the grid scrolled";
     const auto after = testing::textPictures(stage.view.root().renderView());
     for (const QString label : {"icon 0", "icon 5", "icon 10"}) {
@@ -201,7 +201,7 @@ TEST(IconGrid, ScrolledMovesTheRowsItShowsWithoutRecordingThemAgain)
 TEST(IconGridScrollView, BuildsOnlyTheVisibleRowsUntilItsRouteHasArrived)
 {
     IconViewStage stage({400, 300}, [](toolkit::BuildContext&) { return nullptr; });
-    stage.settle();
+    stage.tester.pumpAndSettle();
     const auto laidOutLabels = [&stage] {
         int count = 0;
         for (const test_support::ShownText& text : test_support::shownTexts(stage.view))

@@ -162,9 +162,9 @@ protected:
         }
     }
     // The page has arrived and shows its chips, its empty state or its card.
-    bool isLoaded() { return stage->shows("Icon"); }
+    bool isLoaded() { return stage->tester.shows("Icon"); }
 
-    bool shows(const QString& text) { return stage->shows(text); }
+    bool shows(const QString& text) { return stage->tester.shows(text); }
     void tapText(const QString& text)
     {
         const auto bounds = stage->textBounds(text);

@@ -12,6 +12,7 @@
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"
@@ -68,11 +69,6 @@ public:
         }
         return condition();
     }
-    void settle()
-    {
-        view.advance(std::chrono::milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
 
     [[nodiscard]] std::optional<QRectF> textBounds(const QString& text)
     {
@@ -80,14 +76,11 @@ public:
             test_support::findShownText(view, text, QRectF(QPointF(-1e6, -1e6), QSizeF(2e6, 2e6)));
         return found ? std::optional(found->bounds) : std::nullopt;
     }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), m_size)).has_value();
-    }
 
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view;
+    test_support::PageTester tester{view};
     toolkit::GlobalKey navigatorKey;
 
 private:

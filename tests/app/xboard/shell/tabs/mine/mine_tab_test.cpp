@@ -160,7 +160,7 @@ TEST_F(MineTabTest, ARefreshHoldsTheNextForAMinuteWhileTheButtonCountsDown)
 
     ASSERT_TRUE(tapText(QStringLiteral("刷新信息 60s")));
     EXPECT_TRUE(shows(QStringLiteral("信息刚刷新过，请稍后再试")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(panel.hits(kProfileRoute), loads + 2) << "a held-back refresh asks nothing";
 
     // Second by second the label counts down to 1 and then reads plain again.
@@ -201,7 +201,7 @@ TEST_F(MineTabTest, SigningOutDuringARefreshEndsItAndItsLateAnswerStartsNoCountd
     panel.releaseHangs();
     ASSERT_TRUE(signIn("panel-token-2"));
     ASSERT_TRUE(cardShown());
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("刷新信息")));
     EXPECT_FALSE(shows(QStringLiteral("刷新中…")));
     EXPECT_FALSE(shows(QStringLiteral("刷新信息 60s")));
@@ -272,7 +272,7 @@ TEST_F(MineTabTest, TheCardCountsUpEachTimeTheTabTurnsActiveAndAtOnceUnderReduce
     panel.script(kProfileRoute, Script::json(halfUsed()));
     showTab();
     ASSERT_TRUE(waitForText(QStringLiteral("/ 100.0 GB")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_TRUE(shows(QStringLiteral("50.0")));
 
     active.setValue(false);
@@ -349,14 +349,14 @@ TEST_F(MineTabTest, AGuestSeesTheAccountRowsLockedAndNoLogoutButReachesTheAppPag
     EXPECT_FALSE(shows(QStringLiteral("刷新信息")));
 
     ASSERT_TRUE(tapText(QStringLiteral("我的订单")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(mounted<OrderListPage>(), 0);
     EXPECT_EQ(panel.hits(kProfileRoute), 0) << "a guest's tab asks the panel nothing";
 
     ASSERT_TRUE(tapText(QStringLiteral("登录 / 注册")));
     EXPECT_EQ(logins, 1);
     ASSERT_TRUE(tapText(QStringLiteral("设置")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(mounted<XbSettingsPage>(), 1);
 }
 
@@ -397,7 +397,7 @@ TEST_F(MineTabTest, TheRebateAndUpdateBadgesShowOnlyWithWhatTheyStandFor)
     showTab();
     ASSERT_TRUE(cardShown());
     ASSERT_TRUE(waitFor([&] { return panel.hits(kInviteRoute) >= 1; }));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("返佣 0%")));
     EXPECT_FALSE(shows(QStringLiteral("可更新")));
 
@@ -420,19 +420,19 @@ TEST_F(MineTabTest, LogoutAsksFirstAndItsProgressRingGoesWithTheSession)
     showTab();
     ASSERT_TRUE(cardShown());
     ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
-    settle();
+    tester->pumpAndSettle();
     ASSERT_TRUE(shows(QStringLiteral("退出后需重新登录才能连接和管理套餐，确定退出吗？")));
     ASSERT_TRUE(tapText(QStringLiteral("取消")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticated);
     EXPECT_TRUE(shows(QStringLiteral("基础套餐")));
 
     ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
-    settle();
+    tester->pumpAndSettle();
     // The dialog's confirm button is the last "退出登录" painted.
     ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
     ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
-    settle();
+    tester->pumpAndSettle();
     EXPECT_EQ(container.read(authStateProvider), AuthState::Unauthenticated);
     // The sign-out's clean-up writes to disk after the state has turned.
     EXPECT_TRUE(waitFor([&] { return mounted<XbSpinner>() == 0; }))
@@ -445,7 +445,7 @@ TEST_F(MineTabTest, ALogoutWhoseCleanUpFailsStillEndsItsProgressRing)
     ASSERT_TRUE(cardShown());
     storage->deletionsFail = true;
     ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
-    settle();
+    tester->pumpAndSettle();
     ASSERT_TRUE(shows(QStringLiteral("退出后需重新登录才能连接和管理套餐，确定退出吗？")));
     ASSERT_TRUE(tapText(QStringLiteral("退出登录")));
     ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
@@ -524,7 +524,7 @@ TEST_F(MineTabTest, EachChatFailureGetsItsDialogOrNothing)
             ASSERT_TRUE(tapText(QStringLiteral("取消")));
         }
         ASSERT_TRUE(waitForText(QStringLiteral("在线客服")));
-        settle();
+        tester->pumpAndSettle();
         EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
         EXPECT_EQ(opens, 1);
         EXPECT_TRUE(opened.empty());
@@ -543,7 +543,7 @@ TEST_F(MineTabTest, AnOpenThatOutlivesItsSessionShowsNothing)
     signOut();
     ASSERT_TRUE(waitForText(QStringLiteral("未登录")));
     release.complete();
-    settle();
+    tester->pumpAndSettle();
     EXPECT_FALSE(shows(QStringLiteral("在线客服暂时不可用")));
     EXPECT_FALSE(shows(QStringLiteral("客服暂时无法打开，请稍后再试")));
 }
