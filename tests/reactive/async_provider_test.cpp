@@ -1,4 +1,5 @@
 #include "reactive/reactive.h"
+#include "reactive/settled_future.h"
 
 #include <QObject>
 
@@ -120,6 +121,22 @@ TEST_F(AsyncFixture, FailureKeepsThePreviousDataAndIsNotRetried)
     };
     auto awaiting = await();
     EXPECT_TRUE(threw);
+}
+
+TEST_F(AsyncFixture, ASettledFutureIsTheValueOrNoneWhileTheHolderKeepsTheError)
+{
+    auto subscription = follow(flakyProvider);
+    std::vector<std::optional<int>> settled;
+    auto await = [&]() -> QCoro::Task<void> {
+        settled.push_back(co_await reactive::settledFuture(container, flakyProvider));
+    };
+    auto first = await();
+    clock.advance(1ms);
+    container.notifier(sourceProvider)->setState(2);
+    auto second = await();
+    clock.advance(1ms);
+    EXPECT_EQ(settled, (std::vector<std::optional<int>>{1, std::nullopt}));
+    EXPECT_EQ(container.read(flakyProvider).errorMessage(), "lookup failed");
 }
 
 // Depends on the finished value of slowProvider, rounded: reloads of the same value, and changes

@@ -1,7 +1,9 @@
 #include "app/widgets/icons/icon_store.h"
 
 #include "app/common/common_print.h"
+#include "app/common/network/network_codes.h"
 #include "app/common/network/request.h"
+#include "app/models/record/coded_exception.h"
 #include "app/widgets/icons/icon_source.h"
 
 #include <QBuffer>
@@ -24,23 +26,32 @@ IconStore& IconStore::offline()
     return store;
 }
 
-QCoro::Task<void> IconStore::readRemoteIcon(QString address, std::function<bool(IconBytes)> receive)
+QCoro::Task<records::Result<void>> IconStore::readRemoteIcon(QString address,
+                                                             std::function<bool(IconBytes)> receive)
 {
     std::optional<IconFileCache::File> cached = m_files ? m_files->read(address) : std::nullopt;
     if (cached) {
         auto bytes = std::make_shared<const QByteArray>(std::move(cached->bytes));
         if (!receive(keepUnchangedIcon(m_remote, address, std::move(bytes))))
-            co_return;
+            co_return {};
         if (!cached->stale)
-            co_return;
+            co_return {};
     }
     if (!m_options.request)
-        co_return;
+        co_return {};
     const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-    network::HttpResponse response =
-        co_await m_options.request->getFileResponseForUrl(address.toStdString(), kDownloadLimit);
+    network::HttpResponse response;
+    try {
+        auto downloading =
+            m_options.request->getFileResponseForUrl(address.toStdString(), kDownloadLimit);
+        response = co_await std::move(downloading);
+    } catch (const records::CodedException& failure) {
+        co_return records::Result<void>::failure(failure.code(), failure.what());
+    } catch (const std::exception& failure) {
+        co_return records::Result<void>::failure(network::codes::kUnknown, failure.what());
+    }
     if (!alive.isAlive())
-        co_return;
+        co_return {};
     if (m_files) {
         try {
             m_files->store(address, response.body);
@@ -52,6 +63,7 @@ QCoro::Task<void> IconStore::readRemoteIcon(QString address, std::function<bool(
     }
     receive(keepUnchangedIcon(m_remote, address,
                               std::make_shared<const QByteArray>(std::move(response.body))));
+    co_return {};
 }
 
 QCoro::Task<void> IconStore::precacheIcons(QStringList addresses)
@@ -72,14 +84,11 @@ QCoro::Task<void> IconStore::precacheIcon(QString address)
             (void)rasterImage(bytes);
         return true;
     };
-    std::optional<std::string> failure;
-    try {
-        co_await readRemoteIcon(address, std::move(decode));
-    } catch (const std::exception& error) {
-        failure = error.what();
-    }
-    if (failure && alive.isAlive() && m_options.logger)
-        m_options.logger->log("Failed to precache icon " + address.toStdString() + ": " + *failure);
+    auto reading = readRemoteIcon(address, std::move(decode));
+    const records::Result<void> read = co_await std::move(reading);
+    if (!read && alive.isAlive() && m_options.logger)
+        m_options.logger->log("Failed to precache icon " + address.toStdString() + ": " +
+                              read.error().message);
 }
 
 std::optional<QImage> IconStore::rasterImage(const IconBytes& bytes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/models/record/result.h"
 #include "app/widgets/icons/icon_bytes_cache.h"
 #include "app/widgets/icons/icon_file_cache.h"
 #include "app/widgets/icons/scaled_icon_cache.h"
@@ -66,10 +67,11 @@ public:
 
     // Each array of the icon at address as it becomes known: the file on disk first when there
     // is one, then a fresh download when there is none or it is stale. An array with the bytes
-    // already held is replaced by the held one, so that views can skip the repaint. Throws what
-    // the download throws; nothing is given after the receiver answers false, nor once the
-    // store has ended.
-    QCoro::Task<void> readRemoteIcon(QString address, std::function<bool(IconBytes)> receive);
+    // already held is replaced by the held one, so that views can skip the repaint. A failed
+    // download is the error, with its code and text for the log; nothing is given after the
+    // receiver answers false, nor once the store has ended.
+    [[nodiscard]] QCoro::Task<records::Result<void>>
+    readRemoteIcon(QString address, std::function<bool(IconBytes)> receive);
 
     // Fetches ahead the icons not yet held and decodes the raster ones, all at once; a failure
     // is logged and ends only its own icon.

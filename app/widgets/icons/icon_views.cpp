@@ -206,18 +206,15 @@ private:
                 setState([this, bytes] { m_bytes = bytes; });
             return true;
         };
-        std::optional<std::string> failure;
-        try {
-            co_await m_store->readRemoteIcon(address, std::move(receive));
-        } catch (const std::exception& error) {
-            failure = error.what();
-        }
+        auto reading = m_store->readRemoteIcon(address, std::move(receive));
+        const records::Result<void> read = co_await std::move(reading);
         // An ended or superseded read tells nothing; the store, above the state, is there
         // while the state is.
         if (!current())
             co_return;
-        if (common::CommonPrint* logger = m_store->logger(); failure && logger)
-            logger->log("Failed to read icon " + address.toStdString() + ": " + *failure);
+        if (common::CommonPrint* logger = m_store->logger(); !read && logger)
+            logger->log("Failed to read icon " + address.toStdString() + ": " +
+                        read.error().message);
         if (!m_bytes || !*m_bytes)
             setState([this] { m_failed = true; });
     }

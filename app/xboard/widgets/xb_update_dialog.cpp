@@ -269,11 +269,7 @@ private:
         for (std::size_t index = m_browserIndex; index <= last && !opened; ++index) {
             m_browserIndex = index;
             const QUrl address(QString::fromStdString(m_browserSources[index]), QUrl::StrictMode);
-            try {
-                opened = address.isValid() && component().hooks().openLink(address);
-            } catch (const std::exception&) {
-                opened = false;
-            }
+            opened = address.isValid() && component().hooks().openLink(address);
         }
         setState([this, opened] {
             m_launching = false;

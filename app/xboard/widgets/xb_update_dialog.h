@@ -14,7 +14,8 @@ class BuildContext;
 
 namespace xbpanel {
 
-// Where the dialog hands a download address when the browser takes over; tests record.
+// Where the dialog hands a download address when the browser takes over; tests record. The
+// opener answers false for an address nothing opens; it never throws.
 struct XbUpdateDialogHooks {
     presentation::LinkOpener openLink = presentation::openInBrowser;
 };

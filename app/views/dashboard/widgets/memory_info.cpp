@@ -9,6 +9,7 @@
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/memory_bar.h"
 #include "app/views/dashboard/widgets/memory_detail_sheet.h"
+#include "app/views/dashboard/widgets/memory_info_theme.h"
 #include "app/views/dashboard/widgets/memory_legend.h"
 #include "app/views/dashboard/widgets/memory_snapshot_load.h"
 #include "app/widgets/polling/active_polling.h"
@@ -42,6 +43,7 @@ using Words = l10n::AppLocalizations;
 ComponentPtr memorySummary(toolkit::BuildContext& context, const models::MemorySnapshot& snapshot)
 {
     const DashboardDensity density = DashboardDensityScope::of(context);
+    const MemoryInfoThemeData& spacing = MemoryInfoTheme::of(context);
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     const models::TrafficShow total =
         models::TrafficShow::fromBytes(double(snapshot.appRss + snapshot.coreRss));
@@ -66,11 +68,10 @@ ComponentPtr memorySummary(toolkit::BuildContext& context, const models::MemoryS
     return toolkit::Flex::column(
         {std::make_shared<toolkit::Text>(std::move(line), oneEllipsizedLine()),
          density == DashboardDensity::Mobile
-             ? toolkit::ConstrainedBox::sized(std::nullopt, 14)
+             ? toolkit::ConstrainedBox::sized(std::nullopt, spacing.mobileFigureGap)
              : toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0)),
          std::make_shared<MemoryBar>(parts),
-         toolkit::ConstrainedBox::sized(std::nullopt,
-                                        density == DashboardDensity::Compact ? 8 : 10),
+         toolkit::ConstrainedBox::sized(std::nullopt, spacing.legendGapOf(density)),
          memoryLegend(context, {{QString::fromStdString(words.app()), parts[0]},
                                 {QString::fromStdString(words.core()), parts[1]}})},
         column);
@@ -83,11 +84,12 @@ public:
         const Words& words = Words::of(context);
         const DashboardDensity density = DashboardDensityScope::of(context);
         const bool mobile = density == DashboardDensity::Mobile;
+        const MemoryInfoThemeData& spacing = MemoryInfoTheme::of(context);
         const QString title = QString::fromStdString(words.memoryInfo());
         std::vector<ComponentPtr> actions;
         if (!mobile)
             actions.push_back(std::make_shared<toolkit::Transform>(
-                QTransform::fromTranslate(8, 0),
+                QTransform::fromTranslate(spacing.chevronOutset, 0),
                 std::make_shared<DashboardIconButton>(
                     lumiq::chevronForwardGlyph(),
                     QString::fromStdString(words.details(words.memoryInfo())),
@@ -101,7 +103,7 @@ public:
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = mobile ? toolkit::MainAxisSize::Min : toolkit::MainAxisSize::Max;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
-        const double gap = mobile ? 12 : density == DashboardDensity::Compact ? 4 : 6;
+        const double gap = spacing.headerGapOf(density);
         std::function<void()> tap;
         if (mobile)
             tap = [this] { showDetail(); };

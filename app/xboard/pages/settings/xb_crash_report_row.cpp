@@ -12,6 +12,7 @@
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
+#include "reactive/settled_future.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"
 
@@ -163,15 +164,10 @@ private:
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         reactive::Container& panel = container();
         panel.invalidate(sentryReportingPreferenceProvider);
-        std::optional<SentryReportingPreference> fresh;
-        try {
-            auto reading = panel.future(sentryReportingPreferenceProvider);
-            fresh = co_await reading;
-        } catch (const std::exception&) {
-            // The failed read shows in the row again; a tap retries.
-            co_return;
-        }
-        if (!alive.isAlive() || !isMounted() || !fresh->configured)
+        auto reading = reactive::settledFuture(panel, sentryReportingPreferenceProvider);
+        const std::optional<SentryReportingPreference> fresh = co_await std::move(reading);
+        // A failed read shows in the row again; a tap retries.
+        if (!fresh || !alive.isAlive() || !isMounted() || !fresh->configured)
             co_return;
         auto again = toggle(fresh->enabled, true);
         co_await again;

@@ -24,6 +24,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "reactive/container.h"
+#include "reactive/settled_future.h"
 #include "reactive/spawn.h"
 
 #include "toolkit/rendering/box_constraints.h"
@@ -167,11 +168,9 @@ private:
         if (container.read(tutorialsProvider).isLoading())
             co_return;
         container.invalidate(tutorialsProvider);
-        try {
-            (void)co_await container.future(tutorialsProvider);
-        } catch (const std::exception&) {
-            // The page shows the failure through the catalogue's state.
-        }
+        // The page shows a failure through the catalogue's state.
+        auto loading = reactive::settledFuture(container, tutorialsProvider);
+        (void)co_await std::move(loading);
     }
 
     class TutorialDivider final : public toolkit::StatelessComponent {

@@ -61,12 +61,9 @@ QCoro::Task<void> cleanUp(std::shared_ptr<TutorialWebEnvironment> environment, Q
                           reactive::TimerService& timers)
 {
     if (environment) {
-        try {
-            auto disposing = reactive::withTimeout<bool>(
-                disposed(environment), timers, TutorialWebView::kDisposeWait, [] { return false; });
-            (void)co_await disposing;
-        } catch (const std::exception&) {
-        }
+        auto disposing = reactive::withTimeout<bool>(
+            disposed(environment), timers, TutorialWebView::kDisposeWait, [] { return false; });
+        (void)co_await disposing;
     }
     if (folder.isEmpty())
         co_return;
@@ -309,13 +306,8 @@ private:
             }
             co_return isCurrent(alive, attempt);
         }
-        if (const auto* external = std::get_if<TutorialLinkExternal>(&link)) {
-            try {
-                co_return options.ports.openLink&& options.ports.openLink(external->target);
-            } catch (const std::exception&) {
-                co_return false;
-            }
-        }
+        if (const auto* external = std::get_if<TutorialLinkExternal>(&link))
+            co_return options.ports.openLink&& options.ports.openLink(external->target);
         co_return false;
     }
 
@@ -339,11 +331,7 @@ private:
         const presentation::ClipboardWriter write = component().options().ports.writeClipboard;
         if (!write)
             co_return false;
-        try {
-            write(arguments.front().toString().toStdString());
-        } catch (const std::exception&) {
-            co_return false;
-        }
+        write(arguments.front().toString().toStdString());
         co_return isCurrent(alive, attempt);
     }
 
@@ -454,11 +442,8 @@ private:
                     [open = options.ports.openLink, page = options.documentUrl] {
                         // The browser is the last way to the guide; when
                         // it fails too there is nothing left to offer.
-                        try {
-                            if (open)
-                                (void)open(page);
-                        } catch (const std::exception&) {
-                        }
+                        if (open)
+                            (void)open(page);
                     }},
             std::make_shared<toolkit::Text>(QStringLiteral("在浏览器中查看"))));
         return std::make_shared<toolkit::Align>(

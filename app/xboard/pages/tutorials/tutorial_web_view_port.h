@@ -32,7 +32,8 @@ struct TutorialWebNavigation {
 class TutorialWebEnvironment {
 public:
     virtual ~TutorialWebEnvironment() = default;
-    // Ends the environment and lets go of its folder.
+    // Ends the environment and lets go of its folder. Never fails: nobody could act on it, so an
+    // environment that will not go is left to the platform.
     virtual QCoro::Task<void> dispose() = 0;
 };
 
@@ -92,6 +93,7 @@ struct TutorialReaderPorts {
     std::shared_ptr<TutorialWebViewFactory> webViews;
     // The application's cache folder; the reader's user-data folders go below it.
     QString cacheDirectory;
+    // Neither throws: a link nothing opens is a false answer, and a clipboard always takes text.
     presentation::LinkOpener openLink = presentation::openInBrowser;
     presentation::ClipboardWriter writeClipboard = presentation::setClipboardText;
 };

@@ -84,10 +84,10 @@ private:
 std::vector<QByteArray> readAll(IconStore& store, const QString& address)
 {
     std::vector<QByteArray> arrays;
-    test_support::resultOf(store.readRemoteIcon(address, [&arrays](IconBytes bytes) {
-        arrays.push_back(*bytes);
-        return true;
-    }));
+    EXPECT_TRUE(test_support::resultOf(store.readRemoteIcon(address, [&arrays](IconBytes bytes) {
+                    arrays.push_back(*bytes);
+                    return true;
+                })).hasValue());
     return arrays;
 }
 
@@ -190,7 +190,7 @@ TEST_F(IconStoreTest, AStoreThatEndsDuringADownloadGivesNothingMore)
         test_support::start(store->readRemoteIcon(server.url("/a.png"), std::move(receive)));
     store.reset();
     ASSERT_TRUE(test_support::waitUntil([&] { return reading->done; }));
-    EXPECT_NO_THROW(reading->get());
+    EXPECT_TRUE(reading->get().hasValue());
     EXPECT_TRUE(arrays.empty());
     EXPECT_EQ(server.hits("/a.png"), 1) << "the download itself ran to its end";
 }

@@ -109,24 +109,26 @@ protected:
                 setState();
         });
         const auto rebuild = [this](const auto*, const auto&) {
-            if (!isMounted())
-                return;
-            followMode();
-            setState();
+            if (isMounted())
+                setState();
         };
         m_watches.push_back(container.listen(
             authStateProvider, [this](const auto*, const auto&) { signInChanged(); }));
         m_watches.push_back(container.listen(userProfileProvider, rebuild));
         m_watches.push_back(container.listen(subscriptionSyncStatusProvider, rebuild));
-        m_watches.push_back(container.listen(xbNodesViewProvider, rebuild));
+        m_watches.push_back(container.listen(
+            xbNodesViewProvider, [this](const XbNodesView* previous, const XbNodesView& next) {
+                if (!isMounted())
+                    return;
+                followMode(previous, next);
+                setState();
+            }));
         applyTarget();
-        followMode();
     }
     void didUpdateComponent(const toolkit::Component&) override
     {
         if (component().inputs().targetRevision != m_appliedTargetRevision)
             applyTarget();
-        followMode();
     }
     void dispose() override
     {
@@ -148,28 +150,22 @@ private:
         m_focusNode = inputs.targetNode;
     }
 
-    // Global mode has one group, so turning it on shows that group; the first look at the lists
-    // takes it too unless a group was asked for already. Only the lists in sight count: a switch
-    // made while the tab showed the invitation or a block is taken when the lists come back.
-    void followMode()
+    // Global mode has one group, so turning it on shows that group. A tab with no group asked
+    // for shows the current one, which in global mode is that group; leaving global mode keeps
+    // it, while it is listed, as though it had been asked for.
+    void followMode(const XbNodesView* previous, const XbNodesView& next)
     {
-        reactive::Container& container = scope();
-        if (container.read(authStateProvider) != AuthState::Authenticated ||
-            blockNow() != XbNodesBlock::None)
-            return;
-        const XbNodesView view = container.read(xbNodesViewProvider);
-        if (m_lastGlobal == view.global)
-            return;
-        if (view.global && (m_lastGlobal || !m_selected))
-            m_selected = view.currentGroupName;
-        m_lastGlobal = view.global;
+        const bool wasGlobal = previous && previous->global;
+        if (next.global && !wasGlobal)
+            m_selected = next.currentGroupName;
+        else if (!next.global && wasGlobal && !m_selected)
+            m_selected = previous->currentGroupName;
     }
 
     void signInChanged()
     {
         if (!isMounted())
             return;
-        followMode();
         m_throttle->reset();
         setState([this] {
             m_refreshing = false;
@@ -451,7 +447,6 @@ private:
 
     bool m_refreshing = false;
     std::optional<std::string> m_selected;
-    std::optional<bool> m_lastGlobal;
     std::optional<std::string> m_focusNode;
     int m_appliedTargetRevision = 0;
     std::shared_ptr<XbGroupPageOffsets> m_pageOffsets = std::make_shared<XbGroupPageOffsets>();

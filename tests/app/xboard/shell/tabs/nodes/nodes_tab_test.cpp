@@ -499,8 +499,6 @@ TEST_F(NodesTabTest, GlobalModeSelectsGlobalAndLeavingItFallsBackToTheCurrentGro
     EXPECT_FALSE(rowOf("Pick"));
 }
 
-// The tab follows the mode only while its lists are in sight: a switch made behind the
-// invitation is taken once the sign-in brings them.
 TEST_F(NodesTabTest, GlobalModeTurnedOnWhileSignedOutIsShownOnceTheListsCome)
 {
     std::vector<models::Group> withGlobal = container.read(providers::groupsProvider);
@@ -512,6 +510,24 @@ TEST_F(NodesTabTest, GlobalModeTurnedOnWhileSignedOutIsShownOnceTheListsCome)
     ASSERT_TRUE(shown(QStringLiteral("登录后查看专属线路")));
 
     ASSERT_TRUE(signIn());
+    settle();
+    EXPECT_TRUE(rowOf("Pick"));
+    EXPECT_FALSE(rowOf("p1"));
+}
+
+// A tab first shown in global mode never chose "GLOBAL", yet keeps it in rule mode like a
+// choice, as it does after a switch.
+TEST_F(NodesTabTest, ATabFirstShownInGlobalModeKeepsItsGroupInRuleModeWhileListed)
+{
+    ASSERT_TRUE(signIn());
+    std::vector<models::Group> withGlobal = container.read(providers::groupsProvider);
+    withGlobal.push_back(groupOf("GLOBAL", models::GroupType::Selector, {"Pick", "Auto"}, "Pick"));
+    setGroups(withGlobal);
+    setMode(models::Mode::Global);
+    showNodes({1280, 720});
+    ASSERT_TRUE(rowOf("Pick"));
+
+    setMode(models::Mode::Rule);
     settle();
     EXPECT_TRUE(rowOf("Pick"));
     EXPECT_FALSE(rowOf("p1"));
