@@ -607,6 +607,12 @@ TEST_F(NodesTabTest, ARefreshHoldsTheNextForAMinuteAndCountsDown)
     EXPECT_TRUE(shown(QStringLiteral("节点刚刷新过，请稍后再试")));
     timers.advance(50s);
     settle();
+    // A reply that landed while the view drained may have asked for a frame more; what must
+    // be gone is the countdown, so the asked frames are drawn first.
+    for (int frame = 0; frame < 10 && view->scheduler().hasScheduledFrame(); ++frame) {
+        view->advance(std::chrono::milliseconds(16));
+        view->pump();
+    }
     EXPECT_TRUE(shown(QStringLiteral("刷新节点")));
     EXPECT_EQ(timers.pendingCount(), 0u);
 }
