@@ -31,6 +31,12 @@
 namespace xbpanel {
 namespace {
 
+// What a page's call gets once its view has gone.
+QCoro::Task<bool> refusedHostCall()
+{
+    co_return false;
+}
+
 using toolkit::ComponentPtr;
 using Watch = reactive::LifetimeToken::Watch;
 
@@ -183,9 +189,12 @@ protected:
     }
 
 private:
-    [[nodiscard]] bool isCurrent(const Watch& alive, long long attempt) const
+    // Static, and given the state by pointer: a step resuming after the state has gone must not
+    // call a member of it before it knows that.
+    [[nodiscard]] static bool isCurrent(const TutorialWebViewState* state, const Watch& alive,
+                                        long long attempt)
     {
-        return alive.isAlive() && isMounted() && m_attempt == attempt;
+        return alive.isAlive() && state->isMounted() && state->m_attempt == attempt;
     }
 
     void start()
@@ -213,7 +222,7 @@ private:
                 answered(webViews->runtimeVersion()), timers, TutorialWebView::kRuntimeWait,
                 [] { return std::optional<QString>(); });
             const std::optional<QString> version = co_await asking;
-            if (!isCurrent(alive, attempt))
+            if (!isCurrent(this, alive, attempt))
                 co_return;
             if (version && version->isEmpty()) {
                 m_runtimeMissing = true;
@@ -243,7 +252,7 @@ private:
         } catch (const std::exception&) {
             failed = true;
         }
-        const bool current = isCurrent(alive, attempt);
+        const bool current = isCurrent(this, alive, attempt);
         if (failed || !current) {
             if (failed && current) {
                 ++m_attempt;
@@ -290,7 +299,7 @@ private:
     // The one way out of the document: true when something was opened.
     QCoro::Task<bool> openLink(QString address, long long attempt, Watch alive)
     {
-        if (!isCurrent(alive, attempt))
+        if (!isCurrent(this, alive, attempt))
             co_return false;
         const TutorialWebView::Options& options = component().options();
         const TutorialLink link = tutorialLinkOf(address, options.baseUri);
@@ -304,7 +313,7 @@ private:
             } catch (const std::exception&) {
                 co_return false;
             }
-            co_return isCurrent(alive, attempt);
+            co_return isCurrent(this, alive, attempt);
         }
         if (const auto* external = std::get_if<TutorialLinkExternal>(&link))
             co_return options.ports.openLink&& options.ports.openLink(external->target);
@@ -326,20 +335,20 @@ private:
 
     QCoro::Task<bool> hostCopy(QVariantList arguments, long long attempt, Watch alive)
     {
-        if (!isOneText(arguments) || !isCurrent(alive, attempt))
+        if (!isOneText(arguments) || !isCurrent(this, alive, attempt))
             co_return false;
         const presentation::ClipboardWriter write = component().options().ports.writeClipboard;
         if (!write)
             co_return false;
         write(arguments.front().toString().toStdString());
-        co_return isCurrent(alive, attempt);
+        co_return isCurrent(this, alive, attempt);
     }
 
     QCoro::Task<TutorialWebVerdict> navigation(TutorialWebNavigation request, long long attempt,
                                                Watch alive)
     {
         const QString& url = request.url;
-        if (isCurrent(alive, attempt) &&
+        if (isCurrent(this, alive, attempt) &&
             ((url.isEmpty() && m_progress == 0) || url == QLatin1String("about:blank") ||
              url.startsWith(QLatin1String("about:blank#")) ||
              url.startsWith(QLatin1String("data:text/html"))))
@@ -359,7 +368,7 @@ private:
 
     void loaded(long long attempt, const Watch& alive)
     {
-        if (!isCurrent(alive, attempt))
+        if (!isCurrent(this, alive, attempt))
             return;
         m_loadTimer.cancel();
         m_progress = 100;
@@ -380,28 +389,33 @@ private:
         spec.key = m_webViewKey;
         TutorialWebViewEvents& events = spec.events;
         events.created = [this, attempt, alive](TutorialWebViewController& view) {
-            view.addHostHandler(QStringLiteral("tutorialLink"),
-                                [this, attempt, alive](QVariantList arguments) {
-                                    return hostLink(std::move(arguments), attempt, alive);
-                                });
-            view.addHostHandler(QStringLiteral("tutorialCopy"),
-                                [this, attempt, alive](QVariantList arguments) {
-                                    return hostCopy(std::move(arguments), attempt, alive);
-                                });
+            view.addHostHandler(
+                QStringLiteral("tutorialLink"), [this, attempt, alive](QVariantList arguments) {
+                    return alive.isAlive() ? hostLink(std::move(arguments), attempt, alive)
+                                           : refusedHostCall();
+                });
+            view.addHostHandler(
+                QStringLiteral("tutorialCopy"), [this, attempt, alive](QVariantList arguments) {
+                    return alive.isAlive() ? hostCopy(std::move(arguments), attempt, alive)
+                                           : refusedHostCall();
+                });
         };
         events.consoleMessage = [this, attempt, alive](const QString& line) {
-            if (line == QLatin1String(TutorialWebView::kReadyLine))
+            if (alive.isAlive() && line == QLatin1String(TutorialWebView::kReadyLine))
                 loaded(attempt, alive);
         };
-        events.loadStopped = [this, attempt, alive] { loaded(attempt, alive); };
+        events.loadStopped = [this, attempt, alive] {
+            if (alive.isAlive())
+                loaded(attempt, alive);
+        };
         events.progressChanged = [this, attempt, alive](int percent) {
-            if (!isCurrent(alive, attempt))
+            if (!isCurrent(this, alive, attempt))
                 return;
             m_progress = percent;
             setState();
         };
         events.loadFailed = [this, attempt, alive](bool mainFrame) {
-            if (!mainFrame || !isCurrent(alive, attempt))
+            if (!mainFrame || !isCurrent(this, alive, attempt))
                 return;
             m_loadTimer.cancel();
             m_errorMessage = QStringLiteral("教程加载失败，请重试。");

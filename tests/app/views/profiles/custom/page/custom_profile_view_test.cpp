@@ -181,7 +181,8 @@ protected:
         visit(view().root().renderView());
         return found;
     }
-    [[nodiscard]] static const lumiq::ColorScheme& scheme()
+    // A copy: the theme the kit hands out ends with the expression that asked for it.
+    [[nodiscard]] static lumiq::ColorScheme scheme()
     {
         return lumiq::testing::kitTheme()->colorScheme();
     }
