@@ -53,12 +53,20 @@ void KeptStillLayers::endFrame(Motion motion)
     std::erase_if(m_entries, [this](const auto& item) { return item.second.offeredIn != m_frame; });
 }
 
-bool KeptStillLayers::drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter)
+bool KeptStillLayers::offers(const Layer& layer, const QPainter& painter)
 {
-    Scope* scope = t_innermost;
-    if (!scope || painter.device() != scope->m_device)
+    // Repaint boundaries own offset layers.
+    return t_innermost && painter.device() == t_innermost->m_device &&
+           typeid(layer) == typeid(OffsetLayer);
+}
+
+bool KeptStillLayers::drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter,
+                               const std::function<QRegion()>& hidden)
+{
+    if (!offers(*layer, painter))
         return false;
-    return scope->m_kept.draw(*scope, layer, painter);
+    Scope& scope = *t_innermost;
+    return scope.m_kept.draw(scope, layer, painter, hidden);
 }
 
 int KeptStillLayers::keptImages() const
@@ -132,11 +140,10 @@ void KeptStillLayers::offer(Entry& entry, const Scope& scope, const QTransform& 
 }
 
 bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& layer,
-                           QPainter& painter)
+                           QPainter& painter, const std::function<QRegion()>& hidden)
 {
-    // Repaint boundaries own offset layers; the image must land on the pixels the layer would.
-    if (const Layer& shown = *layer;
-        typeid(shown) != typeid(OffsetLayer) || painter.opacity() < 1.0 ||
+    // The image must land on the pixels the layer would.
+    if (painter.opacity() < 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform device = painter.deviceTransform();
@@ -157,9 +164,9 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
         painter.hasClipping()
             ? device.mapRect(painter.clipBoundingRect()).toAlignedRect() & scope.m_devicePixels
             : scope.m_devicePixels;
-    const QRect needed = clip & entry.area;
-    if (needed.isEmpty())
+    if ((clip & entry.area).isEmpty())
         return false;
+    const QRegion needed = QRegion(clip & entry.area) - hidden();
     if (entry.image.isNull()) {
         const qsizetype bytes = qsizetype(entry.area.width()) * entry.area.height() * 4;
         if (!makeRoom(bytes, entry))
@@ -170,7 +177,7 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
         entry.image.setDevicePixelRatio(scope.m_devicePixelRatio);
         entry.painted = QRegion();
     }
-    if (const QRegion missing = QRegion(needed) - entry.painted; !missing.isEmpty()) {
+    if (const QRegion missing = needed - entry.painted; !missing.isEmpty()) {
         paintInto(entry, missing, scope, painter);
         entry.painted += missing;
         ++m_rasterisations;
@@ -185,8 +192,9 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
                         kept.format());
     painter.save();
     painter.setWorldTransform(inPixels);
-    drawImageInBands(painter, QPointF(needed.topLeft()), pixels,
-                     needed.translated(-entry.area.topLeft()));
+    for (const QRect& part : needed)
+        drawImageInBands(painter, QPointF(part.topLeft()), pixels,
+                         part.translated(-entry.area.topLeft()));
     painter.restore();
     // What the boundary draws past its opaque fill (a glyph's overhang) is composed as it is.
     if (const QRegion rest = QRegion(clip) - entry.area; !rest.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -68,10 +69,14 @@ public:
         friend class KeptStillLayers;
     };
 
-    // Draws the layer from its kept image within the painter's clip and returns true, or returns
-    // false, having drawn nothing, when it must be composed as usual. Only the innermost scope's
-    // painter device is served.
-    static bool drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter);
+    // Whether the layer is offered to the kept layers: a boundary (an offset layer) composed
+    // into the innermost scope's painter device.
+    [[nodiscard]] static bool offers(const Layer& layer, const QPainter& painter);
+    // Draws the layer from its kept image within the painter's clip, but where `hidden` says
+    // what is drawn after it paints over opaquely (in device pixels), and returns true; or
+    // returns false, having drawn nothing, when it must be composed as usual.
+    static bool drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter,
+                         const std::function<QRegion()>& hidden);
 
     [[nodiscard]] int keptImages() const;
     [[nodiscard]] qsizetype keptBytes() const;
@@ -100,7 +105,8 @@ private:
         QRegion painted;
     };
 
-    bool draw(const Scope& scope, const std::shared_ptr<Layer>& layer, QPainter& painter);
+    bool draw(const Scope& scope, const std::shared_ptr<Layer>& layer, QPainter& painter,
+              const std::function<QRegion()>& hidden);
     void offer(Entry& entry, const Scope& scope, const QTransform& device);
     // Room for `bytes` more, made by letting go of the least recently drawn images but `entry`'s.
     [[nodiscard]] bool makeRoom(qsizetype bytes, const Entry& entry);

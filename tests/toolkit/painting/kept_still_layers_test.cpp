@@ -122,6 +122,28 @@ TEST(KeptStillLayers, PaintsAStillPageUnderAMovingMenuOnceAndThenDrawsItsImage)
     }
 }
 
+TEST(KeptStillLayers, LeavesOutWhatIsDrawnOverItOpaquely)
+{
+    TwoViews views;
+    const auto still = page(QPointF(), QSizeF(240, 200), 0xFFF4F0F8);
+    // An opaque sheet over the lower half of what each frame repaints.
+    const auto sheet = [] {
+        DisplayList list;
+        Canvas canvas(list);
+        canvas.fillRect(QRectF(150, 40, 90, 40), Color(0xFF202830));
+        auto layer = std::make_shared<OffsetLayer>();
+        layer->append(std::make_shared<PictureLayer>(std::move(list)));
+        return layer;
+    }();
+    for (int frame = 0; frame < 4; ++frame)
+        views.frame(*scene({still, sheet, menu(QPointF(155, 10 + frame))}), kMenuArea);
+    ASSERT_EQ(views.kept.keptImages(), 1);
+    // Uncovered, the rows under the sheet are painted into the image once more.
+    const long long before = views.kept.rasterisations();
+    views.frame(*scene({still, menu(QPointF(155, 10))}), kMenuArea);
+    EXPECT_EQ(views.kept.rasterisations(), before + 1);
+}
+
 TEST(KeptStillLayers, LetsGoOfAPageThatChangesAndKeepsItAgainOnceStill)
 {
     TwoViews views;
