@@ -5,6 +5,7 @@
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opaque_cover.h"
+#include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/recycled_image_memory.h"
 #include "toolkit/painting/same_thread_blending.h"
 
@@ -21,6 +22,26 @@ namespace {
 // Boundaries of fewer device pixels are composed as they are: an icon or a row costs less to
 // replay than an image of it costs to keep.
 constexpr qsizetype kSmallestKeptPixels = 256 * 256;
+// Nor are those of fewer drawings: a page's plain background fills its pixels faster than an
+// image of it is copied over them.
+constexpr std::size_t kFewestKeptDrawings = 32;
+
+// How many commands the pictures below `root` hold, counted up to `enough`.
+std::size_t drawingsIn(const Layer& root, std::size_t enough)
+{
+    std::size_t drawings = 0;
+    std::vector<const Layer*> open{&root};
+    while (!open.empty() && drawings < enough) {
+        const Layer* layer = open.back();
+        open.pop_back();
+        if (const auto* picture = dynamic_cast<const PictureLayer*>(layer))
+            drawings += picture->displayList().commands().size();
+        else if (const auto* container = dynamic_cast<const ContainerLayer*>(layer))
+            for (const std::shared_ptr<Layer>& child : container->children())
+                open.push_back(child.get());
+    }
+    return drawings;
+}
 
 thread_local KeptStillLayers::Scope* t_innermost = nullptr;
 
@@ -131,7 +152,8 @@ void KeptStillLayers::offer(Entry& entry, const Scope& scope, const QTransform& 
     if (!reach)
         return;
     entry.area = wholePixelsIn(device.mapRect(*reach)) & scope.m_devicePixels;
-    if (qsizetype(entry.area.width()) * entry.area.height() < kSmallestKeptPixels)
+    if (qsizetype(entry.area.width()) * entry.area.height() < kSmallestKeptPixels ||
+        drawingsIn(*entry.layer, kFewestKeptDrawings) < kFewestKeptDrawings)
         return;
     // A part of the image painted in one frame is drawn again in others, under other clips.
     entry.keepable =

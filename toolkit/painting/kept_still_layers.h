@@ -24,8 +24,8 @@ class Layer;
 // pixels: a frame repainted where the menu moved would otherwise replay the thousand boxes of the
 // page beneath it in every frame of the motion, where one image draw gives the same pixels.
 //
-// A boundary (an offset layer) is kept once it has been composed alike in the latest
-// `kFramesStill` frames: the same layers below it, placed alike, under the same device
+// A boundary (an offset layer) of many drawings is kept once it has been composed alike in the
+// latest `kFramesStill` frames: the same layers below it, placed alike, under the same device
 // transform. Only boundaries whose pixels an image gives back exactly are kept: they draw
 // nothing but pictures and plain containers, and open with an opaque fill over the area kept,
 // so that every kept pixel is opaque and what lies beneath never showed through. The image
