@@ -5,6 +5,7 @@
 #include "toolkit/painting/layer_reach.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/opaque_cover.h"
+#include "toolkit/painting/picture_layer.h"
 #include "toolkit/painting/recycled_image_memory.h"
 #include "toolkit/painting/same_thread_blending.h"
 
@@ -21,6 +22,26 @@ namespace {
 // Boundaries of fewer device pixels are composed as they are: an icon or a row costs less to
 // replay than an image of it costs to keep.
 constexpr qsizetype kSmallestKeptPixels = 256 * 256;
+// Nor are those of fewer drawings: a page's plain background fills its pixels faster than an
+// image of it is copied over them.
+constexpr std::size_t kFewestKeptDrawings = 32;
+
+// How many commands the pictures below `root` hold, counted up to `enough`.
+std::size_t drawingsIn(const Layer& root, std::size_t enough)
+{
+    std::size_t drawings = 0;
+    std::vector<const Layer*> open{&root};
+    while (!open.empty() && drawings < enough) {
+        const Layer* layer = open.back();
+        open.pop_back();
+        if (const auto* picture = dynamic_cast<const PictureLayer*>(layer))
+            drawings += picture->displayList().commands().size();
+        else if (const auto* container = dynamic_cast<const ContainerLayer*>(layer))
+            for (const std::shared_ptr<Layer>& child : container->children())
+                open.push_back(child.get());
+    }
+    return drawings;
+}
 
 thread_local KeptStillLayers::Scope* t_innermost = nullptr;
 
@@ -53,12 +74,20 @@ void KeptStillLayers::endFrame(Motion motion)
     std::erase_if(m_entries, [this](const auto& item) { return item.second.offeredIn != m_frame; });
 }
 
-bool KeptStillLayers::drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter)
+bool KeptStillLayers::offers(const Layer& layer, const QPainter& painter)
 {
-    Scope* scope = t_innermost;
-    if (!scope || painter.device() != scope->m_device)
+    // Repaint boundaries own offset layers.
+    return t_innermost && painter.device() == t_innermost->m_device &&
+           typeid(layer) == typeid(OffsetLayer);
+}
+
+bool KeptStillLayers::drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter,
+                               const std::function<QRegion()>& hidden)
+{
+    if (!offers(*layer, painter))
         return false;
-    return scope->m_kept.draw(*scope, layer, painter);
+    Scope& scope = *t_innermost;
+    return scope.m_kept.draw(scope, layer, painter, hidden);
 }
 
 int KeptStillLayers::keptImages() const
@@ -123,7 +152,8 @@ void KeptStillLayers::offer(Entry& entry, const Scope& scope, const QTransform& 
     if (!reach)
         return;
     entry.area = wholePixelsIn(device.mapRect(*reach)) & scope.m_devicePixels;
-    if (qsizetype(entry.area.width()) * entry.area.height() < kSmallestKeptPixels)
+    if (qsizetype(entry.area.width()) * entry.area.height() < kSmallestKeptPixels ||
+        drawingsIn(*entry.layer, kFewestKeptDrawings) < kFewestKeptDrawings)
         return;
     // A part of the image painted in one frame is drawn again in others, under other clips.
     entry.keepable =
@@ -132,11 +162,10 @@ void KeptStillLayers::offer(Entry& entry, const Scope& scope, const QTransform& 
 }
 
 bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& layer,
-                           QPainter& painter)
+                           QPainter& painter, const std::function<QRegion()>& hidden)
 {
-    // Repaint boundaries own offset layers; the image must land on the pixels the layer would.
-    if (const Layer& shown = *layer;
-        typeid(shown) != typeid(OffsetLayer) || painter.opacity() < 1.0 ||
+    // The image must land on the pixels the layer would.
+    if (painter.opacity() < 1.0 ||
         painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QTransform device = painter.deviceTransform();
@@ -157,9 +186,9 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
         painter.hasClipping()
             ? device.mapRect(painter.clipBoundingRect()).toAlignedRect() & scope.m_devicePixels
             : scope.m_devicePixels;
-    const QRect needed = clip & entry.area;
-    if (needed.isEmpty())
+    if ((clip & entry.area).isEmpty())
         return false;
+    const QRegion needed = QRegion(clip & entry.area) - hidden();
     if (entry.image.isNull()) {
         const qsizetype bytes = qsizetype(entry.area.width()) * entry.area.height() * 4;
         if (!makeRoom(bytes, entry))
@@ -170,7 +199,7 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
         entry.image.setDevicePixelRatio(scope.m_devicePixelRatio);
         entry.painted = QRegion();
     }
-    if (const QRegion missing = QRegion(needed) - entry.painted; !missing.isEmpty()) {
+    if (const QRegion missing = needed - entry.painted; !missing.isEmpty()) {
         paintInto(entry, missing, scope, painter);
         entry.painted += missing;
         ++m_rasterisations;
@@ -185,8 +214,9 @@ bool KeptStillLayers::draw(const Scope& scope, const std::shared_ptr<Layer>& lay
                         kept.format());
     painter.save();
     painter.setWorldTransform(inPixels);
-    drawImageInBands(painter, QPointF(needed.topLeft()), pixels,
-                     needed.translated(-entry.area.topLeft()));
+    for (const QRect& part : needed)
+        drawImageInBands(painter, QPointF(part.topLeft()), pixels,
+                         part.translated(-entry.area.topLeft()));
     painter.restore();
     // What the boundary draws past its opaque fill (a glyph's overhang) is composed as it is.
     if (const QRegion rest = QRegion(clip) - entry.area; !rest.isEmpty()) {

@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -23,8 +24,8 @@ class Layer;
 // pixels: a frame repainted where the menu moved would otherwise replay the thousand boxes of the
 // page beneath it in every frame of the motion, where one image draw gives the same pixels.
 //
-// A boundary (an offset layer) is kept once it has been composed alike in the latest
-// `kFramesStill` frames: the same layers below it, placed alike, under the same device
+// A boundary (an offset layer) of many drawings is kept once it has been composed alike in the
+// latest `kFramesStill` frames: the same layers below it, placed alike, under the same device
 // transform. Only boundaries whose pixels an image gives back exactly are kept: they draw
 // nothing but pictures and plain containers, and open with an opaque fill over the area kept,
 // so that every kept pixel is opaque and what lies beneath never showed through. The image
@@ -68,10 +69,14 @@ public:
         friend class KeptStillLayers;
     };
 
-    // Draws the layer from its kept image within the painter's clip and returns true, or returns
-    // false, having drawn nothing, when it must be composed as usual. Only the innermost scope's
-    // painter device is served.
-    static bool drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter);
+    // Whether the layer is offered to the kept layers: a boundary (an offset layer) composed
+    // into the innermost scope's painter device.
+    [[nodiscard]] static bool offers(const Layer& layer, const QPainter& painter);
+    // Draws the layer from its kept image within the painter's clip, but where `hidden` says
+    // what is drawn after it paints over opaquely (in device pixels), and returns true; or
+    // returns false, having drawn nothing, when it must be composed as usual.
+    static bool drawKept(const std::shared_ptr<Layer>& layer, QPainter& painter,
+                         const std::function<QRegion()>& hidden);
 
     [[nodiscard]] int keptImages() const;
     [[nodiscard]] qsizetype keptBytes() const;
@@ -100,7 +105,8 @@ private:
         QRegion painted;
     };
 
-    bool draw(const Scope& scope, const std::shared_ptr<Layer>& layer, QPainter& painter);
+    bool draw(const Scope& scope, const std::shared_ptr<Layer>& layer, QPainter& painter,
+              const std::function<QRegion()>& hidden);
     void offer(Entry& entry, const Scope& scope, const QTransform& device);
     // Room for `bytes` more, made by letting go of the least recently drawn images but `entry`'s.
     [[nodiscard]] bool makeRoom(qsizetype bytes, const Entry& entry);

@@ -114,7 +114,22 @@ void composeSparingLaterCover(QPainter& painter,
         const std::optional<QRect> area =
             at >= first && at + 1 < end ? sparableArea(**at, device) : std::nullopt;
         if (!area) {
-            if (!KeptStillLayers::drawKept(*at, painter))
+            if (!KeptStillLayers::offers(**at, painter)) {
+                (*at)->compose(painter);
+                continue;
+            }
+            // What the younger siblings paint over opaquely (a sheet over the page) is not drawn
+            // from a kept image either.
+            const auto later = [&] {
+                if (at >= first && at + 1 < end)
+                    return coverAfter[std::size_t(at - first)];
+                QRegion cover;
+                if (painter.opacity() >= 1.0 && device.type() <= QTransform::TxScale)
+                    for (auto younger = end - 1; younger != at; --younger)
+                        cover = layerCover(**younger, device, cover);
+                return cover;
+            };
+            if (!KeptStillLayers::drawKept(*at, painter, later))
                 (*at)->compose(painter);
             continue;
         }

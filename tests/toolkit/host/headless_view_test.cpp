@@ -147,7 +147,7 @@ TEST(HeadlessView, AFramePaintedAgainWhereItChangedMatchesOnePaintedWhole)
 TEST(HeadlessView, AStillPageUnderAChangingCardIsPaintedOnceAndDrawnFromItsImage)
 {
     std::vector<ComponentPtr> rows;
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 20; ++i)
         rows.push_back(Flex::row({DecoratedBox::colored(Color(0x803366CC + 0x1000 * i),
                                                         ConstrainedBox::sized(30 + 10 * i, 20)),
                                   std::make_shared<Text>(QString("Row %1").arg(i))}));

@@ -22,9 +22,9 @@ std::shared_ptr<OffsetLayer> page(QPointF at, QSizeF size, QRgb background, doub
     DisplayList list;
     Canvas canvas(list);
     canvas.fillRect(QRectF(QPointF(), size), Color(background));
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 20; ++i) {
         QPainterPath card;
-        card.addRoundedRect(QRectF(8.3 + 17 * i + seed, 6.6 + 13 * i, 40.5, 22.25), 6, 6);
+        card.addRoundedRect(QRectF(8.3 + 10 * i + seed, 6.6 + 8 * i, 40.5, 22.25), 6, 6);
         canvas.fillPath(card, Color(0x80FF4010 + 0x1020 * i));
         canvas.strokePath(card, QPen(QColor(20, 40, 160), 1.3));
     }
@@ -122,6 +122,28 @@ TEST(KeptStillLayers, PaintsAStillPageUnderAMovingMenuOnceAndThenDrawsItsImage)
     }
 }
 
+TEST(KeptStillLayers, LeavesOutWhatIsDrawnOverItOpaquely)
+{
+    TwoViews views;
+    const auto still = page(QPointF(), QSizeF(240, 200), 0xFFF4F0F8);
+    // An opaque sheet over the lower half of what each frame repaints.
+    const auto sheet = [] {
+        DisplayList list;
+        Canvas canvas(list);
+        canvas.fillRect(QRectF(150, 40, 90, 40), Color(0xFF202830));
+        auto layer = std::make_shared<OffsetLayer>();
+        layer->append(std::make_shared<PictureLayer>(std::move(list)));
+        return layer;
+    }();
+    for (int frame = 0; frame < 4; ++frame)
+        views.frame(*scene({still, sheet, menu(QPointF(155, 10 + frame))}), kMenuArea);
+    ASSERT_EQ(views.kept.keptImages(), 1);
+    // Uncovered, the rows under the sheet are painted into the image once more.
+    const long long before = views.kept.rasterisations();
+    views.frame(*scene({still, menu(QPointF(155, 10))}), kMenuArea);
+    EXPECT_EQ(views.kept.rasterisations(), before + 1);
+}
+
 TEST(KeptStillLayers, LetsGoOfAPageThatChangesAndKeepsItAgainOnceStill)
 {
     TwoViews views;
@@ -201,6 +223,14 @@ TEST(KeptStillLayers, ComposesAsTheyArePagesAnImageWouldNotGiveBackExactly)
         // Drawn over what lies beneath, its pixels would blend twice.
         {"translucent background", page(QPointF(), QSizeF(240, 200), 0xC0F4F0F8)},
         {"too small to be worth an image", page(QPointF(), QSizeF(100, 100), 0xFFF4F0F8)},
+        {"too plain to be worth an image",
+         [] {
+             DisplayList list;
+             Canvas(list).fillRect(QRectF(0, 0, 240, 200), Color(0xFFF4F0F8));
+             auto layer = std::make_shared<OffsetLayer>();
+             layer->append(std::make_shared<PictureLayer>(std::move(list)));
+             return layer;
+         }()},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
