@@ -89,7 +89,7 @@ void ViewRoot::drawFrame()
     m_buildOwner.buildScope();
     m_view.layout(BoxConstraints::tight(m_facts.size));
     m_pipeline.flushLayout();
-    const std::vector<RepaintedArea> areas = m_pipeline.flushPaint();
+    std::vector<QRectF> areas = m_pipeline.flushPaint();
     m_focus.traversalMayHaveChanged();
     // A rebuild may change what a node means without repainting anything.
     if (m_semantics)
@@ -106,8 +106,7 @@ void ViewRoot::drawFrame()
     }
     // What moved may have moved under the mouse.
     m_pointers.afterFrame();
-    for (const RepaintedArea& area : areas)
-        m_dirtyAreas.push_back(area.bounds);
+    m_dirtyAreas.insert(m_dirtyAreas.end(), areas.begin(), areas.end());
     if (m_onFrameDrawn)
         m_onFrameDrawn();
 }
@@ -163,19 +162,11 @@ QImage ViewRoot::toImage() const
         changed = whole;
     } else {
         keepStill = KeepStill::Yes;
-        // Where a repainted box's drawing is known, it changed nothing else; elsewhere what it
-        // draws past its bounds (glyphs, shadows) reaches no further than glyphs reach past
-        // the layers.
-        const QTransform toDevice = QTransform::fromScale(dpr, dpr);
-        for (const RepaintedArea& area : m_unshownAreas) {
-            if (area.drawn)
-                changed += toDevice.mapRect(*area.drawn).toAlignedRect();
-            else
-                changed +=
-                    toDevice.mapRect(area.bounds)
-                        .toAlignedRect()
-                        .adjusted(-kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
-        }
+        // What a repainted box draws past its bounds (glyphs, shadows) reaches no further than
+        // glyphs reach past the layers.
+        for (const QRectF& area : m_unshownAreas)
+            changed += QTransform::fromScale(dpr, dpr).mapRect(area).toAlignedRect().adjusted(
+                -kGlyphOverhang, -kGlyphOverhang, kGlyphOverhang, kGlyphOverhang);
     }
     // A frame painted whole lets go of every kept boundary, as does the end of a motion.
     m_stillLayers.beginFrame();

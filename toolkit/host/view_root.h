@@ -132,7 +132,7 @@ private:
     std::function<void(const SemanticsUpdate&)> m_onSemanticsUpdate;
     std::vector<QRectF> m_dirtyAreas;
     // What frames repainted since the last image, in logical pixels; everything before the first.
-    mutable std::vector<RepaintedArea> m_unshownAreas;
+    mutable std::vector<QRectF> m_unshownAreas;
     mutable bool m_unshownEverywhere = true;
     mutable KeptStillLayers m_stillLayers;
     std::function<void()> m_onFrameDrawn;

@@ -516,7 +516,6 @@ void DisplayList::append(Command command)
     m_commands.push_back(std::move(command));
     m_bounds.reset();
     m_blursGroups.reset();
-    m_drawsGlyphs.reset();
 }
 
 long long DisplayList::shadowsBlurred()
@@ -660,19 +659,6 @@ bool DisplayList::blursGroups() const
                 return drawn && drawn->picture && drawn->picture->blursGroups();
             });
     return *m_blursGroups;
-}
-
-bool DisplayList::drawsGlyphs() const
-{
-    if (!m_drawsGlyphs)
-        m_drawsGlyphs =
-            std::any_of(m_commands.begin(), m_commands.end(), [](const Command& command) {
-                if (std::holds_alternative<DrawGlyphRun>(command))
-                    return true;
-                const auto* drawn = std::get_if<DrawPicture>(&command);
-                return drawn && drawn->picture && drawn->picture->drawsGlyphs();
-            });
-    return *m_drawsGlyphs;
 }
 
 QRectF DisplayList::bounds() const

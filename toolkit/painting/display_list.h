@@ -102,9 +102,6 @@ public:
     [[nodiscard]] QRectF bounds() const;
     // Whether replaying it blurs a group, itself or in a picture it draws.
     [[nodiscard]] bool blursGroups() const;
-    // Whether it draws glyphs, itself or in a picture it draws: their ink may overhang the
-    // bounds their runs report, and so the list's bounds.
-    [[nodiscard]] bool drawsGlyphs() const;
 
     // Draws what reaches the painter's clip and device: commands and pictures drawn wholly
     // outside them are passed over unrasterised, as they would change no pixel.
@@ -128,7 +125,6 @@ private:
     // Computed on first use: lists are replayed and tested far more often than they change.
     mutable std::optional<QRectF> m_bounds;
     mutable std::optional<bool> m_blursGroups;
-    mutable std::optional<bool> m_drawsGlyphs;
 };
 
 } // namespace toolkit

@@ -7,7 +7,6 @@
 #include "toolkit/painting/rasterised_layer.h"
 #include "toolkit/painting/transform_layer.h"
 
-#include <algorithm>
 #include <typeinfo>
 
 namespace toolkit {
@@ -51,28 +50,6 @@ std::optional<QRectF> layersReach(const std::vector<std::shared_ptr<Layer>>& lay
             all = all.isEmpty() ? *reach : all | *reach;
     }
     return all;
-}
-
-namespace {
-
-// Whether a layer with a reach draws glyphs: it holds nothing but pictures and plain containers.
-bool drawGlyphs(const std::vector<std::shared_ptr<Layer>>& layers)
-{
-    return std::any_of(layers.begin(), layers.end(), [](const std::shared_ptr<Layer>& layer) {
-        if (const auto* picture = dynamic_cast<const PictureLayer*>(layer.get()))
-            return picture->displayList().drawsGlyphs();
-        return drawGlyphs(static_cast<const ContainerLayer&>(*layer).children());
-    });
-}
-
-} // namespace
-
-std::optional<QRectF> glyphlessLayersReach(const std::vector<std::shared_ptr<Layer>>& layers)
-{
-    const std::optional<QRectF> reach = layersReach(layers);
-    if (!reach || drawGlyphs(layers))
-        return std::nullopt;
-    return reach;
 }
 
 } // namespace toolkit

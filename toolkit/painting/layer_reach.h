@@ -18,11 +18,6 @@ namespace toolkit {
 // The union of the layers' reaches; none when one of them has none.
 [[nodiscard]] std::optional<QRectF> layersReach(const std::vector<std::shared_ptr<Layer>>& layers);
 
-// The layers' reach where they draw no glyphs, so that no pixel outside it changes, not even
-// one of a glyph overhanging its run's bounds; none where they do, or their reach is unknown.
-[[nodiscard]] std::optional<QRectF>
-glyphlessLayersReach(const std::vector<std::shared_ptr<Layer>>& layers);
-
 // Whether the layer is one of the containers that compose their children as they are, apart
 // from a transform, a clip or an opacity of their own.
 [[nodiscard]] bool isPlainContainer(const Layer& layer);

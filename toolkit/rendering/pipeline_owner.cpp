@@ -1,8 +1,6 @@
 #include "toolkit/rendering/pipeline_owner.h"
 
 #include "toolkit/foundation/toolkit_defaults.h"
-#include "toolkit/painting/layer_reach.h"
-#include "toolkit/painting/offset_layer.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/render_object.h"
 
@@ -61,32 +59,18 @@ void PipelineOwner::flushLayout()
     }
 }
 
-std::vector<RepaintedArea> PipelineOwner::flushPaint()
+std::vector<QRectF> PipelineOwner::flushPaint()
 {
     auto dirty = std::exchange(m_needingPaint, {});
     std::sort(dirty.begin(), dirty.end(),
               [](RenderObject* a, RenderObject* b) { return a->depth() > b->depth(); });
     dirty.erase(std::unique(dirty.begin(), dirty.end()), dirty.end());
-    // What each drew before any is recorded again: a boundary recorded first would otherwise show
-    // its new pictures at its old place in the reach of the one it sits in, which alone knows
-    // that place.
-    std::vector<std::optional<QRectF>> before;
-    before.reserve(dirty.size());
-    for (RenderObject* node : dirty)
-        before.push_back(node->m_layer ? glyphlessLayersReach(node->m_layer->children())
-                                       : std::optional<QRectF>(QRectF()));
-    std::vector<RepaintedArea> areas;
-    for (std::size_t i = 0; i < dirty.size(); ++i) {
-        RenderObject* node = dirty[i];
+    std::vector<QRectF> areas;
+    for (RenderObject* node : dirty) {
         if (!node->needsPaint() || node->owner() != this)
             continue;
         PaintingContext::repaintCompositedChild(*node);
-        const QTransform toRoot = node->transformTo(nullptr);
-        RepaintedArea area{toRoot.mapRect(node->paintBounds()), std::nullopt};
-        const std::optional<QRectF> after = glyphlessLayersReach(node->m_layer->children());
-        if (before[i] && after && toRoot.isAffine())
-            area.drawn = toRoot.mapRect(*before[i] | *after);
-        areas.push_back(area);
+        areas.push_back(node->transformTo(nullptr).mapRect(node->paintBounds()));
     }
     return areas;
 }

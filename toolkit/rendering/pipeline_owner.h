@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/painting/image_pool.h"
-#include "toolkit/rendering/repainted_area.h"
 #include "toolkit/rendering/semantics_event.h"
 
 #include <QRectF>
@@ -30,7 +29,7 @@ public:
     void flushLayout();
     // Re-records the marked repaint boundaries; returns the area each covered, in the root's
     // coordinates, so a host can repaint only that.
-    std::vector<RepaintedArea> flushPaint();
+    std::vector<QRectF> flushPaint();
 
     // Hears the semantics events boxes of this tree send, with the box that sent each.
     void setSemanticsEventHandler(std::function<void(RenderObject&, SemanticsEvent)> handler)

@@ -56,24 +56,29 @@ inline std::unique_ptr<State> AnimatedCard::createState() const
     return std::make_unique<AnimatedCardState>();
 }
 
-// A small card in the middle whose colour deepens over 300 ms from the first frame, in a layer
-// of its own.
-class DeepeningCard final : public StatefulComponent {
+// A small card that slides 100 logical pixels to the right over 300 ms from the first frame,
+// inside a strip of 200 by 60 in the middle, in a layer of its own.
+class SlidingCard final : public StatefulComponent {
 public:
     [[nodiscard]] std::unique_ptr<State> createState() const override;
 };
 
-class DeepeningCardState final : public State {
+class SlidingCardState final : public State {
 public:
     ComponentPtr build(BuildContext&) override
     {
         auto card = std::make_shared<ListenableBuilder>(*m_controller, [this](BuildContext&) {
-            const auto alpha = std::uint32_t(64 + 191 * m_controller->value());
-            return DecoratedBox::colored(Color((alpha << 24) | 0x3366CC),
-                                         ConstrainedBox::sized(60, 40));
+            QTransform transform;
+            transform.translate(100 * m_controller->value(), 0);
+            return std::make_shared<Align>(
+                std::make_shared<Transform>(
+                    transform,
+                    DecoratedBox::colored(Color(0xC03366CC), ConstrainedBox::sized(60, 40))),
+                Alignment::centerLeft);
         });
-        return std::make_shared<Align>(std::make_shared<RepaintBoundary>(std::move(card)),
-                                       Alignment::center);
+        return std::make_shared<Align>(
+            std::make_shared<RepaintBoundary>(ConstrainedBox::sized(200, 60, std::move(card))),
+            Alignment::center);
     }
 
 protected:
@@ -90,9 +95,9 @@ private:
     std::unique_ptr<AnimationController> m_controller;
 };
 
-inline std::unique_ptr<State> DeepeningCard::createState() const
+inline std::unique_ptr<State> SlidingCard::createState() const
 {
-    return std::make_unique<DeepeningCardState>();
+    return std::make_unique<SlidingCardState>();
 }
 
 } // namespace toolkit::testing

@@ -144,7 +144,7 @@ TEST(HeadlessView, AFramePaintedAgainWhereItChangedMatchesOnePaintedWhole)
     }
 }
 
-TEST(HeadlessView, AStillPageUnderAChangingCardIsPaintedOnceAndDrawnFromItsImage)
+TEST(HeadlessView, AStillPageUnderAMovingCardIsPaintedOnceAndDrawnFromItsImage)
 {
     std::vector<ComponentPtr> rows;
     for (int i = 0; i < 20; ++i)
@@ -155,7 +155,7 @@ TEST(HeadlessView, AStillPageUnderAChangingCardIsPaintedOnceAndDrawnFromItsImage
     view.setContent(std::make_shared<Stack>(
         std::vector<ComponentPtr>{std::make_shared<RepaintBoundary>(DecoratedBox::colored(
                                       Color(0xFFF4F0F8), Flex::column(std::move(rows)))),
-                                  std::make_shared<testing::DeepeningCard>()},
+                                  std::make_shared<testing::SlidingCard>()},
         Alignment::topLeft, StackFit::Expand));
     (void)view.render();
     int frames = 0;
@@ -163,7 +163,7 @@ TEST(HeadlessView, AStillPageUnderAChangingCardIsPaintedOnceAndDrawnFromItsImage
         SCOPED_TRACE(++frames);
         view.advance(milliseconds(16));
         const QImage frame = view.root().toImage();
-        // Painted again where the card changed, over the page's image: the pixels of the page
+        // Painted again where the card moved, over the page's image: the pixels of the page
         // composed whole.
         ASSERT_EQ(frame, view.root().composeWhole());
         if (view.scheduler().hasScheduledFrame())

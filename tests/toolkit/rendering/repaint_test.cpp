@@ -17,8 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QGlyphRun>
-
 #include <functional>
 #include <vector>
 
@@ -59,101 +57,15 @@ TEST(Repaint, ListenableRepaintsOnlyItsBoundaryAndReportsItsArea)
     tree.color.setValue(Color(0xFF00FF00));
     EXPECT_EQ(tree.requests, 1);
     EXPECT_FALSE(tree.root.needsPaint());
-    const std::vector<RepaintedArea> areas = tree.owner.flushPaint();
+    const std::vector<QRectF> areas = tree.owner.flushPaint();
     EXPECT_EQ(tree.paints, 2);
     // The boundary re-recorded its own layer; the root's recording was kept as it was.
     ASSERT_EQ(areas.size(), 1u);
-    EXPECT_EQ(areas[0].bounds, QRectF(10, 10, 80, 80));
+    EXPECT_EQ(areas[0], QRectF(10, 10, 80, 80));
     EXPECT_EQ(tree.root.layer(), rootLayer);
     const auto& picture = static_cast<const PictureLayer&>(*tree.boundary.layer()->children()[0]);
     const auto& fill = std::get<DisplayList::FillPath>(picture.displayList().commands()[2]);
     EXPECT_EQ(fill.brush.color(), QColor(0, 255, 0));
-}
-
-// Fills a 10 by 10 square at the notifier's place along the top, and writes a glyph run beside
-// it where asked.
-class MovingSquarePainter final : public CustomPainter {
-public:
-    MovingSquarePainter(ValueNotifier<double>& place, bool glyphs)
-        : CustomPainter(&place), m_place(place), m_glyphs(glyphs)
-    {}
-
-    void paint(Canvas& canvas, QSizeF) const override
-    {
-        canvas.fillRect(QRectF(m_place.value(), 5, 10, 10), Color(0xFF2040C0));
-        if (m_glyphs)
-            canvas.drawGlyphRun(QPointF(m_place.value(), 30), QGlyphRun(), Color(0xFF000000));
-    }
-    bool shouldRepaint(const CustomPainter&) const override { return false; }
-
-private:
-    ValueNotifier<double>& m_place;
-    bool m_glyphs;
-};
-
-TEST(Repaint, ABoundaryReportsWhatItDrewBeforeAndAfterUnlessItDrawsGlyphs)
-{
-    for (const bool glyphs : {false, true}) {
-        SCOPED_TRACE(glyphs);
-        ValueNotifier<double> place(10);
-        PipelineOwner owner;
-        RenderCustomPaint painter{std::make_shared<MovingSquarePainter>(place, glyphs), nullptr,
-                                  QSizeF(100, 50)};
-        RenderRepaintBoundary boundary;
-        RenderPadding padding{EdgeInsets::all(20)};
-        RenderRepaintBoundary root;
-        boundary.setChild(&painter);
-        padding.setChild(&boundary);
-        root.setChild(&padding);
-        owner.setRoot(&root);
-        root.attach(owner);
-        root.layout(BoxConstraints::tight({200, 100}));
-        owner.flushLayout();
-        owner.flushPaint();
-        place.setValue(60);
-        const std::vector<RepaintedArea> areas = owner.flushPaint();
-        ASSERT_EQ(areas.size(), 1u);
-        EXPECT_EQ(areas[0].bounds, QRectF(20, 20, 160, 60));
-        if (glyphs)
-            EXPECT_FALSE(areas[0].drawn) << "glyphs may overhang what their runs report";
-        else
-            EXPECT_EQ(areas[0].drawn, QRectF(30, 25, 60, 10)) << "the square then and now";
-    }
-}
-
-// A boundary inside another that is recorded again moves with it: the outer one's area holds
-// where the inner one drew before, though the inner one is recorded again first.
-TEST(Repaint, AnOuterBoundaryReportsWhereAnInnerOneDrewBeforeItMoved)
-{
-    ValueNotifier<double> place(0);
-    PipelineOwner owner;
-    RenderCustomPaint painter{std::make_shared<MovingSquarePainter>(place, false), nullptr,
-                              QSizeF(40, 40)};
-    RenderRepaintBoundary inner;
-    RenderPadding padding{EdgeInsets::all(10)};
-    RenderRepaintBoundary root;
-    inner.setChild(&painter);
-    padding.setChild(&inner);
-    root.setChild(&padding);
-    owner.setRoot(&root);
-    root.attach(owner);
-    root.layout(BoxConstraints::loose({200, 200}));
-    owner.flushLayout();
-    owner.flushPaint();
-    // The square moves right by 25 within the inner box, and the box by 50.
-    padding.setPadding(EdgeInsets{60, 10, 0, 0});
-    place.setValue(25);
-    root.layout(BoxConstraints::loose({200, 200}));
-    owner.flushLayout();
-    const std::vector<RepaintedArea> areas = owner.flushPaint();
-    ASSERT_FALSE(areas.empty());
-    QRectF drawn;
-    for (const RepaintedArea& area : areas) {
-        ASSERT_TRUE(area.drawn);
-        drawn |= *area.drawn;
-    }
-    EXPECT_TRUE(drawn.contains(QRectF(10, 15, 10, 10))) << "where the square was";
-    EXPECT_TRUE(drawn.contains(QRectF(85, 15, 10, 10))) << "where it is now";
 }
 
 TEST(Repaint, LayoutChangeOfATightlyConstrainedBoxStaysWithIt)
@@ -335,9 +247,7 @@ TEST(Repaint, NewTextRepaintsTheBoundariesAboveOnlyWhereItsBoxMoved)
         stage.owner.flushLayout();
         EXPECT_EQ(stage.tile.size() != before, each.rootRepaints);
         EXPECT_EQ(stage.root.needsPaint(), each.rootRepaints);
-        std::vector<QRectF> areas;
-        for (const RepaintedArea& area : stage.owner.flushPaint())
-            areas.push_back(area.bounds);
+        const std::vector<QRectF> areas = stage.owner.flushPaint();
 
         std::vector<QRectF> expected{QRectF(QPointF(10, 10), stage.tile.size())};
         if (each.rootRepaints)
