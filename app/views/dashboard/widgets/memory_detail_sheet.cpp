@@ -235,7 +235,8 @@ protected:
 private:
     QCoro::Task<void> poll(std::function<bool()> isCurrent)
     {
-        auto reading = tryLoadMemorySnapshot(component().container(), component().logger());
+        auto reading =
+            tryLoadMemorySnapshot(component().container(), component().logger(), isCurrent);
         std::optional<models::MemorySnapshot> snapshot = co_await std::move(reading);
         if (snapshot && isCurrent())
             setState([&] { m_snapshot = std::move(*snapshot); });
@@ -264,7 +265,8 @@ private:
             freed = co_await std::move(releasing);
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            if (logger)
+            // The logger is the sheet's: gone with it, it takes nothing.
+            if (logger && *alive)
                 logger->log("releaseMemory error: " + reactive::describeError(error),
                             core::coreFailureLogLevel(error));
         }
@@ -292,7 +294,8 @@ private:
         co_await std::move(collecting);
         if (!*alive)
             co_return 0;
-        auto reading = tryLoadMemorySnapshot(container, component().logger());
+        auto reading =
+            tryLoadMemorySnapshot(container, component().logger(), [alive] { return *alive; });
         std::optional<models::MemorySnapshot> fresh = co_await std::move(reading);
         if (!fresh || !*alive)
             co_return 0;

@@ -144,7 +144,8 @@ protected:
 private:
     QCoro::Task<void> poll(std::function<bool()> isCurrent)
     {
-        auto reading = tryLoadMemorySnapshot(component().container(), component().logger());
+        auto reading =
+            tryLoadMemorySnapshot(component().container(), component().logger(), isCurrent);
         std::optional<models::MemorySnapshot> snapshot = co_await std::move(reading);
         if (snapshot && isCurrent())
             m_snapshot.setValue(std::move(*snapshot));

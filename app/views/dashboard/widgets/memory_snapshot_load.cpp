@@ -26,7 +26,8 @@ QCoro::Task<models::MemorySnapshot> loadMemorySnapshot(reactive::Container& cont
 }
 
 QCoro::Task<std::optional<models::MemorySnapshot>>
-tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logger)
+tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logger,
+                      std::function<bool()> stillWanted)
 {
     std::exception_ptr error;
     try {
@@ -35,7 +36,7 @@ tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logge
     } catch (...) {
         error = std::current_exception();
     }
-    if (logger)
+    if (logger && stillWanted())
         logger->log("updateMemory error: " + reactive::describeError(error),
                     core::coreFailureLogLevel(error));
     co_return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace common {
@@ -26,9 +27,11 @@ inline constexpr std::chrono::seconds kMemoryPollInterval{2};
 // failure of either is thrown.
 [[nodiscard]] QCoro::Task<models::MemorySnapshot>
 loadMemorySnapshot(reactive::Container& container);
-// The same, but a failure is logged to `logger` (when given) and gives none.
+// The same, but a failure gives none and is logged to `logger` (when given) if `stillWanted`
+// holds once the reading ends: the logger is the asking screen's and may have gone with it.
 [[nodiscard]] QCoro::Task<std::optional<models::MemorySnapshot>>
-tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logger);
+tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logger,
+                      std::function<bool()> stillWanted);
 
 // What of the core's rss its four counted parts leave; 0 without figures.
 [[nodiscard]] std::int64_t otherCoreMemory(const models::MemorySnapshot& snapshot);
