@@ -36,15 +36,6 @@ constexpr std::array<Pattern, 3> kPatterns = {{
 constexpr std::array<HandRolled, 3> kKinds = {HandRolled::AliveFlag, HandRolled::Listen,
                                               HandRolled::SubscriptionList};
 
-std::string trimmed(std::string text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 // A call without arguments is no subscription (a message named `listen()`, say).
 bool occursIn(std::string_view code, std::string_view pattern)
 {

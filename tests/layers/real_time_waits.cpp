@@ -25,15 +25,6 @@ constexpr std::array<std::string_view, 7> kWaits = {
     "QThread::usleep(",
 };
 
-std::string trimmed(std::string text)
-{
-    const auto first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    const auto last = text.find_last_not_of(" \t\r");
-    return text.substr(first, last - first + 1);
-}
-
 } // namespace
 
 std::string describe(const RealTimeWait& wait)

@@ -14,4 +14,13 @@ std::string_view codeOf(std::string_view line)
     return comment == std::string_view::npos ? line : line.substr(0, comment);
 }
 
+std::string trimmed(std::string text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
 } // namespace layers

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace layers {
@@ -11,5 +12,8 @@ bool isSourceFile(const std::filesystem::path& path);
 // The code of a line without what follows "//", so that prose naming a call is no call. Good
 // enough for this tree, which puts no "//" inside a string literal that also names a checked call.
 std::string_view codeOf(std::string_view line);
+
+// The text without the spaces, tabs and carriage returns around it: a line of an allow-list.
+std::string trimmed(std::string text);
 
 } // namespace layers
