@@ -3,6 +3,7 @@
 #include "app/common/collection_utilities.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_card_stand_in.h"
 #include "app/views/dashboard/dashboard_cards.h"
 #include "app/views/dashboard/dashboard_density.h"
@@ -272,7 +273,7 @@ private:
     std::function<void()> m_onAdd;
 };
 
-class DashboardEditorState final : public toolkit::StateOf<DashboardEditor> {
+class DashboardEditorState final : public ui::ScreenState<DashboardEditor> {
 public:
     ~DashboardEditorState() override
     {
@@ -373,7 +374,6 @@ protected:
     }
     void dispose() override
     {
-        *m_alive = false;
         if (m_keyboard)
             m_keyboard->removeHandler(m_escape);
         if (m_back && m_route)
@@ -412,8 +412,8 @@ private:
         m_route = toolkit::ModalRoute::enclosing(context());
         if (!m_route)
             return;
-        m_back = std::make_shared<toolkit::LocalHistoryEntry>([this, alive = m_alive] {
-            if (!*alive)
+        m_back = std::make_shared<toolkit::LocalHistoryEntry>([this, alive = alive()] {
+            if (!alive.isAlive())
                 return;
             m_back.reset();
             m_route = nullptr;
@@ -608,7 +608,6 @@ private:
     std::shared_ptr<toolkit::LocalHistoryEntry> m_back;
     toolkit::HardwareKeyboard* m_keyboard = nullptr;
     toolkit::HardwareKeyboard::HandlerId m_escape = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

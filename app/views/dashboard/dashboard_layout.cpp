@@ -1,6 +1,7 @@
 #include "app/views/dashboard/dashboard_layout.h"
 
 #include "app/providers/dashboard_state.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_cards.h"
 #include "app/views/dashboard/dashboard_editor.h"
 #include "app/views/dashboard/widgets/update_status_slot.h"
@@ -8,7 +9,6 @@
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/inherited.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -17,7 +17,6 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 
 #include <algorithm>
 
@@ -254,14 +253,13 @@ ComponentPtr DesktopDashboard::build(toolkit::BuildContext& context) const
 
 namespace {
 
-class MobileDashboardState final : public toolkit::StateOf<MobileDashboard> {
+class MobileDashboardState final : public ui::ScreenState<MobileDashboard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const MobileDashboard& page = component();
         const std::vector<DashboardWidget> shown = shownDashboardWidgets(
-            page.container().read(providers::dashboardStateProvider).dashboardWidgets,
-            page.platform());
+            watch(providers::dashboardStateProvider).dashboardWidgets, page.platform());
         const double top = lumiq::headerExtentOf(context);
         const double bottom = lumiq::BottomInsetScope::insetOf(context) +
                               toolkit::MediaScope::paddingOf(context).bottom + kNarrowBottomGap;
@@ -301,17 +299,6 @@ public:
                     toolkit::EdgeInsets{side, top, side, bottom}, list));
             });
     }
-
-protected:
-    void initState() override
-    {
-        m_order = component().container().listen(providers::dashboardStateProvider,
-                                                 [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_order = {}; }
-
-private:
-    reactive::Subscription m_order;
 };
 
 } // namespace

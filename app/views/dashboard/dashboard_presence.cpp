@@ -1,5 +1,7 @@
 #include "app/views/dashboard/dashboard_presence.h"
 
+#include "app/ui/screen_state.h"
+
 #include "toolkit/animation/curves.h"
 #include "toolkit/animation/interval.h"
 #include "toolkit/rendering/render_box.h"
@@ -14,7 +16,6 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/scroll_position.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ using toolkit::ComponentPtr;
 
 constexpr double kSmallestScroll = 1e-10;
 
-class DashboardPresenceState final : public toolkit::StateOf<DashboardPresence> {
+class DashboardPresenceState final : public ui::ScreenState<DashboardPresence> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -67,11 +68,10 @@ protected:
         if (options.entering) {
             m_running = true;
             m_controller->forward();
-            context().scheduler().addPostFrameCallback(
-                [this, alive = std::weak_ptr<bool>(m_alive)](toolkit::FrameTime) {
-                    if (!alive.expired())
-                        startFollowing();
-                });
+            context().scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+                if (alive.isAlive())
+                    startFollowing();
+            });
         }
     }
     void didUpdateComponent(const toolkit::Component& old) override
@@ -88,7 +88,6 @@ protected:
     }
     void dispose() override
     {
-        m_alive.reset();
         m_following = false;
         m_appear.reset();
         m_room.reset();
@@ -150,18 +149,17 @@ private:
             return;
         if (m_room->value() >= 1)
             m_following = false;
-        context().scheduler().addPostFrameCallback(
-            [this, alive = std::weak_ptr<bool>(m_alive)](toolkit::FrameTime) {
-                if (alive.expired())
-                    return;
-                toolkit::EnclosingScrollable::visitEnclosing(
-                    context(), [this](toolkit::EnclosingScrollable& scrollable) {
-                        if (toolkit::ScrollPosition* position = scrollable.scrollPosition())
-                            position->jumpTo(m_followFrom +
-                                             (m_followTo - m_followFrom) * m_room->value());
-                        return false;
-                    });
-            });
+        context().scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+            if (!alive.isAlive())
+                return;
+            toolkit::EnclosingScrollable::visitEnclosing(
+                context(), [this](toolkit::EnclosingScrollable& scrollable) {
+                    if (toolkit::ScrollPosition* position = scrollable.scrollPosition())
+                        position->jumpTo(m_followFrom +
+                                         (m_followTo - m_followFrom) * m_room->value());
+                    return false;
+                });
+        });
     }
 
     toolkit::Interval m_roomForward{0, DashboardPresence::kRoomShare,
@@ -178,7 +176,6 @@ private:
     bool m_following = false;
     double m_followFrom = 0;
     double m_followTo = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/providers/view_mode.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaled_length.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/view_mode_spacing.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
@@ -14,10 +15,8 @@
 #include "app/views/dashboard/widgets/update_status_button.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/media_scope.h"
-#include "toolkit/widgets/state.h"
 
 #include <algorithm>
 #include <map>
@@ -27,17 +26,17 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class DashboardViewState final : public toolkit::StateOf<DashboardView> {
+class DashboardViewState final : public ui::ScreenState<DashboardView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const double scale = std::max(toolkit::MediaScope::textScaleOf(context), 1.0);
-        const double spacing = ui::scaledLength(
-            ui::viewModeSpacing(container.read(providers::viewModeProvider)), context);
-        const common::ViewSize view = container.read(providers::viewSizeProvider);
-        const double side = container.read(providers::sideWidthProvider);
+        const double spacing =
+            ui::scaledLength(ui::viewModeSpacing(watch(providers::viewModeProvider)), context);
+        const common::ViewSize view = watch(providers::viewSizeProvider);
+        const double side = watch(providers::sideWidthProvider);
         const bool narrow = dashboardDensityFor((view.width - side) / scale, view.height / scale) ==
                             DashboardDensity::Mobile;
 
@@ -85,19 +84,8 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_size = container.listen(providers::viewSizeProvider, rebuild);
-        m_side = container.listen(providers::sideWidthProvider, rebuild);
-        m_mode = container.listen(providers::viewModeProvider, rebuild);
         m_startEditing = lumiq::sharedCallback([this] { setEditing(true); });
         m_stopEditing = lumiq::sharedCallback([this] { setEditing(false); });
-    }
-    void dispose() override
-    {
-        m_size = {};
-        m_side = {};
-        m_mode = {};
     }
 
 private:
@@ -118,9 +106,6 @@ private:
     std::map<models::DashboardWidget, toolkit::GlobalKey> m_cardKeys;
     lumiq::SharedCallback m_startEditing;
     lumiq::SharedCallback m_stopEditing;
-    reactive::Subscription m_size;
-    reactive::Subscription m_side;
-    reactive::Subscription m_mode;
 };
 
 } // namespace

@@ -1,14 +1,11 @@
 #pragma once
 
-#include "reactive/subscription.h"
+#include "app/providers/route_tracker.h"
+
 #include "reactive/timer_service.h"
 
 #include <chrono>
 #include <functional>
-
-namespace reactive {
-class Container;
-}
 
 namespace dashboard {
 
@@ -27,19 +24,24 @@ public:
     ProbeStartHold(const ProbeStartHold&) = delete;
     ProbeStartHold& operator=(const ProbeStartHold&) = delete;
 
+    // Whether the route is proxied: the host listens to it and hands each change to follow().
+    static auto proxiedRoute()
+    {
+        return providers::routeTrackerProvider.select(
+            [](const providers::RouteState& route) { return route.proxied; });
+    }
+
     // Called first when the host's state is set up.
-    void start(reactive::Container& container, reactive::TimerService& timers, Update update);
+    void start(reactive::TimerService& timers, Update update);
+    void follow(bool proxied);
     [[nodiscard]] bool isActive() const { return m_timer.isPending(); }
     // Called from the host's dispose: a timer cancelled here never fires.
     void dispose();
 
 private:
-    void follow(bool proxied);
-
     reactive::TimerService* m_timers = nullptr;
     Update m_update;
     reactive::TimerHandle m_timer;
-    reactive::Subscription m_watch;
 };
 
 } // namespace dashboard

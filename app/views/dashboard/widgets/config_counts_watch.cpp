@@ -4,7 +4,6 @@
 #include "app/providers/app_path_provider.h"
 #include "app/providers/global_state.h"
 #include "app/providers/logger_provider.h"
-#include "app/providers/runtime_holders.h"
 #include "app/settings/app_path.h"
 #include "app/views/dashboard/widgets/config_counts.h"
 
@@ -24,8 +23,6 @@ void ConfigCountsWatch::start()
 {
     if (!m_counts)
         reactive::spawn(reload(), "count the applied configuration");
-    m_groups = m_container.listen(providers::groupsProvider,
-                                  [this](const auto*, const auto&) { groupsChanged(); });
 }
 
 void ConfigCountsWatch::groupsChanged()

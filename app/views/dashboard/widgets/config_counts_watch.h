@@ -3,7 +3,6 @@
 #include "app/models/core/make_real_profile_state.h"
 
 #include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 
 #include <QCoroTask>
 
@@ -29,13 +28,14 @@ public:
 
     // Called once the screen is shown.
     void start();
+    // Called by the screen at each change of the core's groups.
+    void groupsChanged();
 
     [[nodiscard]] const std::optional<models::ConfigCounts>& counts() const { return m_counts; }
     // The last count failed or found nothing to count.
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
 
 private:
-    void groupsChanged();
     QCoro::Task<void> reload();
 
     reactive::Container& m_container;
@@ -43,7 +43,6 @@ private:
     std::optional<models::ConfigCounts> m_counts;
     bool m_unavailable = false;
     std::uint64_t m_generation = 0;
-    reactive::Subscription m_groups;
     reactive::LifetimeToken m_lifetime;
 };
 

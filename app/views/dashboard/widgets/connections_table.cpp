@@ -3,6 +3,7 @@
 #include "app/features/connection/dashboard_columns.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/runtime_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/connections_polling.h"
@@ -26,7 +27,6 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
@@ -113,7 +113,7 @@ newestFirst(const std::shared_ptr<const std::vector<Item>>& items)
     return std::make_shared<const std::vector<Item>>(items->rbegin(), items->rend());
 }
 
-class ConnectionsTableCardState final : public toolkit::StateOf<ConnectionsTableCard> {
+class ConnectionsTableCardState final : public ui::ScreenState<ConnectionsTableCard> {
 public:
     ComponentPtr build(BuildContext& context) override
     {
@@ -161,16 +161,14 @@ protected:
                                                .logger = component().logger()});
         m_polling->initState();
         takeSnapshot();
-        m_requestsWatch = container.listen(
-            providers::requestsProvider.select(
-                [](const common::FixedList<std::shared_ptr<const TrackerInfo>>& list) {
-                    return list.version();
-                }),
-            [this](const auto*, const auto&) { scheduleSnapshot(DashboardFeed::Requests); });
-        m_dnsWatch = container.listen(
-            providers::dnsQueriesProvider.select(
-                [](const common::FixedList<DnsQueryPtr>& list) { return list.version(); }),
-            [this](const auto*, const auto&) { scheduleSnapshot(DashboardFeed::Dns); });
+        listen(providers::requestsProvider.select(
+                   [](const common::FixedList<std::shared_ptr<const TrackerInfo>>& list) {
+                       return list.version();
+                   }),
+               [this](const auto*, const auto&) { scheduleSnapshot(DashboardFeed::Requests); });
+        listen(providers::dnsQueriesProvider.select(
+                   [](const common::FixedList<DnsQueryPtr>& list) { return list.version(); }),
+               [this](const auto*, const auto&) { scheduleSnapshot(DashboardFeed::Dns); });
     }
     void didChangeDependencies() override
     {
@@ -180,8 +178,6 @@ protected:
     void dispose() override
     {
         m_snapshotTimer.cancel();
-        m_requestsWatch = {};
-        m_dnsWatch = {};
         m_hold->detach();
         m_polling->dispose();
     }
@@ -322,8 +318,6 @@ private:
     Requests m_requests = std::make_shared<const Requests::element_type>();
     DnsQueries m_dns = std::make_shared<const DnsQueries::element_type>();
     reactive::TimerHandle m_snapshotTimer;
-    reactive::Subscription m_requestsWatch;
-    reactive::Subscription m_dnsWatch;
     std::optional<ConnectionsPolling> m_counting;
     std::optional<lumiq::RouteMotionHold> m_hold;
     std::optional<widgets::ActivePollingMixin> m_polling;

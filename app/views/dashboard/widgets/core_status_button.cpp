@@ -8,6 +8,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/status_button_style.h"
@@ -23,13 +24,10 @@
 #include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "reactive/timer_service.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QCoroTask>
@@ -86,11 +84,11 @@ ComponentPtr statusIcon(toolkit::BuildContext& context, CoreStatus status,
         .color = toolkit::Color(lumiq::colorSchemeOf(context).onPrimary)});
 }
 
-class CoreStatusButtonState final : public toolkit::StateOf<CoreStatusButton> {
+class CoreStatusButtonState final : public ui::ScreenState<CoreStatusButton> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        const CoreStatus shown = displayedStatus();
+        const CoreStatus shown = displayedStatus(watch(providers::coreStatusProvider));
         const CoreStatusLook look = lookOf(context, shown);
         const std::shared_ptr<const lumiq::ButtonStyle> style =
             statusButtonStyle(context, look.background, look.foreground);
@@ -122,31 +120,23 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        m_status = container.read(providers::coreStatusProvider);
-        if (m_status == CoreStatus::Connecting)
+        if (component().container().read(providers::coreStatusProvider) == CoreStatus::Connecting)
             holdConnecting();
-        m_watch = container.listen(providers::coreStatusProvider,
-                                   [this](const CoreStatus*, const CoreStatus& status) {
-                                       setState([&] { receive(status); });
-                                   });
+        listen(providers::coreStatusProvider,
+               [this](const CoreStatus*, const CoreStatus& status) { receive(status); });
         m_press = [this] { reactive::spawn(handleConnection(), "coreStatusPress"); };
     }
-    void dispose() override
-    {
-        m_watch = {};
-        m_hold.cancel();
-    }
+    void dispose() override { m_hold.cancel(); }
 
 private:
-    [[nodiscard]] CoreStatus displayedStatus() const
+    [[nodiscard]] CoreStatus displayedStatus(CoreStatus status) const
     {
-        return m_hold.isPending() ? CoreStatus::Connecting : m_status;
+        return m_hold.isPending() ? CoreStatus::Connecting : status;
     }
 
+    // The status itself is watched in build; a hold outlasts a short connecting spell.
     void receive(CoreStatus status)
     {
-        m_status = status;
         if (status == CoreStatus::Disconnected)
             m_hold.cancel();
         else if (status == CoreStatus::Connecting && !m_hold.isPending())
@@ -165,7 +155,7 @@ private:
         if (m_hold.isPending() ||
             container.read(providers::coreStatusProvider) == CoreStatus::Connecting)
             co_return;
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         const Words& words = dialogs.words();
         presentation::Confirmation question;
@@ -189,11 +179,8 @@ private:
         }
     }
 
-    CoreStatus m_status = CoreStatus::Disconnected;
     reactive::TimerHandle m_hold;
-    reactive::Subscription m_watch;
     std::function<void()> m_press;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -30,14 +31,12 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
@@ -184,28 +183,13 @@ private:
     reactive::Container& m_container;
 };
 
-class RunTimeValueState final : public toolkit::StateOf<RunTimeValue> {
+class RunTimeValueState final : public ui::ScreenState<RunTimeValue> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        return oneLine(text(formatRunTime(m_runTime)), cellValueStyle(context));
+        return oneLine(text(formatRunTime(watch(providers::runTimeProvider))),
+                       cellValueStyle(context));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_runTime = container.read(providers::runTimeProvider);
-        m_watch = container.listen(providers::runTimeProvider,
-                                   [this](const auto*, const std::optional<std::int64_t>& next) {
-                                       setState([&] { m_runTime = next; });
-                                   });
-    }
-    void dispose() override { m_watch = {}; }
-
-private:
-    std::optional<std::int64_t> m_runTime;
-    reactive::Subscription m_watch;
 };
 
 std::unique_ptr<toolkit::State> RunTimeValue::createState() const
@@ -213,7 +197,7 @@ std::unique_ptr<toolkit::State> RunTimeValue::createState() const
     return std::make_unique<RunTimeValueState>();
 }
 
-class CurrentOutboundCardState final : public toolkit::StateOf<CurrentOutboundCard> {
+class CurrentOutboundCardState final : public ui::ScreenState<CurrentOutboundCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -221,11 +205,12 @@ public:
         const DashboardDensity density = DashboardDensityScope::of(context);
         const OutboundMetrics metrics = outboundMetricsOf(density);
         const bool mobile = density == DashboardDensity::Mobile;
+        const OutboundShown facts = watchShown();
         ComponentPtr chip;
-        if (m_shown.suspended)
+        if (facts.suspended)
             chip = std::make_shared<DashboardChip>(text(words.suspended()), DashboardChipTone::Warn,
                                                    true);
-        else if (m_shown.running)
+        else if (facts.running)
             chip =
                 std::make_shared<DashboardChip>(text(words.running()), DashboardChipTone::Ok, true);
         else
@@ -240,10 +225,10 @@ public:
             {std::make_shared<DashboardCardHeader>(DashboardCardHeaderOptions{
                  .icon = statusGlyph(), .title = title, .trailing = {std::move(chip)}}),
              toolkit::ConstrainedBox::sized(std::nullopt, metrics.headerGap),
-             exitRow(context, metrics, mobile),
+             exitRow(context, facts, metrics, mobile),
              mobile ? toolkit::ConstrainedBox::sized(std::nullopt, 16)
                     : toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0)),
-             cells(context, metrics)},
+             cells(context, facts, metrics)},
             column);
 
         reactive::Container& container = component().container();
@@ -260,9 +245,9 @@ public:
                          std::make_shared<toolkit::Align>(
                              std::make_shared<StartToggle>(
                                  StartToggleOptions{.size = metrics.toggleSize,
-                                                    .enabled = m_shown.hasProfiles,
-                                                    .running = m_shown.running,
-                                                    .suspended = m_shown.suspended,
+                                                    .enabled = facts.hasProfiles,
+                                                    .running = facts.running,
+                                                    .suspended = facts.suspended,
                                                     .onPressed =
                                                         [&container] {
                                                             reactive::spawn(
@@ -276,7 +261,7 @@ public:
                                  .semanticLabel = title,
                                  .clipBehavior = toolkit::ClipBehavior::AntiAlias},
             std::make_shared<toolkit::Stack>(
-                std::vector<ComponentPtr>{backdrop(context, metrics), std::move(body)},
+                std::vector<ComponentPtr>{backdrop(context, facts, metrics), std::move(body)},
                 toolkit::Alignment::topLeft, toolkit::StackFit::Loose));
     }
 
@@ -284,125 +269,81 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_hold.start(container, scheduler().timers(),
+        m_hold.start(scheduler().timers(),
                      [this](const std::function<void()>& change) { setState(change); });
         m_probe = container.notifier(providers::outboundIpProbeProvider);
         m_probe->acquire(kRouteTarget);
 
-        m_shown.running = container.read(providers::isStartProvider);
-        m_shown.suspended = m_shown.running && container.read(providers::suspendProvider);
-        m_shown.hasProfiles = !container.read(providers::profilesProvider).empty();
-        m_shown.exit = container.read(providers::outboundIpProbeProvider).entryFor(kRouteTarget);
-        m_shown.hideIp = container.read(providers::appSettingProvider).hideIp;
-        m_watches.push_back(
-            container.listen(providers::isStartProvider, [this](const bool*, const bool& running) {
-                setState([&] {
-                    m_shown.running = running;
-                    readSuspended();
-                });
-            }));
-        m_watches.push_back(
-            container.listen(providers::suspendProvider, [this](const bool*, const bool&) {
-                setState([&] { readSuspended(); });
-            }));
-        m_watches.push_back(container.listen(
-            providers::profilesProvider.select(
-                [](const providers::Profiles& profiles) { return !profiles.empty(); }),
-            [this](const bool*, const bool& any) {
-                setState([&] { m_shown.hasProfiles = any; });
-            }));
-        m_watches.push_back(
-            container.listen(providers::outboundIpProbeProvider.select(
-                                 [](const auto& state) { return state.entryFor(kRouteTarget); }),
-                             [this](const auto*, const models::ProbeEntry<models::IpInfo>& entry) {
-                                 setState([&] { m_shown.exit = entry; });
-                                 watchQuality();
-                             }));
-        m_watches.push_back(container.listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& props) { return props.hideIp; }),
-            [this](const bool*, const bool& hide) { setState([&] { m_shown.hideIp = hide; }); }));
-        watchQuality();
+        listen(ProbeStartHold::proxiedRoute(),
+               [this](const bool*, const bool& proxied) { m_hold.follow(proxied); });
     }
     void dispose() override
     {
-        m_quality = {};
-        m_watches.clear();
         m_probe->release(kRouteTarget);
         m_hold.dispose();
     }
 
 private:
-    void readSuspended()
+    // Read in build; the quality is watched only while an address is known.
+    OutboundShown watchShown()
     {
-        m_shown.suspended =
-            m_shown.running && component().container().read(providers::suspendProvider);
+        OutboundShown facts;
+        facts.running = watch(providers::isStartProvider);
+        facts.suspended = watch(providers::suspendProvider) && facts.running;
+        facts.hasProfiles = watch(providers::profilesProvider.select(
+            [](const providers::Profiles& profiles) { return !profiles.empty(); }));
+        facts.exit = watch(providers::outboundIpProbeProvider.select(
+            [](const auto& state) { return state.entryFor(kRouteTarget); }));
+        facts.hideIp = watch(providers::appSettingProvider.select(
+            [](const models::AppSettingProps& props) { return props.hideIp; }));
+        if (facts.exit.value)
+            facts.quality = watch(providers::ipQualityProvider(facts.exit.value->ip));
+        return facts;
     }
 
-    [[nodiscard]] std::optional<std::string> address() const
+    [[nodiscard]] models::ProbePhase shownPhase(const OutboundShown& facts) const
     {
-        return m_shown.exit.value ? std::optional(m_shown.exit.value->ip) : std::nullopt;
-    }
-
-    // The quality of the address shown, watched only while an address is known.
-    void watchQuality()
-    {
-        const std::optional<std::string> ip = address();
-        if (ip == m_qualityOf)
-            return;
-        m_qualityOf = ip;
-        m_quality = {};
-        if (!ip) {
-            setState([&] { m_shown.quality.reset(); });
-            return;
-        }
-        reactive::Container& container = component().container();
-        m_quality = container.listen(
-            providers::ipQualityProvider(*ip),
-            [this](const auto*, const reactive::AsyncValue<models::IpQuality>& quality) {
-                setState([&] { m_shown.quality = quality; });
-            });
-        m_shown.quality = container.read(providers::ipQualityProvider(*ip));
-    }
-
-    [[nodiscard]] models::ProbePhase shownPhase() const
-    {
-        const models::ProbePhase phase = m_shown.exit.phase;
+        const models::ProbePhase phase = facts.exit.phase;
         return phase == models::ProbePhase::Failed && m_hold.isActive()
                    ? models::ProbePhase::Probing
                    : phase;
     }
-    [[nodiscard]] const models::IpQuality* quality() const
+    [[nodiscard]] static const models::IpQuality* quality(const OutboundShown& facts)
     {
-        return m_shown.quality ? m_shown.quality->data() : nullptr;
+        return facts.quality ? facts.quality->data() : nullptr;
     }
-    [[nodiscard]] bool qualityLoading() const
+    [[nodiscard]] static bool qualityLoading(const OutboundShown& facts)
     {
-        return m_shown.quality && !m_shown.quality->hasData() && m_shown.quality->isLoading();
+        return facts.quality && !facts.quality->hasData() && facts.quality->isLoading();
     }
-    [[nodiscard]] bool failed() const
+    [[nodiscard]] bool failed(const OutboundShown& facts) const
     {
-        return shownPhase() == models::ProbePhase::Failed && !m_shown.exit.value;
+        return shownPhase(facts) == models::ProbePhase::Failed && !facts.exit.value;
     }
-    [[nodiscard]] bool loading() const { return m_shown.exit.value ? qualityLoading() : !failed(); }
-    [[nodiscard]] bool busy() const
+    [[nodiscard]] bool loading(const OutboundShown& facts) const
     {
-        return qualityLoading() || shownPhase() == models::ProbePhase::Probing;
+        return facts.exit.value ? qualityLoading(facts) : !failed(facts);
+    }
+    [[nodiscard]] bool busy(const OutboundShown& facts) const
+    {
+        return qualityLoading(facts) || shownPhase(facts) == models::ProbePhase::Probing;
     }
 
     void retry()
     {
         reactive::Container& container = component().container();
         m_probe->request(kRouteTarget, true, true);
-        if (const std::optional<std::string> ip = address();
-            ip && m_shown.quality && m_shown.quality->hasError())
-            container.invalidate(providers::ipQualityProvider(*ip));
+        const std::optional<models::IpInfo> exit =
+            container.read(providers::outboundIpProbeProvider).entryFor(kRouteTarget).value;
+        if (exit && container.read(providers::ipQualityProvider(exit->ip)).hasError())
+            container.invalidate(providers::ipQualityProvider(exit->ip));
     }
 
-    ComponentPtr backdrop(toolkit::BuildContext& context, const OutboundMetrics& metrics) const
+    ComponentPtr backdrop(toolkit::BuildContext& context, const OutboundShown& facts,
+                          const OutboundMetrics& metrics) const
     {
         const DashboardColors colors = DashboardColors::of(context);
-        const double t = m_shown.running ? 1 : 0;
+        const double t = facts.running ? 1 : 0;
         lumiq::ShapeBadgeOptions look;
         look.color = toolkit::Color::lerp(
             colors.block,
@@ -424,41 +365,40 @@ private:
     }
     using Positioned = toolkit::Positioned::Edges;
 
-    ComponentPtr exitRow(toolkit::BuildContext& context, const OutboundMetrics& metrics,
-                         bool mobile)
+    ComponentPtr exitRow(toolkit::BuildContext& context, const OutboundShown& facts,
+                         const OutboundMetrics& metrics, bool mobile)
     {
         const Words& words = Words::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         toolkit::TextStyle address = dashboardFigureStyle(
             context, metrics.addressStyle,
-            toolkit::Color(m_shown.running ? scheme.onSurface : scheme.onSurfaceVariant));
+            toolkit::Color(facts.running ? scheme.onSurface : scheme.onSurfaceVariant));
         address.letterSpacing = 0.0;
         const double lineHeight = lumiq::Measure::of(context).lineHeight(metrics.addressStyle) *
                                   DashboardDensityScope::scaleOf(context);
         ComponentPtr line;
-        if (!m_shown.exit.value && failed()) {
+        if (!facts.exit.value && failed(facts)) {
             toolkit::TextStyle error = address;
             error.color = toolkit::Color(scheme.error);
             line = oneLine(text(words.serviceFailed()), error);
-        } else if (!m_shown.exit.value) {
+        } else if (!facts.exit.value) {
             line = std::make_shared<lumiq::SkeletonText>(140, address);
         } else {
             line = addressPress(
-                words, m_shown.exit.value->ip,
-                std::make_shared<DashboardFitText>(m_shown.hideIp ? QStringLiteral("*****")
-                                                                  : text(m_shown.exit.value->ip),
-                                                   address));
+                words, facts.exit.value->ip,
+                std::make_shared<DashboardFitText>(
+                    facts.hideIp ? QStringLiteral("*****") : text(facts.exit.value->ip), address));
         }
         const double chipHeight = mobile ? 28 : 24;
         ComponentPtr below;
-        if (failed())
+        if (failed(facts))
             below = toolkit::ConstrainedBox::sized(
                 std::nullopt, chipHeight,
                 std::make_shared<toolkit::Align>(
                     oneLine(text(words.tapIconToRetry()), dashboardCaptionStyle(context)),
                     toolkit::Alignment::centerLeft));
         else
-            below = chips(context, chipHeight, mobile);
+            below = chips(context, facts, chipHeight, mobile);
 
         toolkit::FlexOptions column;
         column.direction = toolkit::Axis::Vertical;
@@ -470,11 +410,10 @@ private:
         row.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
         return toolkit::Flex::row(
             {std::make_shared<CountryBadge>(CountryBadgeOptions{
-                 .countryCode =
-                     m_shown.exit.value ? text(m_shown.exit.value->countryCode) : QString(),
+                 .countryCode = facts.exit.value ? text(facts.exit.value->countryCode) : QString(),
                  .size = metrics.badgeSize,
-                 .running = m_shown.running,
-                 .busy = busy(),
+                 .running = facts.running,
+                 .busy = busy(facts),
                  .onRetry = [this] { retry(); }}),
              toolkit::Flexible::expanded(
                  toolkit::Flex::column({toolkit::ConstrainedBox::sized(
@@ -501,15 +440,16 @@ private:
             std::make_shared<lumiq::PressRegion>(std::move(press), std::move(shown)));
     }
 
-    ComponentPtr chips(toolkit::BuildContext& context, double height, bool mobile) const
+    ComponentPtr chips(toolkit::BuildContext& context, const OutboundShown& facts, double height,
+                       bool mobile) const
     {
         const Words& words = Words::of(context);
         std::vector<ComponentPtr> shown;
-        if (const models::IpQuality* report = quality()) {
+        if (const models::IpQuality* report = quality(facts)) {
             shown.push_back(std::make_shared<DashboardChip>(
                 ipTypeName(words, report->type), DashboardChipTone::Idle, false, mobile));
             shown.push_back(qualityLevelChip(words, report->level(), mobile));
-        } else if (loading()) {
+        } else if (loading(facts)) {
             shown.push_back(std::make_shared<lumiq::SkeletonPill>(48, height));
             shown.push_back(std::make_shared<lumiq::SkeletonPill>(72, height));
         } else {
@@ -530,21 +470,22 @@ private:
                                                   toolkit::ClipBehavior::HardEdge));
     }
 
-    ComponentPtr cells(toolkit::BuildContext& context, const OutboundMetrics& metrics) const
+    ComponentPtr cells(toolkit::BuildContext& context, const OutboundShown& facts,
+                       const OutboundMetrics& metrics) const
     {
         const Words& words = Words::of(context);
         const toolkit::TextStyle value = cellValueStyle(context);
         const ComponentPtr placeholder = oneLine(QStringLiteral("—"), value);
-        ComponentPtr runTime = m_shown.running && !m_shown.suspended
+        ComponentPtr runTime = facts.running && !facts.suspended
                                    ? std::make_shared<RunTimeValue>(component().container())
                                    : placeholder;
         ComponentPtr owner = placeholder;
-        const models::IpQuality* report = quality();
+        const models::IpQuality* report = quality(facts);
         if (report && report->organization && !report->organization->empty())
             owner = oneLine(text(*report->organization), value);
         else if (report && report->asn)
             owner = oneLine("AS" + QString::number(*report->asn), value);
-        else if (loading())
+        else if (loading(facts))
             owner = std::make_shared<lumiq::SkeletonText>(96, value);
         toolkit::FlexOptions row;
         row.spacing = metrics.cellSpacing;
@@ -556,10 +497,6 @@ private:
 
     ProbeStartHold m_hold;
     std::shared_ptr<providers::OutboundIpProbe> m_probe;
-    OutboundShown m_shown;
-    std::optional<std::string> m_qualityOf;
-    reactive::Subscription m_quality;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

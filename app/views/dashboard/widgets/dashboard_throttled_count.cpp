@@ -1,15 +1,14 @@
 #include "app/views/dashboard/widgets/dashboard_throttled_count.h"
 
+#include "app/ui/screen_state.h"
 #include "app/widgets/page_hooks/throttled_count.h"
-
-#include "toolkit/widgets/state.h"
 
 #include <optional>
 
 namespace dashboard {
 namespace {
 
-class ThrottledCountState final : public toolkit::StateOf<ThrottledCount> {
+class ThrottledCountState final : public ui::ScreenState<ThrottledCount> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -23,21 +22,16 @@ protected:
         m_count = component().source().read(container);
         m_throttle.emplace(scheduler().timers(),
                            [this](std::int64_t value) { setState([&] { m_count = value; }); });
-        m_watch = component().source().listen(
-            container, [this](std::int64_t value) { m_throttle->receive(value); });
+        hold(component().source().follow(
+            container, [this](std::int64_t value) { m_throttle->receive(value); }));
     }
     void deactivate() override { m_throttle->pause(); }
     void activate() override { m_throttle->resume(); }
-    void dispose() override
-    {
-        m_watch = {};
-        m_throttle.reset();
-    }
+    void dispose() override { m_throttle.reset(); }
 
 private:
     std::int64_t m_count = 0;
     std::optional<page_hooks::ThrottledCount> m_throttle;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

@@ -9,11 +9,12 @@
 
 namespace dashboard {
 
-// A count the state layer keeps, read and followed.
+// A count the state layer keeps, read and followed: the counts are holders of different types,
+// so the source names its holder once here for the one state that shows it.
 struct CountSource {
     std::function<std::int64_t(reactive::Container&)> read;
     std::function<reactive::Subscription(reactive::Container&, std::function<void(std::int64_t)>)>
-        listen;
+        follow;
 };
 
 template <typename Handle>
@@ -21,7 +22,7 @@ template <typename Handle>
 {
     return CountSource{
         .read = [&handle](reactive::Container& container) { return container.read(handle); },
-        .listen =
+        .follow =
             [&handle](reactive::Container& container, std::function<void(std::int64_t)> receive) {
                 return container.listen(handle, [receive = std::move(receive)](
                                                     const std::int64_t*,

@@ -5,6 +5,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -20,12 +21,10 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace dashboard {
@@ -62,7 +61,7 @@ struct IntranetValues {
     std::int64_t mixedPort = 0;
 };
 
-class IntranetIpCardState final : public toolkit::StateOf<IntranetIpCard> {
+class IntranetIpCardState final : public ui::ScreenState<IntranetIpCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -70,8 +69,14 @@ public:
         const DashboardDensity density = DashboardDensityScope::of(context);
         const IntranetMetrics metrics = intranetMetricsOf(density);
         const QString title = QString::fromStdString(words.intranetIP());
+        const IntranetValues values{
+            watch(providers::localIpProvider),
+            watch(providers::patchQueltConfigProvider.select(
+                [](const models::PatchQueltConfig& overlay) { return overlay.allowLan; })),
+            watch(providers::patchQueltConfigProvider.select(
+                [](const models::PatchQueltConfig& overlay) { return overlay.mixedPort; }))};
         const std::optional<std::string> copied =
-            intranetAddressToCopy(m_values.ip, m_values.allowLan, m_values.mixedPort);
+            intranetAddressToCopy(values.ip, values.allowLan, values.mixedPort);
         std::function<void()> copy;
         if (copied)
             copy = [this, text = *copied] {
@@ -97,54 +102,24 @@ public:
                 : toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0));
         return std::make_shared<DashboardCard>(
             DashboardCardOptions{.semanticLabel = title},
-            toolkit::Flex::column(
-                {std::move(header), toolkit::ConstrainedBox::sized(std::nullopt, metrics.headerGap),
-                 addressBox(context, metrics), std::move(gapToSwitch), allowLanRow(metrics)},
-                column));
-    }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const models::PatchQueltConfig& overlay =
-            container.read(providers::patchQueltConfigProvider);
-        m_values = {container.read(providers::localIpProvider), overlay.allowLan,
-                    overlay.mixedPort};
-        m_ip = container.listen(providers::localIpProvider,
-                                [this](const auto*, const std::optional<std::string>& ip) {
-                                    setState([&] { m_values.ip = ip; });
-                                });
-        m_allowLan = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& overlay) { return overlay.allowLan; }),
-            [this](const bool*, const bool& allow) {
-                setState([&] { m_values.allowLan = allow; });
-            });
-        m_port = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& overlay) { return overlay.mixedPort; }),
-            [this](const std::int64_t*, const std::int64_t& port) {
-                setState([&] { m_values.mixedPort = port; });
-            });
-    }
-    void dispose() override
-    {
-        m_port = {};
-        m_allowLan = {};
-        m_ip = {};
+            toolkit::Flex::column({std::move(header),
+                                   toolkit::ConstrainedBox::sized(std::nullopt, metrics.headerGap),
+                                   addressBox(context, values, metrics), std::move(gapToSwitch),
+                                   allowLanRow(values, metrics)},
+                                  column));
     }
 
 private:
     // As high as one line of the figure, whatever it holds, so the switch never moves.
-    ComponentPtr addressBox(toolkit::BuildContext& context, const IntranetMetrics& metrics) const
+    static ComponentPtr addressBox(toolkit::BuildContext& context, const IntranetValues& values,
+                                   const IntranetMetrics& metrics)
     {
         const double height = lumiq::Measure::of(context).lineHeight(metrics.figure);
         ComponentPtr shown;
-        if (!m_values.ip) {
+        if (!values.ip) {
             shown = std::make_shared<lumiq::SkeletonText>(
                 120, lumiq::resolveTextStyle(metrics.figure, context, true));
-        } else if (m_values.ip->empty()) {
+        } else if (values.ip->empty()) {
             toolkit::TextStyle quiet = dashboardTitleStyle(context);
             quiet.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
             shown = std::make_shared<toolkit::Text>(
@@ -154,7 +129,7 @@ private:
         } else {
             toolkit::TextStyle figure = dashboardFigureStyle(context, metrics.figure);
             figure.letterSpacing = 0.0;
-            shown = std::make_shared<DashboardFitText>(QString::fromStdString(*m_values.ip),
+            shown = std::make_shared<DashboardFitText>(QString::fromStdString(*values.ip),
                                                        std::move(figure));
         }
         return toolkit::ConstrainedBox::sized(
@@ -162,10 +137,9 @@ private:
             std::make_shared<toolkit::Align>(std::move(shown), toolkit::Alignment::centerLeft));
     }
 
-    ComponentPtr allowLanRow(const IntranetMetrics& metrics) const
+    ComponentPtr allowLanRow(const IntranetValues& values, const IntranetMetrics& metrics) const
     {
         reactive::Container& container = component().container();
-        const IntranetValues values = m_values;
         return std::make_shared<toolkit::LayoutBuilder>(
             [&container, values, metrics](toolkit::BuildContext& inner,
                                           const toolkit::BoxConstraints& constraints) {
@@ -193,11 +167,6 @@ private:
                     .showBadge = fit});
             });
     }
-
-    IntranetValues m_values;
-    reactive::Subscription m_ip;
-    reactive::Subscription m_allowLan;
-    reactive::Subscription m_port;
 };
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/ui/list_item.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/memory_bar.h"
 #include "app/views/dashboard/widgets/memory_snapshot_load.h"
@@ -35,7 +36,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -177,7 +177,7 @@ std::vector<ComponentPtr> memoryCoreRows(toolkit::BuildContext& context,
     return rows;
 }
 
-class MemoryDetailSheetState final : public toolkit::StateOf<MemoryDetailSheet> {
+class MemoryDetailSheetState final : public ui::ScreenState<MemoryDetailSheet> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -226,11 +226,7 @@ protected:
         m_polling->initState();
     }
     void didChangeDependencies() override { m_polling->didChangeDependencies(); }
-    void dispose() override
-    {
-        m_polling->dispose();
-        *m_alive = false;
-    }
+    void dispose() override { m_polling->dispose(); }
 
 private:
     QCoro::Task<void> poll(std::function<bool()> isCurrent)
@@ -251,7 +247,7 @@ private:
     }
     QCoro::Task<void> release()
     {
-        const std::shared_ptr<bool> alive = m_alive;
+        const auto alive = this->alive();
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         const Words& words = dialogs.words();
@@ -266,13 +262,13 @@ private:
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
             // The logger is the sheet's: gone with it, it takes nothing.
-            if (logger && *alive)
+            if (logger && alive.isAlive())
                 logger->log("releaseMemory error: " + reactive::describeError(error),
                             core::coreFailureLogLevel(error));
         }
         co_await std::move(least);
         // A sheet gone meanwhile says nothing: the texts and dialogs it borrowed may be gone too.
-        if (!*alive)
+        if (!alive.isAlive())
             co_return;
         std::string message = words.releaseMemoryFailed();
         presentation::BannerLevel level = presentation::BannerLevel::Error;
@@ -286,18 +282,18 @@ private:
         dialogs.showBanner(message, level);
     }
     // What the collection freed, by a fresh reading; 0 without one.
-    QCoro::Task<std::int64_t> releaseAndMeasure(std::shared_ptr<bool> alive)
+    QCoro::Task<std::int64_t> releaseAndMeasure(reactive::LifetimeToken::Watch alive)
     {
         reactive::Container& container = component().container();
         const std::int64_t before = memoryTotalOf(m_snapshot);
         auto collecting = container.read(providers::coreHandlerProvider)->coreGc();
         co_await std::move(collecting);
-        if (!*alive)
+        if (!alive.isAlive())
             co_return 0;
-        auto reading =
-            tryLoadMemorySnapshot(container, component().logger(), [alive] { return *alive; });
+        auto reading = tryLoadMemorySnapshot(container, component().logger(),
+                                             [alive] { return alive.isAlive(); });
         std::optional<models::MemorySnapshot> fresh = co_await std::move(reading);
-        if (!fresh || !*alive)
+        if (!fresh || !alive.isAlive())
             co_return 0;
         const std::int64_t after = memoryTotalOf(*fresh);
         setState([&] { m_snapshot = std::move(*fresh); });
@@ -308,7 +304,6 @@ private:
     lumiq::SharedCallback m_release;
     std::optional<widgets::ActivePollingMixin> m_polling;
     bool m_releasing = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

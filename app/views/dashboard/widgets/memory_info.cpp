@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/traffic_show.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -26,7 +27,6 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <chrono>
@@ -77,7 +77,7 @@ ComponentPtr memorySummary(toolkit::BuildContext& context, const models::MemoryS
         column);
 }
 
-class MemoryInfoState final : public toolkit::StateOf<MemoryInfo> {
+class MemoryInfoState final : public ui::ScreenState<MemoryInfo> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -135,11 +135,7 @@ protected:
         m_polling->initState();
     }
     void didChangeDependencies() override { m_polling->didChangeDependencies(); }
-    void dispose() override
-    {
-        m_polling->dispose();
-        *m_alive = false;
-    }
+    void dispose() override { m_polling->dispose(); }
 
 private:
     QCoro::Task<void> poll(std::function<bool()> isCurrent)
@@ -161,7 +157,7 @@ private:
     }
     QCoro::Task<void> openSheet()
     {
-        const std::weak_ptr<bool> alive = m_alive;
+        const auto alive = this->alive();
         reactive::Container& container = component().container();
         common::CommonPrint* logger = component().logger();
         const models::MemorySnapshot shown = m_snapshot.value();
@@ -171,8 +167,7 @@ private:
             },
             context());
         (void)co_await std::move(showing);
-        const std::shared_ptr<bool> live = alive.lock();
-        if (!live || !*live)
+        if (!alive.isAlive())
             co_return;
         m_sheetOpen = false;
         m_polling->stop();
@@ -182,7 +177,6 @@ private:
     toolkit::ValueNotifier<models::MemorySnapshot> m_snapshot{models::MemorySnapshot{}};
     std::optional<widgets::ActivePollingMixin> m_polling;
     bool m_sheetOpen = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/dashboard_card.h"
@@ -9,10 +10,8 @@
 #include "app/views/dashboard/widgets/switch_row_metrics.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
-#include "toolkit/widgets/state.h"
 
 #include <QStringList>
 
@@ -80,46 +79,18 @@ ComponentPtr takeoverRow(toolkit::BuildContext& context, reactive::Container& co
 
 // Rebuilds when a switch or the shown port changes, nothing else of their records.
 template <typename Shown>
-class TakeoverState : public toolkit::StateOf<Shown> {
+class TakeoverState : public ui::ScreenState<Shown> {
 protected:
-    [[nodiscard]] const TakeoverValues& values() const { return m_values; }
-
-    void initState() override
+    // Read in build.
+    [[nodiscard]] TakeoverValues values()
     {
-        reactive::Container& container = this->component().container();
-        const models::PatchQueltConfig& overlay =
-            container.read(providers::patchQueltConfigProvider);
-        m_values = {container.read(providers::networkSettingProvider).systemProxy,
-                    overlay.tun.enable, overlay.mixedPort};
-        m_systemProxy = container.listen(
-            providers::networkSettingProvider.select(
-                [](const models::NetworkProps& network) { return network.systemProxy; }),
-            [this](const bool*, const bool& on) {
-                this->setState([&] { m_values.systemProxy = on; });
-            });
-        m_tun = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& overlay) { return overlay.tun.enable; }),
-            [this](const bool*, const bool& on) { this->setState([&] { m_values.tun = on; }); });
-        m_port = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& overlay) { return overlay.mixedPort; }),
-            [this](const std::int64_t*, const std::int64_t& port) {
-                this->setState([&] { m_values.mixedPort = port; });
-            });
+        return {this->watch(providers::networkSettingProvider.select(
+                    [](const models::NetworkProps& network) { return network.systemProxy; })),
+                this->watch(providers::patchQueltConfigProvider.select(
+                    [](const models::PatchQueltConfig& overlay) { return overlay.tun.enable; })),
+                this->watch(providers::patchQueltConfigProvider.select(
+                    [](const models::PatchQueltConfig& overlay) { return overlay.mixedPort; }))};
     }
-    void dispose() override
-    {
-        m_port = {};
-        m_tun = {};
-        m_systemProxy = {};
-    }
-
-private:
-    TakeoverValues m_values;
-    reactive::Subscription m_systemProxy;
-    reactive::Subscription m_tun;
-    reactive::Subscription m_port;
 };
 
 class NetworkTakeoverCardState final : public TakeoverState<NetworkTakeoverCard> {

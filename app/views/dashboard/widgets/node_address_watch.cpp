@@ -12,7 +12,6 @@ NodeAddressWatch::NodeAddressWatch(reactive::Container& container)
 
 NodeAddressWatch::~NodeAddressWatch()
 {
-    *m_alive = false;
     if (m_held)
         m_probe->release(*m_held);
 }
@@ -23,9 +22,8 @@ void NodeAddressWatch::follow(std::optional<std::string> node)
     if (m_wanted == m_held || m_pending)
         return;
     m_pending = true;
-    m_container.runAfterFrame([this, alive = std::weak_ptr<bool>(m_alive)] {
-        const std::shared_ptr<bool> live = alive.lock();
-        if (live && *live)
+    m_container.runAfterFrame([this, alive = m_lifetime.watch()] {
+        if (alive.isAlive())
             apply();
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reactive/lifetime_token.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,7 +37,7 @@ private:
     std::optional<std::string> m_wanted;
     std::optional<std::string> m_held;
     bool m_pending = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace dashboard

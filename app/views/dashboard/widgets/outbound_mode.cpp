@@ -4,6 +4,7 @@
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -16,11 +17,9 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -163,26 +162,14 @@ std::vector<ComponentPtr> modeSegments(toolkit::BuildContext& context,
 
 // Rebuilds only when the stored mode changes.
 template <typename Shown>
-class OutboundModeState : public toolkit::StateOf<Shown> {
+class OutboundModeState : public ui::ScreenState<Shown> {
 protected:
-    [[nodiscard]] models::Mode shownMode() const { return m_mode; }
-
-    void initState() override
+    // Read in build.
+    [[nodiscard]] models::Mode shownMode()
     {
-        reactive::Container& container = this->component().container();
-        m_mode = container.read(providers::patchQueltConfigProvider).mode;
-        m_watch = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& overlay) { return overlay.mode; }),
-            [this](const models::Mode*, const models::Mode& mode) {
-                this->setState([&] { m_mode = mode; });
-            });
+        return this->watch(providers::patchQueltConfigProvider.select(
+            [](const models::PatchQueltConfig& overlay) { return overlay.mode; }));
     }
-    void dispose() override { m_watch = {}; }
-
-private:
-    models::Mode m_mode = models::Mode::Rule;
-    reactive::Subscription m_watch;
 };
 
 class OutboundModeCardState final : public OutboundModeState<OutboundModeCard> {

@@ -3,10 +3,12 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/updating_keys.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/subscription_info_view.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/info_row.h"
@@ -25,7 +27,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
@@ -34,7 +35,6 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace dashboard {
@@ -90,27 +90,30 @@ ComponentPtr tilePair(ComponentPtr first, ComponentPtr second)
                                        toolkit::Flexible::expanded(std::move(second))});
 }
 
-class ProfileDetailSheetState final : public toolkit::StateOf<ProfileDetailSheet> {
+class ProfileDetailSheetState final : public ui::ScreenState<ProfileDetailSheet> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        if (!m_profile)
+        const std::optional<models::Profile> current = watch(providers::currentProfileProvider);
+        const std::vector<models::ExternalProvider> externals = watch(providers::providersProvider);
+        if (!current)
             return toolkit::ConstrainedBox::sized(0, 0);
+        const bool updating = watch(providers::isUpdatingProvider(current->updatingKey()));
         const Words& words = Words::of(context);
-        const models::Profile& profile = *m_profile;
+        const models::Profile& profile = *current;
         std::vector<lumiq::IconButtonData> actions;
         if (profile.type == models::ProfileType::Url)
             actions.push_back({.glyph = restartGlyph(),
                                .onPressed = m_sync,
                                .tooltip = QString::fromStdString(words.sync()),
-                               .isLoading = m_updating});
+                               .isLoading = updating});
         actions.push_back({.glyph = eyeGlyph(),
                            .onPressed = m_pages->runtimeConfig ? m_runtimeConfig : nullptr,
                            .tooltip = QString::fromStdString(words.runtimeConfig())});
 
         std::optional<ProfileCounts> counts;
         if (m_watch->counts())
-            counts = addProviderCounts(*m_watch->counts(), m_providers);
+            counts = addProviderCounts(*m_watch->counts(), externals);
         std::vector<ComponentPtr> blocks{
             std::make_shared<ProfileStatsGrid>(counts, m_watch->unavailable())};
         if (profile.subscriptionInfo && profile.subscriptionInfo->total > 0)
@@ -124,12 +127,12 @@ public:
             toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16, 0},
             std::make_shared<toolkit::SliverToBoxAdapter>(
                 toolkit::Flex::column(std::move(blocks), sheetColumn())))};
-        if (!m_providers.empty())
+        if (!externals.empty())
             slivers.push_back(std::make_shared<toolkit::SliverPadding>(
                 toolkit::EdgeInsets{16, 0, 16, 0},
                 std::make_shared<toolkit::SliverToBoxAdapter>(
                     std::make_shared<proxies::ExternalProvidersSection>(component().container(),
-                                                                        m_providers))));
+                                                                        externals))));
         slivers.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
             toolkit::ConstrainedBox::sized(std::nullopt, lumiq::bottomClearanceOf(context) + 20)));
         toolkit::ScrollViewOptions scrolling;
@@ -149,28 +152,11 @@ protected:
         m_watch.emplace(container, [this] { setState([] {}); });
         m_sync = lumiq::sharedCallback([this] { sync(); });
         m_runtimeConfig = lumiq::sharedCallback([this] { openRuntimeConfig(); });
-        m_profile = container.read(providers::currentProfileProvider);
-        m_providers = container.read(providers::providersProvider);
-        m_watches.push_back(container.listen(providers::currentProfileProvider,
-                                             [this](const auto*, const auto& profile) {
-                                                 setState([&] {
-                                                     m_profile = profile;
-                                                     watchUpdating();
-                                                 });
-                                             }));
-        m_watches.push_back(container.listen(providers::providersProvider,
-                                             [this](const auto*, const auto& providers) {
-                                                 setState([&] { m_providers = providers; });
-                                             }));
-        watchUpdating();
+        listen(providers::groupsProvider,
+               [this](const auto*, const auto&) { m_watch->groupsChanged(); });
         m_watch->start();
     }
-    void dispose() override
-    {
-        m_updatingWatch = {};
-        m_watches.clear();
-        m_watch.reset();
-    }
+    void dispose() override { m_watch.reset(); }
 
 private:
     ComponentPtr profileSection(toolkit::BuildContext& context, const models::Profile& profile)
@@ -191,46 +177,32 @@ private:
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.profile()));
     }
 
-    void watchUpdating()
-    {
-        m_updatingWatch = {};
-        m_updating = false;
-        if (!m_profile)
-            return;
-        reactive::Container& container = component().container();
-        const auto updating = providers::isUpdatingProvider(m_profile->updatingKey());
-        m_updating = container.read(updating);
-        m_updatingWatch = container.listen(updating, [this](const bool*, const bool& now) {
-            setState([&] { m_updating = now; });
-        });
-    }
-
     void sync()
     {
-        if (!m_profile || m_updating)
+        reactive::Container& container = component().container();
+        const std::optional<models::Profile> profile =
+            container.read(providers::currentProfileProvider);
+        if (!profile || container.read(providers::isUpdatingProvider(profile->updatingKey())))
             return;
-        reactive::spawn(profiles_view::syncProfile(component().container(), *m_profile,
-                                                   Words::of(context()).tip()),
+        reactive::spawn(profiles_view::syncProfile(container, *profile, Words::of(context()).tip()),
                         "sync profile");
     }
     void openRuntimeConfig()
     {
-        if (!m_profile || !m_pages->runtimeConfig)
+        reactive::Container& container = component().container();
+        const std::optional<models::Profile> profile =
+            container.read(providers::currentProfileProvider);
+        if (!profile || !m_pages->runtimeConfig)
             return;
-        reactive::spawn(lumiq::BaseNavigator::push(
-                            context(), m_pages->runtimeConfig(component().container(), *m_profile)),
-                        "runtime config");
+        reactive::spawn(
+            lumiq::BaseNavigator::push(context(), m_pages->runtimeConfig(container, *profile)),
+            "runtime config");
     }
 
     profiles_view::ProfilePagesPtr m_pages;
     std::optional<ConfigCountsWatch> m_watch;
-    std::optional<models::Profile> m_profile;
-    std::vector<models::ExternalProvider> m_providers;
-    bool m_updating = false;
     lumiq::SharedCallback m_sync;
     lumiq::SharedCallback m_runtimeConfig;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::Subscription m_updatingWatch;
 };
 
 } // namespace

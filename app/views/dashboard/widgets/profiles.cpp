@@ -6,8 +6,10 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
 #include "app/providers/profiles_provider.h"
+#include "app/providers/runtime_holders.h"
 #include "app/providers/updating_keys.h"
 #include "app/ui/date_text.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/wall_clock_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
@@ -35,7 +37,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/widgets/effect_components.h"
@@ -44,7 +45,6 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QPainterPath>
@@ -184,11 +184,11 @@ private:
     models::Profile m_profile;
 };
 
-class SyncButtonState final : public toolkit::StateOf<ProfileSyncButton> {
+class SyncButtonState final : public ui::ScreenState<ProfileSyncButton> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        if (m_updating)
+        if (watch(providers::isUpdatingProvider(component().profile().updatingKey())))
             return toolkit::ConstrainedBox::sized(
                 DashboardIconButton::kExtent, DashboardIconButton::kExtent,
                 std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>(
@@ -201,29 +201,6 @@ public:
                                 "sync profile");
             });
     }
-
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        if (static_cast<const ProfileSyncButton&>(old).profile().id != component().profile().id)
-            watch();
-    }
-    void dispose() override { m_watch = {}; }
-
-private:
-    void watch()
-    {
-        reactive::Container& container = component().container();
-        const auto updating = providers::isUpdatingProvider(component().profile().updatingKey());
-        m_updating = container.read(updating);
-        m_watch = container.listen(updating, [this](const bool*, const bool& now) {
-            setState([&] { m_updating = now; });
-        });
-    }
-
-    bool m_updating = false;
-    reactive::Subscription m_watch;
 };
 
 std::unique_ptr<toolkit::State> ProfileSyncButton::createState() const
@@ -308,14 +285,15 @@ private:
     lumiq::AppTextStyle m_figure;
 };
 
-class ConfigStatsState final : public toolkit::StateOf<ConfigStats> {
+class ConfigStatsState final : public ui::ScreenState<ConfigStats> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
+        const std::vector<models::ExternalProvider> externals = watch(providers::providersProvider);
         std::optional<ProfileCounts> counts;
         if (m_watch->counts())
-            counts = addProviderCounts(*m_watch->counts(), m_providers);
+            counts = addProviderCounts(*m_watch->counts(), externals);
         const toolkit::TextStyle figure = flatFigure(context, component().figure());
         const auto stat = [&](const std::string& label, std::int64_t ProfileCounts::*field) {
             ComponentPtr value;
@@ -366,23 +344,14 @@ protected:
     {
         reactive::Container& container = component().container();
         m_watch.emplace(container, [this] { setState([] {}); });
-        m_providers = container.read(providers::providersProvider);
-        m_providersWatch = container.listen(providers::providersProvider,
-                                            [this](const auto*, const auto& providers) {
-                                                setState([&] { m_providers = providers; });
-                                            });
+        listen(providers::groupsProvider,
+               [this](const auto*, const auto&) { m_watch->groupsChanged(); });
         m_watch->start();
     }
-    void dispose() override
-    {
-        m_providersWatch = {};
-        m_watch.reset();
-    }
+    void dispose() override { m_watch.reset(); }
 
 private:
     std::optional<ConfigCountsWatch> m_watch;
-    std::vector<models::ExternalProvider> m_providers;
-    reactive::Subscription m_providersWatch;
 };
 
 std::unique_ptr<toolkit::State> ConfigStats::createState() const
@@ -390,7 +359,7 @@ std::unique_ptr<toolkit::State> ConfigStats::createState() const
     return std::make_unique<ConfigStatsState>();
 }
 
-class ProfilesCardState final : public toolkit::StateOf<ProfilesCard> {
+class ProfilesCardState final : public ui::ScreenState<ProfilesCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -399,27 +368,31 @@ public:
         const bool mobile = density == DashboardDensity::Mobile;
         const Words& words = Words::of(context);
         const QString title = QString::fromStdString(words.profile());
+        const std::optional<models::Profile> profile = watch(providers::currentProfileProvider);
+        const bool many = watch(providers::profilesProvider.select(
+            [](const providers::Profiles& profiles) { return profiles.size() > 1; }));
 
         std::vector<ComponentPtr> column{
-            header(context, mobile), toolkit::ConstrainedBox::sized(std::nullopt, look.headerGap)};
-        ComponentPtr name = nameRow(context, look);
-        if (m_profile && density == DashboardDensity::Compact)
+            header(context, profile, mobile),
+            toolkit::ConstrainedBox::sized(std::nullopt, look.headerGap)};
+        ComponentPtr name = nameRow(context, profile, many, look);
+        if (profile && density == DashboardDensity::Compact)
             column.push_back(
                 dashboardCappedRow({.leading = std::move(name),
-                                    .trailing = std::make_shared<ProfileStatus>(*m_profile),
+                                    .trailing = std::make_shared<ProfileStatus>(*profile),
                                     .trailingShare = 0.5,
                                     .spacing = kRowSpacing}));
         else
             column.push_back(std::move(name));
-        if (m_profile && density != DashboardDensity::Compact)
-            column.push_back(updatedLine(context));
-        if (m_profile) {
+        if (profile && density != DashboardDensity::Compact)
+            column.push_back(updatedLine(context, *profile));
+        if (profile) {
             if (look.bottomGap)
                 column.push_back(toolkit::ConstrainedBox::sized(std::nullopt, *look.bottomGap));
             else
                 column.push_back(toolkit::Flexible::expanded(
                     toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt)));
-            if (const std::optional<models::ProfileUsage> usage = models::usage(&*m_profile))
+            if (const std::optional<models::ProfileUsage> usage = models::usage(&*profile))
                 column.push_back(std::make_shared<UsageMeter>(*usage, look.figure, look.meterGap));
             else
                 column.push_back(
@@ -428,42 +401,25 @@ public:
         toolkit::FlexOptions options = cardColumn();
         options.mainAxisSize = mobile ? toolkit::MainAxisSize::Min : toolkit::MainAxisSize::Max;
         std::function<void()> onTap;
-        if (mobile || !m_profile)
+        if (mobile || !profile)
             onTap = [this] { open(); };
         return std::make_shared<DashboardCard>(
             DashboardCardOptions{.onTap = std::move(onTap), .semanticLabel = title},
             std::make_shared<toolkit::Flex>(options, std::move(column)));
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_profile = container.read(providers::currentProfileProvider);
-        m_many = container.read(providers::profilesProvider).size() > 1;
-        m_watches.push_back(container.listen(
-            providers::currentProfileProvider,
-            [this](const auto*, const auto& profile) { setState([&] { m_profile = profile; }); }));
-        m_watches.push_back(container.listen(providers::profilesProvider,
-                                             [this](const auto*, const auto& profiles) {
-                                                 const bool many = profiles.size() > 1;
-                                                 if (many != m_many)
-                                                     setState([&] { m_many = many; });
-                                             }));
-    }
-    void dispose() override { m_watches.clear(); }
-
 private:
-    ComponentPtr header(toolkit::BuildContext& context, bool mobile)
+    ComponentPtr header(toolkit::BuildContext& context,
+                        const std::optional<models::Profile>& profile, bool mobile)
     {
         const Words& words = Words::of(context);
         DashboardCardHeaderOptions options{.icon = profileGlyph(),
                                            .title = QString::fromStdString(words.profile()),
                                            .showChevron = mobile};
         std::vector<ComponentPtr> actions;
-        if (m_profile && m_profile->type == models::ProfileType::Url)
+        if (profile && profile->type == models::ProfileType::Url)
             actions.push_back(
-                std::make_shared<ProfileSyncButton>(component().container(), *m_profile));
+                std::make_shared<ProfileSyncButton>(component().container(), *profile));
         if (!mobile)
             actions.push_back(std::make_shared<DashboardIconButton>(
                 lumiq::chevronForwardGlyph(),
@@ -477,15 +433,17 @@ private:
         return std::make_shared<DashboardCardHeader>(std::move(options));
     }
 
-    ComponentPtr nameRow(toolkit::BuildContext& context, const DensityLook& look)
+    ComponentPtr nameRow(toolkit::BuildContext& context,
+                         const std::optional<models::Profile>& profile, bool many,
+                         const DensityLook& look)
     {
         const Words& words = Words::of(context);
         const toolkit::TextStyle style = lumiq::resolveTextStyle(look.name, context, true);
-        const QString name = m_profile ? QString::fromStdString(m_profile->displayLabel())
-                                       : QString::fromStdString(words.addProfile());
+        const QString name = profile ? QString::fromStdString(profile->displayLabel())
+                                     : QString::fromStdString(words.addProfile());
         std::vector<ComponentPtr> row{std::make_shared<toolkit::Flexible>(
             std::make_shared<lumiq::EmojiText>(name, style, 1, toolkit::TextOverflow::Ellipsis))};
-        if (m_profile && m_many) {
+        if (profile && many) {
             const double lineHeight =
                 lumiq::Measure::of(context)
                     .measureText({.text = QStringLiteral("Ag"), .style = style, .maxLines = 1})
@@ -503,22 +461,21 @@ private:
         return std::make_shared<toolkit::Flex>(options, std::move(row));
     }
 
-    ComponentPtr updatedLine(toolkit::BuildContext& context)
+    ComponentPtr updatedLine(toolkit::BuildContext& context, const models::Profile& profile)
     {
         const Words& words = Words::of(context);
         const toolkit::TextStyle caption = dashboardCaptionStyle(context);
         QString bare;
-        if (m_profile->lastUpdateDate)
+        if (profile.lastUpdateDate)
             bare = QString::fromStdString(
-                widgets::relativeTimeText(words, *m_profile->lastUpdateDate,
+                widgets::relativeTimeText(words, *profile.lastUpdateDate,
                                           models::DateTime::fromMillisecondsSinceEpoch(
                                               ui::WallClockScope::nowMsOf(context))));
         const QString full =
             bare.isEmpty() ? bare
                            : QString::fromStdString(words.profileUpdatedAt(bare.toStdString()));
         const double needed = widthOf(context, full, caption) + kRowSpacing +
-                              widthOf(context, ProfileStatus::textOf(context, *m_profile), caption);
-        const models::Profile profile = *m_profile;
+                              widthOf(context, ProfileStatus::textOf(context, profile), caption);
         return std::make_shared<toolkit::LayoutBuilder>(
             [=](toolkit::BuildContext&, const toolkit::BoxConstraints& box) -> ComponentPtr {
                 toolkit::FlexOptions row;
@@ -534,13 +491,11 @@ private:
 
     void open()
     {
-        reactive::spawn(openCurrentProfile(context(), component().container(), m_profile),
+        reactive::Container& container = component().container();
+        reactive::spawn(openCurrentProfile(context(), container,
+                                           container.read(providers::currentProfileProvider)),
                         "open profile");
     }
-
-    std::optional<models::Profile> m_profile;
-    bool m_many = false;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -27,7 +28,6 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/fitted_box.h"
@@ -37,7 +37,6 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -57,109 +56,70 @@ constexpr double kTileWidth = 172;
 
 enum class CardForm { Full, Summary };
 
-// What both cards show: the visible groups, each group's selection and last delay, and the
-// core's state for the empty wording. Watches one selection and one delay per group.
-class GroupsCardState : public toolkit::State {
+// What both cards show: the visible groups, each group's selection, how many of them failed
+// their last delay test, and the core's state for the empty wording.
+struct GroupsFacts {
+    models::GroupsState groups;
+    std::vector<std::string> selected;
+    int timedOut = 0;
+    bool connected = false;
+};
+
+// Watches the groups, and one selection and one delay per group.
+class GroupsCardState final : public ui::ScreenState<ProxyGroupsCardBase> {
 public:
     explicit GroupsCardState(CardForm form) : m_form(form) {}
 
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const DashboardDensity density = DashboardDensityScope::of(context);
+        auto facts = std::make_shared<const GroupsFacts>(watchFacts());
         if (m_form == CardForm::Full && density != DashboardDensity::Mobile)
-            return fullCard(context, density);
-        return summaryCard(context, density);
-    }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = this->container();
-        m_groups = container.read(providers::visibleGroupsStateProvider);
-        m_connected =
-            container.read(providers::coreStatusProvider) == models::CoreStatus::Connected;
-        m_watches.push_back(
-            container.listen(providers::visibleGroupsStateProvider,
-                             [this](const auto*, const models::GroupsState& groups) {
-                                 setState([&] {
-                                     m_groups = groups;
-                                     watchGroups();
-                                 });
-                             }));
-        m_watches.push_back(container.listen(
-            providers::coreStatusProvider, [this](const auto*, const auto& status) {
-                setState([&] { m_connected = status == models::CoreStatus::Connected; });
-            }));
-        watchGroups();
-    }
-    void dispose() override
-    {
-        m_groupWatches.clear();
-        m_watches.clear();
+            return fullCard(context, facts, density);
+        return summaryCard(context, *facts, density);
     }
 
 private:
-    [[nodiscard]] reactive::Container& container() const
+    // Read in build: the groups' selections and delays follow the groups watched.
+    GroupsFacts watchFacts()
     {
-        const toolkit::Component& shown = baseComponent();
-        if (const auto* full = dynamic_cast<const ProxyGroupsCard*>(&shown))
-            return full->container();
-        return static_cast<const ProxyGroupsSummaryCard&>(shown).container();
-    }
-
-    // Every group's selection and last delay, watched again whenever the groups change.
-    void watchGroups()
-    {
-        reactive::Container& container = this->container();
-        m_groupWatches.clear();
-        m_selected.clear();
-        m_timedOut = 0;
-        m_failing.assign(m_groups.size(), false);
-        for (std::size_t index = 0; index < m_groups.size(); ++index) {
-            const models::Group& group = m_groups[index].group();
-            const auto selection = providers::selectedProxyNameProvider(group.name);
-            m_selected.push_back(container.read(selection).value_or(""));
-            m_groupWatches.push_back(
-                container.listen(selection, [this, index](const auto*, const auto& name) {
-                    setState([&] { m_selected[index] = name.value_or(""); });
-                }));
-            const auto delay = providers::delayProvider({group.name, group.testUrl});
-            m_failing[index] = failed(container.read(delay));
-            m_groupWatches.push_back(
-                container.listen(delay, [this, index](const auto*, const auto& value) {
-                    setState([&] {
-                        m_failing[index] = failed(value);
-                        countTimedOut();
-                    });
-                }));
+        GroupsFacts facts;
+        facts.groups = watch(providers::visibleGroupsStateProvider);
+        facts.connected = watch(providers::coreStatusProvider) == models::CoreStatus::Connected;
+        for (const auto& entry : facts.groups) {
+            const models::Group& group = entry.group();
+            facts.selected.push_back(
+                watch(providers::selectedProxyNameProvider(group.name)).value_or(""));
+            if (failed(watch(providers::delayProvider({group.name, group.testUrl}))))
+                ++facts.timedOut;
         }
-        countTimedOut();
+        return facts;
     }
     [[nodiscard]] static bool failed(const std::optional<std::int64_t>& delay)
     {
         return delay && *delay < 0;
     }
-    void countTimedOut() { m_timedOut = int(std::ranges::count(m_failing, true)); }
 
     void open(std::optional<std::string> group)
     {
-        auto sheet = openProxiesSheet(context(), container(), std::move(group));
+        auto sheet = openProxiesSheet(context(), component().container(), std::move(group));
         reactive::spawn(std::move(sheet), "proxies sheet");
     }
 
-    ComponentPtr header(toolkit::BuildContext& context, bool showCount, DashboardDensity density)
+    ComponentPtr header(toolkit::BuildContext& context, const GroupsFacts& facts, bool showCount,
+                        DashboardDensity density)
     {
         const Words& words = Words::of(context);
-        const bool any = !m_groups.empty();
+        const bool any = !facts.groups.empty();
         DashboardCardHeaderOptions options{.icon = proxyGroupGlyph(),
                                            .title = QString::fromStdString(words.proxyGroup())};
         if (showCount && any)
             options.trailing.push_back(std::make_shared<lumiq::Tooltip>(
-                QString::fromStdString(words.groupCount(std::int64_t(m_groups.size()))),
-                std::make_shared<DashboardChip>(QString::number(m_groups.size()))));
-        if (m_timedOut > 0)
+                QString::fromStdString(words.groupCount(std::int64_t(facts.groups.size()))),
+                std::make_shared<DashboardChip>(QString::number(facts.groups.size()))));
+        if (facts.timedOut > 0)
             options.trailing.push_back(std::make_shared<DashboardChip>(
-                QString::fromStdString(words.groupTimeoutCount(m_timedOut)),
+                QString::fromStdString(words.groupTimeoutCount(facts.timedOut)),
                 DashboardChipTone::Warn));
         if (density != DashboardDensity::Mobile) {
             std::function<void()> onPressed;
@@ -174,7 +134,8 @@ private:
         return std::make_shared<DashboardCardHeader>(std::move(options));
     }
 
-    ComponentPtr fullCard(toolkit::BuildContext& context, DashboardDensity density)
+    ComponentPtr fullCard(toolkit::BuildContext& context,
+                          const std::shared_ptr<const GroupsFacts>& facts, DashboardDensity density)
     {
         const double scale = DashboardDensityScope::scaleOf(context);
         const bool compact = density == DashboardDensity::Compact;
@@ -184,18 +145,19 @@ private:
         padding.bottom = 0;
         const double extent = (compact ? 52 : 60) * scale;
         const double spacing = compact ? 6 : 8;
-        std::vector<ComponentPtr> column{header(context, true, density)};
-        if (m_groups.empty()) {
-            column.push_back(toolkit::Flexible::expanded(empty(context, EmptyFit::ScaleDown)));
+        std::vector<ComponentPtr> column{header(context, *facts, true, density)};
+        if (facts->groups.empty()) {
+            column.push_back(
+                toolkit::Flexible::expanded(empty(context, *facts, EmptyFit::ScaleDown)));
         } else {
             // The first row of tiles lines up with the connections table beside the card.
             column.push_back(toolkit::ConstrainedBox::sized(
                 std::nullopt, std::max(0.0, connectionsTableTopHeight(density, scale) -
                                                 padding.top - 24 * scale)));
             column.push_back(toolkit::Flexible::expanded(std::make_shared<toolkit::LayoutBuilder>(
-                [this, extent, spacing, bottom, scale](toolkit::BuildContext& inner,
-                                                       const toolkit::BoxConstraints& box) {
-                    return tiles(inner, box, extent, spacing, bottom, scale);
+                [this, facts, extent, spacing, bottom, scale](toolkit::BuildContext& inner,
+                                                              const toolkit::BoxConstraints& box) {
+                    return tiles(inner, facts, box, extent, spacing, bottom, scale);
                 })));
         }
         toolkit::FlexOptions options;
@@ -208,20 +170,23 @@ private:
             std::make_shared<toolkit::Flex>(options, std::move(column)));
     }
 
-    ComponentPtr tiles(toolkit::BuildContext& context, const toolkit::BoxConstraints& box,
-                       double extent, double spacing, double bottom, double scale)
+    ComponentPtr tiles(toolkit::BuildContext& context,
+                       const std::shared_ptr<const GroupsFacts>& facts,
+                       const toolkit::BoxConstraints& box, double extent, double spacing,
+                       double bottom, double scale)
     {
         const int columns = proxyGroupTileColumns(box.maxWidth, scale, spacing);
-        const int rows = int((m_groups.size() + std::size_t(columns) - 1) / std::size_t(columns));
+        const int rows =
+            int((facts->groups.size() + std::size_t(columns) - 1) / std::size_t(columns));
         const double needed = rows * extent + (rows - 1) * spacing + bottom;
         const double iconSize = extent - 20;
-        const auto row = [this, columns, extent, spacing, iconSize](toolkit::BuildContext& inner,
-                                                                    int index) -> ComponentPtr {
+        const auto row = [this, facts, columns, extent, spacing,
+                          iconSize](toolkit::BuildContext& inner, int index) -> ComponentPtr {
             std::vector<ComponentPtr> cells;
             for (int column = 0; column < columns; ++column) {
                 const std::size_t at = std::size_t(index * columns + column);
                 cells.push_back(toolkit::Flexible::expanded(
-                    at < m_groups.size() ? tile(inner, at, iconSize) : nullptr));
+                    at < facts->groups.size() ? tile(inner, *facts, at, iconSize) : nullptr));
             }
             toolkit::FlexOptions across;
             across.spacing = spacing;
@@ -252,12 +217,13 @@ private:
             std::nullopt, toolkit::EdgeInsets{0, 0, 0, bottom}));
     }
 
-    ComponentPtr tile(toolkit::BuildContext& context, std::size_t index, double iconSize)
+    ComponentPtr tile(toolkit::BuildContext& context, const GroupsFacts& facts, std::size_t index,
+                      double iconSize)
     {
-        const models::Group& group = m_groups[index].group();
+        const models::Group& group = facts.groups[index].group();
         const QString name = QString::fromStdString(group.name);
         const DashboardColors colors = DashboardColors::of(context);
-        const std::string& selected = m_selected[index];
+        const std::string& selected = facts.selected[index];
         toolkit::FlexOptions lines;
         lines.direction = toolkit::Axis::Vertical;
         lines.mainAxisAlignment = toolkit::MainAxisAlignment::Center;
@@ -289,10 +255,11 @@ private:
                                        dashboardCaptionStyle(context), oneEllipsizedLine())}))}));
     }
 
-    ComponentPtr summaryCard(toolkit::BuildContext& context, DashboardDensity density)
+    ComponentPtr summaryCard(toolkit::BuildContext& context, const GroupsFacts& facts,
+                             DashboardDensity density)
     {
         const QString label = QString::fromStdString(Words::of(context).proxyGroup());
-        const bool any = !m_groups.empty();
+        const bool any = !facts.groups.empty();
         toolkit::FlexOptions options;
         options.direction = toolkit::Axis::Vertical;
         options.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
@@ -305,22 +272,23 @@ private:
                 DashboardCardOptions{.onTap = std::move(onTap), .semanticLabel = label},
                 std::make_shared<toolkit::Flex>(
                     options,
-                    std::vector<ComponentPtr>{header(context, false, density),
+                    std::vector<ComponentPtr>{header(context, facts, false, density),
                                               toolkit::ConstrainedBox::sized(std::nullopt, 12),
-                                              any ? figure(context, density)
-                                                  : empty(context, EmptyFit::Natural)}));
+                                              any ? figure(context, facts, density)
+                                                  : empty(context, facts, EmptyFit::Natural)}));
         }
         return std::make_shared<DashboardCard>(
             DashboardCardOptions{.semanticLabel = label},
             std::make_shared<toolkit::Flex>(
                 options, std::vector<ComponentPtr>{
-                             header(context, false, density),
+                             header(context, facts, false, density),
                              toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0)),
-                             any ? figure(context, density) : emptySummary(context),
+                             any ? figure(context, facts, density) : emptySummary(context, facts),
                              toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(0, 0))}));
     }
 
-    ComponentPtr figure(toolkit::BuildContext& context, DashboardDensity density)
+    ComponentPtr figure(toolkit::BuildContext& context, const GroupsFacts& facts,
+                        DashboardDensity density)
     {
         const bool compact = density == DashboardDensity::Compact;
         const double size = compact ? 34 : 40;
@@ -329,24 +297,25 @@ private:
         toolkit::TextStyle unit =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context, true);
         unit.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
-        toolkit::TextSpan text{QString::number(m_groups.size()), count, {}};
+        toolkit::TextSpan text{QString::number(facts.groups.size()), count, {}};
         text.children.push_back(toolkit::TextSpan{
             " " + QString::fromStdString(Words::of(context).groupCountUnit()), unit, {}});
         return dashboardCappedRow(DashboardCappedRowOptions{
             .leading = std::make_shared<toolkit::Text>(std::move(text), oneEllipsizedLine()),
-            .trailing = iconStack(context, size, DashboardColors::of(context).card),
+            .trailing = iconStack(context, facts, size, DashboardColors::of(context).card),
             .trailingShare = 0.5,
             .spacing = 8});
     }
 
-    ComponentPtr iconStack(toolkit::BuildContext& context, double size, toolkit::Color ring)
+    ComponentPtr iconStack(toolkit::BuildContext& context, const GroupsFacts& facts, double size,
+                           toolkit::Color ring)
     {
         const DashboardColors colors = DashboardColors::of(context);
-        const std::size_t shown = std::min(kStackedIcons, m_groups.size());
-        const std::size_t more = m_groups.size() - shown;
+        const std::size_t shown = std::min(kStackedIcons, facts.groups.size());
+        const std::size_t more = facts.groups.size() - shown;
         std::vector<ComponentPtr> layers;
         for (std::size_t index = 0; index < shown; ++index) {
-            const models::Group& group = m_groups[index].group();
+            const models::Group& group = facts.groups[index].group();
             layers.push_back(std::make_shared<toolkit::Positioned>(
                 toolkit::Positioned::Edges{.left = double(index) * (size - kStackOverlap),
                                            .top = 0,
@@ -384,7 +353,7 @@ private:
                         std::make_shared<toolkit::Align>(std::make_shared<toolkit::Text>(
                             "+" + QString::number(more), style))))));
         }
-        const double natural = iconStackWidth(m_groups.size(), size);
+        const double natural = iconStackWidth(facts.groups.size(), size);
         ComponentPtr stack = std::make_shared<toolkit::Stack>(std::move(layers));
         // A slot narrower than the icons draws them smaller, never larger.
         return std::make_shared<toolkit::LayoutBuilder>(
@@ -399,10 +368,11 @@ private:
             });
     }
 
-    [[nodiscard]] std::pair<QString, QString> emptyTexts(toolkit::BuildContext& context) const
+    [[nodiscard]] static std::pair<QString, QString> emptyTexts(toolkit::BuildContext& context,
+                                                                const GroupsFacts& facts)
     {
         const Words& words = Words::of(context);
-        if (m_connected)
+        if (facts.connected)
             return {QString::fromStdString(words.nullTip(words.proxyGroup())), {}};
         return {QString::fromStdString(words.memoryCoreNotRunning()),
                 QString::fromStdString(words.proxyGroupsAfterStart())};
@@ -411,9 +381,9 @@ private:
     // The full card's empty state shrinks as a whole rather than spill out of a short card.
     enum class EmptyFit { Natural, ScaleDown };
 
-    ComponentPtr empty(toolkit::BuildContext& context, EmptyFit fit)
+    ComponentPtr empty(toolkit::BuildContext& context, const GroupsFacts& facts, EmptyFit fit)
     {
-        const auto [title, subtitle] = emptyTexts(context);
+        const auto [title, subtitle] = emptyTexts(context, facts);
         const DashboardColors colors = DashboardColors::of(context);
         const toolkit::Color secondary(lumiq::colorSchemeOf(context).onSurfaceVariant);
         toolkit::TextStyle titleStyle =
@@ -446,9 +416,9 @@ private:
         return std::make_shared<toolkit::Align>(std::move(shown));
     }
 
-    ComponentPtr emptySummary(toolkit::BuildContext& context)
+    ComponentPtr emptySummary(toolkit::BuildContext& context, const GroupsFacts& facts)
     {
-        const auto [title, subtitle] = emptyTexts(context);
+        const auto [title, subtitle] = emptyTexts(context, facts);
         std::vector<ComponentPtr> lines{std::make_shared<toolkit::Text>(
             title, dashboardTitleStyle(context), oneEllipsizedLine())};
         if (!subtitle.isEmpty())
@@ -462,13 +432,6 @@ private:
     }
 
     CardForm m_form;
-    models::GroupsState m_groups;
-    std::vector<std::string> m_selected;
-    std::vector<bool> m_failing;
-    int m_timedOut = 0;
-    bool m_connected = false;
-    std::vector<reactive::Subscription> m_groupWatches;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -17,32 +17,35 @@ class BuildContext;
 
 namespace dashboard {
 
-// The groups the running core reports, each a tile with its icon, name and the node it uses,
-// under a header counting them and the groups whose last test failed. A tile opens the proxies
-// page in a sheet on its group; the header's open action on the current group. On a phone it
-// is the summary card instead. Neither card changes a selection.
-class ProxyGroupsCard final : public toolkit::StatefulComponent {
+// What both group cards are made of, so that one state shows either.
+class ProxyGroupsCardBase : public toolkit::StatefulComponent {
 public:
-    explicit ProxyGroupsCard(reactive::Container& container) : m_container(container) {}
+    explicit ProxyGroupsCardBase(reactive::Container& container) : m_container(container) {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
 };
 
+// The groups the running core reports, each a tile with its icon, name and the node it uses,
+// under a header counting them and the groups whose last test failed. A tile opens the proxies
+// page in a sheet on its group; the header's open action on the current group. On a phone it
+// is the summary card instead. Neither card changes a selection.
+class ProxyGroupsCard final : public ProxyGroupsCardBase {
+public:
+    using ProxyGroupsCardBase::ProxyGroupsCardBase;
+
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+};
+
 // The compact card: the number of groups as a figure beside up to four of their icons, with a
 // badge counting the rest. On a phone the whole card opens the proxies page in a sheet.
-class ProxyGroupsSummaryCard final : public toolkit::StatefulComponent {
+class ProxyGroupsSummaryCard final : public ProxyGroupsCardBase {
 public:
-    explicit ProxyGroupsSummaryCard(reactive::Container& container) : m_container(container) {}
+    using ProxyGroupsCardBase::ProxyGroupsCardBase;
 
-    [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
-
-private:
-    reactive::Container& m_container;
 };
 
 // Two columns of tiles once the width holds two of 172 at the scale and the gap between them.

@@ -5,6 +5,7 @@
 #include "app/providers/service_targets.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/widgets/service_badge.h"
 #include "app/views/dashboard/widgets/service_marks.h"
 
@@ -16,9 +17,7 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/reorderable_list.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -34,16 +33,19 @@ std::string idOf(ServiceTarget target)
     return std::string(records::toWire(target));
 }
 
-class ServiceManageViewState final : public toolkit::StateOf<ServiceManageView> {
+class ServiceManageViewState final : public ui::ScreenState<ServiceManageView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const auto& words = l10n::AppLocalizations::of(context);
-        const int count = int(m_all.size());
+        std::vector<ServiceTarget> all = watch(providers::serviceTargetsProvider);
+        std::vector<ServiceTarget> enabled = watch(providers::enabledServiceTargetsProvider);
+        const int shownCount = watch(providers::shownServiceCountProvider);
         toolkit::ReorderableListOptions items;
-        items.itemCount = count;
-        items.itemBuilder = [this](toolkit::BuildContext& inner, int index) -> ComponentPtr {
-            return row(inner, ServiceManageView::itemAt(m_all, m_enabled, m_shownCount, index));
+        items.itemCount = int(all.size());
+        items.itemBuilder = [this, all = std::move(all), enabled = std::move(enabled),
+                             shownCount](toolkit::BuildContext& inner, int index) -> ComponentPtr {
+            return row(inner, ServiceManageView::itemAt(all, enabled, shownCount, index));
         };
         items.onReorder = [this](int oldIndex, int newIndex) {
             ServiceManageView::reorder(component().container(), oldIndex, newIndex);
@@ -56,29 +58,6 @@ public:
         frame.body = std::make_shared<lumiq::LumiqReorderableListView>(std::move(items), look);
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_all = container.read(providers::serviceTargetsProvider);
-        m_enabled = container.read(providers::enabledServiceTargetsProvider);
-        m_shownCount = container.read(providers::shownServiceCountProvider);
-        m_watches.push_back(
-            container.listen(providers::serviceTargetsProvider,
-                             [this](const auto*, const std::vector<ServiceTarget>& next) {
-                                 setState([&] { m_all = next; });
-                             }));
-        m_watches.push_back(
-            container.listen(providers::enabledServiceTargetsProvider,
-                             [this](const auto*, const std::vector<ServiceTarget>& next) {
-                                 setState([&] { m_enabled = next; });
-                             }));
-        m_watches.push_back(container.listen(
-            providers::shownServiceCountProvider,
-            [this](const int*, const int& next) { setState([&] { m_shownCount = next; }); }));
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
     ComponentPtr row(toolkit::BuildContext& context, const ServiceManageItem& item)
@@ -125,11 +104,6 @@ private:
                                    std::move(options))),
             toolkit::Key::value(id));
     }
-
-    std::vector<ServiceTarget> m_all;
-    std::vector<ServiceTarget> m_enabled;
-    int m_shownCount = 0;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

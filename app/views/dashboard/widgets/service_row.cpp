@@ -4,6 +4,7 @@
 #include "app/features/ip_quality/ip_quality_text.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/outbound_ip_probe.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/flag_emoji.h"
 #include "app/views/dashboard/widgets/node_address_watch.h"
 #include "app/views/dashboard/widgets/service_badge.h"
@@ -20,13 +21,11 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace dashboard {
@@ -45,7 +44,7 @@ toolkit::TextOptions lines(int count)
     return options;
 }
 
-class ServiceRowState final : public toolkit::StateOf<ServiceRow> {
+class ServiceRowState final : public ui::ScreenState<ServiceRow> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -55,6 +54,11 @@ public:
         const bool probing = entry.phase == ProbePhase::Probing;
         const ServiceView view{component().target(), entry.phase, entry.value};
         const ServiceStatusLabel label = serviceStatusLabel(words, scheme, view);
+        const AddressEntry address = watch(providers::outboundIpProbeProvider.select(
+            [node = m_watch->node()](
+                const providers::RoutedProbeState<std::string, models::IpInfo>& state) {
+                return node ? state.entryFor(*node) : AddressEntry{};
+            }));
 
         toolkit::TextStyle footnote =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
@@ -82,7 +86,7 @@ public:
         row.trailing = std::move(status);
         row.subtitle = std::make_shared<toolkit::Align>(
             probing ? std::make_shared<lumiq::SkeletonText>(96, footnote)
-                    : addressLine(words, footnote),
+                    : addressLine(words, address, footnote),
             toolkit::Alignment::centerLeft);
         if (!probing)
             row.onTap = component().onRetry();
@@ -105,24 +109,12 @@ protected:
         reactive::Container& container = component().container();
         m_watch.emplace(container);
         m_watch->follow(nodeOf(component()));
-        m_address = addressOf(container.read(providers::outboundIpProbeProvider));
-        m_listen = container.listen(providers::outboundIpProbeProvider,
-                                    [this](const auto*, const auto& next) {
-                                        const AddressEntry address = addressOf(next);
-                                        if (address != m_address)
-                                            setState([&] { m_address = address; });
-                                    });
     }
     void didUpdateComponent(const toolkit::Component&) override
     {
         m_watch->follow(nodeOf(component()));
-        m_address = addressOf(component().container().read(providers::outboundIpProbeProvider));
     }
-    void dispose() override
-    {
-        m_listen = {};
-        m_watch.reset();
-    }
+    void dispose() override { m_watch.reset(); }
 
 private:
     // The first outbound of the check's chain; none before a check.
@@ -132,18 +124,13 @@ private:
             return std::nullopt;
         return row.entry().value->chains.front();
     }
-    [[nodiscard]] AddressEntry
-    addressOf(const providers::RoutedProbeState<std::string, models::IpInfo>& state) const
-    {
-        const std::optional<std::string>& node = m_watch->node();
-        return node ? state.entryFor(*node) : AddressEntry{};
-    }
 
-    ComponentPtr addressLine(const Words& words, const toolkit::TextStyle& style)
+    ComponentPtr addressLine(const Words& words, const AddressEntry& address,
+                             const toolkit::TextStyle& style)
     {
         const std::optional<std::string> node = m_watch->node();
-        const std::optional<models::IpInfo>& info = m_address.value;
-        const bool loading = node && m_address.phase != ProbePhase::Failed && !info;
+        const std::optional<models::IpInfo>& info = address.value;
+        const bool loading = node && address.phase != ProbePhase::Failed && !info;
         QString code;
         if (info && !info->countryCode.empty())
             code = QString::fromStdString(info->countryCode);
@@ -188,8 +175,6 @@ private:
     }
 
     std::optional<NodeAddressWatch> m_watch;
-    AddressEntry m_address;
-    reactive::Subscription m_listen;
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/service_status.h"
 #include "app/providers/service_targets.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -23,14 +24,12 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/semantics.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -43,6 +42,7 @@ using models::ProbePhase;
 using models::ServiceTarget;
 using toolkit::ComponentPtr;
 using Words = l10n::AppLocalizations;
+using ServiceProbes = providers::RoutedProbeState<ServiceTarget, models::ServiceCheck>;
 
 QString text(const std::string& value)
 {
@@ -151,7 +151,7 @@ ComponentPtr serviceGrid(toolkit::BuildContext& context, const std::vector<Servi
     return toolkit::Flex::column(std::move(rows), column);
 }
 
-class ServiceStatusCardState final : public toolkit::StateOf<ServiceStatusCard> {
+class ServiceStatusCardState final : public ui::ScreenState<ServiceStatusCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -160,14 +160,15 @@ public:
         const bool mobile = density == DashboardDensity::Mobile;
         const int columns = std::max(1, component().columns());
         const std::size_t wanted = std::size_t(mobile ? columns : 2 * columns);
-        std::vector<ServiceTarget> shown(m_enabled.begin(),
-                                         m_enabled.begin() +
-                                             std::ptrdiff_t(std::min(wanted, m_enabled.size())));
+        const std::vector<ServiceTarget> enabled = watch(providers::enabledServiceTargetsProvider);
+        const auto state = watch(providers::serviceStatusProvider);
+        std::vector<ServiceTarget> shown(
+            enabled.begin(), enabled.begin() + std::ptrdiff_t(std::min(wanted, enabled.size())));
         syncShown(shown, int(wanted));
 
         std::vector<ServiceView> views;
         for (const ServiceTarget target : shown)
-            views.push_back(viewOf(target));
+            views.push_back(viewOf(state, target));
         const auto issues = std::ranges::count_if(views, isServiceIssue);
         const bool allChecked = std::ranges::all_of(
             views, [](const ServiceView& view) { return view.check.has_value(); });
@@ -186,7 +187,7 @@ public:
         if (!mobile) {
             std::vector<ComponentPtr> buttons;
             if (columns != 1)
-                buttons.push_back(checkAll(words, shown));
+                buttons.push_back(checkAll(words, state, shown));
             buttons.push_back(std::make_shared<DashboardIconButton>(
                 lumiq::chevronForwardGlyph(), title, [this] { showSheet(); }));
             actions.push_back(std::make_shared<toolkit::Transform>(
@@ -217,33 +218,23 @@ protected:
     {
         reactive::Container& container = component().container();
         m_services = container.notifier(providers::serviceStatusProvider);
-        m_hold.start(container, scheduler().timers(),
+        m_hold.start(scheduler().timers(),
                      [this](const std::function<void()>& change) { setState(change); });
-        m_enabled = container.read(providers::enabledServiceTargetsProvider);
-        m_state = container.read(providers::serviceStatusProvider);
-        m_watches.push_back(
-            container.listen(providers::enabledServiceTargetsProvider,
-                             [this](const auto*, const std::vector<ServiceTarget>& next) {
-                                 setState([&] { m_enabled = next; });
-                             }));
-        m_watches.push_back(container.listen(
-            providers::serviceStatusProvider,
-            [this](const auto*, const auto& next) { setState([&] { m_state = next; }); }));
+        listen(ProbeStartHold::proxiedRoute(),
+               [this](const bool*, const bool& proxied) { m_hold.follow(proxied); });
     }
     void dispose() override
     {
-        m_watches.clear();
         for (const ServiceTarget target : m_retained)
             m_services->release(target);
         m_retained.clear();
         m_hold.dispose();
-        *m_alive = false;
     }
 
 private:
-    [[nodiscard]] ServiceView viewOf(ServiceTarget target) const
+    [[nodiscard]] ServiceView viewOf(const ServiceProbes& state, ServiceTarget target) const
     {
-        const models::ProbeEntry<models::ServiceCheck> entry = m_state.entryFor(target);
+        const models::ProbeEntry<models::ServiceCheck> entry = state.entryFor(target);
         if (entry.phase == ProbePhase::Failed && m_hold.isActive())
             return {target, ProbePhase::Probing, std::nullopt};
         return {target, entry.phase, entry.value};
@@ -258,17 +249,18 @@ private:
     }
     QCoro::Task<void> openSheet()
     {
-        const std::weak_ptr<bool> alive = m_alive;
+        const auto alive = this->alive();
         auto showing = showServiceStatusSheet(context(), component().container());
         co_await showing;
-        if (const std::shared_ptr<bool> live = alive.lock(); live && *live)
+        if (alive.isAlive())
             m_sheetOpen = false;
     }
 
-    ComponentPtr checkAll(const Words& words, const std::vector<ServiceTarget>& shown) const
+    ComponentPtr checkAll(const Words& words, const ServiceProbes& state,
+                          const std::vector<ServiceTarget>& shown) const
     {
         const bool loading = std::ranges::any_of(
-            shown, [this](ServiceTarget target) { return m_state.isLoading(target); });
+            shown, [&state](ServiceTarget target) { return state.isLoading(target); });
         if (loading)
             return toolkit::ConstrainedBox::sized(
                 DashboardIconButton::kExtent, DashboardIconButton::kExtent,
@@ -290,9 +282,8 @@ private:
         if (m_syncPending)
             return;
         m_syncPending = true;
-        component().container().runAfterFrame([this, alive = std::weak_ptr<bool>(m_alive)] {
-            const std::shared_ptr<bool> live = alive.lock();
-            if (!live || !*live)
+        component().container().runAfterFrame([this, alive = alive()] {
+            if (!alive.isAlive())
                 return;
             m_syncPending = false;
             reactive::Container& container = component().container();
@@ -310,15 +301,11 @@ private:
 
     std::shared_ptr<providers::ServiceStatus> m_services;
     ProbeStartHold m_hold;
-    std::vector<ServiceTarget> m_enabled;
-    providers::RoutedProbeState<ServiceTarget, models::ServiceCheck> m_state;
     std::vector<ServiceTarget> m_wanted;
     int m_wantedCount = -1;
     std::set<ServiceTarget> m_retained;
     bool m_syncPending = false;
     bool m_sheetOpen = false;
-    std::vector<reactive::Subscription> m_watches;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/providers/service_status.h"
 #include "app/providers/service_targets.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/manage_services_action.h"
 #include "app/views/dashboard/widgets/service_manage_view.h"
@@ -17,8 +18,6 @@
 #include "lumiq_ui/sheet_presentation.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 #include <algorithm>
 
@@ -28,25 +27,27 @@ namespace {
 using models::ServiceTarget;
 using toolkit::ComponentPtr;
 
-class ServiceStatusSheetState final : public toolkit::StateOf<ServiceStatusSheet> {
+class ServiceStatusSheetState final : public ui::ScreenState<ServiceStatusSheet> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const auto& words = l10n::AppLocalizations::of(context);
         reactive::Container& container = component().container();
+        const std::vector<ServiceTarget> enabled = watch(providers::enabledServiceTargetsProvider);
+        const auto state = watch(providers::serviceStatusProvider);
         const bool loading = std::ranges::any_of(
-            m_enabled, [this](ServiceTarget target) { return m_state.isLoading(target); });
-        const int count = int(m_enabled.size());
+            enabled, [&state](ServiceTarget target) { return state.isLoading(target); });
+        const int count = int(enabled.size());
 
         lumiq::LumiqListItems items;
         items.itemCount = count;
-        items.itemBuilder = [this, &container, count](toolkit::BuildContext&,
-                                                      int index) -> ComponentPtr {
-            const ServiceTarget target = m_enabled[std::size_t(index)];
+        items.itemBuilder = [this, &container, count, enabled, state](toolkit::BuildContext&,
+                                                                      int index) -> ComponentPtr {
+            const ServiceTarget target = enabled[std::size_t(index)];
             return std::make_shared<lumiq::ItemPositionProvider>(
                 lumiq::itemPositionForIndex(index, count),
                 std::make_shared<ServiceRow>(
-                    container, target, m_state.entryFor(target),
+                    container, target, state.entryFor(target),
                     [services = m_services, target] { services->refresh({target}); },
                     toolkit::Key::value(std::string(records::toWire(target)))));
         };
@@ -72,17 +73,10 @@ protected:
     {
         reactive::Container& container = component().container();
         m_services = container.notifier(providers::serviceStatusProvider);
-        m_enabled = container.read(providers::enabledServiceTargetsProvider);
-        m_state = container.read(providers::serviceStatusProvider);
-        m_watches.push_back(
-            container.listen(providers::enabledServiceTargetsProvider,
-                             [this](const auto*, const std::vector<ServiceTarget>& next) {
-                                 setState([&] { m_enabled = next; });
-                             }));
-        m_watches.push_back(container.listen(
-            providers::serviceStatusProvider,
-            [this](const auto*, const auto& next) { setState([&] { m_state = next; }); }));
-        m_checkAll = lumiq::sharedCallback([this] { m_services->refresh(m_enabled); });
+        m_checkAll = lumiq::sharedCallback([this] {
+            m_services->refresh(
+                component().container().read(providers::enabledServiceTargetsProvider));
+        });
         m_manage = lumiq::sharedCallback([this] {
             reactive::Container& shared = component().container();
             auto pushing =
@@ -92,15 +86,11 @@ protected:
             reactive::spawn(std::move(pushing), "manage services");
         });
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
     std::shared_ptr<providers::ServiceStatus> m_services;
-    std::vector<ServiceTarget> m_enabled;
-    providers::RoutedProbeState<ServiceTarget, models::ServiceCheck> m_state;
     lumiq::SharedCallback m_checkAll;
     lumiq::SharedCallback m_manage;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/traffic_show.h"
 #include "app/providers/runtime_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -17,7 +18,6 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/shape_decoration.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
@@ -25,7 +25,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -76,15 +75,6 @@ std::pair<double, double> latestAndPeak(const common::FixedList<models::Traffic>
     return {samples.back(), *std::ranges::max_element(samples)};
 }
 
-SpeedFacts speedFactsOf(reactive::Container& container, TrafficDirection direction)
-{
-    const auto [current, peak] =
-        latestAndPeak(container.read(providers::trafficsProvider), direction);
-    return {.current = current,
-            .peak = peak,
-            .total = valueOf(container.read(providers::totalTrafficProvider), direction)};
-}
-
 const lumiq::GlyphPtr& arrowOf(TrafficDirection direction)
 {
     return direction == TrafficDirection::Upload ? uploadGlyph() : downloadGlyph();
@@ -121,11 +111,14 @@ private:
     TrafficDirection m_direction;
 };
 
-class SpeedChartState final : public toolkit::StateOf<SpeedChart> {
+class SpeedChartState final : public ui::ScreenState<SpeedChart> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const TrafficDirection direction = component().direction();
+        // The whole list is drawn, anew only when its version moves.
+        (void)watch(providers::trafficsProvider.select(
+            [](const common::FixedList<models::Traffic>& list) { return list.version(); }));
         const auto& traffics = component().container().read(providers::trafficsProvider);
         const toolkit::Color color = direction == TrafficDirection::Upload
                                          ? DashboardColors::of(context).mutedAccent
@@ -137,19 +130,6 @@ public:
                                     .minScale = kSpeedChartFloor,
                                     .color = color}));
     }
-
-protected:
-    void initState() override
-    {
-        m_samples = component().container().listen(
-            providers::trafficsProvider.select(
-                [](const common::FixedList<models::Traffic>& list) { return list.version(); }),
-            [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_samples = {}; }
-
-private:
-    reactive::Subscription m_samples;
 };
 
 std::unique_ptr<toolkit::State> SpeedChart::createState() const
@@ -209,43 +189,26 @@ ComponentPtr chartBelow(ComponentPtr chart, double left, double right, double bo
     return std::make_shared<toolkit::Positioned>(edges, std::move(chart));
 }
 
-// Rebuilds when a watched direction's newest sample, peak or total changes.
-class SpeedWatch {
-public:
-    template <typename OnChange>
-    void start(reactive::Container& container, std::vector<TrafficDirection> directions,
-               OnChange onChange)
+// Rebuilds when a shown direction's newest sample, peak or total changes.
+template <typename Shown>
+class SpeedState : public ui::ScreenState<Shown> {
+protected:
+    // Read in build.
+    [[nodiscard]] SpeedFacts speedFacts(TrafficDirection direction)
     {
-        m_samples =
-            container.listen(providers::trafficsProvider.select(
-                                 [directions](const common::FixedList<models::Traffic>& list) {
-                                     std::vector<std::pair<double, double>> figures;
-                                     for (TrafficDirection direction : directions)
-                                         figures.push_back(latestAndPeak(list, direction));
-                                     return figures;
-                                 }),
-                             [onChange](const auto*, const auto&) { onChange(); });
-        m_totals = container.listen(
-            providers::totalTrafficProvider.select([directions](const models::Traffic& total) {
-                std::vector<double> totals;
-                for (TrafficDirection direction : directions)
-                    totals.push_back(valueOf(total, direction));
-                return totals;
-            }),
-            [onChange](const auto*, const auto&) { onChange(); });
+        const auto [current, peak] = this->watch(providers::trafficsProvider.select(
+            [direction](const common::FixedList<models::Traffic>& list) {
+                return latestAndPeak(list, direction);
+            }));
+        return {
+            .current = current,
+            .peak = peak,
+            .total = this->watch(providers::totalTrafficProvider.select(
+                [direction](const models::Traffic& total) { return valueOf(total, direction); }))};
     }
-    void stop()
-    {
-        m_samples = {};
-        m_totals = {};
-    }
-
-private:
-    reactive::Subscription m_samples;
-    reactive::Subscription m_totals;
 };
 
-class SpeedCardState final : public toolkit::StateOf<SpeedCard> {
+class SpeedCardState final : public SpeedState<SpeedCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -254,7 +217,7 @@ public:
         const DashboardDensity density = DashboardDensityScope::of(context);
         const double scale = DashboardDensityScope::scaleOf(context);
         const bool compact = density == DashboardDensity::Compact;
-        const SpeedFacts facts = speedFactsOf(component().container(), direction);
+        const SpeedFacts facts = speedFacts(direction);
         const QString label = directionLabel(words, direction);
 
         toolkit::FlexOptions titleRow;
@@ -295,26 +258,15 @@ public:
                     std::move(figures)},
                 toolkit::Alignment::topLeft, toolkit::StackFit::Expand));
     }
-
-protected:
-    void initState() override
-    {
-        m_watch.start(component().container(), {component().direction()}, [this] { setState(); });
-    }
-    void dispose() override { m_watch.stop(); }
-
-private:
-    SpeedWatch m_watch;
 };
 
 // One direction's tile inside the network speed card.
 ComponentPtr speedTile(toolkit::BuildContext& context, reactive::Container& container,
-                       TrafficDirection direction)
+                       TrafficDirection direction, const SpeedFacts& facts)
 {
     constexpr double kTileRadius = 22;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     const double scale = DashboardDensityScope::scaleOf(context);
-    const SpeedFacts facts = speedFactsOf(container, direction);
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     toolkit::TextStyle labelStyle =
         lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context, true);
@@ -360,7 +312,7 @@ ComponentPtr speedTile(toolkit::BuildContext& context, reactive::Container& cont
         });
 }
 
-class NetworkSpeedCardState final : public toolkit::StateOf<NetworkSpeedCard> {
+class NetworkSpeedCardState final : public SpeedState<NetworkSpeedCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -372,24 +324,14 @@ public:
         tiles.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
         return dashboardTitledCard(
             speedGaugeGlyph(), title,
-            toolkit::Flex::row({toolkit::Flexible::expanded(
-                                    speedTile(context, container, TrafficDirection::Upload)),
-                                toolkit::Flexible::expanded(
-                                    speedTile(context, container, TrafficDirection::Download))},
-                               tiles));
+            toolkit::Flex::row(
+                {toolkit::Flexible::expanded(speedTile(context, container, TrafficDirection::Upload,
+                                                       speedFacts(TrafficDirection::Upload))),
+                 toolkit::Flexible::expanded(speedTile(context, container,
+                                                       TrafficDirection::Download,
+                                                       speedFacts(TrafficDirection::Download)))},
+                tiles));
     }
-
-protected:
-    void initState() override
-    {
-        m_watch.start(component().container(),
-                      {TrafficDirection::Upload, TrafficDirection::Download},
-                      [this] { setState(); });
-    }
-    void dispose() override { m_watch.stop(); }
-
-private:
-    SpeedWatch m_watch;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/runtime_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/dashboard/widgets/status_button_style.h"
@@ -15,9 +16,7 @@
 #include "lumiq_ui/tooltip.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace dashboard {
@@ -25,13 +24,12 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class UpdateStatusButtonState final : public toolkit::StateOf<UpdateStatusButton> {
+class UpdateStatusButtonState final : public ui::ScreenState<UpdateStatusButton> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const std::optional<widgets::UpdateStatusButtonModel> model = widgets::updateStatusButton(
-            component().container().read(providers::updateDownloadStateProvider),
-            l10n::AppLocalizations::of(context));
+            watch(providers::updateDownloadStateProvider), l10n::AppLocalizations::of(context));
         // One tree for every state, so that the button fades and scales in and out.
         if (!model)
             return std::make_shared<lumiq::Tooltip>(
@@ -66,16 +64,12 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_watch = container.listen(providers::updateDownloadStateProvider,
-                                   [this](const auto*, const auto&) { setState(); });
         m_press = [&container] {
             reactive::spawn(confirmUpdateStatusPress(container), "updateStatusPress");
         };
     }
-    void dispose() override { m_watch = {}; }
 
 private:
-    reactive::Subscription m_watch;
     std::function<void()> m_press;
 };
 

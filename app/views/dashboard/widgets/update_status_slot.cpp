@@ -1,17 +1,16 @@
 #include "app/views/dashboard/widgets/update_status_slot.h"
 
 #include "app/providers/runtime_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/widgets/update_status_card.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/scheduler/curved_animation.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/media_scope.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 namespace dashboard {
@@ -24,7 +23,7 @@ bool isNone(const models::UpdateDownload& download)
     return std::holds_alternative<std::monostate>(download);
 }
 
-class UpdateStatusSlotState final : public toolkit::StateOf<UpdateStatusSlot> {
+class UpdateStatusSlotState final : public ui::ScreenState<UpdateStatusSlot> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -54,13 +53,13 @@ protected:
             std::make_unique<toolkit::CurvedAnimation>(*m_controller, toolkit::curves::easeInOut());
         (void)m_controller->addListener([this] { setState(); });
         (void)m_controller->addStatusListener([this] { clearWhenGone(); });
-        m_watch = container.listen(providers::updateDownloadStateProvider,
-                                   [this](const models::UpdateDownload*,
-                                          const models::UpdateDownload& next) { follow(next); });
+        listen(providers::updateDownloadStateProvider,
+               [this](const models::UpdateDownload*, const models::UpdateDownload& next) {
+                   follow(next);
+               });
     }
     void dispose() override
     {
-        m_watch = {};
         m_curve.reset();
         m_controller.reset();
     }
@@ -97,7 +96,6 @@ private:
     models::UpdateDownload m_shown;
     std::unique_ptr<toolkit::AnimationController> m_controller;
     std::unique_ptr<toolkit::CurvedAnimation> m_curve;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

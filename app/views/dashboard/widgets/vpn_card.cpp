@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -16,9 +17,7 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace dashboard {
@@ -54,24 +53,14 @@ ComponentPtr vpnBadge(toolkit::BuildContext& context, bool on)
 
 // Rebuilds when the VPN switch changes, nothing else of its record.
 template <typename Shown>
-class VpnState : public toolkit::StateOf<Shown> {
+class VpnState : public ui::ScreenState<Shown> {
 protected:
-    [[nodiscard]] bool enabled() const { return m_enabled; }
-
-    void initState() override
+    // Read in build.
+    [[nodiscard]] bool enabled()
     {
-        reactive::Container& container = this->component().container();
-        m_enabled = container.read(providers::vpnSettingProvider).enable;
-        m_watch = container.listen(
-            providers::vpnSettingProvider.select(
-                [](const models::VpnProps& vpn) { return vpn.enable; }),
-            [this](const bool*, const bool& on) { this->setState([&] { m_enabled = on; }); });
+        return this->watch(providers::vpnSettingProvider.select(
+            [](const models::VpnProps& vpn) { return vpn.enable; }));
     }
-    void dispose() override { m_watch = {}; }
-
-private:
-    bool m_enabled = false;
-    reactive::Subscription m_watch;
 };
 
 class VpnCardState final : public VpnState<VpnCard> {

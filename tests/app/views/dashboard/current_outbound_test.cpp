@@ -13,6 +13,7 @@
 
 #include "lumiq_ui/skeleton.h"
 #include "reactive/microtask_queue.h"
+#include "reactive/subscription.h"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,20 @@ protected:
             return route;
         });
     }
+    // As a host does: the hold follows the route's changes from its start on.
     void startHold()
     {
-        hold.start(container, view.timers(), [this](const std::function<void()>& change) {
+        hold.start(view.timers(), [this](const std::function<void()>& change) {
             change();
             ++rebuilds;
         });
+        route =
+            container.listen(ProbeStartHold::proxiedRoute(),
+                             [this](const bool*, const bool& proxied) { hold.follow(proxied); });
     }
 
     ProbeStartHold hold;
+    reactive::Subscription route;
     int rebuilds = 0;
 };
 
