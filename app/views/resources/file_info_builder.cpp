@@ -1,17 +1,16 @@
 #include "app/views/resources/file_info_builder.h"
 
 #include "app/providers/updating_keys.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 namespace resources_view {
 namespace {
 
-class FileInfoBuilderState final : public toolkit::StateOf<FileInfoBuilder> {
+class FileInfoBuilderState final : public ui::ScreenState<FileInfoBuilder> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -20,23 +19,19 @@ public:
         if (known)
             view.info = *known;
         view.loading = m_pending && !known;
-        view.updating = m_updating;
+        view.updating = watch(providers::isUpdatingProvider(component().options().key));
         return component().options().build(view);
     }
 
 protected:
     void initState() override
     {
-        const FileInfoBuilderOptions& options = component().options();
-        const auto updating = providers::isUpdatingProvider(options.key);
-        m_updatingWatch =
-            component().container().listen(updating, [this](const bool*, const bool& now) {
-                const bool ended = m_updating && !now;
-                setState([&] { m_updating = now; });
-                if (ended)
-                    read();
-            });
-        m_updating = component().container().read(updating);
+        // An update that ended may have replaced the file.
+        listen(providers::isUpdatingProvider(component().options().key),
+               [this](const bool* before, const bool& now) {
+                   if (before && *before && !now)
+                       read();
+               });
         if (!pageEntry())
             read();
     }
@@ -46,7 +41,6 @@ protected:
         if (before.identity != component().options().identity)
             read();
     }
-    void dispose() override { m_updatingWatch = {}; }
 
 private:
     [[nodiscard]] const std::optional<models::FileInfo>* pageEntry() const
@@ -72,7 +66,7 @@ private:
 
     QCoro::Task<void> readLatest(int generation)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         std::optional<models::FileInfo> info;
         try {
             auto reading = component().options().load();
@@ -92,10 +86,7 @@ private:
     // The answer of this row's own latest read; unset before its first.
     std::optional<std::optional<models::FileInfo>> m_own;
     bool m_pending = false;
-    bool m_updating = false;
     int m_generation = 0;
-    reactive::Subscription m_updatingWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -9,16 +9,14 @@
 #include "app/providers/app_path_provider.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/resources/file_info_builder.h"
 #include "app/views/resources/resource_item.h"
 #include "app/views/resources/update_geo_url_dialog.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 namespace resources_view {
 namespace {
@@ -42,22 +40,25 @@ FileInfoLoad fileAt(QString path)
     };
 }
 
-std::optional<std::string> configuredUrlOf(reactive::Container& container,
-                                           models::GeoResource resource)
+// The resource's own download address; none while the configuration leaves it empty.
+auto configuredUrl(models::GeoResource resource)
 {
-    const models::PatchQueltConfig overlay = container.read(providers::patchQueltConfigProvider);
-    const std::string* url = overlay.geoXUrl.find(resource);
-    if (!url || url->empty())
-        return std::nullopt;
-    return *url;
+    return providers::patchQueltConfigProvider.select(
+        [resource](const models::PatchQueltConfig& config) -> std::optional<std::string> {
+            const std::string* url = config.geoXUrl.find(resource);
+            if (!url || url->empty())
+                return std::nullopt;
+            return *url;
+        });
 }
 
-class GeoResourceItemState final : public toolkit::StateOf<GeoResourceItem> {
+class GeoResourceItemState final : public ui::ScreenState<GeoResourceItem> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         reactive::Container& container = component().container();
         const models::GeoResource resource = component().resource();
+        const std::optional<std::string> url = watch(configuredUrl(resource));
         settings::AppPath& paths = *container.read(providers::appPathProvider);
         FileInfoBuilderOptions options;
         options.key = providers::GeoResourceAction::updatingKey(resource);
@@ -65,7 +66,7 @@ public:
         options.fileInfos = component().fileInfos();
         options.load = fileAt(geoResourceFilePath(paths, resource));
         options.build = [this, &container, resource,
-                         url = m_url](const FileInfoView& file) -> ComponentPtr {
+                         url](const FileInfoView& file) -> ComponentPtr {
             ResourceItemData data;
             data.title = providers::GeoResourceAction::displayName(resource);
             data.url = url;
@@ -81,39 +82,13 @@ public:
             };
             if (url)
                 data.onEdit = [this, &container, resource, url = *url] {
-                    reactive::spawn(
-                        editGeoUrl(context(), container, resource, url, m_lifetime.watch()),
-                        "edit geo url");
+                    reactive::spawn(editGeoUrl(context(), container, resource, url, alive()),
+                                    "edit geo url");
                 };
             return std::make_shared<ResourceItem>(container, std::move(data));
         };
         return std::make_shared<FileInfoBuilder>(container, std::move(options));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const models::GeoResource resource = component().resource();
-        m_urlWatch = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [resource](const models::PatchQueltConfig& config) -> std::optional<std::string> {
-                    const std::string* url = config.geoXUrl.find(resource);
-                    if (!url || url->empty())
-                        return std::nullopt;
-                    return *url;
-                }),
-            [this](const auto*, const std::optional<std::string>& url) {
-                setState([&] { m_url = url; });
-            });
-        m_url = configuredUrlOf(container, resource);
-    }
-    void dispose() override { m_urlWatch = {}; }
-
-private:
-    std::optional<std::string> m_url;
-    reactive::Subscription m_urlWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/resources/resource_entries.h"
 #include "app/views/resources/resource_rows.h"
 #include "app/views/resources/resources_glyphs.h"
@@ -28,12 +29,10 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
@@ -104,17 +103,23 @@ private:
     Indexes m_indexes;
 };
 
-class ResourcesViewState final : public toolkit::StateOf<ResourcesView> {
+class ResourcesViewState final : public ui::ScreenState<ResourcesView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.resources());
+        const bool busy = watch(providers::updatingKeysProvider.select(
+            [keys = resourceKeysOf(m_entries.value_or(ResourceEntries{}))](
+                const std::set<std::string>& held) {
+                return std::ranges::any_of(
+                    keys, [&held](const std::string& key) { return held.contains(key); });
+            }));
         frame.actions.push_back({.glyph = syncGlyph(),
                                  .onPressed = m_updateAll,
                                  .tooltip = QString::fromStdString(words.update()),
-                                 .isLoading = m_busy});
+                                 .isLoading = busy});
         lumiq::NullStatusSwitcherOptions status;
         status.isEmpty = !m_entries;
         status.emptyStatus = std::make_shared<lumiq::NullStatus>(
@@ -127,40 +132,15 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
+        // The rows follow the lists only once the files of their first settled state are read.
         auto listsChanged = [this](const auto*, const auto&) { onListsChanged(); };
-        m_lists.push_back(container.listen(providers::iconSetsProvider, listsChanged));
-        m_lists.push_back(container.listen(providers::queltProvidersProvider, listsChanged));
-        m_lists.push_back(container.listen(providers::scriptsProvider, listsChanged));
-        m_lists.push_back(container.listen(providers::mitmModulesProvider, listsChanged));
-        m_autoUpdateWatch = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& config) { return config.geoAutoUpdate; }),
-            [this](const bool*, const bool& on) { setState([&] { m_autoUpdate = on; }); });
-        m_intervalWatch = container.listen(
-            providers::patchQueltConfigProvider.select(
-                [](const models::PatchQueltConfig& config) { return config.geoUpdateInterval; }),
-            [this](const std::int64_t*, const std::int64_t& hours) {
-                setState([&] { m_interval = hours; });
-            });
-        const models::PatchQueltConfig& config =
-            container.read(providers::patchQueltConfigProvider);
-        m_autoUpdate = config.geoAutoUpdate;
-        m_interval = config.geoUpdateInterval;
-        m_updatingWatch =
-            container.listen(providers::updatingKeysProvider,
-                             [this](const auto*, const std::set<std::string>&) { followBusy(); });
+        listen(providers::iconSetsProvider, listsChanged);
+        listen(providers::queltProvidersProvider, listsChanged);
+        listen(providers::scriptsProvider, listsChanged);
+        listen(providers::mitmModulesProvider, listsChanged);
         m_updateAll =
             lumiq::sharedCallback([this] { reactive::spawn(updateAll(), "update all resources"); });
-        followBusy();
         onListsChanged();
-    }
-    void dispose() override
-    {
-        m_lists.clear();
-        m_autoUpdateWatch = {};
-        m_intervalWatch = {};
-        m_updatingWatch = {};
     }
 
 private:
@@ -179,7 +159,6 @@ private:
             ResourceEntries now = computeEntries(component().container());
             if (now != *m_entries)
                 setState([&] { m_entries = std::move(now); });
-            followBusy();
             return;
         }
         if (!m_loadStarted && listsSettled()) {
@@ -190,7 +169,7 @@ private:
 
     QCoro::Task<void> loadResources()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         FileInfos infos;
         try {
@@ -207,18 +186,6 @@ private:
             m_entries = computeEntries(component().container());
             m_fileInfos = std::make_shared<const FileInfos>(std::move(infos));
         });
-        followBusy();
-    }
-
-    void followBusy()
-    {
-        const std::set<std::string>& held =
-            component().container().read(providers::updatingKeysProvider);
-        const std::vector<std::string> keys = resourceKeysOf(m_entries.value_or(ResourceEntries{}));
-        const bool busy = std::ranges::any_of(
-            keys, [&held](const std::string& key) { return held.contains(key); });
-        if (busy != m_busy)
-            setState([&] { m_busy = busy; });
     }
 
     QCoro::Task<void> updateAll()
@@ -244,12 +211,13 @@ private:
 
     QCoro::Task<void> editInterval()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
         const QString label = QString::fromStdString(words.resourceUpdateInterval());
         lumiq::InputDialogOptions options;
         options.title = label;
-        options.value = QString::number(m_interval);
+        options.value = QString::number(
+            component().container().read(providers::patchQueltConfigProvider).geoUpdateInterval);
         options.suffixText = QString::fromStdString(words.hours());
         options.keyboardType = Qt::ImhDigitsOnly;
         options.maxLength = ResourcesView::kIntervalMaxLength;
@@ -292,15 +260,19 @@ private:
     ComponentPtr list(toolkit::BuildContext& context, const l10n::AppLocalizations& words)
     {
         reactive::Container& container = component().container();
+        const bool autoUpdate = watch(providers::patchQueltConfigProvider.select(
+            [](const models::PatchQueltConfig& config) { return config.geoAutoUpdate; }));
+        const std::int64_t hours = watch(providers::patchQueltConfigProvider.select(
+            [](const models::PatchQueltConfig& config) { return config.geoUpdateInterval; }));
         SectionedRows rows;
         std::vector<std::pair<std::string, ComponentPtr>> settings;
         settings.emplace_back("auto update",
                               ui::ListItem::toggle([this](bool on) { setAutoUpdate(on); },
-                                                   titleText(words.autoUpdate()), m_autoUpdate));
-        if (m_autoUpdate) {
+                                                   titleText(words.autoUpdate()), autoUpdate));
+        if (autoUpdate) {
             ui::ListItemOptions interval;
             interval.subtitle = std::make_shared<toolkit::Text>(
-                QString::number(m_interval) + " " + QString::fromStdString(words.hours()));
+                QString::number(hours) + " " + QString::fromStdString(words.hours()));
             interval.onTap = [this] {
                 reactive::spawn(editInterval(), "resource update interval");
             };
@@ -348,15 +320,7 @@ private:
     std::shared_ptr<const FileInfos> m_fileInfos;
     toolkit::ScrollController m_scroll;
     bool m_loadStarted = false;
-    bool m_autoUpdate = false;
-    std::int64_t m_interval = 0;
-    bool m_busy = false;
     lumiq::SharedCallback m_updateAll;
-    std::vector<reactive::Subscription> m_lists;
-    reactive::Subscription m_autoUpdateWatch;
-    reactive::Subscription m_intervalWatch;
-    reactive::Subscription m_updatingWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
