@@ -5,12 +5,11 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/language_option_label.h"
 #include "app/ui/list_item.h"
+#include "app/ui/screen_state.h"
 #include "app/views/tools/tool_glyphs.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace tools {
@@ -27,13 +26,14 @@ std::vector<LocaleChoice> localeChoices()
     return choices;
 }
 
-class LocaleItemState final : public toolkit::StateOf<LocaleItem> {
+class LocaleItemState final : public ui::ScreenState<LocaleItem> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         reactive::Container& container = component().container();
         const LocaleChoice current =
-            l10n::localeFromSetting(container.read(providers::appSettingProvider).locale);
+            l10n::localeFromSetting(watch(providers::appSettingProvider.select(
+                [](const models::AppSettingProps& settings) { return settings.locale; })));
         auto store = [&container](const LocaleChoice& choice) {
             container.notifier(providers::appSettingProvider)
                 ->update([&choice](models::AppSettingProps props) {
@@ -50,19 +50,6 @@ public:
                 QString::fromStdString(l10n::AppLocalizations::of(context).language())),
             current, std::make_shared<lumiq::GlyphIcon>(languageGlyph()));
     }
-
-protected:
-    void initState() override
-    {
-        m_watcher = component().container().listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.locale; }),
-            [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_watcher = {}; }
-
-private:
-    reactive::Subscription m_watcher;
 };
 
 } // namespace

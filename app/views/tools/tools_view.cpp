@@ -8,6 +8,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/navigation_item_parts.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/about/about_view.h"
 #include "app/views/backup_and_restore/backup_and_restore_view.h"
 #include "app/views/config/advanced_config_view.h"
@@ -23,14 +24,12 @@
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -63,14 +62,14 @@ private:
     reactive::Container& m_container;
 };
 
-class MoreToolsSectionState final : public toolkit::StateOf<MoreToolsSection> {
+class MoreToolsSectionState final : public ui::ScreenState<MoreToolsSection> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         std::vector<ComponentPtr> rows;
         for (const providers::NavigationItem& item :
-             component().container().read(providers::moreToolsSelectorStateProvider)) {
+             watch(providers::moreToolsSelectorStateProvider)) {
             const bool full = item.offeredIn(providers::NavigationItemMode::MoreFull);
             rows.push_back(ui::ListItem::open(
                 toolText(l10n::pageLabelText(words, item.label)),
@@ -82,18 +81,6 @@ public:
             return toolkit::ConstrainedBox::sized(std::nullopt, 0);
         return ui::buildListSection(std::move(rows));
     }
-
-protected:
-    void initState() override
-    {
-        m_watcher =
-            component().container().listen(providers::moreToolsSelectorStateProvider,
-                                           [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_watcher = {}; }
-
-private:
-    reactive::Subscription m_watcher;
 };
 
 std::unique_ptr<toolkit::State> MoreToolsSection::createState() const
@@ -101,7 +88,7 @@ std::unique_ptr<toolkit::State> MoreToolsSection::createState() const
     return std::make_unique<MoreToolsSectionState>();
 }
 
-class ToolsViewState final : public toolkit::StateOf<ToolsView> {
+class ToolsViewState final : public ui::ScreenState<ToolsView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -112,10 +99,12 @@ public:
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
+        const bool developerMode = watch(providers::appSettingProvider.select(
+            [](const models::AppSettingProps& settings) { return settings.developerMode; }));
         ComponentPtr sections = std::make_shared<toolkit::Flex>(
             column,
             std::vector<ComponentPtr>{std::make_shared<MoreToolsSection>(component().container()),
-                                      settingsSection(words), otherSection(words)});
+                                      settingsSection(words), otherSection(words, developerMode)});
         toolkit::ScrollViewOptions scrolling;
         scrolling.scrollable.controller = m_scroll.get();
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
@@ -138,16 +127,8 @@ protected:
             if (const auto& memory = component().scrollMemory(); memory && m_scroll->hasClients())
                 memory->offset = m_scroll->offset();
         });
-        m_watcher = component().container().listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.developerMode; }),
-            [this](const auto*, const auto&) { setState(); });
     }
-    void dispose() override
-    {
-        m_watcher = {};
-        m_scroll->removeListener(m_scrollListener);
-    }
+    void dispose() override { m_scroll->removeListener(m_scrollListener); }
 
 private:
     ComponentPtr settingsSection(const l10n::AppLocalizations& words) const
@@ -169,13 +150,13 @@ private:
             QString::fromStdString(words.settings()));
     }
 
-    ComponentPtr otherSection(const l10n::AppLocalizations& words) const
+    ComponentPtr otherSection(const l10n::AppLocalizations& words, bool developerMode) const
     {
         reactive::Container& container = component().container();
         std::vector<ComponentPtr> rows{
             pageRow(gavelGlyph(), words.disclaimer(),
                     std::make_shared<disclaimer::DisclaimerView>(container, false))};
-        if (container.read(providers::appSettingProvider).developerMode)
+        if (developerMode)
             rows.push_back(pageRow(microchipGlyph(), words.developerMode(),
                                    std::make_shared<developer::DeveloperView>(container)));
         rows.push_back(pageRow(informationGlyph(), words.about(),
@@ -185,7 +166,6 @@ private:
 
     std::unique_ptr<toolkit::ScrollController> m_scroll;
     toolkit::ListenerId m_scrollListener = 0;
-    reactive::Subscription m_watcher;
 };
 
 } // namespace
