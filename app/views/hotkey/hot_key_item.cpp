@@ -5,6 +5,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/ui/list_item.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
+#include "app/ui/screen_state.h"
 #include "app/views/hotkey/hot_key_bindings.h"
 #include "app/views/hotkey/hot_key_recorder_dialog.h"
 #include "app/views/hotkey/key_caps.h"
@@ -17,9 +18,7 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace views {
@@ -27,7 +26,7 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class HotKeyItemState final : public toolkit::StateOf<HotKeyItem> {
+class HotKeyItemState final : public ui::ScreenState<HotKeyItem> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -35,9 +34,13 @@ public:
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         reactive::Container& container = component().container();
         const models::HotAction action = component().action();
-        const models::HotKeyAction binding =
-            container.read(providers::getHotKeyActionProvider(action));
-        const std::optional<std::string> failure = failureOf(container, action);
+        const models::HotKeyAction binding = watch(providers::getHotKeyActionProvider(action));
+        const std::optional<std::string> failure =
+            watch(providers::hotKeyFailuresProvider.select([action](const auto& failures) {
+                const auto found = failures.find(action);
+                return found == failures.end() ? std::optional<std::string>()
+                                               : std::optional(found->second);
+            }));
 
         ComponentPtr subtitle;
         if (failure) {
@@ -90,41 +93,6 @@ public:
                                         "hotkey recorder");
                                 }});
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const models::HotAction action = component().action();
-        auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_binding = container.listen(providers::getHotKeyActionProvider(action), rebuild);
-        m_failure = container.listen(
-            providers::hotKeyFailuresProvider.select([action](const auto& failures) {
-                const auto found = failures.find(action);
-                return found == failures.end() ? std::optional<std::string>()
-                                               : std::optional(found->second);
-            }),
-            rebuild);
-    }
-    void dispose() override
-    {
-        m_binding = {};
-        m_failure = {};
-    }
-
-private:
-    static std::optional<std::string> failureOf(reactive::Container& container,
-                                                models::HotAction action)
-    {
-        const auto& failures = container.read(providers::hotKeyFailuresProvider);
-        const auto found = failures.find(action);
-        if (found == failures.end())
-            return std::nullopt;
-        return found->second;
-    }
-
-    reactive::Subscription m_binding;
-    reactive::Subscription m_failure;
 };
 
 } // namespace

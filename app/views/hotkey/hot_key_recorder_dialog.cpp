@@ -3,6 +3,7 @@
 #include "app/common/qt_key_usage.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/hotkey/hot_key_bindings.h"
 #include "app/views/hotkey/hot_key_recorder.h"
 #include "app/views/hotkey/key_caps.h"
@@ -15,7 +16,6 @@
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/foundation/hardware_keyboard.h"
 #include "toolkit/painting/rounded_corner_border.h"
@@ -24,7 +24,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/view_scope.h"
 
@@ -70,12 +69,14 @@ KeyEventKind recordedKindOf(toolkit::KeyEventType type)
     return KeyEventKind::Up;
 }
 
-class HotKeyRecorderDialogState final : public toolkit::StateOf<HotKeyRecorderDialog> {
+class HotKeyRecorderDialogState final : public ui::ScreenState<HotKeyRecorderDialog> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
+        // The recorder works out the conflict line on the list as it is now.
+        (void)watch(providers::hotKeyActionsProvider);
         const bool lacking = m_recorder->lacksModifier();
         const std::vector<std::string> caps = m_recorder->keyCaps();
 
@@ -161,9 +162,6 @@ protected:
         m_recorder =
             std::make_unique<HotKeyRecorder>(component().container(), component().current());
         m_recorder->shown();
-        // The conflict line is worked out on the list as it is now.
-        m_watcher = component().container().listen(
-            providers::hotKeyActionsProvider, [this](const auto*, const auto&) { setState(); });
     }
     void didChangeDependencies() override
     {
@@ -178,7 +176,6 @@ protected:
     {
         if (m_keyboard)
             m_keyboard->removeHandler(m_handler);
-        m_watcher = {};
         m_recorder.reset();
     }
 
@@ -212,7 +209,6 @@ private:
     }
 
     std::unique_ptr<HotKeyRecorder> m_recorder;
-    reactive::Subscription m_watcher;
     toolkit::HardwareKeyboard* m_keyboard = nullptr;
     toolkit::HardwareKeyboard::HandlerId m_handler = 0;
     bool m_closing = false;
