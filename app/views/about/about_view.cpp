@@ -8,6 +8,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/about/about_glyphs.h"
 #include "app/views/about/about_hero.h"
 #include "app/views/about/about_links.h"
@@ -24,13 +25,11 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/image.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QUrl>
@@ -99,14 +98,13 @@ ComponentPtr contributorAvatar(toolkit::BuildContext& context, widgets::AppImage
                                                             .fit = toolkit::BoxFit::Cover}))));
 }
 
-class AboutViewState final : public toolkit::StateOf<AboutView> {
+class AboutViewState final : public ui::ScreenState<AboutView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const bool checking =
-            container.read(providers::loadingProvider(models::LoadingTag::CheckUpdate));
+        const bool checking = watch(providers::loadingProvider(models::LoadingTag::CheckUpdate));
         const AboutPagePorts* ports = container.read(aboutPageServicesProvider);
         std::optional<QString> version;
         if (ports)
@@ -131,15 +129,6 @@ public:
             .title = QString::fromStdString(words.about()),
             .isLoading = checking});
     }
-
-protected:
-    void initState() override
-    {
-        m_watcher = component().container().listen(
-            providers::loadingProvider(models::LoadingTag::CheckUpdate),
-            [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_watcher = {}; }
 
 private:
     ComponentPtr linksSection(toolkit::BuildContext& context, const l10n::AppLocalizations& words)
@@ -236,8 +225,6 @@ private:
                 ports->global.dialogs().words().developerModeEnableTip(),
                 presentation::BannerLevel::Success);
     }
-
-    reactive::Subscription m_watcher;
 };
 
 } // namespace
