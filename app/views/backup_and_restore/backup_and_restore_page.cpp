@@ -77,11 +77,6 @@ std::optional<models::DAVProps> BackupAndRestorePage::davSettings() const
     return m_container.read(providers::davSettingProvider);
 }
 
-models::RestoreStrategy BackupAndRestorePage::restoreStrategy() const
-{
-    return m_container.read(providers::appSettingProvider).restoreStrategy;
-}
-
 void BackupAndRestorePage::chooseRestoreStrategy(models::RestoreStrategy strategy)
 {
     m_container.notifier(providers::appSettingProvider)->update([strategy](auto settings) {

@@ -66,7 +66,6 @@ public:
 
     [[nodiscard]] DAVConnectionController& connection() { return m_connection; }
     [[nodiscard]] std::optional<models::DAVProps> davSettings() const;
-    [[nodiscard]] models::RestoreStrategy restoreStrategy() const;
 
     void chooseRestoreStrategy(models::RestoreStrategy strategy);
     // The file row's dialog answered a name.

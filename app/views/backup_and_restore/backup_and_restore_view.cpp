@@ -6,6 +6,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/backup_and_restore/backup_and_restore_page.h"
 #include "app/views/backup_and_restore/backup_glyphs.h"
 #include "app/views/backup_and_restore/backup_page_services.h"
@@ -23,9 +24,7 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace views {
@@ -46,24 +45,25 @@ ComponentPtr backupGlyph(const lumiq::GlyphPtr& glyph)
     return std::make_shared<lumiq::GlyphIcon>(glyph);
 }
 
-class BackupAndRestoreViewState final : public toolkit::StateOf<BackupAndRestoreView> {
+class BackupAndRestoreViewState final : public ui::ScreenState<BackupAndRestoreView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        reactive::Container& container = component().container();
-        const bool busy =
-            container.read(providers::loadingProvider(models::LoadingTag::BackupRestore));
+        const bool busy = watch(providers::loadingProvider(models::LoadingTag::BackupRestore));
         const bool tappable = m_served && !busy;
+        const std::optional<models::DAVProps> server = watch(providers::davSettingProvider);
+        const models::RestoreStrategy strategy = watch(providers::appSettingProvider.select(
+            [](const models::AppSettingProps& settings) { return settings.restoreStrategy; }));
 
         toolkit::FlexOptions column;
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         ComponentPtr sections = std::make_shared<toolkit::Flex>(
-            column,
-            std::vector<ComponentPtr>{remoteSection(words, tappable), localSection(words, tappable),
-                                      optionsSection(words)});
+            column, std::vector<ComponentPtr>{remoteSection(words, server, tappable),
+                                              localSection(words, tappable),
+                                              optionsSection(words, strategy)});
         const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
                                           lumiq::bottomClearanceOf(context) + 20};
         return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
@@ -89,27 +89,15 @@ protected:
         ports.askRestoreOption = [this] { return askRestoreOption(context()); };
         m_page = std::make_unique<BackupAndRestorePage>(container, std::move(ports));
         m_page->connection().addListener([this](std::optional<bool>) { setState(); });
-        auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container.listen(providers::davSettingProvider, rebuild));
-        m_watchers.push_back(container.listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.restoreStrategy; }),
-            rebuild));
-        m_watchers.push_back(container.listen(
-            providers::loadingProvider(models::LoadingTag::BackupRestore), rebuild));
     }
-    void dispose() override
-    {
-        m_watchers.clear();
-        m_page.reset();
-    }
+    void dispose() override { m_page.reset(); }
 
 private:
-    ComponentPtr remoteSection(const l10n::AppLocalizations& words, bool tappable)
+    ComponentPtr remoteSection(const l10n::AppLocalizations& words,
+                               const std::optional<models::DAVProps>& settings, bool tappable)
     {
         reactive::Container& container = component().container();
         const QString title = QString::fromStdString(words.remote());
-        const std::optional<models::DAVProps> settings = m_page->davSettings();
         // The whole row opens the form as its button does: a row without a tap would read as
         // disabled around the button.
         if (!settings) {
@@ -175,7 +163,7 @@ private:
             QString::fromStdString(words.local()));
     }
 
-    ComponentPtr optionsSection(const l10n::AppLocalizations& words)
+    ComponentPtr optionsSection(const l10n::AppLocalizations& words, models::RestoreStrategy chosen)
     {
         std::vector<models::RestoreStrategy> strategies;
         std::map<models::RestoreStrategy, QString> labels;
@@ -191,8 +179,7 @@ private:
                 },
                 std::move(strategies),
                 [labels](const models::RestoreStrategy& strategy) { return labels.at(strategy); },
-                backupText(words.restoreStrategy()), m_page->restoreStrategy(),
-                backupGlyph(restoreStrategyGlyph()))},
+                backupText(words.restoreStrategy()), chosen, backupGlyph(restoreStrategyGlyph()))},
             QString::fromStdString(words.options()));
     }
 
@@ -212,7 +199,6 @@ private:
 
     std::unique_ptr<BackupAndRestorePage> m_page;
     bool m_served = false;
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 } // namespace
