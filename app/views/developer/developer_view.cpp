@@ -10,6 +10,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/developer/developer_page_services.h"
 #include "app/views/developer/test_log_lines.h"
 
@@ -17,8 +18,6 @@
 #include "lumiq_ui/lumiq_list.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <array>
@@ -38,7 +37,7 @@ ComponentPtr developerText(const std::string& text)
     return std::make_shared<toolkit::Text>(QString::fromStdString(text));
 }
 
-class DeveloperViewState final : public toolkit::StateOf<DeveloperView> {
+class DeveloperViewState final : public ui::ScreenState<DeveloperView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -53,9 +52,12 @@ public:
                 });
         };
         std::vector<ComponentPtr> sections{
-            ui::buildListSection({ui::ListItem::toggle(
-                std::move(store), std::make_shared<toolkit::Text>(title),
-                container.read(providers::appSettingProvider).developerMode)}),
+            ui::buildListSection(
+                {ui::ListItem::toggle(std::move(store), std::make_shared<toolkit::Text>(title),
+                                      watch(providers::appSettingProvider.select(
+                                          [](const models::AppSettingProps& settings) {
+                                              return settings.developerMode;
+                                          })))}),
             optionsSection(words)};
         const toolkit::EdgeInsets padding{16, lumiq::headerExtentOf(context), 16,
                                           lumiq::bottomClearanceOf(context) + 16};
@@ -68,16 +70,6 @@ public:
                                                  }},
                        toolkit::ScrollViewOptions{}, padding));
     }
-
-protected:
-    void initState() override
-    {
-        m_watcher = component().container().listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.developerMode; }),
-            [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override { m_watcher = {}; }
 
 private:
     [[nodiscard]] const DeveloperPagePorts* ports() const
@@ -180,8 +172,6 @@ private:
         auto clearing = run->clearData();
         co_await std::move(clearing);
     }
-
-    reactive::Subscription m_watcher;
 };
 
 } // namespace
