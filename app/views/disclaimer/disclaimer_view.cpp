@@ -4,6 +4,7 @@
 #include "app/l10n/disclaimer_section.h"
 #include "app/providers/view_mode.h"
 #include "app/ui/scaffold/base_scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/disclaimer/restate_dialog.h"
 #include "app/views/tools/tool_glyphs.h"
 
@@ -18,15 +19,14 @@
 #include "lumiq_ui/theme.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
+#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/safe_area.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <any>
@@ -212,18 +212,20 @@ ComponentPtr consentLayout(ComponentPtr list, ComponentPtr bar)
         std::vector<ComponentPtr>{toolkit::Flexible::expanded(std::move(list)), std::move(bar)});
 }
 
-QCoro::Task<void> agreeThroughRestatement(toolkit::BuildContext& context, std::weak_ptr<bool> shown)
+// A restatement confirmed once the page is gone closes nothing.
+QCoro::Task<void> agreeThroughRestatement(toolkit::BuildContext& context,
+                                          reactive::LifetimeToken::Watch shown)
 {
     const toolkit::RouteResult answer =
         co_await lumiq::showAlert(context, std::make_shared<RestateDialog>(), false);
     const bool* confirmed = answer ? std::any_cast<bool>(&*answer) : nullptr;
-    if (!confirmed || !*confirmed || shown.expired())
+    if (!confirmed || !*confirmed || !shown.isAlive())
         co_return;
     if (toolkit::NavigatorState* navigator = toolkit::Navigator::of(context))
         navigator->pop(std::any(true));
 }
 
-class DisclaimerViewState final : public toolkit::StateOf<DisclaimerView> {
+class DisclaimerViewState final : public ui::ScreenState<DisclaimerView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -239,9 +241,9 @@ public:
                 navigator->pop(std::any(false));
         };
         auto agree = [this] {
-            reactive::spawn(agreeThroughRestatement(this->context(), m_shown), "disclaimer agree");
+            reactive::spawn(agreeThroughRestatement(this->context(), alive()), "disclaimer agree");
         };
-        if (component().container().read(providers::isMobileViewProvider))
+        if (watch(providers::isMobileViewProvider))
             return std::make_shared<ui::BaseScaffold>(
                 title,
                 consentLayout(disclaimerList({16, lumiq::headerExtentOf(context), 16, 32}, false),
@@ -251,25 +253,6 @@ public:
                                                   disclaimerList({24, 48, 24, 32}, true),
                                                   consentBar(context, 24, false, exit, agree))));
     }
-
-protected:
-    void initState() override
-    {
-        if (!component().consent())
-            return;
-        m_mobile = component().container().listen(providers::isMobileViewProvider,
-                                                  [this](const auto*, const auto&) { setState(); });
-    }
-    void dispose() override
-    {
-        m_mobile = {};
-        m_shown.reset();
-    }
-
-private:
-    // Gone once the page is: a restatement confirmed after that closes nothing.
-    std::shared_ptr<bool> m_shown = std::make_shared<bool>(true);
-    reactive::Subscription m_mobile;
 };
 
 } // namespace
