@@ -5,13 +5,12 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/fonts/font_preview_label.h"
 
 #include "lumiq_ui/null_status.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 #include <memory>
 #include <vector>
@@ -21,12 +20,14 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class FontFamilyViewState final : public toolkit::StateOf<FontFamilyView> {
+class FontFamilyViewState final : public ui::ScreenState<FontFamilyView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const QString title = QString::fromStdString(words.fontFamily());
+        const std::optional<std::string> current = watch(providers::themeSettingProvider.select(
+            [](const models::ThemeProps& theme) { return theme.fontFamily; }));
         if (!m_families)
             return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
                 .body = std::make_shared<lumiq::NullStatus>(
@@ -54,12 +55,10 @@ public:
                     return std::make_shared<widgets::FontPreviewLabel>(*choice.family,
                                                                        std::move(label), queue);
                 },
-                .currentValueOf = [&container]() -> std::optional<FontChoice> {
-                    const std::optional<std::string>& family =
-                        container.read(providers::themeSettingProvider).fontFamily;
-                    if (!family)
+                .currentValueOf = [current]() -> std::optional<FontChoice> {
+                    if (!current)
                         return FontChoice{};
-                    return FontChoice{QString::fromStdString(*family)};
+                    return FontChoice{QString::fromStdString(*current)};
                 },
                 .onSelect =
                     [&container](const FontChoice& choice) {
@@ -76,29 +75,20 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        m_watcher =
-            container.listen(providers::themeSettingProvider.select(
-                                 [](const models::ThemeProps& theme) { return theme.fontFamily; }),
-                             [this](const auto*, const auto&) { setState(); });
         fonts::SystemFontFamiliesReader reader = component().sources().reader;
         if (!reader)
             reader = fonts::systemFontFamilies;
-        reactive::spawn(load(std::move(reader), m_alive), "font family page");
-    }
-    void dispose() override
-    {
-        m_watcher = {};
-        m_alive.reset();
+        reactive::spawn(load(std::move(reader)), "font family page");
     }
 
 private:
     // A failing reader is logged and gives no families: the page offers "Default" alone.
-    QCoro::Task<void> load(fonts::SystemFontFamiliesReader reader, std::weak_ptr<bool> alive)
+    QCoro::Task<void> load(fonts::SystemFontFamiliesReader reader)
     {
+        const auto alive = this->alive();
         QCoro::Task<fonts::FontFamilies> reading = fonts::loadSystemFontFamilies(std::move(reader));
         const fonts::FontFamilies names = co_await reading;
-        if (alive.expired() || !isMounted())
+        if (!alive.isAlive() || !isMounted())
             co_return;
         std::vector<FontChoice> families;
         families.reserve(names.size());
@@ -108,8 +98,6 @@ private:
     }
 
     std::optional<std::vector<FontChoice>> m_families;
-    reactive::Subscription m_watcher;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace
