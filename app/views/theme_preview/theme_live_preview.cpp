@@ -2,20 +2,19 @@
 
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
+#include "app/ui/screen_state.h"
 #include "app/views/theme_preview/color_scheme_tween.h"
 #include "app/views/theme_preview/mini_screen.h"
 
 #include "lumiq_ui/surface_scope.h"
 #include "lumiq_ui/theme.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/rounded_path.h"
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <chrono>
@@ -56,19 +55,20 @@ QPainterPath livePreviewRounded(QSizeF size)
                                 toolkit::CornerStyle::Superellipse);
 }
 
-class ThemeLivePreviewState final : public toolkit::StateOf<ThemeLivePreview> {
+class ThemeLivePreviewState final : public ui::ScreenState<ThemeLivePreview> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
+        const LiveBarStyle bar = watch(liveBarStyleProvider);
         MiniScreenLook look;
         look.scheme = shownScheme();
-        look.floatingBar = m_bar.floating;
-        look.glass = m_bar.glass;
+        look.floatingBar = bar.floating;
+        look.glass = bar.glass;
         look.page = m_page;
         look.previousPage = m_previous;
         look.progress = m_previous && m_slide ? m_curve->transform(m_slide->value()) : 1.0;
-        look.tabAnimation = m_bar.tabAnimation;
-        const long long barKey = (m_bar.floating ? 2 : 0) + (m_bar.glass ? 1 : 0);
+        look.tabAnimation = bar.tabAnimation;
+        const long long barKey = (bar.floating ? 2 : 0) + (bar.glass ? 1 : 0);
         toolkit::AnimatedSwitcherOptions crossFade;
         crossFade.duration = 300ms;
         toolkit::ComponentPtr miniature = std::make_shared<toolkit::AnimatedSwitcher>(
@@ -100,22 +100,16 @@ protected:
         reactive::Container& container = component().container();
         m_scheme = container.read(livePreviewSchemeProvider);
         m_schemeFrom = m_scheme;
-        m_bar = container.read(liveBarStyleProvider);
-        m_schemeWatcher = container.listen(
+        listen(
             livePreviewSchemeProvider,
             [this](const lumiq::ColorScheme*, const lumiq::ColorScheme& next) { blendTo(next); });
-        m_barWatcher = container.listen(
-            liveBarStyleProvider, [this](const LiveBarStyle*, const LiveBarStyle& next) {
-                const bool newAnimation = next.tabAnimation != m_bar.tabAnimation;
-                setState([&] { m_bar = next; });
-                if (newAnimation)
-                    select((m_page + 1) % 4);
-            });
+        // Another tab animation is shown at once, by a move to the next page.
+        listen(
+            liveBarStyleProvider.select([](const LiveBarStyle& bar) { return bar.tabAnimation; }),
+            [this](const auto*, const auto&) { select((m_page + 1) % 4); });
     }
     void dispose() override
     {
-        m_schemeWatcher = {};
-        m_barWatcher = {};
         m_slide.reset();
         m_schemeMotion.reset();
     }
@@ -156,7 +150,8 @@ private:
                     setState([this] { m_previous.reset(); });
             });
         }
-        const bool fade = m_bar.tabAnimation == models::TabAnimation::Fade;
+        const bool fade = component().container().read(liveBarStyleProvider).tabAnimation ==
+                          models::TabAnimation::Fade;
         m_slide->setDuration(fade ? 220ms : 300ms);
         m_curve = fade ? &toolkit::curves::easeInOut() : &toolkit::curves::easeOut();
         setState([&] {
@@ -173,9 +168,6 @@ private:
     lumiq::ColorScheme m_scheme;
     lumiq::ColorScheme m_schemeFrom;
     std::unique_ptr<toolkit::AnimationController> m_schemeMotion;
-    LiveBarStyle m_bar;
-    reactive::Subscription m_schemeWatcher;
-    reactive::Subscription m_barWatcher;
 };
 
 } // namespace
