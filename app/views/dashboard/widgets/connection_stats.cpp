@@ -51,10 +51,9 @@ public:
             m_counting->connectionCount(), [this](toolkit::BuildContext& inner) {
                 return countText(inner, m_counting->connectionCount().value());
             });
-        ComponentPtr requests = std::make_shared<ThrottledCount>(
-            container, countSourceOf(providers::requestCountProvider), countText);
-        ComponentPtr dns = std::make_shared<ThrottledCount>(
-            container, countSourceOf(providers::dnsQueryCountProvider), countText);
+        ComponentPtr requests =
+            throttledCount(container, providers::requestCountProvider, countText);
+        ComponentPtr dns = throttledCount(container, providers::dnsQueryCountProvider, countText);
 
         toolkit::FlexOptions row;
         row.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;

@@ -238,10 +238,9 @@ private:
             m_counting->connectionCount(), [this](BuildContext& inner) {
                 return tabCount(inner, m_counting->connectionCount().value());
             });
-        ComponentPtr requests = std::make_shared<ThrottledCount>(
-            container, countSourceOf(providers::requestCountProvider), tabCount);
-        ComponentPtr dns = std::make_shared<ThrottledCount>(
-            container, countSourceOf(providers::dnsQueryCountProvider), tabCount);
+        ComponentPtr requests =
+            throttledCount(container, providers::requestCountProvider, tabCount);
+        ComponentPtr dns = throttledCount(container, providers::dnsQueryCountProvider, tabCount);
         const toolkit::Color rest = DashboardColors::of(context).block;
         const auto segment = [&](DashboardFeed feed, ComponentPtr count) -> ComponentPtr {
             const QString label = QString::fromStdString(feedLabel(words, feed));
