@@ -134,7 +134,7 @@ private:
         return m_hold.isPending() ? CoreStatus::Connecting : status;
     }
 
-    // The status itself is watched in build; a hold outlasts a short connecting spell.
+    // Starts or ends the connecting hold; the status shown is watched in build.
     void receive(CoreStatus status)
     {
         if (status == CoreStatus::Disconnected)
