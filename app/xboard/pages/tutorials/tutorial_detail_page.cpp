@@ -40,7 +40,6 @@ class TutorialDetailPageState final : public ui::ScreenState<TutorialDetailPage>
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& container = component().container();
         const long long id = component().tutorialId();
         XbBrandScaffoldOptions frame{.title = QStringLiteral("教程详情"),
                                      .maxWidth = TutorialDetailPage::kMaxWidth};
