@@ -44,7 +44,6 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/flex_components.h"

@@ -34,7 +34,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"

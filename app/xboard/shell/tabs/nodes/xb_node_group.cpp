@@ -6,7 +6,6 @@
 #include "app/xboard/shell/tabs/nodes/xb_node_row.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
