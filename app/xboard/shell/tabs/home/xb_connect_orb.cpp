@@ -61,13 +61,7 @@ public:
         const XbConnState state =
             connStateOf(watch(xbCoreRunStateProvider), m_tap && m_tap->connectRequested());
         const bool reduced = toolkit::MediaScope::disableAnimationsOf(context);
-        if (m_previous && *m_previous != XbConnState::Connected &&
-            state == XbConnState::Connected && !reduced)
-            m_pop->forward(0.0);
-        m_previous = state;
         const bool enabled = state != XbConnState::Booting;
-        if (!enabled || reduced)
-            m_press->setValue(0.0);
 
         const XbTokens& tokens = XbTokens::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
@@ -166,6 +160,13 @@ protected:
         m_press = toolkit::TickerMode::createAnimationController(context(), press);
         if (XbConnectAdapter* adapter = orb.connect())
             m_tap = std::make_unique<XbConnectTap>(*adapter, orb.container().timers(), hooks());
+        listen(xbCoreRunStateProvider, [this](const auto*, const auto&) { followState(); });
+    }
+
+    void didChangeDependencies() override
+    {
+        m_reduced = toolkit::MediaScope::disableAnimationsOf(context());
+        followState();
     }
 
     void dispose() override
@@ -197,10 +198,26 @@ private:
         };
         hooks.debugLog = [](const std::string& line) { qDebug().noquote() << line.c_str(); };
         hooks.changed = [this] {
-            if (isMounted())
-                setState();
+            if (!isMounted())
+                return;
+            followState();
+            setState();
         };
         return hooks;
+    }
+
+    // The pop greets a change into Connected, not the first state; the press rests while the
+    // orb cannot be pressed or motion is reduced.
+    void followState()
+    {
+        const XbConnState state = connStateOf(container().read(xbCoreRunStateProvider),
+                                              m_tap && m_tap->connectRequested());
+        if (m_previous && *m_previous != XbConnState::Connected &&
+            state == XbConnState::Connected && !m_reduced)
+            m_pop->forward(0.0);
+        m_previous = state;
+        if (state == XbConnState::Booting || m_reduced)
+            m_press->setValue(0.0);
     }
 
     void press()
@@ -237,7 +254,9 @@ private:
                                      toolkit::Alignment::center))));
     }
 
+    // Both as the last change left them.
     std::optional<XbConnState> m_previous;
+    bool m_reduced = false;
     std::shared_ptr<toolkit::AnimationController> m_pop;
     std::shared_ptr<toolkit::AnimationController> m_press;
     std::unique_ptr<XbConnectTap> m_tap;
