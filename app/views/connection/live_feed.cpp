@@ -15,6 +15,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/ui/screen_state.h"
 #include "app/views/connection/connection_feed_parts.h"
 #include "app/widgets/polling/active_polling.h"
 #include "app/widgets/records/record_table_frame.h"
@@ -31,7 +32,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
-#include "toolkit/widgets/state.h"
 
 #include <chrono>
 
@@ -43,7 +43,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kLivePollInterval = 1s;
 
-class LiveFeedState final : public toolkit::StateOf<LiveFeed>, public LiveFeedControl {
+class LiveFeedState final : public ui::ScreenState<LiveFeed>, public LiveFeedControl {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -129,7 +129,6 @@ protected:
         component().filters().state().removeListener(m_filterListener);
         m_hold->detach();
         m_polling->dispose();
-        *m_alive = false;
     }
 
 private:
@@ -204,7 +203,7 @@ private:
         const models::DateTime receivedAt = models::DateTime::now();
         std::optional<RankedPoll> ranked;
         if (connections) {
-            const std::weak_ptr<bool> alive = m_alive;
+            const reactive::LifetimeToken::Watch alive = this->alive();
             LivePoll input{std::move(*connections),
                            receivedAt,
                            component().filters().state().value().filters,
@@ -215,7 +214,7 @@ private:
             m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
             RankedPoll result = co_await std::move(ranking);
-            if (!alive.lock() || !*alive.lock() || !isCurrent())
+            if (!alive.isAlive() || !isCurrent())
                 co_return;
             // A refresh after a close may overtake a poll or be overtaken: the later wins.
             if (result.sequence < m_appliedSequence)
@@ -249,9 +248,8 @@ private:
     {
         if (!m_startsAtFarEnd)
             return;
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            const std::shared_ptr<bool> live = alive.lock();
-            if (!live || !*live || !m_startsAtFarEnd)
+        scheduler().addPostFrameCallback([this, alive = this->alive()](auto) {
+            if (!alive.isAlive() || !m_startsAtFarEnd)
                 return;
             toolkit::ScrollController* scroll = scrollController();
             if (!scroll || !scroll->hasClients())
@@ -271,17 +269,17 @@ private:
     QCoro::Task<void> closeThenRefresh(Action action)
     {
         reactive::Container& container = component().container();
-        const std::weak_ptr<bool> alive = m_alive;
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::GuardOptions options;
         options.title = "close connections";
         auto guarded =
             presentation::guardedRun(action(providers::coreHandlerOf(container)),
                                      providers::dialogsOf(container), std::move(options));
         (void)co_await std::move(guarded);
-        if (!alive.lock() || !*alive.lock())
+        if (!alive.isAlive())
             co_return;
         std::optional<std::vector<models::TrackerInfo>> connections = co_await fetchConnections();
-        if (!alive.lock() || !*alive.lock())
+        if (!alive.isAlive())
             co_return;
         std::function<bool()> always = [] { return true; };
         co_await rankAndApply(std::move(connections), std::move(always));
@@ -306,7 +304,6 @@ private:
     common::SearchHaystackCache m_haystacks;
     toolkit::ListenerId m_listListener = 0;
     toolkit::ListenerId m_filterListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

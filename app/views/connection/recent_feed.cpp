@@ -6,6 +6,7 @@
 #include "app/features/mitm/module_editor.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/ui/screen_state.h"
 #include "app/views/connection/connection_feed_parts.h"
 #include "app/widgets/records/record_table_frame.h"
 
@@ -19,7 +20,6 @@
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
-#include "toolkit/widgets/state.h"
 
 #include <cmath>
 #include <limits>
@@ -34,7 +34,7 @@ std::size_t indexAtFraction(double fraction, std::size_t count)
     return std::size_t(std::lround(std::clamp(fraction, 0.0, 1.0) * double(count - 1)));
 }
 
-class RecentFeedState final : public toolkit::StateOf<RecentFeed> {
+class RecentFeedState final : public ui::ScreenState<RecentFeed> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -91,7 +91,6 @@ protected:
     {
         component().list().state().removeListener(m_listListener);
         component().filters().state().removeListener(m_filterListener);
-        *m_alive = false;
     }
 
 private:
@@ -105,9 +104,8 @@ private:
     // controller while it fades out; each list goes to its own end.
     void showNewestAfterFrame()
     {
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            const std::shared_ptr<bool> live = alive.lock();
-            if (!live || !*live)
+        scheduler().addPostFrameCallback([this, alive = this->alive()](auto) {
+            if (!alive.isAlive())
                 return;
             for (toolkit::ScrollPosition* position : scrollController()->positions())
                 if (position->hasContentDimensions())
@@ -170,7 +168,6 @@ private:
     toolkit::ListenerId m_listListener = 0;
     toolkit::ListenerId m_filterListener = 0;
     bool m_grouped = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

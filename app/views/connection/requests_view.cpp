@@ -6,6 +6,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/connection/live_feed.h"
 #include "app/views/connection/recent_feed.h"
 #include "app/widgets/records/filter_keywords.h"
@@ -18,7 +19,6 @@
 #include "reactive/container.h"
 
 #include "toolkit/widgets/global_key.h"
-#include "toolkit/widgets/state.h"
 
 #include <chrono>
 
@@ -30,7 +30,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kRecentThrottle = 300ms;
 
-class RequestsViewState final : public toolkit::StateOf<RequestsView> {
+class RequestsViewState final : public ui::ScreenState<RequestsView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -98,19 +98,16 @@ protected:
         m_optionsListener = m_filters->options().addListener([this] { setState([] {}); });
         if (m_feed == models::RequestFeed::Recent)
             showLatestRequests();
-        m_requests = container.listen(
-            providers::requestsProvider.select(
-                [](const common::FixedList<TrackerInfoPtr>& list) { return list.version(); }),
-            [this](const auto*, const auto&) { scheduleRecentUpdate(); });
+        listen(providers::requestsProvider.select(
+                   [](const common::FixedList<TrackerInfoPtr>& list) { return list.version(); }),
+               [this](const auto*, const auto&) { scheduleRecentUpdate(); });
     }
     void didChangeDependencies() override { m_hold->didChangeDependencies(); }
     void dispose() override
     {
-        m_requests = {};
         m_filters->state().removeListener(m_filterListener);
         m_filters->options().removeListener(m_optionsListener);
         m_hold->detach();
-        *m_alive = false;
     }
 
 private:
@@ -148,9 +145,8 @@ private:
     {
         m_throttler->call(
             common::FunctionTag::Requests,
-            [this, alive = std::weak_ptr<bool>(m_alive)] {
-                const std::shared_ptr<bool> live = alive.lock();
-                if (!live || !*live || m_feed != models::RequestFeed::Recent)
+            [this, alive = this->alive()] {
+                if (!alive.isAlive() || m_feed != models::RequestFeed::Recent)
                     return;
                 m_hold->runHeld([this] {
                     m_recentList.replaceTrackerInfos(currentRequests());
@@ -171,10 +167,8 @@ private:
     lumiq::SharedCallback m_closeAll;
     toolkit::GlobalKey m_liveKey;
     models::RequestFeed m_feed = models::RequestFeed::Live;
-    reactive::Subscription m_requests;
     toolkit::ListenerId m_filterListener = 0;
     toolkit::ListenerId m_optionsListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "app/providers/actions/proxies_action.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/proxies_glyphs.h"
 #include "app/widgets/proxy/delay_label.h"
 
@@ -18,7 +19,6 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/focusable_action_detector.h"
@@ -26,7 +26,6 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace proxies {
@@ -39,13 +38,16 @@ constexpr double kRingOutsetX = 3;
 constexpr double kRingOutsetY = 2;
 constexpr double kQueuedOpacity = 0.38;
 
-class DelayTextState final : public toolkit::StateOf<DelayText> {
+class DelayTextState final : public ui::ScreenState<DelayText> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const double line = lumiq::Measure::of(context).lineHeight(lumiq::AppTextStyle::Caption2);
-        ComponentPtr content =
-            std::make_shared<lumiq::FadeBox>(contentOf(context, line), component().alignment());
+        const providers::ProxyAndTestUrl key{component().proxy().name, component().testUrl()};
+        const Shown shown{.delay = watch(providers::delayProvider(key)),
+                          .phase = watch(providers::delayTestPhaseProvider(key))};
+        ComponentPtr content = std::make_shared<lumiq::FadeBox>(contentOf(context, line, shown),
+                                                                component().alignment());
         if (m_focused) {
             toolkit::Positioned::Edges ring;
             ring.left = -kRingOutsetX;
@@ -77,30 +79,20 @@ public:
                                                   std::move(focus), std::move(content)));
     }
 
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const auto& before = static_cast<const DelayText&>(old);
-        if (before.proxy().name != component().proxy().name ||
-            before.testUrl() != component().testUrl())
-            watch();
-    }
-    void dispose() override
-    {
-        m_delayWatch = {};
-        m_phaseWatch = {};
-    }
-
 private:
-    ComponentPtr contentOf(toolkit::BuildContext& context, double line)
+    struct Shown {
+        std::optional<std::int64_t> delay;
+        std::optional<models::DelayTestPhase> phase;
+    };
+
+    ComponentPtr contentOf(toolkit::BuildContext& context, double line, const Shown& shown)
     {
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
-        if (m_phase == models::DelayTestPhase::Running)
+        if (shown.phase == models::DelayTestPhase::Running)
             return square(line, std::make_shared<lumiq::ActivityIndicator>(
                                     lumiq::ActivityIndicatorOptions{.size = line},
                                     toolkit::Key::value("running")));
-        if (m_phase == models::DelayTestPhase::Queued)
+        if (shown.phase == models::DelayTestPhase::Queued)
             return square(
                 line,
                 std::make_shared<lumiq::GlyphIcon>(
@@ -111,7 +103,7 @@ private:
                             toolkit::Color(scheme.onSurfaceVariant).withAlpha(kQueuedOpacity)}),
                 "queued");
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        if (!m_delay)
+        if (!shown.delay)
             return square(line,
                           // The tap sits outside the tooltip, which rebuilds its child when
                           // the pointer first enters: a tap that arrives with the pointer
@@ -123,7 +115,7 @@ private:
                           "untested");
         toolkit::TextStyle style =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Caption2, context, true);
-        style.color = toolkit::Color(widgets::delayColor(scheme, *m_delay));
+        style.color = toolkit::Color(widgets::delayColor(scheme, *shown.delay));
         toolkit::TextOptions options;
         options.maxLines = 1;
         options.softWrap = false;
@@ -131,7 +123,7 @@ private:
         return std::make_shared<toolkit::Padding>(
             toolkit::EdgeInsets{},
             tappable(std::make_shared<toolkit::Text>(
-                QString::fromStdString(widgets::delayText(*m_delay, words)), style, options)),
+                QString::fromStdString(widgets::delayText(*shown.delay, words)), style, options)),
             toolkit::Key::value("delay"));
     }
     static ComponentPtr square(double line, ComponentPtr child, std::string key = {})
@@ -154,27 +146,9 @@ private:
             component().proxy(), component().testUrl());
         reactive::spawn(std::move(run), "proxy delay test");
     }
-    void watch()
-    {
-        reactive::Container& container = component().container();
-        const providers::ProxyAndTestUrl key{component().proxy().name, component().testUrl()};
-        m_delay = container.read(providers::delayProvider(key));
-        m_phase = container.read(providers::delayTestPhaseProvider(key));
-        m_delayWatch =
-            container.listen(providers::delayProvider(key), [this](const auto*, const auto& delay) {
-                setState([&] { m_delay = delay; });
-            });
-        m_phaseWatch = container.listen(
-            providers::delayTestPhaseProvider(key),
-            [this](const auto*, const auto& phase) { setState([&] { m_phase = phase; }); });
-    }
 
     lumiq::SkipTraversalFocusNode m_focusNode{"delay text"};
     bool m_focused = false;
-    std::optional<std::int64_t> m_delay;
-    std::optional<models::DelayTestPhase> m_phase;
-    reactive::Subscription m_delayWatch;
-    reactive::Subscription m_phaseWatch;
 };
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "app/providers/updating_keys.h"
 #include "app/ui/chip_title.h"
 #include "app/ui/list_item.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/subscription_info_detail_view.h"
 #include "app/views/proxies/provider_file.h"
 #include "app/views/proxies/proxies_glyphs.h"
@@ -43,14 +44,12 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QDateTime>
@@ -129,11 +128,12 @@ private:
     models::ExternalProvider m_provider;
 };
 
-class ProviderItemState final : public toolkit::StateOf<ProviderItem> {
+class ProviderItemState final : public ui::ScreenState<ProviderItem> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const models::ExternalProvider& provider = component().provider();
+        const bool updating = watch(providers::isUpdatingProvider(provider.updatingKey()));
         const Words& words = Words::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         const std::optional<double> ratio = usageRatioOf(provider);
@@ -159,29 +159,20 @@ public:
             return std::make_shared<toolkit::Stack>(std::move(previous),
                                                     toolkit::Alignment::centerRight);
         };
-        item.trailing =
-            std::make_shared<toolkit::AnimatedSwitcher>(trailing(footnote), std::move(fade));
-        if (!m_updating && m_file != ProviderFile::Binary)
+        item.trailing = std::make_shared<toolkit::AnimatedSwitcher>(trailing(footnote, updating),
+                                                                    std::move(fade));
+        if (!updating && m_file != ProviderFile::Binary)
             item.onTap = [this] { reactive::spawn(preview(), "preview provider"); };
         ComponentPtr row = std::make_shared<ui::ListItem>(
             std::make_shared<ui::ChipTitle>(QString::fromStdString(provider.name), title),
             std::move(item));
-        if (m_updating)
+        if (updating)
             return row;
         return std::make_shared<lumiq::ContextMenuRegion>(menuItems(words), std::move(row));
     }
 
 protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto updating = providers::isUpdatingProvider(component().provider().updatingKey());
-        m_updating = container.read(updating);
-        m_updatingWatch = container.listen(updating, [this](const bool*, const bool& now) {
-            setState([&] { m_updating = now; });
-        });
-        reactive::spawn(load(), "examine provider file");
-    }
+    void initState() override { reactive::spawn(load(), "examine provider file"); }
     void didUpdateComponent(const toolkit::Component& old) override
     {
         const models::ExternalProvider& before = static_cast<const ProviderItem&>(old).provider();
@@ -189,7 +180,6 @@ protected:
         if (before.path != now.path || !(before.updateAt == now.updateAt))
             reactive::spawn(load(), "examine provider file");
     }
-    void dispose() override { m_updatingWatch = {}; }
 
 private:
     static std::string countText(const Words& words, const models::ExternalProvider& provider)
@@ -228,9 +218,9 @@ private:
             column);
     }
 
-    ComponentPtr trailing(const toolkit::TextStyle& footnote) const
+    ComponentPtr trailing(const toolkit::TextStyle& footnote, bool updating) const
     {
-        if (m_updating)
+        if (updating)
             return std::make_shared<lumiq::KeyedSubtree>(
                 toolkit::Key::value(std::string("updating")),
                 toolkit::ConstrainedBox::sized(
@@ -283,7 +273,7 @@ private:
 
     QCoro::Task<void> load()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const models::ExternalProvider provider = component().provider();
         auto examining = reactive::runInBackground(
             [](const std::optional<std::string>& path) { return detectProviderFile(path); },
@@ -320,7 +310,7 @@ private:
             co_return;
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const bool ruleSet = m_file == ProviderFile::RuleSet;
         auto reading = [](reactive::Container& container, std::string path, bool ruleSet,
                           const Words& words) -> QCoro::Task<QString> {
@@ -437,9 +427,6 @@ private:
 
     ProviderFile m_file = ProviderFile::Binary;
     bool m_hasStored = false;
-    bool m_updating = false;
-    reactive::Subscription m_updatingWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 std::unique_ptr<toolkit::State> ProviderItem::createState() const
@@ -447,7 +434,7 @@ std::unique_ptr<toolkit::State> ProviderItem::createState() const
     return std::make_unique<ProviderItemState>();
 }
 
-class ExternalProvidersSectionState final : public toolkit::StateOf<ExternalProvidersSection> {
+class ExternalProvidersSectionState final : public ui::ScreenState<ExternalProvidersSection> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -484,7 +471,7 @@ protected:
 private:
     QCoro::Task<void> updateAll()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         providers::ProxiesAction& proxies = providers::proxiesActionOf(container);
@@ -506,7 +493,6 @@ private:
     lumiq::GlyphPtr m_updateGlyph = refreshGlyph();
     lumiq::SharedCallback m_update;
     bool m_updating = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/proxies_glyphs.h"
 #include "app/widgets/icons/icon_views.h"
 
@@ -25,13 +26,11 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace proxies {
@@ -76,32 +75,39 @@ toolkit::TextStyle secondaryStyle(toolkit::BuildContext& context)
     return style;
 }
 
-class GroupHeaderState final : public toolkit::StateOf<GroupHeader> {
+class GroupHeaderState final : public ui::ScreenState<GroupHeader> {
 public:
-    ComponentPtr build(toolkit::BuildContext& context) override { return header(context); }
-
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
+    ComponentPtr build(toolkit::BuildContext& context) override
     {
-        if (static_cast<const GroupHeader&>(old).options().groupName !=
-            component().options().groupName)
-            watch();
+        const std::string name = component().options().groupName;
+        const Look look{
+            .iconStyle = watch(providers::proxiesStyleSettingProvider.select(
+                [](const models::ProxiesStyleProps& style) { return style.iconStyle; })),
+            .testing = watch(providers::delayTestingGroupsProvider.select(
+                [name](const std::set<std::string>& names) { return names.contains(name); })),
+            .selected = trimmed(watch(providers::selectedProxyNameProvider(name)))};
+        return header(context, look);
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
+    // What the header shows of the page's state, as this build read it.
+    struct Look {
+        models::ProxiesIconStyle iconStyle = models::ProxiesIconStyle::Filled;
+        bool testing = false;
+        std::string selected;
+    };
+
     [[nodiscard]] bool unfolded() const { return component().options().unfolded; }
 
-    ComponentPtr header(toolkit::BuildContext& context)
+    ComponentPtr header(toolkit::BuildContext& context, const Look& look)
     {
         const GroupHeader::Options& options = component().options();
         const double radius = radiusOf(context);
         std::vector<ComponentPtr> summary{std::make_shared<toolkit::Text>(
             QString::fromStdString(options.groupName),
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Callout, context, true), oneLine())};
-        if (!m_selected.empty())
-            summary.push_back(std::make_shared<toolkit::Text>(QString::fromStdString(m_selected),
+        if (!look.selected.empty())
+            summary.push_back(std::make_shared<toolkit::Text>(QString::fromStdString(look.selected),
                                                               secondaryStyle(context), oneLine()));
         toolkit::FlexOptions summaryColumn;
         summaryColumn.direction = toolkit::Axis::Vertical;
@@ -113,13 +119,13 @@ private:
         row.spacing = kActionGap;
         std::vector<ComponentPtr> content;
         ComponentPtr names = std::make_shared<toolkit::Flex>(summaryColumn, summary);
-        if (ComponentPtr shown = icon(context))
+        if (ComponentPtr shown = icon(context, look.iconStyle))
             content.push_back(std::move(shown));
         else
             names = std::make_shared<toolkit::Padding>(toolkit::EdgeInsets{kHiddenIconGap, 0, 0, 0},
                                                        std::move(names));
         content.push_back(toolkit::Flexible::expanded(std::move(names)));
-        content.push_back(actions(context));
+        content.push_back(actions(context, look.testing));
         content.push_back(std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
             .onPressed = [this] { toggle(); },
             .icon = std::make_shared<lumiq::ExpandIcon>(unfolded()),
@@ -139,10 +145,10 @@ private:
 
     // The group's icon as tall as the header's content, drawn by the page's icon style; none
     // when the style hides it.
-    ComponentPtr icon(toolkit::BuildContext& context)
+    ComponentPtr icon(toolkit::BuildContext& context, models::ProxiesIconStyle style)
     {
         const GroupHeader::Options& options = component().options();
-        if (m_iconStyle == models::ProxiesIconStyle::Hidden)
+        if (style == models::ProxiesIconStyle::Hidden)
             return nullptr;
         // The content row's own gap follows the icon, so each margin after it is less by that.
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
@@ -151,7 +157,7 @@ private:
         ComponentPtr glyph = std::make_shared<widgets::CommonTargetIcon>(
             QString::fromStdString(options.icon),
             std::make_shared<widgets::GroupMonogram>(QString::fromStdString(options.groupName)));
-        if (m_iconStyle == models::ProxiesIconStyle::Plain)
+        if (style == models::ProxiesIconStyle::Plain)
             return std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets{kPlainIconBefore, 0, kPlainIconAfter - kActionGap, 0},
                 std::make_shared<toolkit::IconThemeScope>(
@@ -174,7 +180,7 @@ private:
                         toolkit::ConstrainedBox::sized(inner, inner, std::move(glyph)))))));
     }
 
-    ComponentPtr actions(toolkit::BuildContext& context)
+    ComponentPtr actions(toolkit::BuildContext& context, bool testing)
     {
         const GroupHeader::Options& options = component().options();
         if (!unfolded())
@@ -183,9 +189,9 @@ private:
                 secondaryStyle(context), oneLine());
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         if (options.compactActions)
-            return compactActions(words);
+            return compactActions(words, testing);
         ComponentPtr test;
-        if (m_testing) {
+        if (testing) {
             test = std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets::symmetric(kActionGap, 0),
                 std::make_shared<lumiq::ActivityIndicator>(
@@ -210,10 +216,10 @@ private:
 
     // The two actions as glyph buttons, their names in the tooltips, where the labelled pair
     // would squeeze the group's name away.
-    ComponentPtr compactActions(const l10n::AppLocalizations& words)
+    ComponentPtr compactActions(const l10n::AppLocalizations& words, bool testing)
     {
         ComponentPtr test;
-        if (m_testing)
+        if (testing)
             test = std::make_shared<lumiq::ActivityIndicator>(
                 lumiq::ActivityIndicatorOptions{.size = kBusySize});
         else
@@ -251,39 +257,10 @@ private:
         reactive::spawn(std::move(test), "test a group's delays");
     }
 
-    void watch()
-    {
-        m_watches.clear();
-        reactive::Container& container = component().container();
-        const std::string name = component().options().groupName;
-        const auto testing = providers::delayTestingGroupsProvider.select(
-            [name](const std::set<std::string>& names) { return names.contains(name); });
-        const auto selected = providers::selectedProxyNameProvider(name);
-        const auto iconStyle = providers::proxiesStyleSettingProvider.select(
-            [](const models::ProxiesStyleProps& style) { return style.iconStyle; });
-        m_iconStyle = container.read(iconStyle);
-        m_watches.push_back(container.listen(iconStyle, [this](const auto*, const auto& value) {
-            setState([&] { m_iconStyle = value; });
-        }));
-        m_testing = container.read(testing);
-        m_selected = trimmed(container.read(selected));
-        m_watches.push_back(container.listen(testing, [this](const auto*, const bool& value) {
-            setState([&] { m_testing = value; });
-        }));
-        m_watches.push_back(container.listen(selected, [this](const auto*, const auto& value) {
-            setState([&] { m_selected = trimmed(value); });
-        }));
-    }
-
     static std::string trimmed(const std::optional<std::string>& name)
     {
         return name ? QString::fromStdString(*name).trimmed().toStdString() : std::string();
     }
-
-    models::ProxiesIconStyle m_iconStyle = models::ProxiesIconStyle::Filled;
-    bool m_testing = false;
-    std::string m_selected;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/group_body.h"
 #include "app/views/proxies/group_header.h"
 #include "app/views/proxies/proxies_lane.h"
@@ -19,7 +20,6 @@
 #include "lumiq_ui/measure.h"
 #include "lumiq_ui/null_status.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -28,7 +28,6 @@
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/sliver_components.h"
-#include "toolkit/widgets/state.h"
 
 #include <QStringList>
 
@@ -49,15 +48,24 @@ ComponentPtr gap(double height)
         toolkit::ConstrainedBox::sized(std::nullopt, std::max(0.0, height)));
 }
 
-class ProxiesListViewState final : public toolkit::StateOf<ProxiesListView> {
+class ProxiesListViewState final : public ui::ScreenState<ProxiesListView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const bool empty = m_state.groups.empty();
+        const auto searching = providers::queryProvider(models::QueryTag::Proxies)
+                                   .select([](const std::string& query) {
+                                       return !QString::fromStdString(query).trimmed().isEmpty();
+                                   });
+        auto shown = std::make_shared<const Shown>(
+            Shown{.state = watch(providers::proxiesListStateProvider),
+                  .mode = watch(providers::viewModeProvider),
+                  .layout = watch(providers::proxiesStyleSettingProvider.select(
+                      [](const models::ProxiesStyleProps& style) { return style.layout; }))});
+        const bool empty = shown->state.groups.empty();
         lumiq::NullStatusSwitcherOptions status;
         status.isEmpty = empty;
-        status.filtered = m_searching;
+        status.filtered = watch(searching);
         status.illustrationSeed = component().illustrationSeed();
         lumiq::NullStatusOptions placeholder;
         placeholder.message = QString::fromStdString(words.nullTip(words.proxies()));
@@ -68,52 +76,34 @@ public:
         ComponentPtr content;
         if (!empty)
             content = std::make_shared<toolkit::LayoutBuilder>(
-                [this](toolkit::BuildContext& inner, const toolkit::BoxConstraints& constraints) {
-                    return lanes(inner, constraints.maxWidth);
+                [this, shown](toolkit::BuildContext& inner,
+                              const toolkit::BoxConstraints& constraints) {
+                    return lanes(inner, constraints.maxWidth, shown);
                 });
         return std::make_shared<lumiq::NullStatusSwitcher>(std::move(status), std::move(content));
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto layout = providers::proxiesStyleSettingProvider.select(
-            [](const models::ProxiesStyleProps& style) { return style.layout; });
-        const auto searching = providers::queryProvider(models::QueryTag::Proxies)
-                                   .select([](const std::string& query) {
-                                       return !QString::fromStdString(query).trimmed().isEmpty();
-                                   });
-        m_state = container.read(providers::proxiesListStateProvider);
-        m_mode = container.read(providers::viewModeProvider);
-        m_layout = container.read(layout);
-        m_searching = container.read(searching);
-        m_watches.push_back(container.listen(
-            providers::proxiesListStateProvider,
-            [this](const auto*, const auto& state) { setState([&] { m_state = state; }); }));
-        m_watches.push_back(
-            container.listen(providers::viewModeProvider, [this](const auto*, const auto& mode) {
-                setState([&] { m_mode = mode; });
-            }));
-        m_watches.push_back(container.listen(layout, [this](const auto*, const auto& value) {
-            setState([&] { m_layout = value; });
-        }));
-        m_watches.push_back(container.listen(searching, [this](const auto*, const bool& value) {
-            setState([&] { m_searching = value; });
-        }));
-    }
-    void dispose() override { m_watches.clear(); }
-
 private:
-    ComponentPtr lanes(toolkit::BuildContext& context, double width)
+    // What one build read of the page's state; the layout lays out from it.
+    struct Shown {
+        models::ProxiesListState state;
+        models::ViewMode mode = models::ViewMode::Desktop;
+        models::ProxiesLayout layout = models::ProxiesLayout::Standard;
+    };
+
+    ComponentPtr lanes(toolkit::BuildContext& context, double width,
+                       std::shared_ptr<const Shown> shown)
     {
-        m_geometry = listGeometryFor(width, m_mode, m_layout, lumiq::halfTextScaleOf(context));
+        m_laidOut = std::move(shown);
+        m_geometry = listGeometryFor(width, m_laidOut->mode, m_laidOut->layout,
+                                     lumiq::halfTextScaleOf(context));
         lumiq::Measure& measure = lumiq::Measure::of(context);
-        m_pitches = GroupPitches{.header = groupHeaderExtent(context),
-                                 .row = proxyCardExtentWithGap(measure, m_state.proxyCardType),
-                                 .spacing = m_geometry.spacing};
+        m_pitches =
+            GroupPitches{.header = groupHeaderExtent(context),
+                         .row = proxyCardExtentWithGap(measure, m_laidOut->state.proxyCardType),
+                         .spacing = m_geometry.spacing};
         m_inset = lumiq::headerExtentOf(context);
-        const models::GroupsState& groups = m_state.groups;
+        const models::GroupsState& groups = m_laidOut->state.groups;
         std::vector<GroupExtent> extents;
         extents.reserve(groups.size());
         for (const models::GroupView group : groups)
@@ -172,16 +162,16 @@ private:
 
     void appendGroup(std::vector<ComponentPtr>& lane, std::size_t index, const GroupExtent& extent)
     {
-        const std::string name = m_state.groups[index].name();
+        const std::string name = m_laidOut->state.groups[index].name();
         lane.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
             header(index), toolkit::Key::value("header." + name)));
         if (extent.proxies > 0)
             lane.push_back(std::make_shared<GroupBody>(
                 component().container(),
-                GroupBody::Options{.groups = m_state.groups,
+                GroupBody::Options{.groups = m_laidOut->state.groups,
                                    .group = index,
                                    .columns = std::max(1, m_geometry.columns),
-                                   .cardType = m_state.proxyCardType,
+                                   .cardType = m_laidOut->state.proxyCardType,
                                    .rowPitch = m_pitches.row,
                                    .unfolded = extent.unfolded},
                 toolkit::Key::value("rows." + name)));
@@ -190,7 +180,7 @@ private:
 
     ComponentPtr header(std::size_t index)
     {
-        const models::GroupView group = m_state.groups[index];
+        const models::GroupView group = m_laidOut->state.groups[index];
         return std::make_shared<GroupHeader>(
             component().container(),
             GroupHeader::Options{
@@ -214,13 +204,13 @@ private:
 
     [[nodiscard]] bool isUnfolded(const std::string& name) const
     {
-        return m_state.currentUnfoldSet.contains(name);
+        return m_laidOut->state.currentUnfoldSet.contains(name);
     }
 
     [[nodiscard]] std::optional<std::size_t> indexOf(const std::string& name) const
     {
-        for (std::size_t index = 0; index < m_state.groups.size(); ++index)
-            if (m_state.groups[index].name() == name)
+        for (std::size_t index = 0; index < m_laidOut->state.groups.size(); ++index)
+            if (m_laidOut->state.groups[index].name() == name)
                 return index;
         return std::nullopt;
     }
@@ -248,10 +238,13 @@ private:
             if (target)
                 m_controller.jumpTo(*target);
         }
-        records::OrderedSet<std::string> names = m_state.currentUnfoldSet;
+        // The set as it stands now: a second tap may come before the first one's layout.
+        reactive::Container& container = this->container();
+        records::OrderedSet<std::string> names =
+            container.read(providers::proxiesListStateProvider).currentUnfoldSet;
         if (!names.erase(name))
             names.insert(name);
-        providers::proxiesActionOf(component().container()).updateCurrentUnfoldSet(names);
+        providers::proxiesActionOf(container).updateCurrentUnfoldSet(names);
     }
 
     void scrollToSelected(const std::string& name)
@@ -259,7 +252,7 @@ private:
         const auto index = indexOf(name);
         if (!index || !m_controller.hasClients())
             return;
-        const models::GroupView group = m_state.groups[*index];
+        const models::GroupView group = m_laidOut->state.groups[*index];
         const std::optional<std::string> selected =
             component().container().read(providers::selectedProxyNameProvider(name));
         std::vector<std::string> names;
@@ -276,17 +269,13 @@ private:
         m_controller.animateTo(target, kScrollToSelectedMotion, toolkit::curves::easeOutCubic());
     }
 
-    models::ProxiesListState m_state;
-    models::ViewMode m_mode = models::ViewMode::Desktop;
-    models::ProxiesLayout m_layout = models::ProxiesLayout::Standard;
-    bool m_searching = false;
-    // Of the last layout, for the scroll targets.
+    // Of the last layout, for the scroll targets and the headers its lanes pin.
+    std::shared_ptr<const Shown> m_laidOut = std::make_shared<const Shown>();
     ListGeometry m_geometry;
     GroupPitches m_pitches;
     double m_inset = 0;
     std::vector<double> m_offsets;
     toolkit::ScrollController m_controller;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -60,45 +60,22 @@ ProxiesTabViewState::~ProxiesTabViewState() = default;
 
 void ProxiesTabViewState::initState()
 {
-    reactive::Container& container = component().container();
-    const auto layout = providers::proxiesStyleSettingProvider.select(
-        [](const models::ProxiesStyleProps& style) { return style.layout; });
-    const auto searching =
-        providers::queryProvider(models::QueryTag::Proxies).select([](const std::string& query) {
-            return !QString::fromStdString(query).trimmed().isEmpty();
+    listen(providers::currentProfileIdProvider, [this](const auto*, const auto&) {
+        setState([&] {
+            // Another profile's grids keep offsets of their own.
+            for (auto& [name, grid] : m_grids)
+                m_retiredGrids.push_back(std::move(grid));
+            m_grids.clear();
+            collectRetiredGrids();
         });
-    m_state = container.read(providers::proxiesTabStateProvider);
-    m_layout = container.read(layout);
-    m_searching = container.read(searching);
-    m_profileId = container.read(providers::currentProfileIdProvider);
-    m_watches.push_back(container.listen(
-        providers::proxiesTabStateProvider,
-        [this](const auto*, const auto& state) { setState([&] { m_state = state; }); }));
-    m_watches.push_back(container.listen(
-        layout, [this](const auto*, const auto& value) { setState([&] { m_layout = value; }); }));
-    m_watches.push_back(container.listen(searching, [this](const auto*, const bool& value) {
-        setState([&] { m_searching = value; });
-    }));
-    m_watches.push_back(
-        container.listen(providers::currentProfileIdProvider, [this](const auto*, const auto& id) {
-            setState([&] {
-                // Another profile's grids keep offsets of their own.
-                m_profileId = id;
-                for (auto& [name, grid] : m_grids)
-                    m_retiredGrids.push_back(std::move(grid));
-                m_grids.clear();
-                collectRetiredGrids();
-            });
-        }));
-    followTabs(container.read(providers::proxiesTabControllerStateProvider));
-    m_watches.push_back(
-        container.listen(providers::proxiesTabControllerStateProvider,
-                         [this](const auto*, const auto& next) { followTabs(next); }));
+    });
+    listen(
+        providers::proxiesTabControllerStateProvider,
+        [this](const auto*, const auto& next) { followTabs(next); }, reactive::Fire::Immediately);
 }
 
 void ProxiesTabViewState::dispose()
 {
-    m_watches.clear();
     m_followingTab.reset();
     if (m_tabs)
         m_tabs->dispose();
@@ -142,11 +119,12 @@ void ProxiesTabViewState::tabMoved(std::optional<int> index)
     if (!m_tabs || m_tabs->isDisposed())
         return;
     const int at = index.value_or(m_tabs->controller().index());
-    if (at < 0 || std::size_t(at) >= m_state.groups.size())
+    const models::ProxiesTabState state = tabState();
+    if (at < 0 || std::size_t(at) >= state.groups.size())
         return;
-    const std::string& name = m_state.groups[std::size_t(at)].name();
+    const std::string& name = state.groups[std::size_t(at)].name();
     // Storing the group the profile already names would change nothing.
-    if (name == m_state.currentGroupName)
+    if (name == state.currentGroupName)
         return;
     if (!m_memory) {
         reactive::Container& container = component().container();
@@ -161,9 +139,15 @@ std::optional<std::string> ProxiesTabViewState::currentGroup() const
     if (!m_tabs || m_tabs->isDisposed())
         return std::nullopt;
     const int at = m_tabs->controller().index();
-    if (at < 0 || std::size_t(at) >= m_state.groups.size())
+    const models::ProxiesTabState state = tabState();
+    if (at < 0 || std::size_t(at) >= state.groups.size())
         return std::nullopt;
-    return m_state.groups[std::size_t(at)].name();
+    return state.groups[std::size_t(at)].name();
+}
+
+models::ProxiesTabState ProxiesTabViewState::tabState() const
+{
+    return container().read(providers::proxiesTabStateProvider);
 }
 
 QCoro::Task<void> ProxiesTabViewState::delayTestCurrentGroup()
@@ -184,9 +168,10 @@ void ProxiesTabViewState::scrollToGroupSelected()
     const auto grid = m_grids.find(*group);
     if (grid == m_grids.end() || !grid->second->hasClients())
         return;
+    const models::ProxiesTabState state = tabState();
     const auto shown = std::ranges::find_if(
-        m_state.groups, [&](const models::GroupView& view) { return view.name() == *group; });
-    if (shown == m_state.groups.end())
+        state.groups, [&](const models::GroupView& view) { return view.name() == *group; });
+    if (shown == state.groups.end())
         return;
     std::vector<std::string> names;
     names.reserve((*shown).size());
@@ -196,7 +181,7 @@ void ProxiesTabViewState::scrollToGroupSelected()
         component().container().read(providers::selectedProxyNameProvider(*group));
     lumiq::Measure& measure = lumiq::Measure::of(context());
     const auto row = selectedRowOffset(m_columns, names, selected.value_or(""),
-                                       proxyCardExtentWithGap(measure, m_state.proxyCardType));
+                                       proxyCardExtentWithGap(measure, state.proxyCardType));
     if (!row)
         return;
     const toolkit::ScrollPosition& position = grid->second->position();
@@ -205,12 +190,11 @@ void ProxiesTabViewState::scrollToGroupSelected()
         kScrollToSelectedMotion, toolkit::curves::easeOutCubic());
 }
 
-void ProxiesTabViewState::pruneControllers()
+void ProxiesTabViewState::pruneControllers(const models::GroupsState& groups)
 {
     for (auto it = m_grids.begin(); it != m_grids.end();) {
-        const bool listed = std::ranges::any_of(m_state.groups, [&](const models::GroupView& view) {
-            return view.name() == it->first;
-        });
+        const bool listed = std::ranges::any_of(
+            groups, [&](const models::GroupView& view) { return view.name() == it->first; });
         if (listed) {
             ++it;
             continue;
@@ -240,8 +224,9 @@ StoredScrollController& ProxiesTabViewState::controllerFor(const std::string& gr
 {
     std::unique_ptr<StoredScrollController>& grid = m_grids[group];
     if (!grid)
-        grid = std::make_unique<StoredScrollController>(ProxiesTabView::pageListStoreMap(),
-                                                        groupGridStorageKey(m_profileId, group));
+        grid = std::make_unique<StoredScrollController>(
+            ProxiesTabView::pageListStoreMap(),
+            groupGridStorageKey(container().read(providers::currentProfileIdProvider), group));
     return *grid;
 }
 
@@ -249,7 +234,7 @@ void ProxiesTabViewState::afterFrame(std::function<void()> work)
 {
     toolkit::FrameScheduler& frames = scheduler();
     frames.addPostFrameCallback(
-        [alive = m_lifetime.watch(), work = std::move(work)](toolkit::FrameTime) {
+        [alive = this->alive(), work = std::move(work)](toolkit::FrameTime) {
             if (alive.isAlive())
                 work();
         });
@@ -260,28 +245,37 @@ toolkit::ComponentPtr ProxiesTabViewState::build(toolkit::BuildContext& context)
 {
     // The card extents follow the text scale.
     (void)toolkit::MediaScope::textScaleOf(context);
-    pruneControllers();
+    const auto searching =
+        providers::queryProvider(models::QueryTag::Proxies).select([](const std::string& query) {
+            return !QString::fromStdString(query).trimmed().isEmpty();
+        });
+    auto shown = std::make_shared<const Shown>(
+        Shown{.state = watch(providers::proxiesTabStateProvider),
+              .layout = watch(providers::proxiesStyleSettingProvider.select(
+                  [](const models::ProxiesStyleProps& style) { return style.layout; }))});
+    pruneControllers(shown->state.groups);
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    const bool empty = m_state.groups.empty() || !m_tabs;
+    const bool empty = shown->state.groups.empty() || !m_tabs;
     lumiq::NullStatusSwitcherOptions status;
     status.isEmpty = empty;
-    status.filtered = m_searching;
+    status.filtered = watch(searching);
     status.illustrationSeed = component().illustrationSeed();
     lumiq::NullStatusOptions placeholder;
     placeholder.message = QString::fromStdString(words.nullTip(words.proxies()));
     placeholder.illustrationSeed = component().illustrationSeed();
     status.emptyStatus = std::make_shared<lumiq::NullStatus>(
         ui::nullStatusIllustration(ui::NullStatusIllustration::Proxies), std::move(placeholder));
-    return std::make_shared<lumiq::NullStatusSwitcher>(std::move(status),
-                                                       empty ? nullptr : content(context));
+    return std::make_shared<lumiq::NullStatusSwitcher>(
+        std::move(status), empty ? nullptr : content(context, std::move(shown)));
 }
 
-toolkit::ComponentPtr ProxiesTabViewState::content(toolkit::BuildContext& context)
+toolkit::ComponentPtr ProxiesTabViewState::content(toolkit::BuildContext& context,
+                                                   std::shared_ptr<const Shown> shown)
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     std::vector<QString> names;
-    names.reserve(m_state.groups.size());
-    for (const models::GroupView group : m_state.groups)
+    names.reserve(shown->state.groups.size());
+    for (const models::GroupView group : shown->state.groups)
         names.push_back(QString::fromStdString(group.name()));
     const toolkit::Color ground(
         lumiq::colorIn(lumiq::SurfaceLevel::Page, lumiq::colorSchemeOf(context)));
@@ -298,25 +292,28 @@ toolkit::ComponentPtr ProxiesTabViewState::content(toolkit::BuildContext& contex
         {std::make_shared<toolkit::Padding>(toolkit::EdgeInsets{0, top, 0, kStripGap},
                                             std::move(strip)),
          toolkit::Flexible::expanded(std::make_shared<toolkit::LayoutBuilder>(
-             [this](toolkit::BuildContext& inner, const toolkit::BoxConstraints& constraints) {
-                 return pages(inner, constraints.maxWidth);
+             [this, shown](toolkit::BuildContext& inner,
+                           const toolkit::BoxConstraints& constraints) {
+                 return pages(inner, constraints.maxWidth, *shown);
              }))},
         column);
 }
 
-toolkit::ComponentPtr ProxiesTabViewState::pages(toolkit::BuildContext&, double width)
+toolkit::ComponentPtr ProxiesTabViewState::pages(toolkit::BuildContext&, double width,
+                                                 const Shown& shown)
 {
-    m_columns = proxyColumnsFor(m_layout, std::max(0.0, width - 2 * kPageSidePadding));
+    m_columns = proxyColumnsFor(shown.layout, std::max(0.0, width - 2 * kPageSidePadding));
+    const models::GroupsState& groups = shown.state.groups;
     std::vector<ComponentPtr> children;
-    children.reserve(m_state.groups.size());
-    for (std::size_t index = 0; index < m_state.groups.size(); ++index)
+    children.reserve(groups.size());
+    for (std::size_t index = 0; index < groups.size(); ++index)
         children.push_back(std::make_shared<ProxyGroupView>(
             component().container(),
-            ProxyGroupView::Options{.groups = m_state.groups,
+            ProxyGroupView::Options{.groups = groups,
                                     .group = index,
-                                    .controller = &controllerFor(m_state.groups[index].name()),
+                                    .controller = &controllerFor(groups[index].name()),
                                     .columns = m_columns,
-                                    .cardType = m_state.proxyCardType}));
+                                    .cardType = shown.state.proxyCardType}));
     return std::make_shared<lumiq::TabBarView>(
         m_tabs->controller(), std::move(children),
         toolkit::Key::value("pages." + std::to_string(m_generation)));

@@ -1,12 +1,10 @@
 #pragma once
 
 #include "app/models/core/proxies_page_states.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/stored_scroll_controller.h"
 
-#include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 #include "toolkit/foundation/listenable.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <QCoro/QCoroTask>
@@ -62,7 +60,7 @@ private:
 };
 
 // What the page reaches through the layout's key, for its actions on the current tab.
-class ProxiesTabViewState final : public toolkit::StateOf<ProxiesTabView> {
+class ProxiesTabViewState final : public ui::ScreenState<ProxiesTabView> {
 public:
     ProxiesTabViewState();
     ~ProxiesTabViewState() override;
@@ -81,20 +79,26 @@ protected:
     void dispose() override;
 
 private:
+    // What one build read of the page's state; the pages are laid out from it.
+    struct Shown {
+        models::ProxiesTabState state;
+        models::ProxiesLayout layout = models::ProxiesLayout::Standard;
+    };
+
+    // The page's state now, for what happens outside a build.
+    [[nodiscard]] models::ProxiesTabState tabState() const;
     void followTabs(const models::ProxiesTabControllerState& next);
     void tabMoved(std::optional<int> index);
-    void pruneControllers();
+    void pruneControllers(const models::GroupsState& groups);
     void collectRetiredGrids();
     [[nodiscard]] StoredScrollController& controllerFor(const std::string& group);
     void afterFrame(std::function<void()> work);
-    toolkit::ComponentPtr content(toolkit::BuildContext& context);
-    toolkit::ComponentPtr pages(toolkit::BuildContext& context, double width);
+    toolkit::ComponentPtr content(toolkit::BuildContext& context,
+                                  std::shared_ptr<const Shown> shown);
+    toolkit::ComponentPtr pages(toolkit::BuildContext& context, double width, const Shown& shown);
 
-    models::ProxiesTabState m_state;
     std::optional<std::vector<std::string>> m_tabNames;
-    models::ProxiesLayout m_layout = models::ProxiesLayout::Standard;
-    bool m_searching = false;
-    std::optional<std::int64_t> m_profileId;
+    // Of the last layout, for the scroll to a group's selection.
     int m_columns = 1;
     // Counts the tab controllers made, so that the strip and the pages of a new one are new
     // elements rather than old ones handed another controller.
@@ -106,8 +110,6 @@ private:
     std::vector<std::unique_ptr<StoredScrollController>> m_retiredGrids;
     bool m_collecting = false;
     std::unique_ptr<views::ProxiesTabMemory> m_memory;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace proxies

@@ -7,6 +7,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/scaffold/app_bar_search_state.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/proxies_glyphs.h"
 #include "app/views/proxies/proxies_list_view.h"
 #include "app/views/proxies/proxies_style_menu.h"
@@ -16,21 +17,20 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/global_key.h"
-#include "toolkit/widgets/state.h"
 
 namespace proxies {
 namespace {
 
-class ProxiesViewState final : public toolkit::StateOf<ProxiesView> {
+class ProxiesViewState final : public ui::ScreenState<ProxiesView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         reactive::Container& container = component().container();
         ui::ScaffoldOptions frame;
-        const bool isTab = m_style.type == models::ProxiesType::Tab;
+        const models::ProxiesStyleProps style = watch(providers::proxiesStyleSettingProvider);
+        const bool isTab = style.type == models::ProxiesType::Tab;
         if (isTab) {
             // Made once, so that the tab layout stays the same element across the page's
             // builds; the page's actions reach it through its key.
@@ -41,7 +41,8 @@ public:
             lumiq::IconButtonData delayTest{.glyph = delayTestGlyph(),
                                             .onPressed = m_delayTest,
                                             .tooltip = QString::fromStdString(words.delayTest()),
-                                            .isLoading = m_currentTesting};
+                                            .isLoading =
+                                                watch(providers::currentGroupDelayTestingProvider)};
             frame.primary = delayTest;
             frame.searchActions = {delayTest};
             if (component().place() == ProxiesPlace::Page)
@@ -54,11 +55,11 @@ public:
                 std::make_shared<ProxiesListView>(container, component().illustrationSeed());
         }
         frame.title = QString::fromStdString(words.proxies());
-        frame.isLoading = m_loading;
+        frame.isLoading = watch(providers::loadingProvider(models::LoadingTag::Proxies));
         frame.searchState = m_search;
         if (component().place() == ProxiesPlace::Page)
             frame.menuItems =
-                proxiesStyleMenuItems(m_style, words, [&container](models::ProxiesStyleProps next) {
+                proxiesStyleMenuItems(style, words, [&container](models::ProxiesStyleProps next) {
                     container.notifier(providers::proxiesStyleSettingProvider)
                         ->update([&](const models::ProxiesStyleProps&) { return next; });
                 });
@@ -74,16 +75,6 @@ protected:
                 container.notifier(providers::queryProvider(models::QueryTag::Proxies))
                     ->setState(text.toStdString());
             }});
-        m_style = container.read(providers::proxiesStyleSettingProvider);
-        m_loading = container.read(providers::loadingProvider(models::LoadingTag::Proxies));
-        m_watches.push_back(container.listen(
-            providers::proxiesStyleSettingProvider,
-            [this](const auto*, const auto& style) { setState([&] { m_style = style; }); }));
-        m_currentTesting = container.read(providers::currentGroupDelayTestingProvider);
-        m_watches.push_back(container.listen(providers::currentGroupDelayTestingProvider,
-                                             [this](const auto*, const bool& testing) {
-                                                 setState([&] { m_currentTesting = testing; });
-                                             }));
         m_delayTest = lumiq::sharedCallback([this] {
             if (auto* tabs = m_tabKey.currentState<ProxiesTabViewState>()) {
                 auto test = tabs->delayTestCurrentGroup();
@@ -94,22 +85,14 @@ protected:
             if (auto* tabs = m_tabKey.currentState<ProxiesTabViewState>())
                 tabs->scrollToGroupSelected();
         });
-        m_watches.push_back(container.listen(
-            providers::loadingProvider(models::LoadingTag::Proxies),
-            [this](const auto*, const bool& loading) { setState([&] { m_loading = loading; }); }));
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
-    models::ProxiesStyleProps m_style;
-    bool m_loading = false;
-    bool m_currentTesting = false;
     ui::AppBarSearchStatePtr m_search;
     toolkit::GlobalKey m_tabKey;
     std::shared_ptr<ProxiesTabView> m_tabView;
     lumiq::SharedCallback m_delayTest;
     lumiq::SharedCallback m_locate;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

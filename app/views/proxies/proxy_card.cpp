@@ -8,6 +8,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
+#include "app/ui/screen_state.h"
 #include "app/views/proxies/delay_text.h"
 #include "app/views/proxies/proxies_glyphs.h"
 #include "app/widgets/proxy/add_to_local_proxies_entry.h"
@@ -22,10 +23,8 @@
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace proxies {
@@ -74,45 +73,22 @@ private:
     toolkit::TextStyle m_style;
 };
 
-class ProxyDescriptionState final : public toolkit::StateOf<ProxyDescription> {
+class ProxyDescriptionState final : public ui::ScreenState<ProxyDescription> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         const models::Proxy& proxy = component().proxy();
         std::string text = proxy.type;
-        if (!m_resolved.empty() && m_resolved != proxy.name)
-            text += "(" + m_resolved + ")";
+        // Only a group resolves to another proxy; a plain proxy watches nothing.
+        if (models::findGroupTypeOfListing(proxy.type)) {
+            const std::string resolved =
+                watch(providers::realSelectedProxyStateProvider(proxy.name)).proxyName;
+            if (!resolved.empty() && resolved != proxy.name)
+                text += "(" + resolved + ")";
+        }
         return std::make_shared<toolkit::Text>(QString::fromStdString(text), component().style(),
                                                ellipsized(1));
     }
-
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        if (static_cast<const ProxyDescription&>(old).proxy() != component().proxy())
-            watch();
-    }
-    void dispose() override { m_watch = {}; }
-
-private:
-    void watch()
-    {
-        m_watch = {};
-        m_resolved.clear();
-        const models::Proxy& proxy = component().proxy();
-        if (!models::findGroupTypeOfListing(proxy.type))
-            return;
-        reactive::Container& container = component().container();
-        const auto resolved = providers::realSelectedProxyStateProvider(proxy.name);
-        m_resolved = container.read(resolved).proxyName;
-        m_watch = container.listen(resolved, [this](const auto*, const auto& state) {
-            setState([&] { m_resolved = state.proxyName; });
-        });
-    }
-
-    std::string m_resolved;
-    reactive::Subscription m_watch;
 };
 
 std::unique_ptr<toolkit::State> ProxyDescription::createState() const
@@ -120,7 +96,7 @@ std::unique_ptr<toolkit::State> ProxyDescription::createState() const
     return std::make_unique<ProxyDescriptionState>();
 }
 
-class ProxyCardState final : public toolkit::StateOf<ProxyCard> {
+class ProxyCardState final : public ui::ScreenState<ProxyCard> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -131,8 +107,15 @@ public:
         const double footnote = measure.lineHeight(lumiq::AppTextStyle::Footnote);
         const bool compact = options.cardType == ProxyCardType::Compact;
         const bool loose = options.cardType == ProxyCardType::Loose;
-        const bool selected = isSelected();
-        const bool preferred = isPreferred();
+        const std::string& group = options.groupName;
+        const std::optional<std::string> effective =
+            watch(providers::selectedProxyNameProvider(group));
+        const bool selected = effective && *effective == options.proxy.name;
+        const bool preferred = isPreferred(watch(providers::proxyNameProvider(group)));
+        const bool customProfile = watch(providers::currentProfileProvider.select(
+            [](const std::optional<models::Profile>& profile) {
+                return profile && profile->type == models::ProfileType::Custom;
+            }));
 
         std::vector<ComponentPtr> head{toolkit::Flexible::expanded(toolkit::ConstrainedBox::sized(
             std::nullopt, compact ? subheadline : 2 * subheadline,
@@ -196,30 +179,17 @@ public:
             std::make_shared<toolkit::Flex>(
                 column,
                 std::vector<ComponentPtr>{std::make_shared<toolkit::Flex>(headRow, head), line}));
-        return std::make_shared<lumiq::ContextMenuRegion>(menuItems(words, selected, preferred),
-                                                          std::move(card));
+        return std::make_shared<lumiq::ContextMenuRegion>(
+            menuItems(words, selected, preferred, customProfile), std::move(card));
     }
-
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        if (static_cast<const ProxyCard&>(old).options().groupName !=
-            component().options().groupName)
-            watch();
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
-    [[nodiscard]] bool isSelected() const
-    {
-        return m_effective && *m_effective == component().options().proxy.name;
-    }
-    [[nodiscard]] bool isPreferred() const
+    // `stored` is the name the user picked in the group, if any.
+    [[nodiscard]] bool isPreferred(const std::optional<std::string>& stored) const
     {
         const ProxyCard::Options& options = component().options();
         return widgets::isPreferredProxy(options.groupType, options.proxy.name,
-                                         m_stored.value_or(""));
+                                         stored.value_or(""));
     }
 
     ComponentPtr delayText(toolkit::Alignment alignment) const
@@ -230,12 +200,12 @@ private:
     }
 
     lumiq::PopupMenuItems menuItems(const l10n::AppLocalizations& words, bool selected,
-                                    bool preferred)
+                                    bool preferred, bool customProfile)
     {
         const ProxyCard::Options& options = component().options();
         lumiq::PopupMenuItems items;
         for (const widgets::ProxyCardMenuItem& item : widgets::proxyCardMenu(
-                 {options.groupType, options.proxy, selected, preferred, m_customProfile}, words)) {
+                 {options.groupType, options.proxy, selected, preferred, customProfile}, words)) {
             lumiq::PopupMenuItem entry{.label = QString::fromStdString(item.label)};
             if (item.action == widgets::ProxyCardAction::AddToLocalProxies) {
                 entry.onTap = [this] { addToLocalProxies(); };
@@ -259,7 +229,9 @@ private:
                 presentation::BannerLevel::Warning);
             return;
         }
-        const std::string name = automatic && isPreferred() ? "" : options.proxy.name;
+        const bool preferred =
+            isPreferred(container.read(providers::proxyNameProvider(options.groupName)));
+        const std::string name = automatic && preferred ? "" : options.proxy.name;
         providers::proxiesActionOf(container).changeProxy(options.groupName, name);
     }
 
@@ -271,35 +243,6 @@ private:
                                                      component().options().proxy.name);
         reactive::spawn(std::move(entry), "add to local proxies");
     }
-
-    void watch()
-    {
-        m_watches.clear();
-        reactive::Container& container = component().container();
-        const std::string& group = component().options().groupName;
-        const auto effective = providers::selectedProxyNameProvider(group);
-        const auto stored = providers::proxyNameProvider(group);
-        const auto custom = providers::currentProfileProvider.select(
-            [](const std::optional<models::Profile>& profile) {
-                return profile && profile->type == models::ProfileType::Custom;
-            });
-        m_effective = container.read(effective);
-        m_stored = container.read(stored);
-        m_customProfile = container.read(custom);
-        m_watches.push_back(container.listen(effective, [this](const auto*, const auto& name) {
-            setState([&] { m_effective = name; });
-        }));
-        m_watches.push_back(container.listen(
-            stored, [this](const auto*, const auto& name) { setState([&] { m_stored = name; }); }));
-        m_watches.push_back(container.listen(custom, [this](const auto*, const bool& isCustom) {
-            setState([&] { m_customProfile = isCustom; });
-        }));
-    }
-
-    std::optional<std::string> m_effective;
-    std::optional<std::string> m_stored;
-    bool m_customProfile = false;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

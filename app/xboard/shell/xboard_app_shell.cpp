@@ -1,6 +1,7 @@
 #include "app/xboard/shell/xboard_app_shell.h"
 
 #include "app/providers/view_mode.h"
+#include "app/ui/screen_state.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
@@ -29,7 +30,6 @@
 #include "app/xboard/widgets/xb_update_dialog.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include "toolkit/animation/curves.h"
@@ -60,8 +60,6 @@ const reactive::Provider<XbNodesAdapter*> xbNodesAdapterProvider =
     reactive::slot<XbNodesAdapter*>("xbNodesAdapter");
 const reactive::Provider<XbConnectAdapter*> xbConnectAdapterProvider =
     reactive::slot<XbConnectAdapter*>("xbConnectAdapter");
-const reactive::Provider<std::shared_ptr<const bool>> xbNodesOwnerAliveProvider =
-    reactive::slot<std::shared_ptr<const bool>>("xbNodesOwnerAlive");
 
 namespace {
 
@@ -95,21 +93,14 @@ ComponentPtr indexedStack(int shown, const std::vector<ComponentPtr>& children)
                                             toolkit::StackFit::Expand);
 }
 
-class XboardAppShellState final : public toolkit::StateOf<XboardAppShell> {
+class XboardAppShellState final : public ui::ScreenState<XboardAppShell> {
 public:
-    ComponentPtr build(toolkit::BuildContext& context) override
+    ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& container = this->container();
-        // Depending on the route rebuilds the shell when a page above it pops, which is when a
-        // deferred update offer gets its chance.
-        (void)toolkit::ModalRoute::of(context);
-        if (container.read(availableUpdateProvider))
-            offerUpdate();
-        const toolkit::Color brand =
-            xbBrandColorFromArgb(container.read(panelConfigProvider).brandColor);
+        const toolkit::Color brand = xbBrandColorFromArgb(watch(panelConfigProvider).brandColor);
         buildTabs();
         const ComponentPtr layout =
-            container.read(xbIsMobileViewProvider) ? mobileLayout() : desktopLayout();
+            watch(xbIsMobileViewProvider) ? mobileLayout() : desktopLayout();
         return std::make_shared<XbBrandTheme>(brand, std::make_shared<XbShellGround>(layout));
     }
 
@@ -120,7 +111,6 @@ protected:
         qDebug().noquote() << "[XB-VERSION]" << kXbShellVersion;
         reactive::Container& container = this->container();
         const XboardAppShellParts& parts = component().parts();
-        m_alive = std::make_shared<bool>(true);
         if (parts.proxies)
             m_nodes = std::make_unique<XbNodesAdapter>(container, *parts.proxies);
         if (parts.running) {
@@ -128,34 +118,36 @@ protected:
             m_connect = std::make_unique<XbConnectAdapter>(*m_connectPort);
         }
         m_scope = std::make_unique<reactive::Container>(
-            container,
-            std::vector<reactive::Override>{
-                xbNodesAdapterProvider.overrideWithValue(m_nodes.get()),
-                xbConnectAdapterProvider.overrideWithValue(m_connect.get()),
-                xbNodesOwnerAliveProvider.overrideWithValue(std::shared_ptr<const bool>(m_alive))});
+            container, std::vector<reactive::Override>{
+                           xbNodesAdapterProvider.overrideWithValue(m_nodes.get()),
+                           xbConnectAdapterProvider.overrideWithValue(m_connect.get())});
         m_pages = std::make_unique<toolkit::PageController>(0);
-        m_subscriptions.push_back(container.listen(
-            authExpiryNoticeProvider,
-            [this](const int* previous, const int& next) { onExpiryNotice(previous, next); }));
-        m_subscriptions.push_back(
-            container.listen(availableUpdateProvider, [this](const auto*, const auto& update) {
-                if (update)
-                    offerUpdate();
-            }));
-        m_subscriptions.push_back(
-            container.listen(xbIsMobileViewProvider, [this](const auto*, const bool& mobile) {
-                // The pages come back on the tab the rail had chosen, as the bar shows it. The
-                // rail's layout has no page view; a controller still in use is on that page.
-                if (mobile && !m_pages->hasClients())
-                    m_pages = std::make_unique<toolkit::PageController>(shownPage());
-                setState();
-            }));
+        listen(authExpiryNoticeProvider,
+               [this](const int* previous, const int& next) { onExpiryNotice(previous, next); });
+        listen(availableUpdateProvider, [this](const auto*, const auto& update) {
+            if (update)
+                offerUpdate();
+        });
+        // The build watches the layout; the switch to pages brings their controller.
+        listen(xbIsMobileViewProvider, [this](const auto*, const bool& mobile) {
+            // The pages come back on the tab the rail had chosen, as the bar shows it. The
+            // rail's layout has no page view; a controller still in use is on that page.
+            if (mobile && !m_pages->hasClients())
+                m_pages = std::make_unique<toolkit::PageController>(shownPage());
+        });
+    }
+
+    void didChangeDependencies() override
+    {
+        // Depending on the route brings this call when a page above the shell pops, which is
+        // when a deferred update offer gets its chance.
+        (void)toolkit::ModalRoute::of(context());
+        if (container().read(availableUpdateProvider))
+            offerUpdate();
     }
 
     void dispose() override
     {
-        *m_alive = false;
-        m_subscriptions.clear();
         m_scope.reset();
         m_connect.reset();
         m_connectPort.reset();
@@ -164,8 +156,6 @@ protected:
     }
 
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().parts().container; }
-
     // The page of the mobile layout for the current tab: settings has none and shows Home.
     [[nodiscard]] int shownPage() const { return m_index < kXbSettingsTab ? m_index : kXbHomeTab; }
 
@@ -325,7 +315,7 @@ private:
     {
         toolkit::FrameScheduler& frames = context().scheduler();
         frames.addPostFrameCallback(
-            [alive = m_lifetime.watch(), step = std::move(step)](toolkit::FrameTime) {
+            [alive = this->alive(), step = std::move(step)](toolkit::FrameTime) {
                 if (alive.isAlive())
                     step();
             });
@@ -400,13 +390,10 @@ private:
     bool m_updatePromptPending = false;
     int m_lastExpiryNotice = 0;
 
-    std::shared_ptr<bool> m_alive;
     std::unique_ptr<XbNodesAdapter> m_nodes;
     std::unique_ptr<XbContainerConnectPort> m_connectPort;
     std::unique_ptr<XbConnectAdapter> m_connect;
     std::unique_ptr<reactive::Container> m_scope;
-    std::vector<reactive::Subscription> m_subscriptions;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

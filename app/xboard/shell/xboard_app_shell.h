@@ -29,9 +29,6 @@ extern const reactive::Provider<bool> xbIsMobileViewProvider;
 // The adapters the shell owns, in the scope it builds its tabs in; reading them elsewhere fails.
 extern const reactive::Provider<XbNodesAdapter*> xbNodesAdapterProvider;
 extern const reactive::Provider<XbConnectAdapter*> xbConnectAdapterProvider;
-// True while the shell that owns the adapters lives: work a tab started checks it after every
-// wait before it touches them.
-extern const reactive::Provider<std::shared_ptr<const bool>> xbNodesOwnerAliveProvider;
 
 // What the shell hands one of its tabs.
 struct XbTabInputs {
@@ -89,6 +86,7 @@ public:
     {}
 
     [[nodiscard]] const XboardAppShellParts& parts() const { return m_parts; }
+    [[nodiscard]] reactive::Container& container() const { return m_parts.container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/xboard/pages/about/xb_about_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/about/about_glyphs.h"
 #include "app/xboard/pages/legal/disclaimer_page.h"
@@ -92,15 +93,14 @@ QCoro::Task<void> aboutPageClosed(QCoro::Task<toolkit::RouteResult> pushed)
     (void)co_await std::move(pushed);
 }
 
-class XbAboutPageState final : public toolkit::StateOf<XbAboutPage> {
+class XbAboutPageState final : public ui::ScreenState<XbAboutPage> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& panel = container();
         XbAboutLook look;
-        look.displayName = QString::fromStdString(panel.read(panelConfigProvider).brandName);
+        look.displayName = QString::fromStdString(watch(panelConfigProvider).brandName);
         look.checking = m_checking;
-        look.updateOffered = panel.read(availableUpdateProvider).has_value();
+        look.updateOffered = watch(availableUpdateProvider).has_value();
         const auto open = [this](std::function<ComponentPtr()> page) {
             return [this, page = std::move(page)] {
                 if (!isMounted())
@@ -121,19 +121,7 @@ public:
                                .privacy = open([] { return std::make_shared<PrivacyPage>(); })})});
     }
 
-protected:
-    void initState() override
-    {
-        m_offered = container().listen(availableUpdateProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
-    }
-    void dispose() override { m_offered = {}; }
-
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
-
     void checkForUpdate()
     {
         if (m_checking)
@@ -144,7 +132,7 @@ private:
 
     QCoro::Task<void> runCheck()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const std::shared_ptr<ContainerUpdateChecks> checks =
             container().read(manualUpdateChecksProvider);
         if (!checks || container().read(xboardSdkProvider) == nullptr) {
@@ -178,8 +166,6 @@ private:
     }
 
     bool m_checking = false;
-    reactive::Subscription m_offered;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

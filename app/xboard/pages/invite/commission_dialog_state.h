@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/models/xb_invite_models.h"
 #include "app/xboard/providers/panel_data_providers.h"
@@ -13,7 +14,6 @@
 
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
-#include "toolkit/widgets/state.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -39,7 +39,7 @@ struct CommissionOutcome {
 // it out, else it tells why and leaves the dialog open. An answer that comes after the user
 // closed the dialog (it may still be leaving) is dropped without a word.
 template <typename Dialog>
-class CommissionDialogState : public toolkit::StateOf<Dialog> {
+class CommissionDialogState : public ui::ScreenState<Dialog> {
 protected:
     using Request = std::function<QCoro::Task<XbResult<bool>>(client::XboardService&)>;
 
@@ -50,7 +50,7 @@ protected:
         if (m_submitting)
             co_return;
         this->setState([this] { m_submitting = true; });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch watch = this->alive();
         reactive::Container& container = this->component().container();
         const std::shared_ptr<client::XboardService> service =
             container.read(xboardServiceProvider);
@@ -93,7 +93,6 @@ private:
     }
 
     bool m_submitting = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 // Shows a commission dialog for the invite figures in the brand dialog, closed by a tap outside;

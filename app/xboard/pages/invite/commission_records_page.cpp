@@ -1,5 +1,6 @@
 #include "app/xboard/pages/invite/commission_records_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/invite/holder_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/invite/quiet_reload.h"
@@ -71,13 +72,13 @@ ComponentPtr paddedList(ComponentPtr child)
                                                             toolkit::EdgeInsets{16, 16, 16, 28});
 }
 
-class CommissionRecordsState final : public toolkit::StateOf<CommissionRecordsPage> {
+class CommissionRecordsState final : public ui::ScreenState<CommissionRecordsPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
         (void)context;
         reactive::Container& container = component().container();
-        const auto value = container.read(commissionRecordsProvider);
+        const auto value = watch(commissionRecordsProvider);
         XbAsyncViewOptions body;
         body.loading = value.isLoading();
         body.skeleton = XbSkeletonKind::List;
@@ -113,29 +114,15 @@ public:
             [&container] { return reloadQuietly(container, commissionRecordsProvider); },
             std::move(body));
     }
-
-protected:
-    void initState() override
-    {
-        m_subscription = component().container().listen(commissionRecordsProvider,
-                                                        [this](const auto*, const auto&) {
-                                                            if (isMounted())
-                                                                setState();
-                                                        });
-    }
-    void dispose() override { m_subscription = {}; }
-
-private:
-    reactive::Subscription m_subscription;
 };
 
-class ShareFriendState final : public toolkit::StateOf<ShareFriendPage> {
+class ShareFriendState final : public ui::ScreenState<ShareFriendPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
         (void)context;
         reactive::Container& container = component().container();
-        const auto value = container.read(shareLinkProvider);
+        const auto value = watch(shareLinkProvider);
         XbAsyncViewOptions body;
         body.loading = value.isLoading();
         body.skeleton = XbSkeletonKind::List;
@@ -188,20 +175,6 @@ public:
             QStringLiteral("分享好友"),
             [&container] { return reloadQuietly(container, shareLinkProvider); }, std::move(body));
     }
-
-protected:
-    void initState() override
-    {
-        m_subscription =
-            component().container().listen(shareLinkProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            });
-    }
-    void dispose() override { m_subscription = {}; }
-
-private:
-    reactive::Subscription m_subscription;
 };
 
 } // namespace

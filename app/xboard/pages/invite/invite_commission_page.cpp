@@ -1,5 +1,6 @@
 #include "app/xboard/pages/invite/invite_commission_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/invite/commission_dialog_state.h"
 #include "app/xboard/pages/invite/commission_records_page.h"
 #include "app/xboard/pages/invite/holder_page.h"
@@ -148,14 +149,14 @@ ComponentPtr balanceButton(const lumiq::GlyphPtr& glyph, const QString& label, t
                     row))));
 }
 
-class InviteState final : public toolkit::StateOf<InviteCommissionPage> {
+class InviteState final : public ui::ScreenState<InviteCommissionPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
         (void)context;
         reactive::Container& container = component().container();
-        const auto invite = container.read(inviteInfoProvider);
-        const auto share = container.read(shareLinkProvider);
+        const auto invite = watch(inviteInfoProvider);
+        const auto share = watch(shareLinkProvider);
         XbAsyncViewOptions body;
         body.loading = invite.isLoading() || share.isLoading();
         body.skeleton = XbSkeletonKind::Invite;
@@ -184,23 +185,6 @@ public:
                 return reloadQuietly(container, inviteInfoProvider, shareLinkProvider);
             },
             std::move(body), 1000);
-    }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        };
-        m_invite = container.listen(inviteInfoProvider, rebuild);
-        m_share = container.listen(shareLinkProvider, rebuild);
-    }
-    void dispose() override
-    {
-        m_invite = {};
-        m_share = {};
     }
 
 private:
@@ -565,9 +549,6 @@ private:
         return std::make_shared<XbListCard>(std::vector<ComponentPtr>{std::make_shared<XbListRow>(
             xbReceiptGlyph(), QStringLiteral("查看返佣记录"), std::move(options))});
     }
-
-    reactive::Subscription m_invite;
-    reactive::Subscription m_share;
 };
 
 } // namespace

@@ -83,7 +83,9 @@ public:
                                     "个工作日将佣金打款到你的收款账户，如果是支付宝提现，"
                                     "请联系在线客服提供收款码。"),
                      xbTextStyle(12.5, 400, tokens.textMuted, 1.5), centred),
-                 withdrawGap(16), amount, withdrawGap(10), methodField(context), withdrawGap(11),
+                 withdrawGap(16), amount, withdrawGap(10),
+                 methodField(context, withdrawMethodsOrDefault(watch(withdrawMethodsProvider))),
+                 withdrawGap(11),
                  compactFieldShell(
                      context, compactTextField(context, m_account, QStringLiteral("收款账户"))),
                  withdrawGap(8), note},
@@ -93,17 +95,6 @@ public:
             }));
     }
 
-protected:
-    void initState() override
-    {
-        m_methods = component().container().listen(withdrawMethodsProvider,
-                                                   [this](const auto*, const auto&) {
-                                                       if (isMounted())
-                                                           setState();
-                                                   });
-    }
-    void dispose() override { m_methods = {}; }
-
 private:
     [[nodiscard]] std::vector<std::string> offeredMethods() const
     {
@@ -111,10 +102,10 @@ private:
     }
 
     // The kit's menu of the offered methods under a face that shows the one in force.
-    ComponentPtr methodField(toolkit::BuildContext& context)
+    ComponentPtr methodField(toolkit::BuildContext& context,
+                             const std::vector<std::string>& offered)
     {
         const XbTokens& tokens = XbTokens::of(context);
-        const std::vector<std::string> offered = offeredMethods();
         const std::string inForce = pickWithdrawMethod(offered, m_method);
         lumiq::PopupMenuItems items;
         std::string key;
@@ -182,7 +173,6 @@ private:
 
     toolkit::TextEditingController m_account;
     std::string m_method = "支付宝";
-    reactive::Subscription m_methods;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/pages/orders/order_payment_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/orders/order_glyphs.h"
 #include "app/xboard/pages/orders/order_status_icon.h"
 #include "app/xboard/pages/orders/order_views.h"
@@ -90,7 +91,7 @@ ComponentPtr statusCard(toolkit::BuildContext& context, XbOrderStatus status)
         }));
 }
 
-class OrderPaymentState final : public toolkit::StateOf<OrderPaymentPage> {
+class OrderPaymentState final : public ui::ScreenState<OrderPaymentPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -162,22 +163,17 @@ protected:
             if (isMounted())
                 setState();
         };
-        m_lastAuth = container.read(authStateProvider);
         m_model =
             std::make_unique<XbOrderPaymentModel>(component().tradeNo(), std::move(ports), true);
-        m_auth =
-            container.listen(authStateProvider, [this](const AuthState*, const AuthState& next) {
-                if (next == m_lastAuth)
-                    return;
-                m_lastAuth = next;
+        listen(authStateProvider, [this](const AuthState* previous, const AuthState& next) {
+            if (!previous || *previous != next)
                 m_model->loginChanged();
-            });
-        m_service = container.listen(xboardServiceProvider,
-                                     [this](const std::shared_ptr<client::XboardService>* previous,
-                                            const std::shared_ptr<client::XboardService>& next) {
-                                         if (!previous || *previous != next)
-                                             spawnAction(m_model->serviceChanged());
-                                     });
+        });
+        listen(xboardServiceProvider, [this](const std::shared_ptr<client::XboardService>* previous,
+                                             const std::shared_ptr<client::XboardService>& next) {
+            if (!previous || *previous != next)
+                spawnAction(m_model->serviceChanged());
+        });
         spawnAction(m_model->load());
     }
 
@@ -204,8 +200,6 @@ protected:
     void dispose() override
     {
         m_lifecycleSubscription = {};
-        m_auth = {};
-        m_service = {};
         m_model->dispose();
         // The plan and traffic may have changed while the user was here.
         component().container().invalidate(userProfileProvider);
@@ -413,9 +407,6 @@ private:
     }
 
     std::unique_ptr<XbOrderPaymentModel> m_model;
-    AuthState m_lastAuth = AuthState::Unauthenticated;
-    reactive::Subscription m_auth;
-    reactive::Subscription m_service;
     toolkit::ValueNotifier<toolkit::AppLifecycleState>* m_lifecycle = nullptr;
     toolkit::ListenerSubscription m_lifecycleSubscription;
     bool m_lifecycleWatched = false;

@@ -1,5 +1,6 @@
 #include "app/xboard/pages/orders/pending_order_section.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/orders/order_glyphs.h"
 #include "app/xboard/pages/orders/order_views.h"
 #include "app/xboard/providers/auth_state.h"
@@ -103,12 +104,12 @@ ComponentPtr XbPendingOrderBanner::build(toolkit::BuildContext& context) const
 
 namespace {
 
-class PendingOrderState final : public toolkit::StateOf<PendingOrderSection> {
+class PendingOrderState final : public ui::ScreenState<PendingOrderSection> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
         (void)context;
-        const auto value = component().container().read(pendingOrderProvider);
+        const auto value = watch(pendingOrderProvider);
         const std::optional<OrderSummary>* data = value.data();
         if (!data || !*data || m_cancelled.contains((*data)->tradeNo))
             return toolkit::ConstrainedBox::sized(0, 0);
@@ -140,30 +141,22 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_subscription = container.listen(pendingOrderProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
         // An order list fetched before this page may be out of date by now.
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
-        container.runAfterFrame([this, watch, &container] {
-            if (watch.isAlive() && isMounted() && container.read(pendingOrderProvider).hasData())
+        const reactive::LifetimeToken::Watch alive = this->alive();
+        container.runAfterFrame([this, alive, &container] {
+            if (alive.isAlive() && isMounted() && container.read(pendingOrderProvider).hasData())
                 container.invalidate(pendingOrderProvider);
         });
     }
 
-    void dispose() override
-    {
-        m_subscription = {};
-        m_guard.dispose();
-    }
+    void dispose() override { m_guard.dispose(); }
 
 private:
-    [[nodiscard]] bool isCurrent(const reactive::LifetimeToken::Watch& watch,
+    [[nodiscard]] bool isCurrent(const reactive::LifetimeToken::Watch& alive,
                                  const std::shared_ptr<client::XboardService>& service,
                                  long long revision) const
     {
-        if (!watch.isAlive() || !isMounted())
+        if (!alive.isAlive() || !isMounted())
             return false;
         reactive::Container& container = component().container();
         return container.notifier(authStateProvider)->sessionRevision() == revision &&
@@ -172,12 +165,12 @@ private:
 
     QCoro::Task<void> pay(OrderSummary order)
     {
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         ComponentPtr page =
             std::make_shared<OrderPaymentPage>(container, order.tradeNo, component().hooks());
         (void)co_await pushXbPage(context(), std::move(page), xbBrandColor(context()));
-        if (watch.isAlive() && isMounted())
+        if (alive.isAlive() && isMounted())
             container.invalidate(pendingOrderProvider);
     }
 
@@ -185,7 +178,7 @@ private:
     {
         if (!isMounted() || m_guard.busy())
             co_return;
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         std::shared_ptr<client::XboardService> service = container.read(xboardServiceProvider);
         const long long revision = container.notifier(authStateProvider)->sessionRevision();
@@ -195,20 +188,20 @@ private:
                         .title = QStringLiteral("取消订单"),
                         .cancelLabel = QStringLiteral("再想想"),
                         .destructive = true});
-        if (!confirmed || !isCurrent(watch, service, revision))
+        if (!confirmed || !isCurrent(alive, service, revision))
             co_return;
-        std::function<QCoro::Task<XbNothing>()> action = [this, watch, service, revision, order] {
-            return cancelGuarded(watch, service, revision, order.tradeNo);
+        std::function<QCoro::Task<XbNothing>()> action = [this, alive, service, revision, order] {
+            return cancelGuarded(alive, service, revision, order.tradeNo);
         };
         (void)co_await m_guard.runGuarded<XbNothing>(std::move(action));
     }
 
-    QCoro::Task<XbNothing> cancelGuarded(reactive::LifetimeToken::Watch watch,
+    QCoro::Task<XbNothing> cancelGuarded(reactive::LifetimeToken::Watch alive,
                                          std::shared_ptr<client::XboardService> service,
                                          long long revision, std::string tradeNo)
     {
         const XbResult<bool> result = co_await service->cancelOrder(tradeNo);
-        if (!isCurrent(watch, service, revision))
+        if (!isCurrent(alive, service, revision))
             co_return XbNothing{};
         reactive::Container& container = component().container();
         if (result.isSuccess()) {
@@ -233,8 +226,6 @@ private:
             setState();
     }};
     std::set<std::string> m_cancelled;
-    reactive::Subscription m_subscription;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

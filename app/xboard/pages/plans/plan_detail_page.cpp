@@ -1,5 +1,6 @@
 #include "app/xboard/pages/plans/plan_detail_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/models/xb_domain_subscription.h"
 #include "app/xboard/pages/orders/order_glyphs.h"
@@ -59,7 +60,7 @@ toolkit::FlexOptions stretchedColumn()
     return column;
 }
 
-class PlanDetailState final : public toolkit::StateOf<PlanDetailPage> {
+class PlanDetailState final : public ui::ScreenState<PlanDetailPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -146,14 +147,12 @@ protected:
         m_couponText =
             toolkit::ListenerSubscription(m_couponField, [this] { onCouponTextChanged(); });
         // The switch question needs the current plan at hand when the user submits.
-        m_profile =
-            component().container().listen(userProfileProvider, [](const auto*, const auto&) {});
+        listen(userProfileProvider, [](const auto*, const auto&) {});
     }
     void dispose() override
     {
         m_coupon.invalidate();
         m_couponText = {};
-        m_profile = {};
     }
 
 private:
@@ -237,7 +236,7 @@ private:
         });
         if (!ticket)
             co_return;
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const std::shared_ptr<client::XboardService> service =
             component().container().read(xboardServiceProvider);
         XbResult<std::optional<CouponInfo>> answer =
@@ -247,11 +246,11 @@ private:
                 service->checkCoupon(ticket->code, ticket->planId, ticket->period);
             answer = co_await std::move(request);
         } catch (...) {
-            if (watch.isAlive() && isMounted())
+            if (alive.isAlive() && isMounted())
                 setState([this, &ticket] { m_coupon.abandon(*ticket); });
             throw;
         }
-        if (!watch.isAlive() || !isMounted())
+        if (!alive.isAlive() || !isMounted())
             co_return;
         setState([this, &ticket, &answer] {
             m_coupon.finish(*ticket, answer, component().plan().id, selectedPeriod(),
@@ -289,7 +288,7 @@ private:
         if (m_coupon.appliedCoupon())
             snapshot.couponCode = m_coupon.appliedCoupon()->code;
         setState([this] { m_submitting = true; });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         std::exception_ptr thrown;
         try {
             QCoro::Task<void> placing = placeOrder(service, snapshot);
@@ -297,7 +296,7 @@ private:
         } catch (...) {
             thrown = std::current_exception();
         }
-        if (watch.isAlive() && isMounted())
+        if (alive.isAlive() && isMounted())
             setState([this] { m_submitting = false; });
         if (thrown)
             std::rethrow_exception(thrown);
@@ -306,7 +305,7 @@ private:
     QCoro::Task<void> placeOrder(std::shared_ptr<client::XboardService> service,
                                  XbOrderSnapshot snapshot)
     {
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         // A profile that failed without an earlier value reads as no running plan.
         const auto profile = container.read(userProfileProvider);
@@ -319,7 +318,7 @@ private:
                 confirmPlanSwitch(context(), QString::fromStdString(currentPlanNameOf(*running)),
                                   QString::fromStdString(component().plan().name));
             const bool confirmed = co_await std::move(asking);
-            if (!confirmed || !watch.isAlive() || !current(snapshot))
+            if (!confirmed || !alive.isAlive() || !current(snapshot))
                 co_return;
         }
         if (!current(snapshot))
@@ -327,7 +326,7 @@ private:
         QCoro::Task<XbResult<std::string>> request =
             service->createOrder(snapshot.planId, snapshot.period, snapshot.couponCode);
         const XbResult<std::string> result = co_await std::move(request);
-        if (!watch.isAlive() || !current(snapshot))
+        if (!alive.isAlive() || !current(snapshot))
             co_return;
         if (result.isSuccess()) {
             replaceWith(std::make_shared<OrderPaymentPage>(container, result.value()));
@@ -344,9 +343,7 @@ private:
     XbCouponCheck m_coupon;
     toolkit::TextEditingController m_couponField;
     toolkit::ListenerSubscription m_couponText;
-    reactive::Subscription m_profile;
     bool m_submitting = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/pages/plans/reset_traffic_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/models/plan_item.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
@@ -47,11 +48,11 @@ namespace {
 
 const QString kResetTitle = QStringLiteral("购买流量重置包");
 
-class ResetTrafficState final : public toolkit::StateOf<ResetTrafficPage> {
+class ResetTrafficState final : public ui::ScreenState<ResetTrafficPage> {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) override
     {
-        if (!ownerCurrent()) {
+        if (!ownerCurrentWith(watch(authStateProvider), watch(xboardServiceProvider))) {
             return std::make_shared<XbBrandScaffold>(
                 XbBrandScaffoldOptions{.title = kResetTitle,
                                        .body = std::make_shared<XbEmptyState>(
@@ -88,12 +89,6 @@ protected:
         reactive::Container& container = component().container();
         m_ownerService = container.read(xboardServiceProvider);
         m_ownerRevision = container.notifier(authStateProvider)->sessionRevision();
-        const auto rebuild = [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        };
-        m_auth = container.listen(authStateProvider, rebuild);
-        m_service = container.listen(xboardServiceProvider, rebuild);
         reactive::spawn(load(false), "ResetTrafficPage::load");
     }
     void didUpdateComponent(const toolkit::Component& old) override
@@ -102,12 +97,7 @@ protected:
         if (previous && previous->planId() != component().planId())
             reactive::spawn(load(false), "ResetTrafficPage::load");
     }
-    void dispose() override
-    {
-        ++m_loadSeq;
-        m_auth = {};
-        m_service = {};
-    }
+    void dispose() override { ++m_loadSeq; }
 
 private:
     // Still the sign-in and the service the page was opened with.
@@ -115,10 +105,16 @@ private:
     {
         if (!isMounted())
             return false;
-        reactive::Container& container = component().container();
-        return container.read(authStateProvider) == AuthState::Authenticated &&
-               container.notifier(authStateProvider)->sessionRevision() == m_ownerRevision &&
-               container.read(xboardServiceProvider) == m_ownerService;
+        reactive::Container& container = this->container();
+        return ownerCurrentWith(container.read(authStateProvider),
+                                container.read(xboardServiceProvider));
+    }
+    [[nodiscard]] bool ownerCurrentWith(AuthState auth,
+                                        const std::shared_ptr<client::XboardService>& service)
+    {
+        return auth == AuthState::Authenticated &&
+               container().notifier(authStateProvider)->sessionRevision() == m_ownerRevision &&
+               service == m_ownerService;
     }
     // A page whose sign-in has gone stops loading and shows only that.
     bool abortIfStale()
@@ -143,7 +139,7 @@ private:
             m_plan.reset();
             m_price.reset();
         });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const std::shared_ptr<client::XboardService> service = m_ownerService;
         std::optional<XbResult<std::vector<PlanItem>>> answer;
         std::exception_ptr thrown;
@@ -153,7 +149,7 @@ private:
         } catch (...) {
             thrown = std::current_exception();
         }
-        if (!watch.isAlive() || abortIfStale() || seq != m_loadSeq ||
+        if (!alive.isAlive() || abortIfStale() || seq != m_loadSeq ||
             planId != component().planId())
             co_return;
         if (thrown) {
@@ -209,13 +205,13 @@ private:
                    container.read(xboardServiceProvider) == service;
         };
         setState([this] { m_submitting = true; });
-        const reactive::LifetimeToken::Watch watch = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         if (current()) {
             try {
                 QCoro::Task<XbResult<std::string>> request =
                     service->createOrder(planId, xboard::PlanPeriod::ResetTraffic);
                 const XbResult<std::string> result = co_await std::move(request);
-                if (watch.isAlive() && current()) {
+                if (alive.isAlive() && current()) {
                     if (result.isSuccess()) {
                         replaceWith(std::make_shared<OrderPaymentPage>(container, result.value()));
                     } else if (result.error().is<XbUnconfirmed>()) {
@@ -230,7 +226,7 @@ private:
                     }
                 }
             } catch (...) {
-                if (watch.isAlive() && current()) {
+                if (alive.isAlive() && current()) {
                     SentryBootstrap::captureSwallowed(std::current_exception(),
                                                       reactive::StackTrace::capture().text(),
                                                       "reset traffic order");
@@ -241,7 +237,7 @@ private:
                 }
             }
         }
-        if (watch.isAlive() && isMounted())
+        if (alive.isAlive() && isMounted())
             setState([this] { m_submitting = false; });
     }
 
@@ -311,9 +307,6 @@ private:
     bool m_refreshing = false;
     bool m_submitting = false;
     long long m_loadSeq = 0;
-    reactive::Subscription m_auth;
-    reactive::Subscription m_service;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/xboard/pages/settings/xb_crash_report_row.h"
 
 #include "app/settings/preference_cache.h"
+#include "app/ui/screen_state.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/pages/settings/settings_glyphs.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -14,9 +15,6 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/settled_future.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-
-#include "toolkit/widgets/state.h"
 
 namespace xbpanel {
 namespace {
@@ -51,59 +49,47 @@ std::optional<QString> changeMessage(SentryReportingChangeResult result, bool va
     return std::nullopt;
 }
 
-class XbCrashReportRowState final : public toolkit::StateOf<XbCrashReportRow> {
+class XbCrashReportRowState final : public ui::ScreenState<XbCrashReportRow> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         return std::make_shared<XbCrashReportRowView>(
-            look(),
+            lookOf(watch(sentryReportingPreferenceProvider)),
             XbCrashReportActions{.toggle = [this](bool value) { startToggle(value, false); },
                                  .tap = [this] { tapped(); }},
             component().spacious());
     }
 
-protected:
-    void initState() override
-    {
-        m_watch =
-            container().listen(sentryReportingPreferenceProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            });
-    }
-    void dispose() override { m_watch = {}; }
-
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
+    using Read = reactive::AsyncValue<SentryReportingPreference>;
 
     // The notifier's own state once it has been used, since only it knows of a change in
     // flight or a failed sync; the shared read before that.
-    [[nodiscard]] std::optional<SentryReportingPreference> shown()
+    [[nodiscard]] std::optional<SentryReportingPreference> shownOf(const Read& read) const
     {
         if (m_changes && m_changes->notifier.state())
             return m_changes->notifier.state();
-        const auto read = container().read(sentryReportingPreferenceProvider);
         if (const SentryReportingPreference* data = read.data())
             return *data;
         return std::nullopt;
     }
-    [[nodiscard]] XbCrashReportLook look()
+    [[nodiscard]] XbCrashReportLook lookOf(const Read& read) const
     {
-        const bool failed = container().read(sentryReportingPreferenceProvider).hasError();
-        return xbCrashReportLookOf(shown(),
-                                   failed ? XbPreferenceRead::Failed : XbPreferenceRead::Done);
+        return xbCrashReportLookOf(shownOf(read), read.hasError() ? XbPreferenceRead::Failed
+                                                                  : XbPreferenceRead::Done);
     }
 
     void tapped()
     {
-        if (container().read(sentryReportingPreferenceProvider).hasError()) {
+        const Read read = container().read(sentryReportingPreferenceProvider);
+        if (read.hasError()) {
             reactive::spawn(retry(), "crash report preference retry");
             return;
         }
-        const XbCrashReportLook current = look();
+        const XbCrashReportLook current = lookOf(read);
         if (!current.usable)
             return;
-        const std::optional<SentryReportingPreference> preference = shown();
+        const std::optional<SentryReportingPreference> preference = shownOf(read);
         if (preference && preference->runtimeFailed)
             startToggle(preference->enabled, false);
         else
@@ -126,7 +112,7 @@ private:
         m_changes = std::make_shared<CrashReportChanges>(
             *preferences, *reporting, container().read(panelConfigProvider).hasCrashReportDsn());
         m_changes->notifier.onChanged(
-            [this, alive = m_lifetime.watch()](const SentryReportingPreference&) {
+            [this, alive = this->alive()](const SentryReportingPreference&) {
                 if (alive.isAlive() && isMounted())
                     setState();
             });
@@ -135,7 +121,7 @@ private:
 
     QCoro::Task<void> toggle(bool value, bool force)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& panel = container();
         const std::shared_ptr<CrashReportChanges> changing = changes();
         if (!changing)
@@ -161,7 +147,7 @@ private:
     // more, which is what a failed read or sync leaves undone.
     QCoro::Task<void> retry()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& panel = container();
         panel.invalidate(sentryReportingPreferenceProvider);
         auto reading = reactive::settledFuture(panel, sentryReportingPreferenceProvider);
@@ -173,9 +159,7 @@ private:
         co_await again;
     }
 
-    reactive::Subscription m_watch;
     std::shared_ptr<CrashReportChanges> m_changes;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

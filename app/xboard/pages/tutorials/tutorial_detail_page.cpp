@@ -1,5 +1,6 @@
 #include "app/xboard/pages/tutorials/tutorial_detail_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/invite/holder_page.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/tutorials/tutorial_glyphs.h"
@@ -35,21 +36,20 @@ using toolkit::ComponentPtr;
 // Only makes relative references resolvable; nothing is ever fetched from it.
 constexpr char kPlaceholderBase[] = "https://tutorials.example.invalid/";
 
-class TutorialDetailPageState final : public toolkit::StateOf<TutorialDetailPage> {
+class TutorialDetailPageState final : public ui::ScreenState<TutorialDetailPage> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& container = component().container();
         const long long id = component().tutorialId();
         XbBrandScaffoldOptions frame{.title = QStringLiteral("教程详情"),
                                      .maxWidth = TutorialDetailPage::kMaxWidth};
-        if (container.read(authStateProvider) != AuthState::Authenticated) {
+        // The detail is watched only while signed in: a guest's page asks the panel nothing.
+        if (watch(authStateProvider) != AuthState::Authenticated) {
             frame.body = std::make_shared<XbEmptyState>(xbLockGlyph(), QStringLiteral("请先登录"),
                                                         QStringLiteral("登录后查看使用教程。"));
             return std::make_shared<XbBrandScaffold>(std::move(frame));
         }
-        const reactive::AsyncValue<XbTutorialDetail> detail =
-            container.read(tutorialDetailProvider(id));
+        const reactive::AsyncValue<XbTutorialDetail> detail = watch(tutorialDetailProvider(id));
         frame.actions.push_back(std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
             .onPressed = detail.isLoading() ? std::function<void()>() : [this] { reload(); },
             .icon = std::make_shared<lumiq::GlyphIcon>(xbRefreshGlyph()),
@@ -68,40 +68,7 @@ public:
         return std::make_shared<XbBrandScaffold>(std::move(frame));
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_auth = container.listen(authStateProvider, [this](const auto*, const auto&) {
-            follow();
-            if (isMounted())
-                setState();
-        });
-        follow();
-    }
-    void dispose() override
-    {
-        m_detail = {};
-        m_auth = {};
-    }
-
 private:
-    void follow()
-    {
-        reactive::Container& container = component().container();
-        if (container.read(authStateProvider) != AuthState::Authenticated) {
-            m_detail = {};
-            return;
-        }
-        if (m_detail.isOpen())
-            return;
-        m_detail = container.listen(tutorialDetailProvider(component().tutorialId()),
-                                    [this](const auto*, const auto&) {
-                                        if (isMounted())
-                                            setState();
-                                    });
-    }
-
     void reload()
     {
         component().container().invalidate(tutorialDetailProvider(component().tutorialId()));
@@ -124,7 +91,7 @@ private:
         content.key =
             toolkit::Key::value(std::to_string(detail.id) + (dark ? ":dark:" : ":light:") +
                                 std::to_string(qHash(QString::fromStdString(detail.html))));
-        content.onOpenTutorial = [this, alive = m_lifetime.watch(),
+        content.onOpenTutorial = [this, alive = this->alive(),
                                   revision](long long id) -> QCoro::Task<void> {
             return openGuide(alive, revision, id);
         };
@@ -145,10 +112,6 @@ private:
                        xbBrandColor(context()));
         (void)co_await pushed;
     }
-
-    reactive::Subscription m_auth;
-    reactive::Subscription m_detail;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

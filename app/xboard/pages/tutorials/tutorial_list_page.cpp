@@ -1,5 +1,6 @@
 #include "app/xboard/pages/tutorials/tutorial_list_page.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/models/xb_domain_error.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
 #include "app/xboard/pages/tutorials/tutorial_detail_page.h"
@@ -64,7 +65,7 @@ QCoro::Task<void> tutorialPageClosed(QCoro::Task<toolkit::RouteResult> closed)
     (void)co_await closed;
 }
 
-class TutorialListPageState final : public toolkit::StateOf<TutorialListPage> {
+class TutorialListPageState final : public ui::ScreenState<TutorialListPage> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -72,48 +73,14 @@ public:
             XbBrandScaffoldOptions{.title = QStringLiteral("使用教程"), .body = body()});
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_auth = container.listen(authStateProvider, [this](const auto*, const auto&) {
-            follow();
-            if (isMounted())
-                setState();
-        });
-        follow();
-    }
-    void dispose() override
-    {
-        m_tutorials = {};
-        m_auth = {};
-    }
-
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
-
-    // The catalogue is followed only while signed in, so a guest's page asks the panel nothing.
-    void follow()
-    {
-        if (container().read(authStateProvider) != AuthState::Authenticated) {
-            m_tutorials = {};
-            return;
-        }
-        if (m_tutorials.isOpen())
-            return;
-        m_tutorials = container().listen(tutorialsProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
-    }
-
+    // The catalogue is watched only while signed in, so a guest's page asks the panel nothing.
     ComponentPtr body()
     {
-        if (container().read(authStateProvider) != AuthState::Authenticated)
+        if (watch(authStateProvider) != AuthState::Authenticated)
             return std::make_shared<XbEmptyState>(xbLockGlyph(), QStringLiteral("请先登录"),
                                                   QStringLiteral("登录后查看使用教程。"));
-        const reactive::AsyncValue<std::vector<XbTutorial>> tutorials =
-            container().read(tutorialsProvider);
+        const reactive::AsyncValue<std::vector<XbTutorial>> tutorials = watch(tutorialsProvider);
         if (tutorials.isLoading())
             return std::make_shared<XbSkeletonView>(XbSkeletonKind::List, 5);
         ComponentPtr content;
@@ -182,9 +149,6 @@ private:
                 toolkit::DecoratedBox::colored(XbTokens::of(context).divider, nullptr));
         }
     };
-
-    reactive::Subscription m_auth;
-    reactive::Subscription m_tutorials;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/notices/xb_notice_pill.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/providers/notice_read_store.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_holders.h"
@@ -12,14 +13,12 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/box_constraints.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
@@ -41,30 +40,18 @@ const lumiq::GlyphPtr& noticeCampaignGlyph()
     return glyph;
 }
 
-class XbNoticePillState final : public toolkit::StateOf<XbNoticePill> {
+class XbNoticePillState final : public ui::ScreenState<XbNoticePill> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
-        const auto value = container().read(noticeStateProvider);
+        const auto value = watch(noticeStateProvider);
         const XbNoticeState* state = value.data();
         if (value.isLoading() || value.hasError() || !state || !state->hasUnread)
             return toolkit::ConstrainedBox::sized(0, 0);
         return std::make_shared<XbNoticePillFace>(component().form(), [this] { open(); });
     }
 
-protected:
-    void initState() override
-    {
-        m_subscription = container().listen(noticeStateProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
-    }
-    void dispose() override { m_subscription = {}; }
-
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
-
     void open()
     {
         const auto value = container().read(noticeStateProvider);
@@ -77,7 +64,7 @@ private:
 
     QCoro::Task<void> openWith(XbNoticeState state)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& panel = container();
         if (settings::PreferenceCache* preferences = panel.read(panelPreferencesProvider))
             NoticeReadStore(*preferences).markAllRead(state.notices, state.ownerKey);
@@ -102,8 +89,6 @@ private:
     }
 
     bool m_opening = false;
-    reactive::Subscription m_subscription;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

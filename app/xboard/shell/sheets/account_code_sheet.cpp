@@ -1,5 +1,6 @@
 #include "app/xboard/shell/sheets/account_code_sheet.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
@@ -15,9 +16,7 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
 #include <vector>
@@ -25,16 +24,16 @@
 namespace xbpanel {
 namespace {
 
-class AccountCodeSheetState final : public toolkit::StateOf<AccountCodeSheet> {
+class AccountCodeSheetState final : public ui::ScreenState<AccountCodeSheet> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
-        XbAccountCodeSheetLook look{.ready = isReady(),
+        XbAccountCodeSheetLook look{.ready = watch(bootstrapReadyProvider),
                                     .submitting = m_guard.busy(),
                                     .passwordHidden = m_passwordHidden,
                                     .error = m_error,
                                     .cooldown = m_cooldown->cooldown(),
-                                    .suffixes = loadedSuffixes(),
+                                    .suffixes = suffixesOf(watch(emailSuffixesProvider)),
                                     .selectedSuffix = m_selectedSuffix};
         XbAccountCodeSheetActions actions{
             .submit = [this] { submit(); },
@@ -55,26 +54,24 @@ protected:
     {
         m_cooldown =
             std::make_unique<XbCooldownGuard>(scheduler().timers(), [this] { setState(); });
-        const auto changed = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container().listen(bootstrapReadyProvider, changed));
-        m_watchers.push_back(container().listen(emailSuffixesProvider, changed));
     }
 
     void dispose() override
     {
         m_cooldown->dispose();
         m_guard.dispose();
-        m_watchers.clear();
     }
 
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
-    [[nodiscard]] bool isReady() const { return container().read(bootstrapReadyProvider); }
     // Empty while the list loads or when it could not be loaded.
+    [[nodiscard]] static std::vector<std::string>
+    suffixesOf(const reactive::AsyncValue<std::vector<std::string>>& value)
+    {
+        return value.data() ? *value.data() : std::vector<std::string>{};
+    }
     [[nodiscard]] std::vector<std::string> loadedSuffixes() const
     {
-        const auto value = container().read(emailSuffixesProvider);
-        return value.data() ? *value.data() : std::vector<std::string>{};
+        return suffixesOf(container().read(emailSuffixesProvider));
     }
 
     void showError(std::string message)
@@ -98,7 +95,7 @@ private:
 
     QCoro::Task<void> runSendCode(std::string email)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const std::shared_ptr<client::XboardService> service = currentXbService(container());
         if (!service) {
             m_cooldown->resetCooldown();
@@ -127,7 +124,7 @@ private:
         setState([this] { m_error.reset(); });
         const XbAccountEntry entry = *check.entry;
         const XbSheetRoute route = XbSheetRoute::of(context());
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const XbSheetShown shown = [this, alive, route] {
             return alive.isAlive() && isMounted() && route.isShown();
         };
@@ -216,8 +213,6 @@ private:
     std::optional<QString> m_error;
     std::unique_ptr<XbCooldownGuard> m_cooldown;
     XbSubmitGuard m_guard{[this] { setState(); }};
-    std::vector<reactive::Subscription> m_watchers;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/sheets/login_sheet.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
@@ -18,11 +19,7 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_editing_controller.h"
-
-#include <vector>
 
 namespace xbpanel {
 namespace {
@@ -35,19 +32,19 @@ constexpr char kLoginLineMissing[] = "暂未找到可用线路，请稍后重试
 constexpr char kLoginCheckDropped[] = "账号或连接状态已变化，请重新检测线路。";
 constexpr char kLoginFailed[] = "登录失败，请重试";
 
-class LoginSheetState final : public toolkit::StateOf<LoginSheet> {
+class LoginSheetState final : public ui::ScreenState<LoginSheet> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
-        XbLoginSheetLook look{
-            .brandName = QString::fromStdString(container().read(panelConfigProvider).brandName),
-            .ready = isReady(),
-            .submitting = m_guard.busy(),
-            .passwordHidden = m_passwordHidden,
-            .message = m_message,
-            .lineIssue = m_lineIssue,
-            .checking = m_checking,
-            .lineOk = m_lineOk};
+        XbLoginSheetLook look{.brandName =
+                                  QString::fromStdString(watch(panelConfigProvider).brandName),
+                              .ready = watch(bootstrapReadyProvider),
+                              .submitting = m_guard.busy(),
+                              .passwordHidden = m_passwordHidden,
+                              .message = m_message,
+                              .lineIssue = m_lineIssue,
+                              .checking = m_checking,
+                              .lineOk = m_lineOk};
         XbLoginSheetActions actions{
             .submit = [this] { submit(); },
             .recheck = [this] { recheck(); },
@@ -74,14 +71,14 @@ protected:
     {
         m_emailListener = m_email.addListener([this] { invalidateCheck(); });
         m_passwordListener = m_password.addListener([this] { invalidateCheck(); });
-        reactive::Container& panel = container();
         const auto changed = [this](const auto*, const auto&) { environmentChanged(); };
-        m_watchers.push_back(panel.listen(authStateProvider, changed));
-        m_watchers.push_back(panel.listen(bootstrapReadyProvider, [this](const bool*, const bool&) {
+        listen(authStateProvider, changed);
+        // The build watches the flag itself; what it starts is the service watch and a new check.
+        listen(bootstrapReadyProvider, [this](const bool*, const bool&) {
             watchService();
-            environmentChanged();
-        }));
-        m_watchers.push_back(panel.listen(injectedRaceControllerProvider, changed));
+            invalidateCheck();
+        });
+        listen(injectedRaceControllerProvider, changed);
         watchService();
     }
 
@@ -91,12 +88,9 @@ protected:
         m_email.removeListener(m_emailListener);
         m_password.removeListener(m_passwordListener);
         m_guard.dispose();
-        m_watchers.clear();
-        m_serviceWatch.reset();
     }
 
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
     [[nodiscard]] bool isReady() const { return container().read(bootstrapReadyProvider); }
     [[nodiscard]] bool isSignedIn() const
     {
@@ -107,12 +101,12 @@ private:
     // watch, and the bootstrap flag turning on tries again.
     void watchService()
     {
-        if (m_serviceWatch)
+        if (m_watchingService)
             return;
         if (!currentXbService(container()))
             return;
-        m_serviceWatch = container().listen(
-            xboardServiceProvider, [this](const auto*, const auto&) { environmentChanged(); });
+        m_watchingService = true;
+        listen(xboardServiceProvider, [this](const auto*, const auto&) { environmentChanged(); });
     }
 
     void environmentChanged()
@@ -152,7 +146,7 @@ private:
 
     QCoro::Task<void> runLogin(std::string email, std::string password, XbSheetRoute route)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const std::shared_ptr<AuthStateNotifier> auth = container().notifier(authStateProvider);
         const std::shared_ptr<client::XboardService> service = currentXbService(container());
         if (!service)
@@ -209,7 +203,7 @@ private:
 
     QCoro::Task<void> runRecheck(XbSheetRoute route)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& panel = container();
         EndpointRaceController* controller = panel.read(injectedRaceControllerProvider);
         const std::shared_ptr<client::XboardService> service = currentXbService(panel);
@@ -262,9 +256,7 @@ private:
     bool m_checking = false;
     bool m_lineOk = false;
     int m_checkGeneration = 0;
-    std::vector<reactive::Subscription> m_watchers;
-    std::optional<reactive::Subscription> m_serviceWatch;
-    reactive::LifetimeToken m_lifetime;
+    bool m_watchingService = false;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/widgets/xb_nav_rail.h"
 
+#include "app/ui/screen_state.h"
 #include "app/widgets/icons/app_images.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
@@ -56,15 +57,16 @@ toolkit::TextOptions railOneLine()
     return options;
 }
 
-class XbRailAccountChipState final : public toolkit::StateOf<XbRailAccountChip> {
+class XbRailAccountChipState final : public ui::ScreenState<XbRailAccountChip> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         reactive::Container& container = component().container();
-        const AuthState auth = container.read(authStateProvider);
+        const AuthState auth = watch(authStateProvider);
+        // The profile is watched only while signed in, so a guest's rail asks the panel nothing.
         std::optional<reactive::AsyncValue<XbDomainSubscription>> profile;
         if (auth == AuthState::Authenticated)
-            profile = container.read(userProfileProvider);
+            profile = watch(userProfileProvider);
         return std::make_shared<toolkit::GestureDetector>(
             railTapping(component().onTap()),
             std::make_shared<XbAccountChipBody>(
@@ -72,42 +74,6 @@ public:
                 container.read(xbWallClockProvider).now()),
             toolkit::HitTestBehavior::Opaque);
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        m_auth = container.listen(authStateProvider, [this](const auto*, const auto&) {
-            followProfile();
-            setState();
-        });
-        followProfile();
-    }
-    void dispose() override
-    {
-        m_profile = {};
-        m_auth = {};
-    }
-
-private:
-    // The profile is watched only while signed in, so a guest's rail asks the panel nothing.
-    void followProfile()
-    {
-        reactive::Container& container = component().container();
-        if (container.read(authStateProvider) != AuthState::Authenticated) {
-            m_profile = {};
-            return;
-        }
-        if (m_profile.isOpen())
-            return;
-        m_profile = container.listen(userProfileProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
-    }
-
-    reactive::Subscription m_auth;
-    reactive::Subscription m_profile;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/home/home_tab.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/home_latency.h"
@@ -32,8 +33,6 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/painting/gradient.h"
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -44,7 +43,6 @@
 #include "toolkit/widgets/safe_area.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QPainterPath>
@@ -98,51 +96,37 @@ private:
     reactive::Container& m_container;
 };
 
-class HomeTabState final : public toolkit::StateOf<HomeTab> {
+class HomeTabState final : public ui::ScreenState<HomeTab> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
+        const bool guest = watch(authStateProvider) != AuthState::Authenticated;
+        // A guest sees no latency, even one measured before signing out.
+        const std::optional<std::int64_t> measured = watch(homeLatencyProvider).delay;
+        const std::optional<std::int64_t> latency = guest ? std::nullopt : measured;
         return std::make_shared<toolkit::SafeArea>(std::make_shared<toolkit::LayoutBuilder>(
-            [this](toolkit::BuildContext& context, const toolkit::BoxConstraints& constraints) {
-                const bool guest = isGuest();
+            [this, guest, latency](toolkit::BuildContext& context,
+                                   const toolkit::BoxConstraints& constraints) {
                 return homeArrangementFor(constraints.maxWidth) == HomeArrangement::Desktop
-                           ? desktop(context, constraints.maxWidth, guest)
-                           : mobile(context, guest);
+                           ? desktop(context, constraints.maxWidth, guest, latency)
+                           : mobile(context, guest, latency);
             }));
     }
 
 protected:
     void initState() override
     {
-        const auto rebuild = [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        };
-        m_subscriptions.push_back(container().listen(authStateProvider, rebuild));
-        m_subscriptions.push_back(container().listen(homeLatencyProvider, rebuild));
         // The panel offers no direct mode: an overlay left in it is moved to rule once, after
         // the first frame shows the tab.
         toolkit::FrameScheduler& frames = context().scheduler();
-        frames.addPostFrameCallback([this, alive = m_lifetime.watch()](toolkit::FrameTime) {
+        frames.addPostFrameCallback([this, alive = this->alive()](toolkit::FrameTime) {
             if (alive.isAlive() && isMounted())
                 container().read(xbModeAdapterProvider).normalize(container());
         });
         frames.scheduleFrame();
     }
-    void dispose() override { m_subscriptions.clear(); }
 
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().parts().container; }
-    [[nodiscard]] bool isGuest() const
-    {
-        return container().read(authStateProvider) != AuthState::Authenticated;
-    }
-    // A guest sees no latency, even one measured before signing out.
-    [[nodiscard]] std::optional<std::int64_t> latency(bool guest) const
-    {
-        return guest ? std::nullopt : container().read(homeLatencyProvider).delay;
-    }
-
     [[nodiscard]] ComponentPtr orb(double size, bool guest, XbOrbLabels labels)
     {
         const HomeTabParts& parts = component().parts();
@@ -164,7 +148,8 @@ private:
         });
     }
 
-    ComponentPtr mobile(toolkit::BuildContext& context, bool guest)
+    ComponentPtr mobile(toolkit::BuildContext& context, bool guest,
+                        std::optional<std::int64_t> latency)
     {
         const XbTokens& tokens = XbTokens::of(context);
         const toolkit::Color primary(lumiq::colorSchemeOf(context).primary);
@@ -190,8 +175,7 @@ private:
                 centredText()));
         }
         children.push_back(gap(24));
-        children.push_back(
-            std::make_shared<XbSpeedCard>(container(), latency(guest), XbSpeedForm::Pills));
+        children.push_back(std::make_shared<XbSpeedCard>(container(), latency, XbSpeedForm::Pills));
         if (!guest) {
             children.push_back(gap(12));
             children.push_back(std::make_shared<XbLineCard>(container(), XbLineForm::Mobile,
@@ -207,7 +191,8 @@ private:
             toolkit::EdgeInsets{16, 12, 16, 24});
     }
 
-    ComponentPtr desktop(toolkit::BuildContext&, double width, bool guest)
+    ComponentPtr desktop(toolkit::BuildContext&, double width, bool guest,
+                         std::optional<std::int64_t> latency)
     {
         std::vector<ComponentPtr> content;
         if (guest) {
@@ -224,8 +209,7 @@ private:
                  stretchedColumn(
                      {std::make_shared<HomeHeroCard>(orb(kDesktopOrb, guest, XbOrbLabels::Below)),
                       gap(16),
-                      std::make_shared<XbSpeedCard>(container(), latency(guest),
-                                                    XbSpeedForm::Tiles)}),
+                      std::make_shared<XbSpeedCard>(container(), latency, XbSpeedForm::Tiles)}),
                  56),
              toolkit::ConstrainedBox::sized(kColumnGap, std::nullopt),
              toolkit::Flexible::expanded(stretchedColumn(rightColumn(guest)), 44)},
@@ -273,9 +257,6 @@ private:
                                            [this] { showTakeoverSheet(this->context()); }));
         return cards;
     }
-
-    std::vector<reactive::Subscription> m_subscriptions;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -34,6 +34,7 @@ public:
     explicit HomeTab(HomeTabParts parts) : m_parts(std::move(parts)) {}
 
     [[nodiscard]] const HomeTabParts& parts() const { return m_parts; }
+    [[nodiscard]] reactive::Container& container() const { return m_parts.container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/home/xb_connect_orb.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/shell/adapters/xb_connect_tap.h"
 #include "app/xboard/shell/adapters/xb_core_run_state_provider.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
@@ -17,9 +18,7 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/stadium_border.h"
@@ -33,7 +32,6 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -54,22 +52,16 @@ ComponentPtr scaled(double scale, ComponentPtr child)
                                                 std::move(child));
 }
 
-class XbConnectOrbState final : public toolkit::StateOf<XbConnectOrb> {
+class XbConnectOrbState final : public ui::ScreenState<XbConnectOrb> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const XbConnectOrb& orb = component();
         const XbConnectOrbOptions& options = orb.options();
-        const XbConnState state = connStateOf(orb.container().read(xbCoreRunStateProvider),
-                                              m_tap && m_tap->connectRequested());
+        const XbConnState state =
+            connStateOf(watch(xbCoreRunStateProvider), m_tap && m_tap->connectRequested());
         const bool reduced = toolkit::MediaScope::disableAnimationsOf(context);
-        if (m_previous && *m_previous != XbConnState::Connected &&
-            state == XbConnState::Connected && !reduced)
-            m_pop->forward(0.0);
-        m_previous = state;
         const bool enabled = state != XbConnState::Booting;
-        if (!enabled || reduced)
-            m_press->setValue(0.0);
 
         const XbTokens& tokens = XbTokens::of(context);
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
@@ -168,16 +160,17 @@ protected:
         m_press = toolkit::TickerMode::createAnimationController(context(), press);
         if (XbConnectAdapter* adapter = orb.connect())
             m_tap = std::make_unique<XbConnectTap>(*adapter, orb.container().timers(), hooks());
-        m_subscription =
-            orb.container().listen(xbCoreRunStateProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            });
+        listen(xbCoreRunStateProvider, [this](const auto*, const auto&) { followState(); });
+    }
+
+    void didChangeDependencies() override
+    {
+        m_reduced = toolkit::MediaScope::disableAnimationsOf(context());
+        followState();
     }
 
     void dispose() override
     {
-        m_subscription = {};
         m_tap.reset();
         m_pop.reset();
         m_press.reset();
@@ -200,15 +193,31 @@ private:
             if (!nodes)
                 return;
             auto measured = nodes->measureHomeLatency(
-                std::nullopt, [alive = m_lifetime.watch()] { return alive.isAlive(); });
+                std::nullopt, [alive = this->alive()] { return alive.isAlive(); });
             reactive::spawn(std::move(measured), "home latency");
         };
         hooks.debugLog = [](const std::string& line) { qDebug().noquote() << line.c_str(); };
         hooks.changed = [this] {
-            if (isMounted())
-                setState();
+            if (!isMounted())
+                return;
+            followState();
+            setState();
         };
         return hooks;
+    }
+
+    // The pop greets a change into Connected, not the first state; the press rests while the
+    // orb cannot be pressed or motion is reduced.
+    void followState()
+    {
+        const XbConnState state = connStateOf(container().read(xbCoreRunStateProvider),
+                                              m_tap && m_tap->connectRequested());
+        if (m_previous && *m_previous != XbConnState::Connected &&
+            state == XbConnState::Connected && !m_reduced)
+            m_pop->forward(0.0);
+        m_previous = state;
+        if (state == XbConnState::Booting || m_reduced)
+            m_press->setValue(0.0);
     }
 
     void press()
@@ -245,12 +254,12 @@ private:
                                      toolkit::Alignment::center))));
     }
 
+    // Both as the last change left them.
     std::optional<XbConnState> m_previous;
+    bool m_reduced = false;
     std::shared_ptr<toolkit::AnimationController> m_pop;
     std::shared_ptr<toolkit::AnimationController> m_press;
     std::unique_ptr<XbConnectTap> m_tap;
-    reactive::Subscription m_subscription;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

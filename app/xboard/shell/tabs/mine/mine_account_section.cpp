@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/mine/mine_account_section.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_service_providers.h"
@@ -20,15 +21,15 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class XbMineAccountSectionState final : public toolkit::StateOf<XbMineAccountSection> {
+class XbMineAccountSectionState final : public ui::ScreenState<XbMineAccountSection> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
+        // Watched while the retry runs as well, so that the watch outlasts the skeleton.
+        const reactive::AsyncValue<XbDomainSubscription> profile = watch(userProfileProvider);
         if (m_retrying)
             return std::make_shared<XbMineAccountSkeleton>();
         reactive::Container& container = component().container();
-        const reactive::AsyncValue<XbDomainSubscription> profile =
-            container.read(userProfileProvider);
         if (const XbDomainSubscription* shown = profile.data()) {
             const bool wide = component().wide();
             toolkit::FlexOptions column;
@@ -47,17 +48,6 @@ public:
         return std::make_shared<XbMineAccountSkeleton>();
     }
 
-protected:
-    void initState() override
-    {
-        m_profile =
-            component().container().listen(userProfileProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            });
-    }
-    void dispose() override { m_profile = {}; }
-
 private:
     void retry()
     {
@@ -69,7 +59,7 @@ private:
 
     QCoro::Task<void> reload()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         const std::shared_ptr<client::XboardService> service =
             container.read(xboardServiceProvider);
@@ -83,8 +73,6 @@ private:
     }
 
     bool m_retrying = false;
-    reactive::Subscription m_profile;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

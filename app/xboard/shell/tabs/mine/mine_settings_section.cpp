@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/mine/mine_settings_section.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/about/xb_about_page.h"
 #include "app/xboard/pages/invite/commission_records_page.h"
 #include "app/xboard/pages/invite/invite_commission_page.h"
@@ -82,12 +83,11 @@ private:
     reactive::Container& m_container;
 };
 
-class XbRebateBadgeState final : public toolkit::StateOf<XbRebateBadge> {
+class XbRebateBadgeState final : public ui::ScreenState<XbRebateBadge> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        const reactive::AsyncValue<XbInviteInfo> invite =
-            component().container().read(inviteInfoProvider);
+        const reactive::AsyncValue<XbInviteInfo> invite = watch(inviteInfoProvider);
         std::vector<ComponentPtr> parts;
         if (invite.data() && !invite.hasError() && invite.data()->commissionRatePercent > 0) {
             parts.push_back(std::make_shared<toolkit::Text>(
@@ -100,20 +100,6 @@ public:
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         return toolkit::Flex::row(std::move(parts), row);
     }
-
-protected:
-    void initState() override
-    {
-        m_invite =
-            component().container().listen(inviteInfoProvider, [this](const auto*, const auto&) {
-                if (isMounted())
-                    setState();
-            });
-    }
-    void dispose() override { m_invite = {}; }
-
-private:
-    reactive::Subscription m_invite;
 };
 
 std::unique_ptr<toolkit::State> XbRebateBadge::createState() const
@@ -136,7 +122,7 @@ private:
     bool m_large;
 };
 
-class XbAboutRowState final : public toolkit::StateOf<XbAboutRow> {
+class XbAboutRowState final : public ui::ScreenState<XbAboutRow> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -144,7 +130,7 @@ public:
         std::vector<ComponentPtr> parts{std::make_shared<toolkit::Text>(
             QString::fromUtf8(kXbAboutVersion),
             xbTextStyle(12.5, 600, XbTokens::of(context).textMuted))};
-        if (container.read(availableUpdateProvider)) {
+        if (watch(availableUpdateProvider)) {
             parts.push_back(toolkit::ConstrainedBox::sized(6, std::nullopt));
             parts.push_back(std::make_shared<XbTag>(QStringLiteral("可更新"), kUpdateGreen));
         }
@@ -162,20 +148,6 @@ public:
                                  },
                              .spacious = component().large()});
     }
-
-protected:
-    void initState() override
-    {
-        m_update = component().container().listen(availableUpdateProvider,
-                                                  [this](const auto*, const auto&) {
-                                                      if (isMounted())
-                                                          setState();
-                                                  });
-    }
-    void dispose() override { m_update = {}; }
-
-private:
-    reactive::Subscription m_update;
 };
 
 std::unique_ptr<toolkit::State> XbAboutRow::createState() const
@@ -257,7 +229,7 @@ private:
     bool m_large;
 };
 
-class XbLogoutRowState final : public toolkit::StateOf<XbLogoutRow> {
+class XbLogoutRowState final : public ui::ScreenState<XbLogoutRow> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -271,7 +243,7 @@ public:
 private:
     QCoro::Task<void> logout()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         XbConfirmDialogOptions question;
         question.title = QStringLiteral("退出登录");
         question.message = QStringLiteral("退出后需重新登录才能连接和管理套餐，确定退出吗？");
@@ -303,8 +275,6 @@ private:
         if (failure)
             std::rethrow_exception(failure);
     }
-
-    reactive::LifetimeToken m_lifetime;
 };
 
 std::unique_ptr<toolkit::State> XbLogoutRow::createState() const

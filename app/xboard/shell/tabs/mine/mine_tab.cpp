@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/mine/mine_tab.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
@@ -54,11 +55,11 @@ ComponentPtr scrolling(ComponentPtr content, toolkit::EdgeInsets padding)
                                                             padding);
 }
 
-class MineTabState final : public toolkit::StateOf<MineTab> {
+class MineTabState final : public ui::ScreenState<MineTab> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        const bool guest = container().read(authStateProvider) != AuthState::Authenticated;
+        const bool guest = watch(authStateProvider) != AuthState::Authenticated;
         return std::make_shared<toolkit::LayoutBuilder>(
             [this, guest](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
                 const double width = std::isfinite(constraints.maxWidth) ? constraints.maxWidth : 0;
@@ -70,22 +71,17 @@ protected:
     void initState() override
     {
         m_throttle = makeThrottle();
-        m_auth = container().listen(authStateProvider, [this](const auto*, const auto&) {
+        // Another session starts its own refresh pause and drops a refresh of the one before.
+        listen(authStateProvider, [this](const auto*, const auto&) {
             m_throttle->dispose();
             m_throttle = makeThrottle();
             if (isMounted())
                 setState([this] { m_refreshing = false; });
         });
     }
-    void dispose() override
-    {
-        m_auth = {};
-        m_throttle->dispose();
-    }
+    void dispose() override { m_throttle->dispose(); }
 
 private:
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
-
     std::unique_ptr<XbRefreshThrottleGuard> makeThrottle()
     {
         return std::make_unique<XbRefreshThrottleGuard>(scheduler().timers(), [this] {
@@ -179,7 +175,7 @@ private:
             XbCenterToast::showShort(context(), QStringLiteral("信息刚刷新过，请稍后再试"));
             co_return;
         }
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const long long revision = auth->sessionRevision();
         setState([this] { m_refreshing = true; });
         // Both run at once; what they bring reaches the screen through the profile and the
@@ -208,8 +204,6 @@ private:
 
     bool m_refreshing = false;
     std::unique_ptr<XbRefreshThrottleGuard> m_throttle;
-    reactive::Subscription m_auth;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/nodes/nodes_tab.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/pages/plans/plan_list_page.h"
 #include "app/xboard/pages/plans/reset_traffic_page.h"
 #include "app/xboard/providers/auth_state.h"
@@ -32,14 +33,11 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 
 #include <exception>
 
@@ -76,17 +74,20 @@ using toolkit::ComponentPtr;
     return QStringLiteral("刷新失败，请稍后重试");
 }
 
-class NodesTabState final : public toolkit::StateOf<NodesTab> {
+class NodesTabState final : public ui::ScreenState<NodesTab> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& container = scope();
-        if (container.read(authStateProvider) != AuthState::Authenticated)
+        // Every holder is watched before the first return, so that a guest's tab keeps its
+        // watches for the sign-in.
+        const bool signedIn = watch(authStateProvider) == AuthState::Authenticated;
+        const XbNodesBlock block =
+            blockOf(watch(userProfileProvider), watch(subscriptionSyncStatusProvider));
+        const XbNodesView view = watch(xbNodesViewProvider);
+        if (!signedIn)
             return guest();
-        const XbNodesBlock block = blockNow();
         if (block != XbNodesBlock::None)
             return blocked(block == XbNodesBlock::NoLines ? noLines() : exhausted());
-        const XbNodesView view = container.read(xbNodesViewProvider);
         if (view.groups.empty())
             return blocked(noLines());
         return std::make_shared<toolkit::LayoutBuilder>(
@@ -103,26 +104,17 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = scope();
+        reactive::Container& container = this->container();
         m_throttle = std::make_unique<XbRefreshThrottleGuard>(container.timers(), [this] {
             if (isMounted())
                 setState();
         });
-        const auto rebuild = [this](const auto*, const auto&) {
+        listen(authStateProvider, [this](const auto*, const auto&) { signInChanged(); });
+        // The build watches the view; what a change of mode moves is the selected group.
+        listen(xbNodesViewProvider, [this](const XbNodesView* previous, const XbNodesView& next) {
             if (isMounted())
-                setState();
-        };
-        m_watches.push_back(container.listen(
-            authStateProvider, [this](const auto*, const auto&) { signInChanged(); }));
-        m_watches.push_back(container.listen(userProfileProvider, rebuild));
-        m_watches.push_back(container.listen(subscriptionSyncStatusProvider, rebuild));
-        m_watches.push_back(container.listen(
-            xbNodesViewProvider, [this](const XbNodesView* previous, const XbNodesView& next) {
-                if (!isMounted())
-                    return;
                 followMode(previous, next);
-                setState();
-            }));
+        });
         applyTarget();
     }
     void didUpdateComponent(const toolkit::Component&) override
@@ -130,15 +122,13 @@ protected:
         if (component().inputs().targetRevision != m_appliedTargetRevision)
             applyTarget();
     }
-    void dispose() override
-    {
-        m_watches.clear();
-        m_throttle->dispose();
-    }
+    void dispose() override { m_throttle->dispose(); }
 
 private:
-    [[nodiscard]] reactive::Container& scope() const { return component().inputs().scope; }
-    [[nodiscard]] XbNodesAdapter* adapter() const { return scope().read(xbNodesAdapterProvider); }
+    [[nodiscard]] XbNodesAdapter* adapter() const
+    {
+        return container().read(xbNodesAdapterProvider);
+    }
 
     void applyTarget()
     {
@@ -173,13 +163,11 @@ private:
         });
     }
 
-    [[nodiscard]] XbNodesBlock blockNow() const
+    [[nodiscard]] XbNodesBlock blockOf(const reactive::AsyncValue<XbDomainSubscription>& profile,
+                                       const std::optional<SubscriptionSyncStatus>& status) const
     {
-        reactive::Container& container = scope();
-        const reactive::AsyncValue<XbDomainSubscription> profile =
-            container.read(userProfileProvider);
-        return xbNodesBlockOf(container.read(subscriptionSyncStatusProvider),
-                              container.notifier(authStateProvider)->sessionRevision(),
+        reactive::Container& container = this->container();
+        return xbNodesBlockOf(status, container.notifier(authStateProvider)->sessionRevision(),
                               profile.hasError() ? nullptr : profile.data(),
                               container.read(xbWallClockProvider).now());
     }
@@ -196,7 +184,7 @@ private:
 
     QCoro::Task<void> refreshNodes()
     {
-        reactive::Container& container = scope();
+        reactive::Container& container = this->container();
         if (container.read(authStateProvider) != AuthState::Authenticated || m_refreshing)
             co_return;
         if (m_throttle->isThrottled()) {
@@ -205,7 +193,7 @@ private:
         }
         const std::shared_ptr<AuthStateNotifier> auth = container.notifier(authStateProvider);
         const long long revision = auth->sessionRevision();
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         setState([this] { m_refreshing = true; });
         XbSyncOutcome outcome = XbSyncOutcome::Failed;
         try {
@@ -265,7 +253,7 @@ private:
     {
         if (!isMounted())
             return;
-        reactive::Container& container = scope();
+        reactive::Container& container = this->container();
         const reactive::AsyncValue<XbDomainSubscription> profile =
             container.read(userProfileProvider);
         const XbDomainSubscription* subscription = profile.hasError() ? nullptr : profile.data();
@@ -282,7 +270,7 @@ private:
     void openPlans()
     {
         if (isMounted())
-            (void)pushXbPage(context(), std::make_shared<PlanListPage>(scope()),
+            (void)pushXbPage(context(), std::make_shared<PlanListPage>(container()),
                              xbBrandColor(context()));
     }
 
@@ -314,7 +302,7 @@ private:
 
     ComponentPtr header(std::optional<XbGroupSummary> group)
     {
-        return std::make_shared<XbNodesHeader>(scope(), adapter(),
+        return std::make_shared<XbNodesHeader>(container(), adapter(),
                                                XbNodesHeaderOptions{.onRefresh = refreshTap(),
                                                                     .refreshing = m_refreshing,
                                                                     .remainingSeconds = remaining(),
@@ -357,7 +345,7 @@ private:
     {
         return std::make_shared<XbTabRefreshIndicator>(
             refreshOperation(), std::make_shared<XbNodeGroup>(
-                                    scope(), adapter(),
+                                    container(), adapter(),
                                     XbNodeGroupOptions{.group = group,
                                                        .columns = columns,
                                                        .showLatencyAction = true,
@@ -369,14 +357,14 @@ private:
     // Swiped pages, one a group; a new sign-in or a mode switch starts a fresh pager.
     ComponentPtr paged(const XbNodesView& view)
     {
-        const long long revision = scope().notifier(authStateProvider)->sessionRevision();
+        const long long revision = container().notifier(authStateProvider)->sessionRevision();
         const std::string selected = selectedOf(view).name;
         XbGroupTabsOptions tabs{
             .groups = view.groups,
             .selectedName = selected,
             .onSelected =
                 [this, revision](const std::string& name) {
-                    reactive::Container& container = scope();
+                    reactive::Container& container = this->container();
                     if (!isMounted() ||
                         container.read(authStateProvider) != AuthState::Authenticated ||
                         container.notifier(authStateProvider)->sessionRevision() != revision)
@@ -389,7 +377,7 @@ private:
                 return std::make_shared<XbTabRefreshIndicator>(
                     refreshOperation(),
                     std::make_shared<XbNodeGroup>(
-                        scope(), adapter(),
+                        container(), adapter(),
                         XbNodeGroupOptions{.group = group,
                                            .columns = 1,
                                            .showLatencyAction = false,
@@ -451,8 +439,6 @@ private:
     int m_appliedTargetRevision = 0;
     std::shared_ptr<XbGroupPageOffsets> m_pageOffsets = std::make_shared<XbGroupPageOffsets>();
     std::unique_ptr<XbRefreshThrottleGuard> m_throttle;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

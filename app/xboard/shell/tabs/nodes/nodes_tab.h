@@ -19,6 +19,7 @@ public:
     explicit NodesTab(XbTabInputs inputs) : m_inputs(std::move(inputs)) {}
 
     [[nodiscard]] const XbTabInputs& inputs() const { return m_inputs; }
+    [[nodiscard]] reactive::Container& container() const { return m_inputs.scope; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:

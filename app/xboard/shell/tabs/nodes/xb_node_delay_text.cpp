@@ -1,5 +1,6 @@
 #include "app/xboard/shell/tabs/nodes/xb_node_delay_text.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/nodes/nodes_glyphs.h"
 #include "app/xboard/widgets/xb_spinner.h"
@@ -11,11 +12,9 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace xbpanel {
@@ -23,12 +22,15 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class XbNodeDelayTextState final : public toolkit::StateOf<XbNodeDelayText> {
+class XbNodeDelayTextState final : public ui::ScreenState<XbNodeDelayText> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         constexpr double size = XbNodeDelayText::kSize;
-        switch (m_badge.kind) {
+        const XbNodeItem& node = component().node();
+        const XbDelayBadge badge =
+            watch(xbNodeDelayBadgeProvider(providers::ProxyAndTestUrl{node.name, node.testUrl}));
+        switch (badge.kind) {
         case XbDelayBadge::Kind::Measuring:
             return toolkit::ConstrainedBox::sized(
                 size, size, std::make_shared<XbSpinner>(kXbWarningAccent, size, 2));
@@ -47,20 +49,9 @@ public:
         oneLine.maxLines = 1;
         oneLine.softWrap = false;
         return tappable(std::make_shared<toolkit::Text>(
-            QString::fromStdString(m_badge.text),
-            xbTextStyle(12.5, 600, toolkit::Color(delayToneColor(m_badge.tone))), oneLine));
+            QString::fromStdString(badge.text),
+            xbTextStyle(12.5, 600, toolkit::Color(delayToneColor(badge.tone))), oneLine));
     }
-
-protected:
-    void initState() override { watch(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const auto& before = static_cast<const XbNodeDelayText&>(old);
-        if (before.node().name != component().node().name ||
-            before.node().testUrl != component().node().testUrl)
-            watch();
-    }
-    void dispose() override { m_watch = {}; }
 
 private:
     ComponentPtr tappable(ComponentPtr child)
@@ -79,20 +70,6 @@ private:
         auto run = adapter->testNode(node.name, node.testUrl, node.type);
         reactive::spawn(std::move(run), "node delay test");
     }
-    void watch()
-    {
-        reactive::Container& container = component().container();
-        const providers::ProxyAndTestUrl key{component().node().name, component().node().testUrl};
-        m_badge = container.read(xbNodeDelayBadgeProvider(key));
-        m_watch = container.listen(xbNodeDelayBadgeProvider(key),
-                                   [this](const auto*, const XbDelayBadge& badge) {
-                                       if (isMounted())
-                                           setState([&] { m_badge = badge; });
-                                   });
-    }
-
-    XbDelayBadge m_badge;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

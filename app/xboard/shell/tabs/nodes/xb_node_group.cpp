@@ -1,12 +1,11 @@
 #include "app/xboard/shell/tabs/nodes/xb_node_group.h"
 
+#include "app/ui/screen_state.h"
 #include "app/xboard/shell/adapters/xb_nodes_adapter.h"
 #include "app/xboard/shell/tabs/nodes/xb_group_delay_button.h"
 #include "app/xboard/shell/tabs/nodes/xb_node_row.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/effect_components.h"
@@ -18,7 +17,6 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/scrollable.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 
 #include <algorithm>
 
@@ -44,7 +42,7 @@ constexpr double kFocusCacheExtent = 5000;
 // A focus row not built yet gets one jump towards it before the list gives up.
 enum class FocusTry { First, Again };
 
-class XbNodeGroupState final : public toolkit::StateOf<XbNodeGroup> {
+class XbNodeGroupState final : public ui::ScreenState<XbNodeGroup> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -58,13 +56,15 @@ public:
         if (options.focusNode)
             scrolling.cacheExtent = kFocusCacheExtent;
         const double side = columns == 1 ? 16 : 0;
+        const Pick pick{.selected = watch(xbSelectedNodeNameProvider(options.group.name)),
+                        .automatic = watch(xbIsAutomaticProvider(options.group.name))};
         return std::make_shared<toolkit::ListView>(
             std::move(scrolling),
             toolkit::SliverChildBuilderDelegate{
-                [this, lead, columns](toolkit::BuildContext&, int index) -> ComponentPtr {
+                [this, lead, columns, pick](toolkit::BuildContext&, int index) -> ComponentPtr {
                     if (index < lead)
                         return latencyAction();
-                    return line(index - lead, columns);
+                    return line(index - lead, columns, pick);
                 },
                 lines + lead,
                 {}},
@@ -84,7 +84,6 @@ protected:
                     if (m_scroll->positions().size() == 1)
                         offsets->remember(page, m_scroll->offset());
                 });
-        watch();
         if (component().options().focusNode)
             scheduleFocusScroll();
     }
@@ -92,37 +91,18 @@ protected:
     {
         const auto& before = static_cast<const XbNodeGroup&>(old).options();
         const XbNodeGroupOptions& now = component().options();
-        if (before.group.name != now.group.name)
-            watch();
         if (now.focusNode &&
             (before.focusNode != now.focusNode || before.targetRevision != now.targetRevision))
             scheduleFocusScroll();
     }
-    void dispose() override
-    {
-        m_selectedWatch = {};
-        m_automaticWatch = {};
-        m_keeping.reset();
-    }
+    void dispose() override { m_keeping.reset(); }
 
 private:
-    void watch()
-    {
-        reactive::Container& container = component().container();
-        const std::string& name = component().options().group.name;
-        m_selected = container.read(xbSelectedNodeNameProvider(name));
-        m_automatic = container.read(xbIsAutomaticProvider(name));
-        m_selectedWatch = container.listen(xbSelectedNodeNameProvider(name),
-                                           [this](const auto*, const auto& selected) {
-                                               if (isMounted())
-                                                   setState([&] { m_selected = selected; });
-                                           });
-        m_automaticWatch =
-            container.listen(xbIsAutomaticProvider(name), [this](const auto*, bool automatic) {
-                if (isMounted())
-                    setState([&] { m_automatic = automatic; });
-            });
-    }
+    // The group's pick as this build saw it; the rows are built later, by the list.
+    struct Pick {
+        std::optional<std::string> selected;
+        bool automatic = false;
+    };
 
     ComponentPtr latencyAction()
     {
@@ -136,16 +116,16 @@ private:
                                row));
     }
 
-    ComponentPtr line(int index, int columns)
+    ComponentPtr line(int index, int columns, const Pick& pick)
     {
         const std::vector<XbNodeItem>& nodes = component().options().group.nodes;
         if (columns == 1)
-            return gapped(row(nodes[std::size_t(index)]));
+            return gapped(row(nodes[std::size_t(index)], pick));
         std::vector<ComponentPtr> cells;
         for (int column = 0; column < columns; ++column) {
             const std::size_t at = std::size_t(index * columns + column);
             cells.push_back(toolkit::Flexible::expanded(
-                at < nodes.size() ? row(nodes[at]) : toolkit::ConstrainedBox::sized(0, 0)));
+                at < nodes.size() ? row(nodes[at], pick) : toolkit::ConstrainedBox::sized(0, 0)));
         }
         toolkit::FlexOptions options;
         options.spacing = XbNodeGroup::kColumnGap;
@@ -161,15 +141,15 @@ private:
             toolkit::EdgeInsets{0, 0, 0, XbNodeGroup::kRowGap}, std::move(child)));
     }
 
-    ComponentPtr row(const XbNodeItem& node)
+    ComponentPtr row(const XbNodeItem& node, const Pick& pick)
     {
         const XbNodeGroupOptions& options = component().options();
         const XbGroupKind kind = options.group.kind;
-        const bool chosen = letsUserPick(kind) && m_selected == node.name;
+        const bool chosen = letsUserPick(kind) && pick.selected == node.name;
         XbNodeRowOptions row{.node = node,
                              .selected = chosen,
                              .spacious = options.columns > 1,
-                             .autoPick = picksByItself(kind) && m_automatic && chosen};
+                             .autoPick = picksByItself(kind) && pick.automatic && chosen};
         if (letsUserPick(kind))
             row.onTap = [adapter = component().adapter(), group = options.group.name,
                          name = node.name, kind] {
@@ -184,11 +164,10 @@ private:
     void scheduleFocusScroll(FocusTry attempt = FocusTry::First)
     {
         toolkit::FrameScheduler& frames = context().scheduler();
-        frames.addPostFrameCallback(
-            [alive = m_lifetime.watch(), this, attempt](toolkit::FrameTime) {
-                if (alive.isAlive())
-                    scrollToFocus(attempt);
-            });
+        frames.addPostFrameCallback([alive = this->alive(), this, attempt](toolkit::FrameTime) {
+            if (alive.isAlive())
+                scrollToFocus(attempt);
+        });
         frames.scheduleFrame();
     }
 
@@ -233,11 +212,6 @@ private:
     std::unique_ptr<toolkit::ScrollController> m_scroll;
     toolkit::ListenerSubscription m_keeping;
     toolkit::GlobalKey m_focusKey;
-    std::optional<std::string> m_selected;
-    bool m_automatic = false;
-    reactive::Subscription m_selectedWatch;
-    reactive::Subscription m_automaticWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
