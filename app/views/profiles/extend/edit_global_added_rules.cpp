@@ -9,6 +9,7 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/added_rules_view.h"
 
 #include "lumiq_ui/context.h"
@@ -26,7 +27,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -45,14 +45,13 @@ using Words = l10n::AppLocalizations;
 constexpr double kStatusInset = 16;
 constexpr int kRuleLines = 4;
 
-class EditGlobalAddedRulesState final : public toolkit::StateOf<EditGlobalAddedRules> {
+class EditGlobalAddedRulesState final : public ui::ScreenState<EditGlobalAddedRules> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        reactive::Container& container = component().container();
         const std::optional<std::vector<std::int64_t>> disabled =
-            container.read(providers::profileDisabledRuleIdsProvider(component().profileId()));
+            watch(providers::profileDisabledRuleIdsProvider(component().profileId()));
         m_disabled = disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
                               : std::set<std::int64_t>{};
         if (m_filterStale) {
@@ -93,20 +92,15 @@ protected:
                     m_filterStale = true;
                 });
             }});
-        reactive::Container& container = component().container();
         // The rules and their search texts are taken once per change of the list, not per
         // keystroke or frame.
         const auto takeRules = [this](const auto*,
                                       const std::shared_ptr<const database::RuleVector>& next) {
             setState([this, &next] { take(next); });
         };
-        m_watches.push_back(container.listen(providers::globalRulesProvider, takeRules));
-        take(container.read(providers::globalRulesProvider));
-        m_watches.push_back(
-            container.listen(providers::profileDisabledRuleIdsProvider(component().profileId()),
-                             [this](const auto*, const auto&) { setState(); }));
+        listen(providers::globalRulesProvider, takeRules);
+        take(container().read(providers::globalRulesProvider));
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
     [[nodiscard]] const database::RuleVector& rules() const
@@ -187,7 +181,6 @@ private:
     std::vector<std::size_t> m_visible;
     bool m_filterStale = true;
     std::set<std::int64_t> m_disabled;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace
