@@ -52,16 +52,10 @@ public:
         const Words& words = Words::of(context);
         const std::optional<std::vector<std::int64_t>> disabled =
             watch(providers::profileDisabledRuleIdsProvider(component().profileId()));
-        m_disabled = disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
-                              : std::set<std::int64_t>{};
-        if (m_filterStale) {
-            m_filterStale = false;
-            m_visible.clear();
-            const database::RuleVector& shown = rules();
-            for (std::size_t at = 0; at < shown.size(); ++at)
-                if (m_query.isEmpty() || m_query.matchesHaystack(m_haystacks[at]))
-                    m_visible.push_back(at);
-        }
+        // Shared with the rows, which the list builds later.
+        const auto off = std::make_shared<const std::set<std::int64_t>>(
+            disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
+                     : std::set<std::int64_t>{});
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.editGlobalRules());
@@ -78,7 +72,7 @@ public:
                                          QString::fromStdString(words.goToConfigureAddedRules()),
                                          [this] { openAddedRules(); })});
         frame.body = std::make_shared<lumiq::NullStatusSwitcher>(
-            std::move(status), m_visible.empty() ? nullptr : list(context, words));
+            std::move(status), m_visible.empty() ? nullptr : list(context, words, off));
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
@@ -89,7 +83,7 @@ protected:
             ui::AppBarSearchState{[this](const QString& text) {
                 setState([this, &text] {
                     m_query = common::SearchQuery(text.toStdString());
-                    m_filterStale = true;
+                    filter();
                 });
             }});
         // The rules and their search texts are taken once per change of the list, not per
@@ -115,15 +109,26 @@ private:
         for (const models::Rule& rule : rules())
             m_haystacks.push_back(
                 common::SearchQuery::haystackOf({form::ruleRowTitle(rule), rule.toLine()}));
-        m_filterStale = true;
+        filter();
+    }
+    void filter()
+    {
+        m_visible.clear();
+        const database::RuleVector& shown = rules();
+        for (std::size_t at = 0; at < shown.size(); ++at)
+            if (m_query.isEmpty() || m_query.matchesHaystack(m_haystacks[at]))
+                m_visible.push_back(at);
     }
 
-    ComponentPtr list(toolkit::BuildContext& context, const Words& words)
+    ComponentPtr list(toolkit::BuildContext& context, const Words& words,
+                      std::shared_ptr<const std::set<std::int64_t>> off)
     {
         lumiq::LumiqListItems items;
         items.itemCount = static_cast<int>(m_visible.size());
         items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
-        items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
+        items.itemBuilder = [this, off = std::move(off)](toolkit::BuildContext&, int index) {
+            return row(index, *off);
+        };
         std::vector<ComponentPtr> slivers;
         slivers.push_back(std::make_shared<toolkit::SliverPadding>(
             toolkit::EdgeInsets{kStatusInset, lumiq::headerExtentOf(context), kStatusInset, 0},
@@ -139,7 +144,7 @@ private:
         return std::make_shared<toolkit::CustomScrollView>(scrolling, std::move(slivers));
     }
 
-    ComponentPtr row(int index)
+    ComponentPtr row(int index, const std::set<std::int64_t>& off)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= m_visible.size())
             return nullptr;
@@ -155,8 +160,7 @@ private:
         };
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, static_cast<int>(m_visible.size())),
-            std::make_shared<RuleStatusItem>(!m_disabled.contains(rule.id), rule,
-                                             std::move(onChanged),
+            std::make_shared<RuleStatusItem>(!off.contains(rule.id), rule, std::move(onChanged),
                                              toolkit::Key::value(static_cast<long long>(rule.id))));
     }
 
@@ -179,8 +183,6 @@ private:
     std::vector<std::string> m_haystacks;
     // Indices into the rules of those the query matches.
     std::vector<std::size_t> m_visible;
-    bool m_filterStale = true;
-    std::set<std::int64_t> m_disabled;
 };
 
 } // namespace
