@@ -93,8 +93,14 @@ public:
         ui::ScaffoldOptions frame;
         frame.title = text(words.providers());
         const std::int64_t id = component().profileId();
+        // All watched before the empty page returns, so that what the rows need stays loaded.
         const models::ReferencedProviders referenced =
             watch(providers::customReferencedProvidersProvider(id));
+        const Data data = watch(providers::customProfileDataProvider(id));
+        const providers::Profiles profiles = watch(providers::profilesProvider);
+        const auto profileNames = watch(providers::profileProvidersProvider);
+        const reactive::AsyncValue<providers::QueltProviders> ruleProviders =
+            watch(providers::queltProvidersProvider);
         if (referenced.proxyProviders.empty() && referenced.ruleSets.empty()) {
             frame.body = std::make_shared<lumiq::NullStatus>(
                 ui::nullStatusIllustration(ui::NullStatusIllustration::Data),
@@ -102,15 +108,16 @@ public:
                                          .illustrationSeed = component().illustrationSeed()});
             return std::make_shared<ui::Scaffold>(std::move(frame));
         }
-        const Data data = watch(providers::customProfileDataProvider(id));
         toolkit::FlexOptions column;
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         auto content = std::make_shared<toolkit::Flex>(
             column, std::vector<toolkit::ComponentPtr>{
-                        ui::buildListSection(proxyRows(referenced, data), text(words.proxies())),
-                        ui::buildListSection(ruleRows(referenced, data), text(words.rules()))});
+                        ui::buildListSection(proxyRows(referenced, data, profiles, profileNames),
+                                             text(words.proxies())),
+                        ui::buildListSection(ruleRows(referenced, data, ruleProviders),
+                                             text(words.rules()))});
         toolkit::ScrollViewOptions scrolling;
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
         const toolkit::EdgeInsets padding{kSideInset, lumiq::headerExtentOf(context) + kTopSpace,
@@ -127,11 +134,11 @@ protected:
     void initState() override { m_dialogs = container().read(providers::dialogsProvider); }
 
 private:
-    std::vector<toolkit::ComponentPtr> proxyRows(const models::ReferencedProviders& referenced,
-                                                 const Data& data)
+    std::vector<toolkit::ComponentPtr>
+    proxyRows(const models::ReferencedProviders& referenced, const Data& data,
+              const providers::Profiles& profiles,
+              const std::map<std::string, std::int64_t>& profileNames)
     {
-        const providers::Profiles profiles = watch(providers::profilesProvider);
-        const auto profileNames = watch(providers::profileProvidersProvider);
         std::vector<toolkit::ComponentPtr> rows;
         for (const std::string& name : referenced.proxyProviders) {
             std::optional<models::DateTime> updated;
@@ -150,11 +157,10 @@ private:
         return rows;
     }
 
-    std::vector<toolkit::ComponentPtr> ruleRows(const models::ReferencedProviders& referenced,
-                                                const Data& data)
+    std::vector<toolkit::ComponentPtr>
+    ruleRows(const models::ReferencedProviders& referenced, const Data& data,
+             const reactive::AsyncValue<providers::QueltProviders>& ruleProviders)
     {
-        const reactive::AsyncValue<providers::QueltProviders> ruleProviders =
-            watch(providers::queltProvidersProvider);
         std::vector<toolkit::ComponentPtr> rows;
         for (const std::string& name : referenced.ruleSets) {
             std::optional<models::QueltProvider> stored;
