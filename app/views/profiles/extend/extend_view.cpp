@@ -138,12 +138,13 @@ private:
         std::optional<database::RuleVector> rules = watch(providers::profileRulesProvider(id));
         std::optional<std::vector<std::int64_t>> disabled =
             watch(providers::profileDisabledRuleIdsProvider(id));
+        const std::optional<models::Profile> profile = watch(providers::profileProvider(id));
         if (!rules || !disabled)
             return std::nullopt;
         ExtendSnapshot snapshot;
         snapshot.rules = std::move(*rules);
         snapshot.disabledRuleIds = std::move(*disabled);
-        if (const std::optional<models::Profile> profile = watch(providers::profileProvider(id))) {
+        if (profile) {
             snapshot.type = profile->extendType;
             snapshot.scriptId = profile->scriptId;
             snapshot.matchTarget = profile->matchTarget;
