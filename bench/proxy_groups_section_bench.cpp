@@ -403,7 +403,7 @@ void tickInAPickerOf10000LocalProxies(benchmark::State& state)
     });
     page.rest();
     reactive::Container& scope =
-        static_cast<const custom_groups::GroupEditorView&>(editor->component()).scope();
+        static_cast<const custom_groups::GroupEditorView&>(editor->component()).container();
     auto shown = toolkit::Navigator::of(*editor)->push(
         std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
             return std::make_shared<custom_members::MemberPickerView>(

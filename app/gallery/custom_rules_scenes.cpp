@@ -154,7 +154,7 @@ void changeTheEditedRule(toolkit::Element& window, const std::function<void(mode
     if (!editor)
         return;
     reactive::Container& scope =
-        static_cast<const custom_rules::CustomRuleEditorView&>(editor->component()).scope();
+        static_cast<const custom_rules::CustomRuleEditorView&>(editor->component()).container();
     models::Rule rule = scope.read(providers::ruleProvider);
     edit(rule);
     scope.notifier(providers::ruleProvider)->setState(rule);

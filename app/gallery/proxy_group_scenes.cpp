@@ -337,7 +337,7 @@ void openThePicker(toolkit::Element& at)
         toolkit::NavigatorState* navigator = editor ? toolkit::Navigator::of(child) : nullptr;
         if (!navigator)
             return;
-        reactive::Container& scope = editor->scope();
+        reactive::Container& scope = editor->container();
         auto shown = navigator->push(
             std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
                 return std::make_shared<custom_members::MemberPickerView>(

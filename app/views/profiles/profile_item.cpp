@@ -15,6 +15,7 @@
 #include "app/settings/app_path.h"
 #include "app/ui/chip_title.h"
 #include "app/ui/list_item.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/profile_export_name.h"
 #include "app/views/profiles/profile_item_subtitle.h"
 #include "app/views/profiles/profile_menu_items.h"
@@ -36,13 +37,10 @@
 #include "lumiq_ui/tooltip.h"
 #include "lumiq_ui/typography.h"
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <QDateTime>
@@ -108,18 +106,20 @@ ComponentPtr groupsCountChip(toolkit::BuildContext& context, std::optional<std::
                                     .foregroundColor = primary}));
 }
 
-class ProfileItemState final : public toolkit::StateOf<ProfileItem> {
+class ProfileItemState final : public ui::ScreenState<ProfileItem> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const models::Profile& profile = component().profile();
+        const bool updating = watch(providers::isUpdatingProvider(profile.updatingKey()));
         std::vector<ComponentPtr> trailing;
         if (profile.type == models::ProfileType::Custom) {
-            if (ComponentPtr chip = groupsCountChip(context, m_groupsCount))
+            if (ComponentPtr chip = groupsCountChip(
+                    context, watch(providers::profileGroupsCountProvider(profile.id))))
                 trailing.push_back(std::move(chip));
         } else {
             ComponentPtr state;
-            if (m_updating)
+            if (updating)
                 state = toolkit::ConstrainedBox::sized(
                     ProfileItem::kBadgeSize, ProfileItem::kBadgeSize,
                     std::make_shared<lumiq::ActivityIndicator>(
@@ -157,50 +157,14 @@ public:
                 onChanged(id);
         };
         lumiq::PopupMenuItems menu;
-        if (!m_updating)
+        if (!updating)
             menu =
                 profileMenuItems(profile.type, menuActions(), l10n::AppLocalizations::of(context));
         return std::make_shared<lumiq::ContextMenuRegion>(
             std::move(menu), std::make_shared<lumiq::Card>(std::move(card), std::move(content)));
     }
 
-protected:
-    void initState() override { follow(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const auto& before = static_cast<const ProfileItem&>(old).profile();
-        if (before.id != component().profile().id || before.type != component().profile().type)
-            follow();
-    }
-    void dispose() override
-    {
-        m_updatingWatch = {};
-        m_groupsWatch = {};
-    }
-
 private:
-    // Listened to first, so that the holders read at once are the ones that stay.
-    void follow()
-    {
-        reactive::Container& container = component().container();
-        const models::Profile& profile = component().profile();
-        const auto updating = providers::isUpdatingProvider(profile.updatingKey());
-        m_updatingWatch = container.listen(updating, [this](const bool*, const bool& now) {
-            setState([&] { m_updating = now; });
-        });
-        m_updating = container.read(updating);
-        m_groupsWatch = {};
-        m_groupsCount.reset();
-        if (profile.type != models::ProfileType::Custom)
-            return;
-        const auto groups = providers::profileGroupsCountProvider(profile.id);
-        m_groupsWatch =
-            container.listen(groups, [this](const auto*, const std::optional<std::int64_t>& count) {
-                setState([&] { m_groupsCount = count; });
-            });
-        m_groupsCount = container.read(groups);
-    }
-
     presentation::Dialogs& dialogs() const
     {
         return *component().container().read(providers::dialogsProvider);
@@ -275,7 +239,7 @@ private:
 
     QCoro::Task<void> exportFile()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         presentation::Dialogs& shown = dialogs();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
@@ -303,7 +267,7 @@ private:
 
     QCoro::Task<void> remove()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         providers::ProfilesAction& profiles = providers::profilesActionOf(container);
         presentation::Dialogs& shown = dialogs();
@@ -331,12 +295,6 @@ private:
         auto deleting = profiles.deleteProfile(profile.id);
         co_await std::move(deleting);
     }
-
-    bool m_updating = false;
-    std::optional<std::int64_t> m_groupsCount;
-    reactive::Subscription m_updatingWatch;
-    reactive::Subscription m_groupsWatch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

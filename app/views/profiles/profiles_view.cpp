@@ -13,6 +13,7 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaled_length.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/view_mode_spacing.h"
 #include "app/views/profiles/add_profile_menu.h"
 #include "app/views/profiles/profile_item.h"
@@ -29,9 +30,7 @@
 #include "lumiq_ui/sheet_scopes.h"
 #include "lumiq_ui/tonal/tonal_button.h"
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
@@ -42,7 +41,6 @@
 #include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 
 #include <QCoroTask>
 
@@ -51,19 +49,18 @@ namespace {
 
 using toolkit::ComponentPtr;
 
-class ProfilesViewState final : public toolkit::StateOf<ProfilesView> {
+class ProfilesViewState final : public ui::ScreenState<ProfilesView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const models::ProfilesState state = container.read(providers::profilesStateProvider);
+        const models::ProfilesState state = watch(providers::profilesStateProvider);
         const bool empty = state.profiles.empty();
         const bool onItsOwn = !component().inSheet();
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.profiles());
-        frame.isLoading = container.read(providers::loadingProvider(models::LoadingTag::Profiles));
+        frame.isLoading = watch(providers::loadingProvider(models::LoadingTag::Profiles));
         if (onItsOwn && !empty) {
             frame.actions.push_back({.glyph = updateAllGlyph(),
                                      .onPressed = m_updateAll,
@@ -73,8 +70,8 @@ public:
                                      .tooltip = QString::fromStdString(words.profilesSort())});
         }
 
-        m_spacing = ui::scaledLength(
-            ui::viewModeSpacing(container.read(providers::viewModeProvider)), context);
+        m_spacing =
+            ui::scaledLength(ui::viewModeSpacing(watch(providers::viewModeProvider)), context);
         lumiq::Measure& measure = lumiq::Measure::of(context);
         m_cardHeight =
             ProfilesGridLayout::cardHeight(measure.lineHeight(lumiq::AppTextStyle::Headline),
@@ -125,12 +122,6 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_profiles = container.listen(providers::profilesStateProvider, rebuild);
-        m_loading =
-            container.listen(providers::loadingProvider(models::LoadingTag::Profiles), rebuild);
-        m_mode = container.listen(providers::viewModeProvider, rebuild);
         m_updateAll = lumiq::sharedCallback([this] {
             if (!m_updatingAll)
                 reactive::spawn(updateAll(), "update all profiles");
@@ -147,13 +138,7 @@ protected:
                 memory->offset = m_scroll->offset();
         });
     }
-    void dispose() override
-    {
-        m_scroll->removeListener(m_scrollListener);
-        m_profiles = {};
-        m_loading = {};
-        m_mode = {};
-    }
+    void dispose() override { m_scroll->removeListener(m_scrollListener); }
 
 private:
     ComponentPtr addMenu(lumiq::PopupAnchor::ControlBuilder trigger) const
@@ -226,8 +211,8 @@ private:
             !lumiq::PageActivityScope::isActiveOf(context))
             return;
         m_scrolledToCurrent = true;
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            if (!alive.expired() && isMounted())
+        scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+            if (alive.isAlive() && isMounted())
                 scrollToCurrent();
         });
     }
@@ -261,7 +246,7 @@ private:
     QCoro::Task<void> updateAll()
     {
         m_updatingAll = true;
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         presentation::Dialogs& dialogs = *container.read(providers::dialogsProvider);
         providers::ProfilesAction& action = providers::profilesActionOf(container);
@@ -316,11 +301,6 @@ private:
     double m_halfTextScale = 1;
     toolkit::EdgeInsets m_insets;
     std::unique_ptr<toolkit::ScrollController> m_scroll;
-    reactive::Subscription m_profiles;
-    reactive::Subscription m_loading;
-    reactive::Subscription m_mode;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/added_rules_view.h"
 
 #include "lumiq_ui/context.h"
@@ -26,7 +27,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_view.h"
@@ -45,24 +45,17 @@ using Words = l10n::AppLocalizations;
 constexpr double kStatusInset = 16;
 constexpr int kRuleLines = 4;
 
-class EditGlobalAddedRulesState final : public toolkit::StateOf<EditGlobalAddedRules> {
+class EditGlobalAddedRulesState final : public ui::ScreenState<EditGlobalAddedRules> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        reactive::Container& container = component().container();
         const std::optional<std::vector<std::int64_t>> disabled =
-            container.read(providers::profileDisabledRuleIdsProvider(component().profileId()));
-        m_disabled = disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
-                              : std::set<std::int64_t>{};
-        if (m_filterStale) {
-            m_filterStale = false;
-            m_visible.clear();
-            const database::RuleVector& shown = rules();
-            for (std::size_t at = 0; at < shown.size(); ++at)
-                if (m_query.isEmpty() || m_query.matchesHaystack(m_haystacks[at]))
-                    m_visible.push_back(at);
-        }
+            watch(providers::profileDisabledRuleIdsProvider(component().profileId()));
+        // Shared with the rows, which the list builds later.
+        const auto off = std::make_shared<const std::set<std::int64_t>>(
+            disabled ? std::set<std::int64_t>(disabled->begin(), disabled->end())
+                     : std::set<std::int64_t>{});
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.editGlobalRules());
@@ -79,7 +72,7 @@ public:
                                          QString::fromStdString(words.goToConfigureAddedRules()),
                                          [this] { openAddedRules(); })});
         frame.body = std::make_shared<lumiq::NullStatusSwitcher>(
-            std::move(status), m_visible.empty() ? nullptr : list(context, words));
+            std::move(status), m_visible.empty() ? nullptr : list(context, words, off));
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
@@ -90,23 +83,18 @@ protected:
             ui::AppBarSearchState{[this](const QString& text) {
                 setState([this, &text] {
                     m_query = common::SearchQuery(text.toStdString());
-                    m_filterStale = true;
+                    filter();
                 });
             }});
-        reactive::Container& container = component().container();
         // The rules and their search texts are taken once per change of the list, not per
         // keystroke or frame.
         const auto takeRules = [this](const auto*,
                                       const std::shared_ptr<const database::RuleVector>& next) {
             setState([this, &next] { take(next); });
         };
-        m_watches.push_back(container.listen(providers::globalRulesProvider, takeRules));
-        take(container.read(providers::globalRulesProvider));
-        m_watches.push_back(
-            container.listen(providers::profileDisabledRuleIdsProvider(component().profileId()),
-                             [this](const auto*, const auto&) { setState(); }));
+        listen(providers::globalRulesProvider, takeRules);
+        take(container().read(providers::globalRulesProvider));
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
     [[nodiscard]] const database::RuleVector& rules() const
@@ -121,15 +109,26 @@ private:
         for (const models::Rule& rule : rules())
             m_haystacks.push_back(
                 common::SearchQuery::haystackOf({form::ruleRowTitle(rule), rule.toLine()}));
-        m_filterStale = true;
+        filter();
+    }
+    void filter()
+    {
+        m_visible.clear();
+        const database::RuleVector& shown = rules();
+        for (std::size_t at = 0; at < shown.size(); ++at)
+            if (m_query.isEmpty() || m_query.matchesHaystack(m_haystacks[at]))
+                m_visible.push_back(at);
     }
 
-    ComponentPtr list(toolkit::BuildContext& context, const Words& words)
+    ComponentPtr list(toolkit::BuildContext& context, const Words& words,
+                      std::shared_ptr<const std::set<std::int64_t>> off)
     {
         lumiq::LumiqListItems items;
         items.itemCount = static_cast<int>(m_visible.size());
         items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
-        items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
+        items.itemBuilder = [this, off = std::move(off)](toolkit::BuildContext&, int index) {
+            return row(index, *off);
+        };
         std::vector<ComponentPtr> slivers;
         slivers.push_back(std::make_shared<toolkit::SliverPadding>(
             toolkit::EdgeInsets{kStatusInset, lumiq::headerExtentOf(context), kStatusInset, 0},
@@ -145,7 +144,7 @@ private:
         return std::make_shared<toolkit::CustomScrollView>(scrolling, std::move(slivers));
     }
 
-    ComponentPtr row(int index)
+    ComponentPtr row(int index, const std::set<std::int64_t>& off)
     {
         if (index < 0 || static_cast<std::size_t>(index) >= m_visible.size())
             return nullptr;
@@ -161,8 +160,7 @@ private:
         };
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, static_cast<int>(m_visible.size())),
-            std::make_shared<RuleStatusItem>(!m_disabled.contains(rule.id), rule,
-                                             std::move(onChanged),
+            std::make_shared<RuleStatusItem>(!off.contains(rule.id), rule, std::move(onChanged),
                                              toolkit::Key::value(static_cast<long long>(rule.id))));
     }
 
@@ -185,9 +183,6 @@ private:
     std::vector<std::string> m_haystacks;
     // Indices into the rules of those the query matches.
     std::vector<std::size_t> m_visible;
-    bool m_filterStale = true;
-    std::set<std::int64_t> m_disabled;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/profile_id_provider.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/extend/standard_content.h"
 
 #include "lumiq_ui/common_button.h"
@@ -26,9 +27,7 @@
 #include "lumiq_ui/theme.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/stack_components.h"
@@ -56,7 +55,7 @@ struct ExtendSnapshot {
     friend bool operator==(const ExtendSnapshot&, const ExtendSnapshot&) = default;
 };
 
-class ExtendViewState final : public toolkit::StateOf<ExtendView> {
+class ExtendViewState final : public ui::ScreenState<ExtendView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -66,10 +65,10 @@ public:
         const std::optional<ExtendSnapshot> snapshot = takeSnapshot();
         if (snapshot && !m_applied)
             m_applied = snapshot;
-        const bool current = container.read(providers::currentProfileIdProvider) == id;
+        const bool current = watch(providers::currentProfileIdProvider) == id;
         const bool changed = snapshot && (m_stale || *snapshot != *m_applied);
         const bool showApply = (current && changed) || m_applying;
-        const models::ExtendType mode = container.read(providers::extendTypeProvider(id));
+        const models::ExtendType mode = watch(providers::extendTypeProvider(id));
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.extend());
@@ -120,42 +119,32 @@ protected:
         // None in the gallery, which has no core to apply to.
         m_setup = container.read(providers::screenActionsProvider).setup;
         m_dialogs = &providers::dialogsOf(container);
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::profileProvider(id), rebuild));
-        m_watches.push_back(container.listen(providers::profileRulesProvider(id), rebuild));
-        m_watches.push_back(
-            container.listen(providers::profileDisabledRuleIdsProvider(id), rebuild));
-        m_watches.push_back(container.listen(providers::currentProfileIdProvider, rebuild));
         // Kept read while the page is open: the MATCH target's check and choices need it.
-        m_watches.push_back(
-            container.listen(providers::queltConfigProvider(id), [](const auto*, const auto&) {}));
+        listen(providers::queltConfigProvider(id), [](const auto*, const auto&) {});
         if (m_setup && container.read(providers::currentProfileIdProvider) == id)
             reactive::spawn(checkStale(), "extend page");
     }
     void dispose() override
     {
-        m_watches.clear();
         // The edits reach the core once the page has gone, if they change what it runs.
         if (m_setup)
             m_setup->reapplyIfChanged();
     }
 
 private:
-    [[nodiscard]] std::optional<ExtendSnapshot> takeSnapshot() const
+    [[nodiscard]] std::optional<ExtendSnapshot> takeSnapshot()
     {
-        reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        std::optional<database::RuleVector> rules =
-            container.read(providers::profileRulesProvider(id));
+        std::optional<database::RuleVector> rules = watch(providers::profileRulesProvider(id));
         std::optional<std::vector<std::int64_t>> disabled =
-            container.read(providers::profileDisabledRuleIdsProvider(id));
+            watch(providers::profileDisabledRuleIdsProvider(id));
+        const std::optional<models::Profile> profile = watch(providers::profileProvider(id));
         if (!rules || !disabled)
             return std::nullopt;
         ExtendSnapshot snapshot;
         snapshot.rules = std::move(*rules);
         snapshot.disabledRuleIds = std::move(*disabled);
-        if (const std::optional<models::Profile> profile =
-                container.read(providers::profileProvider(id))) {
+        if (profile) {
             snapshot.type = profile->extendType;
             snapshot.scriptId = profile->scriptId;
             snapshot.matchTarget = profile->matchTarget;
@@ -201,7 +190,7 @@ private:
 
     QCoro::Task<void> checkStale()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         QCoro::Task<bool> checking = m_setup->isSetupCurrent();
         const bool current = co_await std::move(checking);
         if (!current && alive.isAlive())
@@ -225,7 +214,7 @@ private:
     }
     QCoro::Task<void> applying(ExtendSnapshot shown)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         setState([this] { m_applying = true; });
         presentation::Dialogs& dialogs = *m_dialogs;
         QCoro::Task<bool> run = m_setup->applyProfile({});
@@ -249,8 +238,6 @@ private:
     std::optional<ExtendSnapshot> m_applied;
     bool m_stale = false;
     bool m_applying = false;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/quelt_config_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/sheet_presentation.h"
@@ -16,7 +17,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -32,56 +32,44 @@ using Words = l10n::AppLocalizations;
                                [&](const models::ProxyGroup& group) { return group.name == name; });
 }
 
-class MatchTargetItemState final : public toolkit::StateOf<MatchTargetItem> {
+[[nodiscard]] std::optional<std::string>
+matchTargetOf(const std::optional<models::Profile>& profile)
+{
+    return profile ? profile->matchTarget : std::nullopt;
+}
+
+class MatchTargetItemState final : public ui::ScreenState<MatchTargetItem> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const std::optional<std::string> target = matchTarget();
-        const models::QueltConfig* config = configuration();
+        const std::int64_t id = component().profileId();
+        const std::optional<std::string> target =
+            matchTargetOf(watch(providers::profileProvider(id)));
+        const reactive::AsyncValue<models::QueltConfig> config =
+            watch(providers::queltConfigProvider(id));
         const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
         toolkit::TextStyle style =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context);
         style.fontFamily = QStringLiteral("JetBrainsMono");
-        style.color = isMatchTargetValid(target, config) ? toolkit::Color(scheme.onSurfaceVariant)
-                                                         : toolkit::Color(scheme.error);
+        style.color = isMatchTargetValid(target, config.data())
+                          ? toolkit::Color(scheme.onSurfaceVariant)
+                          : toolkit::Color(scheme.error);
         const QString value = QString::fromStdString(target.value_or(words.followProfile()));
         return std::make_shared<lumiq::MoreActionButton>(
             [this] { choose(); }, QString::fromStdString(words.matchTarget()),
             std::make_shared<toolkit::Text>(value, style));
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(
-            container.listen(providers::profileProvider(component().profileId()), rebuild));
-        m_watches.push_back(
-            container.listen(providers::queltConfigProvider(component().profileId()), rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
-
 private:
-    [[nodiscard]] std::optional<std::string> matchTarget() const
-    {
-        const std::optional<models::Profile> profile =
-            component().container().read(providers::profileProvider(component().profileId()));
-        return profile ? profile->matchTarget : std::nullopt;
-    }
-    [[nodiscard]] const models::QueltConfig* configuration()
-    {
-        const reactive::AsyncValue<models::QueltConfig> read =
-            component().container().read(providers::queltConfigProvider(component().profileId()));
-        m_config = read.data() ? std::optional(*read.data()) : std::nullopt;
-        return m_config ? &*m_config : nullptr;
-    }
-
     void choose()
     {
         const Words& words = Words::of(context());
-        const models::QueltConfig* config = configuration();
+        reactive::Container& container = component().container();
+        const std::int64_t id = component().profileId();
+        const reactive::AsyncValue<models::QueltConfig> read =
+            container.read(providers::queltConfigProvider(id));
+        const models::QueltConfig* config = read.data();
         form::SelectionSheetOptions<std::string> options;
         options.title = QString::fromStdString(words.matchTarget());
         options.sections.emplace_back(std::nullopt, std::vector<std::string>{std::string()});
@@ -113,11 +101,11 @@ private:
             [follow = QString::fromStdString(words.followProfile())](const std::string& name) {
                 return name.empty() ? follow : QString::fromStdString(name);
             };
-        options.currentValueOf = [current = matchTarget()] {
-            return std::optional(current.value_or(std::string()));
-        };
-        options.onSelect = [&container = component().container(),
-                            id = component().profileId()](const std::string& name) {
+        options.currentValueOf =
+            [current = matchTargetOf(container.read(providers::profileProvider(id)))] {
+                return std::optional(current.value_or(std::string()));
+            };
+        options.onSelect = [&container, id](const std::string& name) {
             container.read(providers::profilesStoreProvider)
                 ->updateById(id, [name](const models::Profile& profile) {
                     models::Profile changed = profile;
@@ -133,9 +121,6 @@ private:
                             context()),
                         "match target sheet");
     }
-
-    std::optional<models::QueltConfig> m_config;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/stored_lists_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
@@ -16,7 +17,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
@@ -30,15 +30,14 @@ using Words = l10n::AppLocalizations;
 
 constexpr double kScriptInset = 16;
 
-class ScriptContentState final : public toolkit::StateOf<ScriptContent> {
+class ScriptContentState final : public ui::ScreenState<ScriptContent> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        reactive::Container& container = component().container();
         const std::optional<models::Profile> profile =
-            container.read(providers::profileProvider(component().profileId()));
-        const auto scripts = container.read(providers::scriptsProvider);
+            watch(providers::profileProvider(component().profileId()));
+        const auto scripts = watch(providers::scriptsProvider);
         const providers::Scripts stored = scripts.data() ? *scripts.data() : providers::Scripts{};
 
         std::vector<ComponentPtr> rows;
@@ -63,17 +62,6 @@ public:
         return std::make_shared<toolkit::SingleChildScrollView>(
             toolkit::ScrollableOptions{}, toolkit::Flex::column(std::move(page), column));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(
-            container.listen(providers::profileProvider(component().profileId()), rebuild));
-        m_watches.push_back(container.listen(providers::scriptsProvider, rebuild));
-    }
-    void dispose() override { m_watches.clear(); }
 
 private:
     ComponentPtr option(toolkit::BuildContext& context, const models::Script& script, bool selected)
@@ -112,8 +100,6 @@ private:
                         "script extension");
     }
     static QCoro::Task<void> discard(QCoro::Task<toolkit::RouteResult> shown) { co_await shown; }
-
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

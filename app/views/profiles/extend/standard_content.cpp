@@ -11,6 +11,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 #include "app/views/profiles/extend/match_target_item.h"
 
@@ -25,9 +26,7 @@
 #include "lumiq_ui/tonal/more_action_button.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
@@ -42,24 +41,29 @@ using Words = l10n::AppLocalizations;
 
 constexpr double kRulesInset = 16;
 
-class StandardContentState final : public toolkit::StateOf<StandardContent> {
+class StandardContentState final : public ui::ScreenState<StandardContent> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        m_rules = component().container().read(providers::profileRulesProvider(profileId()));
-        const database::RuleVector& rules = shown();
+        std::optional<database::RuleVector> watched =
+            watch(providers::profileRulesProvider(profileId()));
+        // Shared with the rows, which the list builds later.
+        const auto rules = std::make_shared<const database::RuleVector>(
+            watched ? std::move(*watched) : database::RuleVector{});
         std::erase_if(m_selection, [&rules](std::int64_t id) {
-            return std::ranges::none_of(rules,
+            return std::ranges::none_of(*rules,
                                         [id](const models::Rule& rule) { return rule.id == id; });
         });
         m_back.sync(context, !m_selection.empty(),
                     [this] { setState([this] { m_selection = {}; }); });
 
         toolkit::ReorderableListOptions items;
-        items.itemCount = static_cast<int>(rules.size());
+        items.itemCount = static_cast<int>(rules->size());
         items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
-        items.itemBuilder = [this](toolkit::BuildContext&, int index) { return row(index); };
+        items.itemBuilder = [this, rules](toolkit::BuildContext&, int index) {
+            return row(*rules, index);
+        };
         items.onReorder = [this](int from, int to) {
             store().order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
         };
@@ -91,29 +95,14 @@ public:
     [[nodiscard]] const std::set<std::int64_t>& selection() const { return m_selection; }
 
 protected:
-    void initState() override
-    {
-        m_dialogs = &providers::dialogsOf(component().container());
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watch =
-            component().container().listen(providers::profileRulesProvider(profileId()), rebuild);
-    }
-    void dispose() override
-    {
-        m_back.release();
-        m_watch = {};
-    }
+    void initState() override { m_dialogs = &providers::dialogsOf(component().container()); }
+    void dispose() override { m_back.release(); }
 
 private:
     [[nodiscard]] std::int64_t profileId() const { return component().profileId(); }
     [[nodiscard]] database::ProfileRules& store() const
     {
         return *component().container().read(providers::profileRulesStoreProvider(profileId()));
-    }
-    [[nodiscard]] const database::RuleVector& shown() const
-    {
-        static const database::RuleVector kNone;
-        return m_rules ? *m_rules : kNone;
     }
 
     std::vector<lumiq::IconButtonData> headerActions(const Words& words)
@@ -133,9 +122,8 @@ private:
                  .tooltip = QString::fromStdString(words.selectAll())}};
     }
 
-    ComponentPtr row(int index)
+    ComponentPtr row(const database::RuleVector& rules, int index)
     {
-        const database::RuleVector& rules = shown();
         if (index < 0 || static_cast<std::size_t>(index) >= rules.size())
             return nullptr;
         const models::Rule& rule = rules[static_cast<std::size_t>(index)];
@@ -160,7 +148,9 @@ private:
     void selectAll()
     {
         std::set<std::int64_t> all;
-        for (const models::Rule& rule : shown())
+        const std::optional<database::RuleVector> rules =
+            container().read(providers::profileRulesProvider(profileId()));
+        for (const models::Rule& rule : rules.value_or(database::RuleVector{}))
             all.insert(rule.id);
         setState(
             [this, &all] { m_selection = m_selection == all ? std::set<std::int64_t>{} : all; });
@@ -173,7 +163,7 @@ private:
     }
     QCoro::Task<void> editing(std::optional<models::Rule> rule)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         QCoro::Task<std::optional<models::Rule>> asking =
             form::askForRule(context(), std::move(rule));
         const std::optional<models::Rule> edited = co_await std::move(asking);
@@ -183,11 +173,11 @@ private:
 
     void addPresets()
     {
-        form::showRulePresetSheet(
-            context(), [this, alive = m_lifetime.watch()](std::vector<models::Rule> rules) {
-                if (alive.isAlive())
-                    store().putAll(rules);
-            });
+        form::showRulePresetSheet(context(),
+                                  [this, alive = this->alive()](std::vector<models::Rule> rules) {
+                                      if (alive.isAlive())
+                                          store().putAll(rules);
+                                  });
     }
 
     void deleteSelected()
@@ -197,7 +187,7 @@ private:
     }
     QCoro::Task<void> deleting()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         const Words& words = dialogs.words();
         QCoro::Task<bool> asking = form::list_editor_detail::confirmDeleteWith(
@@ -218,12 +208,9 @@ private:
     }
 
     toolkit::ScrollController m_scroll;
-    std::optional<database::RuleVector> m_rules;
     std::set<std::int64_t> m_selection;
     form::list_editor_detail::SelectionBackEntry m_back;
     presentation::Dialogs* m_dialogs = nullptr;
-    reactive::Subscription m_watch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

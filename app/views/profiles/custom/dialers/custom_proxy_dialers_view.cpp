@@ -5,6 +5,7 @@
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/dialer_choice.h"
 #include "app/views/profiles/custom/dialers/choose_proxy_dialer.h"
 #include "app/views/profiles/custom/dialers/proxy_dialer_item.h"
@@ -19,7 +20,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_controller.h"
 
@@ -44,7 +44,7 @@ auto listedNamesOf(std::int64_t profileId)
         });
 }
 
-class CustomProxyDialersViewState final : public toolkit::StateOf<CustomProxyDialersView> {
+class CustomProxyDialersViewState final : public ui::ScreenState<CustomProxyDialersView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -69,26 +69,19 @@ public:
     }
 
 protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watches.push_back(container.listen(providers::customProxiesProvider, rebuild));
-        m_watches.push_back(container.listen(listedNamesOf(component().profileId()), rebuild));
-        m_scroll = lumiq::createPageScrollController(context());
-    }
-    void dispose() override { m_watches.clear(); }
+    void initState() override { m_scroll = lumiq::createPageScrollController(context()); }
 
 private:
-    // None while the stored proxies or the profile's snapshot are still loading.
-    [[nodiscard]] std::optional<std::vector<models::CustomProxy>> listed() const
+    // None while the stored proxies or the profile's snapshot are still loading. The snapshot's
+    // other changes leave the rows as they are: only its proxy names are watched.
+    [[nodiscard]] std::optional<std::vector<models::CustomProxy>> listed()
     {
-        reactive::Container& container = component().container();
         const reactive::AsyncValue<providers::CustomProxies> stored =
-            container.read(providers::customProxiesProvider);
+            watch(providers::customProxiesProvider);
+        const Names names = watch(listedNamesOf(component().profileId()));
         const std::optional<models::CustomProfileData> data =
-            container.read(providers::customProfileDataProvider(component().profileId()));
-        if (!stored.data() || !data)
+            container().read(providers::customProfileDataProvider(component().profileId()));
+        if (!stored.data() || !names || !data)
             return std::nullopt;
         return custom_editor::dialerRows(*stored.data(), *data);
     }
@@ -138,7 +131,6 @@ private:
     }
 
     std::unique_ptr<toolkit::ScrollController> m_scroll;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -4,13 +4,13 @@
 #include "app/providers/custom_profile_issues_state.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/list.h"
 #include "lumiq_ui/tooltip_text.h"
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <map>
@@ -54,18 +54,21 @@ std::shared_ptr<const toolkit::Text> twoLines(const std::string& words, toolkit:
                                                  lines);
 }
 
-class ProxyDialerItemState final : public toolkit::StateOf<ProxyDialerItem> {
+class ProxyDialerItemState final : public ui::ScreenState<ProxyDialerItem> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const ProxyDialerItem& item = component();
+        const std::optional<std::string> target =
+            watch(targetOf(item.profileId(), item.proxy().id));
+        const Issues issues = watch(issuesOf(item.profileId(), item.proxy().id));
         lumiq::DecorationListItemOptions look;
-        if (m_target)
-            look.subtitle = twoLines(*m_target, toolkit::TextStyle{});
-        if (!m_issues.empty() && m_dialogs)
-            look.trailing = std::make_shared<form::CustomIssueButton>(m_issues, *m_dialogs);
+        if (target)
+            look.subtitle = twoLines(*target, toolkit::TextStyle{});
+        if (!issues.empty() && m_dialogs)
+            look.trailing = std::make_shared<form::CustomIssueButton>(issues, *m_dialogs);
         look.onTap = item.onTap();
-        look.error = !m_issues.empty();
+        look.error = !issues.empty();
         return std::make_shared<lumiq::DecorationListItem>(
             std::make_shared<lumiq::TooltipText>(twoLines(
                 item.proxy().name(), lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context))),
@@ -73,44 +76,10 @@ public:
     }
 
 protected:
-    void initState() override
-    {
-        m_dialogs = component().container().read(providers::dialogsProvider);
-        follow();
-    }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const auto& before = static_cast<const ProxyDialerItem&>(old);
-        if (before.proxy().id != component().proxy().id ||
-            before.profileId() != component().profileId())
-            follow();
-    }
-    void dispose() override { m_watches.clear(); }
+    void initState() override { m_dialogs = container().read(providers::dialogsProvider); }
 
 private:
-    void follow()
-    {
-        reactive::Container& container = component().container();
-        const std::int64_t profileId = component().profileId();
-        const std::int64_t id = component().proxy().id;
-        m_watches.clear();
-        const auto target = targetOf(profileId, id);
-        m_target = container.read(target);
-        m_watches.push_back(
-            container.listen(target, [this](const auto*, const std::optional<std::string>& next) {
-                setState([&] { m_target = next; });
-            }));
-        const auto issues = issuesOf(profileId, id);
-        m_issues = container.read(issues);
-        m_watches.push_back(container.listen(issues, [this](const Issues*, const Issues& next) {
-            setState([&] { m_issues = next; });
-        }));
-    }
-
     presentation::Dialogs* m_dialogs = nullptr;
-    std::optional<std::string> m_target;
-    Issues m_issues;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

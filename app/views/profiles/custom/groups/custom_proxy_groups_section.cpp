@@ -12,6 +12,7 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/group_copies.h"
 #include "app/views/profiles/custom/group_deletion_message.h"
 #include "app/views/profiles/custom/groups/group_editor_sheet.h"
@@ -30,7 +31,6 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/reorderable_list.h"
@@ -51,20 +51,23 @@ constexpr double kEmptyStateGap = 24;
 // The empty state scrolls inside its own box, so the list gives it a height.
 constexpr double kEmptyStateHeight = 280;
 
-class CustomProxyGroupsSectionState final : public toolkit::StateOf<CustomProxyGroupsSection> {
+class CustomProxyGroupsSectionState final : public ui::ScreenState<CustomProxyGroupsSection> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const std::vector<std::int64_t> keys = idsOf();
-        const bool selecting = m_selection.isSelecting(keys);
-        const int count = m_groups ? static_cast<int>(m_groups->size()) : 0;
+        // Shared with the rows, which the list builds later.
+        const auto groups = std::make_shared<const std::optional<Groups>>(
+            watch(providers::proxyGroupsProvider(component().options().profileId)));
+        const bool selecting = m_selection.isSelecting(idsOf(*groups));
+        const int count = *groups ? static_cast<int>((*groups)->size()) : 0;
 
         std::vector<toolkit::ComponentPtr> top;
         if (component().options().leading)
             top.push_back(component().options().leading);
-        top.push_back(std::make_shared<lumiq::ListHeader>(
-            QString::fromStdString(words.proxyGroup()), headerActions(context, words, selecting)));
+        top.push_back(
+            std::make_shared<lumiq::ListHeader>(QString::fromStdString(words.proxyGroup()),
+                                                headerActions(context, words, selecting, *groups)));
         toolkit::FlexOptions column;
         column.direction = toolkit::Axis::Vertical;
         column.mainAxisSize = toolkit::MainAxisSize::Min;
@@ -72,8 +75,8 @@ public:
 
         toolkit::ReorderableListOptions items;
         items.itemCount = count;
-        items.itemBuilder = [this, selecting](toolkit::BuildContext& at, int index) {
-            return rowAt(at, index, selecting);
+        items.itemBuilder = [this, selecting, groups](toolkit::BuildContext& at, int index) {
+            return rowAt(at, index, selecting, *groups);
         };
         items.onReorder = [this](int from, int to) {
             store().order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
@@ -85,7 +88,7 @@ public:
         };
         lumiq::LumiqReorderableListOptions look;
         look.header = toolkit::Flex::column(std::move(top), column);
-        if (m_groups && m_groups->empty())
+        if (*groups && (*groups)->empty())
             look.footer = std::make_shared<toolkit::Padding>(
                 toolkit::EdgeInsets::symmetric(0, kEmptyStateGap),
                 toolkit::ConstrainedBox::sized(
@@ -109,34 +112,31 @@ protected:
         const std::int64_t profileId = component().options().profileId;
         m_dialogs = container.read(providers::dialogsProvider);
         m_store = container.read(providers::proxyGroupsStoreProvider(profileId));
-        m_watch = container.listen(
+        listen(
             providers::proxyGroupsProvider(profileId),
-            [this](const auto*, const std::optional<Groups>& next) {
-                setState([&] { m_groups = next; });
-                syncBack();
-            },
-            reactive::Fire::Immediately);
+            [this](const auto*, const auto&) { syncBack(); }, reactive::Fire::Immediately);
     }
-    void dispose() override
-    {
-        m_watch.close();
-        m_back.release();
-    }
+    void dispose() override { m_back.release(); }
 
 private:
-    [[nodiscard]] std::vector<std::int64_t> idsOf() const
+    [[nodiscard]] std::optional<Groups> groups()
+    {
+        return container().read(providers::proxyGroupsProvider(component().options().profileId));
+    }
+    [[nodiscard]] static std::vector<std::int64_t> idsOf(const std::optional<Groups>& groups)
     {
         std::vector<std::int64_t> ids;
-        if (!m_groups)
+        if (!groups)
             return ids;
-        ids.reserve(m_groups->size());
-        for (const models::ProxyGroup& group : *m_groups)
+        ids.reserve(groups->size());
+        for (const models::ProxyGroup& group : *groups)
             ids.push_back(group.id);
         return ids;
     }
 
     std::vector<lumiq::IconButtonData> headerActions(toolkit::BuildContext& context,
-                                                     const Words& words, bool selecting)
+                                                     const Words& words, bool selecting,
+                                                     const std::optional<Groups>& groups)
     {
         if (selecting)
             return {{.glyph = form::deleteSelectedGlyph(),
@@ -146,7 +146,7 @@ private:
                      .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
                      .tooltip = QString::fromStdString(words.selectAll())}};
         std::vector<lumiq::IconButtonData> actions;
-        if (m_sortMode || (m_groups && m_groups->size() >= 2))
+        if (m_sortMode || (groups && groups->size() >= 2))
             actions.push_back({.glyph = ui::sortGlyph(),
                                .onPressed = lumiq::sharedCallback([this] { toggleSortMode(); }),
                                .tooltip = lumiq::UiLocalizations::of(context).sort(),
@@ -157,12 +157,13 @@ private:
         return actions;
     }
 
-    toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index, bool selecting)
+    toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index, bool selecting,
+                                const std::optional<Groups>& groups)
     {
         const auto at = static_cast<std::size_t>(index);
-        if (!m_groups || at >= m_groups->size())
+        if (!groups || at >= groups->size())
             return nullptr;
-        const models::ProxyGroup& group = (*m_groups)[at];
+        const models::ProxyGroup& group = (*groups)[at];
         const std::int64_t id = group.id;
         const Words& words = Words::of(context);
         lumiq::PopupMenuItems menu;
@@ -188,7 +189,7 @@ private:
         return form::list_editor_detail::wrapRow(
             {.child = std::move(row),
              .index = index,
-             .position = lumiq::itemPositionForIndex(index, static_cast<int>(m_groups->size())),
+             .position = lumiq::itemPositionForIndex(index, static_cast<int>(groups->size())),
              .menu = std::move(menu),
              .canReorder = true,
              .key = toolkit::Key::value(static_cast<long long>(id))});
@@ -203,7 +204,7 @@ private:
     }
     void selectAll()
     {
-        setState([&] { m_selection.toggleSelectAll(idsOf()); });
+        setState([&] { m_selection.toggleSelectAll(idsOf(groups())); });
         syncBack();
     }
     void toggleSortMode()
@@ -216,7 +217,7 @@ private:
     {
         if (!isMounted())
             return;
-        m_back.sync(context(), m_sortMode || m_selection.isSelecting(idsOf()), [this] {
+        m_back.sync(context(), m_sortMode || m_selection.isSelecting(idsOf(groups())), [this] {
             setState([this] {
                 m_selection.clear();
                 m_sortMode = false;
@@ -236,21 +237,22 @@ private:
 
     void copy(const std::set<std::int64_t>& ids)
     {
-        if (!m_groups)
+        const std::optional<Groups> shown = groups();
+        if (!shown)
             return;
         std::set<std::string> proxyNames;
         const std::optional<models::CustomProfileData> data = component().container().read(
             providers::customProfileDataProvider(component().options().profileId));
         if (data)
             proxyNames.insert(data->proxies.begin(), data->proxies.end());
-        store().duplicate(custom_editor::groupCopies(*m_groups, ids, proxyNames));
+        store().duplicate(custom_editor::groupCopies(*shown, ids, proxyNames));
     }
 
     void deleteSelected()
     {
         if (!m_dialogs)
             return;
-        const std::set<std::int64_t> ids = m_selection.selectedAmong(idsOf());
+        const std::set<std::int64_t> ids = m_selection.selectedAmong(idsOf(groups()));
         const Words& words = m_dialogs->words();
         remove(ids, words.deleteMultipTip(words.proxyGroup()));
     }
@@ -262,7 +264,7 @@ private:
     }
     QCoro::Task<void> removeAsking(std::set<std::int64_t> ids, std::string question)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         auto words = std::make_shared<const Words>(dialogs.words());
         auto asking = custom_editor::groupDeletionMessage(component().container(), *words,
@@ -282,13 +284,10 @@ private:
 
     presentation::Dialogs* m_dialogs = nullptr;
     std::shared_ptr<database::ProxyGroups> m_store;
-    std::optional<Groups> m_groups;
     form::ListEditorSelection<std::int64_t> m_selection;
     bool m_sortMode = false;
     form::list_editor_detail::SelectionBackEntry m_back;
     toolkit::ScrollController m_scroll;
-    reactive::Subscription m_watch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/group_deletion_message.h"
 #include "app/views/profiles/custom/group_editor.h"
 #include "app/views/profiles/custom/icon/icon_picker_view.h"
@@ -38,7 +39,6 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"
@@ -131,13 +131,13 @@ bool hasIssue(const std::vector<models::CustomIssue>& issues, CustomIssueKind ki
         issues, [kind](const models::CustomIssue& issue) { return issue.kind == kind; });
 }
 
-class GroupEditorViewState final : public toolkit::StateOf<GroupEditorView> {
+class GroupEditorViewState final : public ui::ScreenState<GroupEditorView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
-        const ProxyGroup group = edited();
+        const ProxyGroup group = watch(providers::proxyGroupProvider);
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
 
         std::vector<toolkit::ComponentPtr> general{nameRow(words, group, issues),
@@ -170,8 +170,8 @@ public:
                 .error = std::move(error),
                 .loading = m_editor->isSaving(),
                 .children = {ui::buildListSection(std::move(general), text(words.general()))},
-                .sliver = custom_members::proxyGroupMembersSliver(component().scope(),
-                                                                  component().profileId()),
+                .sliver =
+                    custom_members::proxyGroupMembersSliver(container(), component().profileId()),
                 .trailing = std::move(sections)},
             toolkit::Key::value(static_cast<long long>(m_editor->viewGeneration())));
     }
@@ -179,34 +179,26 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         m_dialogs = scope.read(providers::dialogsProvider);
         m_editor = std::make_unique<custom_editor::ProxyGroupEditor>(scope, component().profileId(),
                                                                      m_dialogs->words(), [this] {
                                                                          if (isMounted())
                                                                              setState();
                                                                      });
-        m_watch = scope.listen(providers::proxyGroupProvider, [this](const auto*, const auto&) {
-            if (isMounted())
-                setState();
-        });
     }
-    void dispose() override
-    {
-        m_watch.close();
-        m_editor.reset();
-    }
+    void dispose() override { m_editor.reset(); }
 
 private:
     [[nodiscard]] ProxyGroup edited() const
     {
-        return component().scope().read(providers::proxyGroupProvider);
+        return container().read(providers::proxyGroupProvider);
     }
     // Only a group that differs replaces the edited one, so an unchanged choice notifies nobody.
     void update(const ProxyGroup& group)
     {
         if (group != edited())
-            component().scope().notifier(providers::proxyGroupProvider)->setState(group);
+            container().notifier(providers::proxyGroupProvider)->setState(group);
     }
     [[nodiscard]] toolkit::Key fieldKey(const std::string& name) const
     {
@@ -494,7 +486,7 @@ private:
             basic.push_back(QString::fromLatin1(name));
         std::vector<QString> proxies;
         const std::optional<models::CustomProfileData> data =
-            component().scope().read(providers::customProfileDataProvider(component().profileId()));
+            container().read(providers::customProfileDataProvider(component().profileId()));
         if (data)
             for (const std::string& name : models::proxyNames(*data))
                 proxies.push_back(QString::fromStdString(name));
@@ -550,8 +542,8 @@ private:
     void spawnPickIcon() { reactive::spawn(pickIcon(), "proxy group icon"); }
     QCoro::Task<void> pickIcon()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        reactive::Container& scope = component().scope();
+        const reactive::LifetimeToken::Watch alive = this->alive();
+        reactive::Container& scope = container();
         const ProxyGroup group = edited();
         auto picking = icon_views::pickIcon(context(), scope,
                                             *scope.read(providers::databaseAccessProvider).executor,
@@ -579,7 +571,7 @@ private:
 
     QCoro::Task<void> handleSave()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         auto saving = m_editor->save();
         const std::optional<custom_editor::GroupSaveOutcome> outcome = co_await saving;
         if (!outcome || !alive.isAlive() || !isMounted())
@@ -609,7 +601,7 @@ private:
         form::QuickEdit edit{
             .initialText = m_editor->quickEditText(),
             .apply =
-                [editor = m_editor.get(), alive = m_lifetime.watch()](std::string edited) {
+                [editor = m_editor.get(), alive = this->alive()](std::string edited) {
                     return applyQuickEdit(editor, alive, std::move(edited));
                 },
             .invalidMessage = words.definitionNotMap()};
@@ -624,8 +616,8 @@ private:
 
     QCoro::Task<void> handleDelete()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        reactive::Container& scope = component().scope();
+        const reactive::LifetimeToken::Watch alive = this->alive();
+        reactive::Container& scope = container();
         const Words& words = m_dialogs->words();
         const std::int64_t id = edited().id;
         auto questioning = custom_editor::groupDeletionMessage(
@@ -647,8 +639,6 @@ private:
 
     std::unique_ptr<custom_editor::ProxyGroupEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
-    reactive::Subscription m_watch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -25,7 +25,8 @@ public:
           m_quickEditor(std::move(quickEditor))
     {}
 
-    [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    // The sheet's scope, which holds the edited group.
+    [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
     [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;

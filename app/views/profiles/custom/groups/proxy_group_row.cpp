@@ -2,6 +2,7 @@
 
 #include "app/features/form/custom_issue_views.h"
 #include "app/providers/custom_profile_issues_state.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/icons/icon_views.h"
 
 #include "lumiq_ui/checkbox.h"
@@ -12,7 +13,6 @@
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"
@@ -39,13 +39,14 @@ auto issuesOf(std::int64_t profileId, std::int64_t id)
         });
 }
 
-class ProxyGroupRowState final : public toolkit::StateOf<ProxyGroupRow> {
+class ProxyGroupRowState final : public ui::ScreenState<ProxyGroupRow> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const ProxyGroupRowOptions& options = component().options();
         const models::ProxyGroup& group = options.group;
         const QString name = QString::fromStdString(group.name);
+        const Issues issues = watch(issuesOf(options.profileId, group.id));
 
         toolkit::TextOptions oneLine;
         oneLine.maxLines = 1;
@@ -55,9 +56,8 @@ public:
             name, lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context), oneLine));
 
         std::vector<toolkit::ComponentPtr> trailing;
-        if (!m_issues.empty() && options.dialogs)
-            trailing.push_back(
-                std::make_shared<form::CustomIssueButton>(m_issues, *options.dialogs));
+        if (!issues.empty() && options.dialogs)
+            trailing.push_back(std::make_shared<form::CustomIssueButton>(issues, *options.dialogs));
         std::function<void(bool)> changed;
         if (options.onSelect)
             changed = [onSelect = options.onSelect](bool) { onSelect(); };
@@ -81,35 +81,9 @@ public:
         item.selected = options.selected;
         item.padding = toolkit::EdgeInsets{16, 0, 0, 0};
         item.onTap = options.selecting ? options.onSelect : options.onOpen;
-        item.error = !m_issues.empty();
+        item.error = !issues.empty();
         return std::make_shared<lumiq::DecorationListItem>(std::move(title), std::move(item));
     }
-
-protected:
-    void initState() override { follow(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const ProxyGroupRowOptions& before = static_cast<const ProxyGroupRow&>(old).options();
-        if (before.group.id != component().options().group.id ||
-            before.profileId != component().options().profileId)
-            follow();
-    }
-    void dispose() override { m_watch.close(); }
-
-private:
-    void follow()
-    {
-        reactive::Container& container = component().container();
-        const auto issues =
-            issuesOf(component().options().profileId, component().options().group.id);
-        m_issues = container.read(issues);
-        m_watch = container.listen(issues, [this](const Issues*, const Issues& next) {
-            setState([&] { m_issues = next; });
-        });
-    }
-
-    Issues m_issues;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

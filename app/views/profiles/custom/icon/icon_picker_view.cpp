@@ -7,6 +7,7 @@
 #include "app/providers/icon_sets_provider.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/ui/setting_text_card.h"
 #include "app/views/profiles/custom/icon/current_icon_card.h"
 #include "app/views/profiles/custom/icon/icon_grid.h"
@@ -26,7 +27,6 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"
@@ -34,7 +34,6 @@
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
-#include "toolkit/widgets/state.h"
 
 #include <memory>
 
@@ -84,33 +83,25 @@ std::shared_ptr<const lumiq::Illustration> searchArtwork()
     return {&lumiq::searchIllustration(), [](const lumiq::Illustration*) {}};
 }
 
-class IconPickerViewState final : public toolkit::StateOf<IconPickerView> {
+class IconPickerViewState final : public ui::ScreenState<IconPickerView> {
 public:
-    void initState() override
-    {
-        m_sets = setsIn(component().container().read(providers::iconSetsProvider));
-        m_setsWatch = component().container().listen(
-            providers::iconSetsProvider,
-            [this](const auto*, const reactive::AsyncValue<providers::IconSets>& next) {
-                setState([this, sets = setsIn(next)] { m_sets = sets; });
-            });
-        reactive::spawn(loadRecords(), "load icon records");
-    }
-
-    void dispose() override { m_setsWatch = {}; }
+    void initState() override { reactive::spawn(loadRecords(), "load icon records"); }
 
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        m_matches.update(m_sets, component().target());
-        refreshSources(messages);
-        ui::ScaffoldOptions frame{
-            .body = std::make_shared<toolkit::LayoutBuilder>(
-                [this](toolkit::BuildContext& inner, const toolkit::BoxConstraints& constraints) {
-                    return std::make_shared<IconGridScrollView>(
-                        slivers(inner, constraints.maxHeight));
-                }),
-            .title = QString::fromStdString(messages.icon())};
+        // Shared with the layout below, which builds later.
+        const auto sets =
+            std::make_shared<const providers::IconSets>(setsIn(watch(providers::iconSetsProvider)));
+        m_matches.update(*sets, component().target());
+        refreshSources(messages, *sets);
+        ui::ScaffoldOptions frame{.body = std::make_shared<toolkit::LayoutBuilder>(
+                                      [this, sets](toolkit::BuildContext& inner,
+                                                   const toolkit::BoxConstraints& constraints) {
+                                          return std::make_shared<IconGridScrollView>(
+                                              slivers(inner, constraints.maxHeight, *sets));
+                                      }),
+                                  .title = QString::fromStdString(messages.icon())};
         frame.actions = {
             lumiq::IconButtonData{.glyph = iconLinkGlyph(),
                                   .onPressed = lumiq::sharedCallback([this] { askLink(); }),
@@ -125,7 +116,8 @@ private:
         return value.data() ? *value.data() : providers::IconSets();
     }
 
-    std::vector<ComponentPtr> slivers(toolkit::BuildContext& context, double height)
+    std::vector<ComponentPtr> slivers(toolkit::BuildContext& context, double height,
+                                      const providers::IconSets& sets)
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const bool loading = !m_records || !m_matches.current();
@@ -136,7 +128,7 @@ private:
         double above = top + bottom;
         if (!current.empty()) {
             slivers.push_back(
-                insetBox(std::make_shared<CurrentIconCard>(current, m_sets, [this] { close(""); }),
+                insetBox(std::make_shared<CurrentIconCard>(current, sets, [this] { close(""); }),
                          kPickerSideInset));
             above += kPickerCardExtent;
         }
@@ -178,7 +170,7 @@ private:
 
     QCoro::Task<void> loadRecords()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         std::vector<database::IconRecord> records =
             co_await database::IconRecordsDao::recent(component().executor());
         if (!alive.isAlive() || !isMounted())
@@ -188,14 +180,14 @@ private:
 
     // The sources follow the sets, the records, the messages, the target and the matches only:
     // typing a search or choosing a chip reuses them.
-    void refreshSources(const l10n::AppLocalizations& messages)
+    void refreshSources(const l10n::AppLocalizations& messages, const providers::IconSets& sets)
     {
-        SourcesKey key{m_sets, m_records, &messages, component().target(), m_matches.current()};
+        SourcesKey key{sets, m_records, &messages, component().target(), m_matches.current()};
         if (m_sourcesKey && *m_sourcesKey == key)
             return;
         // Searching needs no suggestions, so the sources are there before the matches are.
         m_sources = custom_editor::iconSources(
-            messages, m_sets, m_records.value_or(std::vector<database::IconRecord>()),
+            messages, sets, m_records.value_or(std::vector<database::IconRecord>()),
             component().target(),
             m_matches.current().value_or(std::vector<custom_editor::IconMatch>()));
         m_sourcesKey = std::move(key);
@@ -246,7 +238,7 @@ private:
 
     QCoro::Task<void> link()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context());
         lumiq::InputDialogOptions options;
         options.title = QString::fromStdString(messages.iconUrl());
@@ -278,7 +270,7 @@ private:
 
     QCoro::Task<void> forgetRecord(models::IconSetIcon icon)
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs* dialogs = component().container().read(providers::dialogsProvider);
         if (!dialogs)
             co_return;
@@ -301,7 +293,6 @@ private:
         bool operator==(const SourcesKey&) const = default;
     };
 
-    providers::IconSets m_sets;
     std::optional<std::vector<database::IconRecord>> m_records;
     std::optional<std::string> m_chosen;
     common::SearchQuery m_query;
@@ -309,8 +300,6 @@ private:
     std::optional<SourcesKey> m_sourcesKey;
     ui::AppBarSearchStatePtr m_search = std::make_shared<const ui::AppBarSearchState>(
         ui::AppBarSearchState{[this](const QString& text) { search(text); }});
-    reactive::Subscription m_setsWatch;
-    reactive::LifetimeToken m_lifetime;
     // Last: its worker's result reaches the members above.
     custom_editor::IconSetMatches m_matches{[this] {
         if (isMounted())

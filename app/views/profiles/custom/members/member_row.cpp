@@ -5,6 +5,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 #include "app/providers/custom_profile_data_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/chip.h"
 #include "lumiq_ui/list.h"
@@ -14,7 +15,6 @@
 #include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
@@ -45,11 +45,12 @@ void chipColours(const lumiq::ColorScheme& scheme, MemberKind kind, lumiq::Tonal
     }
 }
 
-class MemberRowState final : public toolkit::StateOf<MemberRow> {
+class MemberRowState final : public ui::ScreenState<MemberRow> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const MemberRowOptions& options = component().options();
+        const bool valid = isValid();
         toolkit::TextOptions oneLine;
         oneLine.maxLines = 1;
         oneLine.overflow = toolkit::TextOverflow::Ellipsis;
@@ -69,7 +70,7 @@ public:
                                                  toolkit::Alignment::centerLeft));
         }
         std::vector<toolkit::ComponentPtr> trailing;
-        if (!m_valid && options.dialogs) {
+        if (!valid && options.dialogs) {
             const l10n::AppLocalizations& words = options.dialogs->words();
             const std::string message = options.entry.kind == MemberKind::Provider
                                             ? words.invalidProxyProvider(options.entry.name)
@@ -82,54 +83,30 @@ public:
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         item.trailing = toolkit::Flex::row(std::move(trailing), row);
         item.padding = toolkit::EdgeInsets{kLeadingInset, 0, 0, 0};
-        item.error = !m_valid;
+        item.error = !valid;
         return std::make_shared<lumiq::DecorationListItem>(std::move(title), std::move(item));
     }
 
-protected:
-    void initState() override { follow(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        const MemberRowOptions& before = static_cast<const MemberRow&>(old).options();
-        if (before.entry != component().options().entry ||
-            before.profileId != component().options().profileId)
-            follow();
-    }
-    void dispose() override { m_watch.close(); }
-
 private:
-    void follow()
+    // Watched in build: a row handed another entry follows it.
+    [[nodiscard]] bool isValid()
     {
-        m_watch.close();
         const MemberRowOptions& options = component().options();
-        reactive::Container& container = component().container();
-        const auto watch = [&](const auto& validity) {
-            m_valid = container.read(validity);
-            m_watch = container.listen(validity, [this](const bool*, const bool& next) {
-                setState([&] { m_valid = next; });
-            });
-        };
         switch (options.entry.kind) {
         case MemberKind::Proxy:
-            watch(providers::customProfileDataProvider(options.profileId)
-                      .select([name = options.entry.name](
-                                  const std::optional<models::CustomProfileData>& data) {
-                          return !data || data->ruleTargets.contains(name) ||
-                                 data->proxies.contains(name);
-                      }));
-            return;
+            return watch(providers::customProfileDataProvider(options.profileId)
+                             .select([name = options.entry.name](
+                                         const std::optional<models::CustomProfileData>& data) {
+                                 return !data || data->ruleTargets.contains(name) ||
+                                        data->proxies.contains(name);
+                             }));
         case MemberKind::Provider:
-            watch(providers::customProfileProxyProviderIsValidProvider(
+            return watch(providers::customProfileProxyProviderIsValidProvider(
                 {options.profileId, options.entry.name}));
-            return;
         default:
-            m_valid = true;
-            return;
+            return true;
         }
     }
-
-    bool m_valid = true;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

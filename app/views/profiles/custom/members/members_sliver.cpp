@@ -8,6 +8,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/stored_lists_provider.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/member_labels.h"
 #include "app/views/profiles/custom/members/member_host.h"
 #include "app/views/profiles/custom/members/member_picker_view.h"
@@ -27,7 +28,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/ticker_mode.h"
 
@@ -58,7 +58,7 @@ const MemberEntry& sameEntry(const MemberEntry& entry)
     return entry;
 }
 
-class MembersSliverState final : public toolkit::StateOf<MembersSliver> {
+class MembersSliverState final : public ui::ScreenState<MembersSliver> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -86,27 +86,22 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         m_dialogs = scope.read(providers::dialogsProvider);
         m_members = component().host().entries(scope);
         m_entries = m_members;
         readLabels();
-        m_watch =
-            component().host().listen(scope, [this](const MemberEntries& next) { follow(next); });
+        // The host hides its holder: what it listens to is held for the state's lifetime.
+        hold(component().host().listen(scope, [this](const MemberEntries& next) { follow(next); }));
         // Chips name what a member is, which the profile's data and the local proxies tell.
         if (!component().host().onlyFilters()) {
-            m_dataWatch =
-                scope.listen(providers::customProfileDataProvider(component().profileId()),
-                             [this](const auto*, const auto&) { relabel(); });
-            m_proxiesWatch = scope.listen(providers::customProxiesProvider,
-                                          [this](const auto*, const auto&) { relabel(); });
+            const auto relabelling = [this](const auto*, const auto&) { relabel(); };
+            listen(providers::customProfileDataProvider(component().profileId()), relabelling);
+            listen(providers::customProxiesProvider, relabelling);
         }
     }
     void dispose() override
     {
-        m_watch.close();
-        m_dataWatch.close();
-        m_proxiesWatch.close();
         if (m_transitions)
             m_transitions->dispose();
     }
@@ -176,21 +171,21 @@ private:
             m_entries = common::reorderList(m_entries, static_cast<std::size_t>(from),
                                             static_cast<std::size_t>(to));
         });
-        component().host().store(component().scope(), staying(m_entries));
+        component().host().store(container(), staying(m_entries));
     }
 
     void remove(const MemberEntry& entry)
     {
         MemberEntries next = m_members;
         std::erase(next, entry);
-        component().host().store(component().scope(), next);
+        component().host().store(container(), next);
     }
 
     // What titles and chips need, read again only when the profile's data or the local proxies
     // change, so that an edit of the list reads none of it.
     void readLabels()
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         m_presets = scope.read(providers::appSettingProvider).filters;
         m_groups.clear();
         m_localTypes.clear();
@@ -242,15 +237,14 @@ private:
                 custom_editor::memberChipLabel(words, entry, m_groups, m_localTypes))
             chip = QString::fromStdString(*label);
         auto row = std::make_shared<MemberRow>(
-            component().scope(),
-            MemberRowOptions{.profileId = component().profileId(),
-                             .entry = entry,
-                             .index = index,
-                             .title = QString::fromStdString(
-                                 custom_editor::memberTitle(words, entry, m_presets)),
-                             .chipLabel = std::move(chip),
-                             .onRemove = [this, entry] { remove(entry); },
-                             .dialogs = m_dialogs});
+            container(), MemberRowOptions{.profileId = component().profileId(),
+                                          .entry = entry,
+                                          .index = index,
+                                          .title = QString::fromStdString(
+                                              custom_editor::memberTitle(words, entry, m_presets)),
+                                          .chipLabel = std::move(chip),
+                                          .onRemove = [this, entry] { remove(entry); },
+                                          .dialogs = m_dialogs});
         const bool leaving = transitions().isLeaving(entry);
         toolkit::ComponentPtr placed = std::make_shared<lumiq::ItemPositionProvider>(
             transitions().positionOf(entry), std::move(row));
@@ -266,7 +260,7 @@ private:
         toolkit::NavigatorState* navigator = toolkit::Navigator::of(context());
         if (!navigator)
             return;
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         const std::int64_t profileId = component().profileId();
         const MemberHost& host = component().host();
         auto route = std::make_shared<lumiq::PagedSheetRoute>(
@@ -283,9 +277,6 @@ private:
     MemberEntries m_members;
     MemberEntries m_entries;
     std::unique_ptr<Transitions> m_transitions;
-    reactive::Subscription m_watch;
-    reactive::Subscription m_dataWatch;
-    reactive::Subscription m_proxiesWatch;
     presentation::Dialogs* m_dialogs = nullptr;
     std::vector<models::Filter> m_presets;
     std::vector<models::ProxyGroup> m_groups;

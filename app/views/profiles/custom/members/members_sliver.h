@@ -24,7 +24,7 @@ public:
         : StatefulComponent(std::move(key)), m_scope(scope), m_profileId(profileId), m_host(host)
     {}
 
-    [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
     [[nodiscard]] const MemberHost& host() const { return m_host; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;

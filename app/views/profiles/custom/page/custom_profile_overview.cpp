@@ -5,6 +5,7 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/settings/app_path.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/advanced_config_glyphs.h"
 #include "app/views/config/dns_view.h"
 #include "app/views/profiles/custom/page/custom_profile_glyphs.h"
@@ -28,7 +29,7 @@ namespace {
 using toolkit::ComponentPtr;
 using Words = l10n::AppLocalizations;
 
-class CustomProfileOverviewState final : public toolkit::StateOf<CustomProfileOverview> {
+class CustomProfileOverviewState final : public ui::ScreenState<CustomProfileOverview> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -36,10 +37,7 @@ public:
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
         const form::QuickEditorPage& quickEditor = component().quickEditor();
-        const SectionFacts facts = readSectionFacts(container, id);
-        if (const std::optional<database::RuleVector> rules =
-                container.read(providers::profileRulesProvider(id)))
-            m_ruleCount = rules->size();
+        const SectionFacts facts = watch(SectionFactsOf{id});
 
         std::optional<QString> summary;
         if (facts.issues.total() > 0)
@@ -89,18 +87,18 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        const std::int64_t id = component().profileId();
-        m_watches = watchSectionFacts(container, id, [this] { setState(); });
-        m_watches.push_back(container.listen(providers::profileRulesProvider(id),
-                                             [this](const auto*, const auto&) { setState(); }));
+        listen(
+            providers::profileRulesProvider(component().profileId()),
+            [this](const auto*, const std::optional<database::RuleVector>& rules) {
+                if (rules)
+                    setState([&] { m_ruleCount = rules->size(); });
+            },
+            reactive::Fire::Immediately);
     }
-    void dispose() override { m_watches.clear(); }
 
 private:
     // The rules as last loaded: a reload keeps showing their count.
     std::optional<std::size_t> m_ruleCount;
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

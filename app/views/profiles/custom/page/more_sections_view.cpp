@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/config/ntp_view.h"
 #include "app/views/config/sniffer_view.h"
 #include "app/views/config/tun_view.h"
@@ -27,7 +28,7 @@ QString onOff(const Words& words, bool on)
     return QString::fromStdString(on ? words.enabled() : words.disabled());
 }
 
-class MoreSectionsViewState final : public toolkit::StateOf<MoreSectionsView> {
+class MoreSectionsViewState final : public ui::ScreenState<MoreSectionsView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -35,7 +36,7 @@ public:
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
         const form::QuickEditorPage& quickEditor = component().quickEditor();
-        const SectionFacts facts = readSectionFacts(container, id);
+        const SectionFacts facts = watch(SectionFactsOf{id});
         // Only problems are coloured here: a section in effect reads as plainly as one that is not.
         const auto status = [](QString text, bool error) {
             return std::make_shared<StatusText>(std::move(text), false, error);
@@ -76,17 +77,6 @@ public:
         frame.body = sectionsScrollView(context, ui::buildListSection(std::move(rows)));
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
-
-protected:
-    void initState() override
-    {
-        m_watches = watchSectionFacts(component().container(), component().profileId(),
-                                      [this] { setState(); });
-    }
-    void dispose() override { m_watches.clear(); }
-
-private:
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/providers/derived_config.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/provider_names.h"
+#include "app/ui/holder_watches.h"
 
 #include "reactive/container.h"
 
@@ -25,31 +26,18 @@ auto issuesOf(std::int64_t profileId)
 
 } // namespace
 
-SectionFacts readSectionFacts(reactive::Container& container, std::int64_t profileId)
+SectionFacts SectionFactsOf::watchIn(ui::HolderWatches& watches,
+                                     reactive::Container& container) const
 {
     const std::optional<models::CustomProfileData> data =
-        container.read(providers::customProfileDataProvider(profileId));
+        watches.watch(container, providers::customProfileDataProvider(profileId));
     const models::ReferencedProviders referenced =
-        container.read(providers::customReferencedProvidersProvider(profileId));
-    return {.sections = container.read(sectionsOf(profileId)),
-            .issues = container.read(issuesOf(profileId)),
+        watches.watch(container, providers::customReferencedProvidersProvider(profileId));
+    return {.sections = watches.watch(container, sectionsOf(profileId)),
+            .issues = watches.watch(container, issuesOf(profileId)),
             .dialerCount = dialerCountOf(data),
             .missingProviders = missingProviderCount(referenced, data),
             .referencedProviders = referenced.proxyProviders.size() + referenced.ruleSets.size()};
-}
-
-std::vector<reactive::Subscription> watchSectionFacts(reactive::Container& container,
-                                                      std::int64_t profileId,
-                                                      std::function<void()> changed)
-{
-    const auto rebuild = [changed = std::move(changed)](const auto*, const auto&) { changed(); };
-    std::vector<reactive::Subscription> watches;
-    watches.push_back(container.listen(sectionsOf(profileId), rebuild));
-    watches.push_back(container.listen(issuesOf(profileId), rebuild));
-    watches.push_back(container.listen(providers::customProfileDataProvider(profileId), rebuild));
-    watches.push_back(
-        container.listen(providers::customReferencedProvidersProvider(profileId), rebuild));
-    return watches;
 }
 
 } // namespace custom_profile

@@ -2,15 +2,13 @@
 
 #include "app/views/profiles/custom/page/custom_profile_facts.h"
 
-#include "reactive/subscription.h"
-
 #include <cstdint>
-#include <functional>
-#include <optional>
-#include <vector>
 
 namespace reactive {
 class Container;
+}
+namespace ui {
+class HolderWatches;
 }
 
 namespace custom_profile {
@@ -25,12 +23,13 @@ struct SectionFacts {
     friend bool operator==(const SectionFacts&, const SectionFacts&) = default;
 };
 
-[[nodiscard]] SectionFacts readSectionFacts(reactive::Container& container, std::int64_t profileId);
+// The facts of one profile as a screen's build watches them: watch(SectionFactsOf{id}). Each
+// holder is watched through the one value the facts take of it.
+struct SectionFactsOf {
+    std::int64_t profileId;
 
-// Calls `changed` after each settled change of what the facts are read from; each holder is
-// watched through the one value the facts take of it.
-[[nodiscard]] std::vector<reactive::Subscription> watchSectionFacts(reactive::Container& container,
-                                                                    std::int64_t profileId,
-                                                                    std::function<void()> changed);
+    [[nodiscard]] SectionFacts watchIn(ui::HolderWatches& watches,
+                                       reactive::Container& container) const;
+};
 
 } // namespace custom_profile

@@ -13,6 +13,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/provider_options.h"
 #include "app/views/profiles/custom/providers/provider_options_view.h"
 #include "app/views/profiles/custom/providers/provider_rows.h"
@@ -22,7 +23,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
@@ -85,14 +85,23 @@ QCoro::Task<void> openOptions(toolkit::BuildContext& context, reactive::Containe
     co_await shown;
 }
 
-class CustomProvidersViewState final : public toolkit::StateOf<CustomProvidersView> {
+class CustomProvidersViewState final : public ui::ScreenState<CustomProvidersView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
         ui::ScaffoldOptions frame;
         frame.title = text(words.providers());
-        if (m_referenced.proxyProviders.empty() && m_referenced.ruleSets.empty()) {
+        const std::int64_t id = component().profileId();
+        // All watched before the empty page returns, so that what the rows need stays loaded.
+        const models::ReferencedProviders referenced =
+            watch(providers::customReferencedProvidersProvider(id));
+        const Data data = watch(providers::customProfileDataProvider(id));
+        const providers::Profiles profiles = watch(providers::profilesProvider);
+        const auto profileNames = watch(providers::profileProvidersProvider);
+        const reactive::AsyncValue<providers::QueltProviders> ruleProviders =
+            watch(providers::queltProvidersProvider);
+        if (referenced.proxyProviders.empty() && referenced.ruleSets.empty()) {
             frame.body = std::make_shared<lumiq::NullStatus>(
                 ui::nullStatusIllustration(ui::NullStatusIllustration::Data),
                 lumiq::NullStatusOptions{.label = text(words.nullTip(words.providers())),
@@ -105,8 +114,10 @@ public:
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         auto content = std::make_shared<toolkit::Flex>(
             column, std::vector<toolkit::ComponentPtr>{
-                        ui::buildListSection(proxyRows(), text(words.proxies())),
-                        ui::buildListSection(ruleRows(), text(words.rules()))});
+                        ui::buildListSection(proxyRows(referenced, data, profiles, profileNames),
+                                             text(words.proxies())),
+                        ui::buildListSection(ruleRows(referenced, data, ruleProviders),
+                                             text(words.rules()))});
         toolkit::ScrollViewOptions scrolling;
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
         const toolkit::EdgeInsets padding{kSideInset, lumiq::headerExtentOf(context) + kTopSpace,
@@ -120,43 +131,25 @@ public:
     }
 
 protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const std::int64_t id = component().profileId();
-        m_dialogs = container.read(providers::dialogsProvider);
-        follow(providers::customReferencedProvidersProvider(id), m_referenced);
-        follow(providers::customProfileDataProvider(id), m_data);
-        follow(providers::profilesProvider, m_profiles);
-        follow(providers::profileProvidersProvider, m_profileNames);
-        follow(providers::queltProvidersProvider, m_ruleProviders);
-    }
-    void dispose() override { m_watches.clear(); }
+    void initState() override { m_dialogs = container().read(providers::dialogsProvider); }
 
 private:
-    template <typename Handle, typename Value>
-    void follow(const Handle& handle, Value& into)
-    {
-        reactive::Container& container = component().container();
-        into = container.read(handle);
-        m_watches.push_back(container.listen(handle, [this, &into](const auto*, const auto& next) {
-            setState([&] { into = next; });
-        }));
-    }
-
-    std::vector<toolkit::ComponentPtr> proxyRows()
+    std::vector<toolkit::ComponentPtr>
+    proxyRows(const models::ReferencedProviders& referenced, const Data& data,
+              const providers::Profiles& profiles,
+              const std::map<std::string, std::int64_t>& profileNames)
     {
         std::vector<toolkit::ComponentPtr> rows;
-        for (const std::string& name : m_referenced.proxyProviders) {
+        for (const std::string& name : referenced.proxyProviders) {
             std::optional<models::DateTime> updated;
-            if (const auto found = m_profileNames.find(name); found != m_profileNames.end())
-                for (const models::Profile& profile : m_profiles)
+            if (const auto found = profileNames.find(name); found != profileNames.end())
+                for (const models::Profile& profile : profiles)
                     if (profile.id == found->second)
                         updated = profile.lastUpdateDate;
             rows.push_back(std::make_shared<ProxyProviderRow>(
                 ProxyProviderRowOptions{.name = name,
                                         .lastUpdate = updated,
-                                        .invalid = m_data && !m_data->proxyProviders.contains(name),
+                                        .invalid = data && !data->proxyProviders.contains(name),
                                         .onEdit = [this, name] { edit(name); },
                                         .dialogs = m_dialogs},
                 toolkit::Key::value("proxy:" + name)));
@@ -164,19 +157,21 @@ private:
         return rows;
     }
 
-    std::vector<toolkit::ComponentPtr> ruleRows()
+    std::vector<toolkit::ComponentPtr>
+    ruleRows(const models::ReferencedProviders& referenced, const Data& data,
+             const reactive::AsyncValue<providers::QueltProviders>& ruleProviders)
     {
         std::vector<toolkit::ComponentPtr> rows;
-        for (const std::string& name : m_referenced.ruleSets) {
+        for (const std::string& name : referenced.ruleSets) {
             std::optional<models::QueltProvider> stored;
-            if (const auto* list = m_ruleProviders.data())
+            if (const auto* list = ruleProviders.data())
                 for (const models::QueltProvider& provider : *list)
                     if (provider.label == name)
                         stored = provider;
             rows.push_back(std::make_shared<RuleProviderRow>(
                 RuleProviderRowOptions{.name = name,
                                        .provider = std::move(stored),
-                                       .invalid = m_data && !m_data->ruleProviders.contains(name),
+                                       .invalid = data && !data->ruleProviders.contains(name),
                                        .ruleProvidersDir = component().ruleProvidersDir(),
                                        .dialogs = m_dialogs},
                 toolkit::Key::value("rule:" + name)));
@@ -194,13 +189,6 @@ private:
     }
 
     presentation::Dialogs* m_dialogs = nullptr;
-    models::ReferencedProviders m_referenced;
-    Data m_data;
-    providers::Profiles m_profiles;
-    std::map<std::string, std::int64_t> m_profileNames;
-    reactive::AsyncValue<providers::QueltProviders> m_ruleProviders =
-        reactive::AsyncValue<providers::QueltProviders>::loading();
-    std::vector<reactive::Subscription> m_watches;
 };
 
 } // namespace

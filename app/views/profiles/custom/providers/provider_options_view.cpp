@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/record/wire_enum.h"
 #include "app/providers/editor_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/members/members_sliver.h"
 #include "app/views/profiles/custom/provider_options.h"
 
@@ -23,7 +24,6 @@
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
@@ -52,13 +52,13 @@ QString text(std::string_view words)
     return QString::fromUtf8(words.data(), qsizetype(words.size()));
 }
 
-class ProviderOptionsViewState final : public toolkit::StateOf<ProviderOptionsView> {
+class ProviderOptionsViewState final : public ui::ScreenState<ProviderOptionsView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
-        const ProxyProviderOptions options = edited();
+        const ProxyProviderOptions options = watch(providers::proxyProviderOptionsProvider);
         std::vector<toolkit::ComponentPtr> rows;
         for (const ProviderOption option : custom_editor::allProviderOptions())
             if (m_shown.contains(option))
@@ -79,31 +79,21 @@ public:
         return std::make_shared<form::FormPage>(form::FormPageOptions{
             .title = component().name(),
             .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
-            .sliver = custom_members::proxyProviderFiltersSliver(component().scope()),
+            .sliver = custom_members::proxyProviderFiltersSliver(container()),
             .trailing = {form::optionSection(std::move(rows), text(words.options()))}});
     }
 
 protected:
-    void initState() override
-    {
-        m_shown = custom_editor::presentProviderOptions(edited());
-        m_watch = component().scope().listen(
-            providers::proxyProviderOptionsProvider,
-            [this](const ProxyProviderOptions*, const ProxyProviderOptions&) {
-                if (isMounted())
-                    setState();
-            });
-    }
-    void dispose() override { m_watch.close(); }
+    void initState() override { m_shown = custom_editor::presentProviderOptions(edited()); }
 
 private:
     [[nodiscard]] ProxyProviderOptions edited() const
     {
-        return component().scope().read(providers::proxyProviderOptionsProvider);
+        return container().read(providers::proxyProviderOptionsProvider);
     }
     void update(const ProxyProviderOptions& options)
     {
-        component().scope().notifier(providers::proxyProviderOptionsProvider)->setState(options);
+        container().notifier(providers::proxyProviderOptionsProvider)->setState(options);
     }
 
     toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, ProviderOption option,
@@ -264,7 +254,7 @@ private:
 
     QCoro::Task<void> handleSave()
     {
-        component().save()(component().scope());
+        component().save()(container());
         if (isMounted())
             form::closeNestedFormSheet(context());
         co_return;
@@ -273,7 +263,6 @@ private:
     static constexpr double kUnitGap = 4;
 
     std::set<ProviderOption> m_shown;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

@@ -25,7 +25,7 @@ public:
           m_save(std::move(save))
     {}
 
-    [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] const QString& name() const { return m_name; }
     [[nodiscard]] const std::function<void(reactive::Container&)>& save() const { return m_save; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;

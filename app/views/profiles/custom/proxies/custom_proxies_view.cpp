@@ -9,6 +9,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/stored_lists_provider.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/proxies/custom_proxy_row.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
 #include "app/views/profiles/custom/proxy_editor.h"
@@ -17,7 +18,6 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,7 +49,7 @@ bool differForCore(const std::optional<CustomProxies>& first,
         });
 }
 
-class CustomProxiesViewState final : public toolkit::StateOf<CustomProxiesView> {
+class CustomProxiesViewState final : public ui::ScreenState<CustomProxiesView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -68,14 +68,14 @@ protected:
         reactive::Container& container = component().container();
         m_providersAction = container.read(providers::screenActionsProvider).queltProviders;
         m_dialogs = container.read(providers::dialogsProvider);
-        m_watch = container.listen(
+        // What the page saw is kept for dispose, when the list may no longer be loaded.
+        listen(
             providers::customProxiesProvider,
             [this](const auto*, const reactive::AsyncValue<CustomProxies>& next) { record(next); },
             reactive::Fire::Immediately);
     }
     void dispose() override
     {
-        m_watch.close();
         if (!m_providersAction || !differForCore(m_first, m_latest))
             return;
         auto reapplying = m_providersAction->reapplyCurrentCustomIf(
@@ -172,7 +172,7 @@ private:
 
     QCoro::Task<void> quickEdit()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         std::optional<form::QuickEdit> edit;
         std::exception_ptr failure;
@@ -205,8 +205,6 @@ private:
     std::optional<CustomProxies> m_latest;
     QString m_title;
     toolkit::ComponentPtr m_page;
-    reactive::Subscription m_watch;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

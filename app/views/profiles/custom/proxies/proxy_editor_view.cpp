@@ -16,6 +16,7 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/proxies/proxy_field_pages.h"
 #include "app/views/profiles/custom/proxies/proxy_field_row.h"
 #include "app/views/profiles/custom/proxies/share_link_dialog.h"
@@ -100,13 +101,13 @@ QString topLevelText(const models::CustomProxy& proxy, std::string_view key)
     return {};
 }
 
-class ProxyEditorViewState final : public toolkit::StateOf<ProxyEditorView>, public ProxyFieldPage {
+class ProxyEditorViewState final : public ui::ScreenState<ProxyEditorView>, public ProxyFieldPage {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         form::setSaveHandler(context, [this] { return handleSave(); });
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        const models::CustomProxy proxy = edited();
+        const models::CustomProxy proxy = watch(providers::customProxyProvider);
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
         const auto text = [](const std::string& words) { return QString::fromStdString(words); };
 
@@ -184,11 +185,11 @@ public:
     }
     [[nodiscard]] models::CustomProxy edited() const override
     {
-        return component().scope().read(providers::customProxyProvider);
+        return component().container().read(providers::customProxyProvider);
     }
     void update(const models::CustomProxy& proxy) override
     {
-        component().scope().notifier(providers::customProxyProvider)->setState(proxy);
+        component().container().notifier(providers::customProxyProvider)->setState(proxy);
     }
     void setFieldValue(ProxyField field, const records::Json& value) override
     {
@@ -228,7 +229,7 @@ public:
     }
     void openValues(QString title, std::vector<std::string> path, int maxLength) override
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = component().container();
         pushPage([&scope, title = std::move(title), path = std::move(path), maxLength,
                   quickEditor = component().quickEditor()](toolkit::BuildContext&) {
             return std::make_shared<ProxyValuesView>(scope, title, path, maxLength, quickEditor);
@@ -236,7 +237,7 @@ public:
     }
     void openEntries(QString title, ProxyField field) override
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = component().container();
         pushPage([&scope, title = std::move(title), field,
                   quickEditor = component().quickEditor()](toolkit::BuildContext&) {
             return std::make_shared<ProxyEntriesView>(scope, title, field, quickEditor);
@@ -246,7 +247,7 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = component().container();
         m_editor = std::make_unique<custom_editor::CustomProxyEditor>(
             scope, *scope.read(providers::customProxiesStoreProvider), [this] {
                 if (isMounted())
@@ -255,18 +256,12 @@ protected:
         m_dialogs = scope.read(providers::dialogsProvider);
         m_options.emplace(edited());
         // The field pages write the proxy too: their counts show here once they are back.
-        m_watch = scope.listen(providers::customProxyProvider,
-                               [this](const models::CustomProxy*, const models::CustomProxy& now) {
-                                   m_options->noteValues(now);
-                                   if (isMounted())
-                                       setState();
-                               });
+        listen(providers::customProxyProvider,
+               [this](const models::CustomProxy*, const models::CustomProxy& now) {
+                   m_options->noteValues(now);
+               });
     }
-    void dispose() override
-    {
-        m_watch.close();
-        m_editor.reset();
-    }
+    void dispose() override { m_editor.reset(); }
 
 private:
     [[nodiscard]] static toolkit::TextStyle colored(lumiq::Argb color)
@@ -405,7 +400,7 @@ private:
 
     QCoro::Task<void> handleSave()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         setState([this] { m_saving = true; });
         update(m_options->withEmptyOptions(edited()));
         auto saving = m_editor->save();
@@ -427,7 +422,7 @@ private:
 
     QCoro::Task<void> handleQuickEdit()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         auto opening = m_editor->openLinkDialog(m_dialogs->words());
         std::unique_ptr<custom_editor::ProxyLinkDialog> logic = co_await opening;
         if (!logic || !alive.isAlive() || !isMounted())
@@ -449,8 +444,8 @@ private:
 
     QCoro::Task<void> handleDelete()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        reactive::Container& scope = component().scope();
+        const reactive::LifetimeToken::Watch alive = this->alive();
+        reactive::Container& scope = component().container();
         const l10n::AppLocalizations& words = m_dialogs->words();
         const std::int64_t id = edited().id;
         auto questioning = custom_editor::proxyDeletionMessage(scope, words, {id},
@@ -474,9 +469,7 @@ private:
     presentation::Dialogs* m_dialogs = nullptr;
     std::optional<custom_editor::ProxyOptionRows> m_options;
     std::set<std::string> m_revealed;
-    reactive::Subscription m_watch;
     bool m_saving = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -23,7 +23,7 @@ public:
         : StatefulComponent(std::move(key)), m_scope(scope), m_quickEditor(std::move(quickEditor))
     {}
 
-    [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 

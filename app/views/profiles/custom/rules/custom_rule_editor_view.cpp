@@ -21,6 +21,7 @@
 #include "app/providers/provider_names.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/rule_editor_choices.h"
 
 #include "lumiq_ui/icons/glyph.h"
@@ -33,7 +34,6 @@
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
@@ -104,20 +104,21 @@ private:
     Options m_options;
 };
 
-class CustomRuleEditorViewState final : public toolkit::StateOf<CustomRuleEditorView> {
+class CustomRuleEditorViewState final : public ui::ScreenState<CustomRuleEditorView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
-        const models::Rule rule = edited();
+        const models::Rule rule = watch(providers::ruleProvider);
+        const Data data = watch(providers::customProfileDataProvider(component().profileId()));
         const form::CustomRuleFormModel model =
-            form::customRuleFormModel(rule, ruleSetKnown(rule), words);
+            form::customRuleFormModel(rule, ruleSetKnown(rule, data), words);
         std::vector<toolkit::ComponentPtr> sections;
         for (const form::CustomRuleSection& section : model.sections) {
             std::vector<toolkit::ComponentPtr> rows;
             for (const form::CustomRuleRow& row : section.rows)
-                rows.push_back(rowOf(context, rule, row, words));
+                rows.push_back(rowOf(context, rule, data, row, words));
             sections.push_back(ui::buildListSection(std::move(rows), text(section.title)));
         }
         return std::make_shared<form::FormPage>(form::FormPageOptions{
@@ -127,48 +128,32 @@ public:
     }
 
 protected:
-    void initState() override
-    {
-        reactive::Container& scope = component().scope();
-        m_dialogs = scope.read(providers::dialogsProvider);
-        const auto data = providers::customProfileDataProvider(component().profileId());
-        m_data = scope.read(data);
-        m_watches.push_back(scope.listen(
-            data, [this](const Data*, const Data& next) { setState([&] { m_data = next; }); }));
-        m_watches.push_back(
-            scope.listen(providers::ruleProvider, [this](const models::Rule*, const models::Rule&) {
-                if (isMounted())
-                    setState();
-            }));
-    }
-    void dispose() override { m_watches.clear(); }
+    void initState() override { m_dialogs = container().read(providers::dialogsProvider); }
 
 private:
-    [[nodiscard]] models::Rule edited() const
-    {
-        return component().scope().read(providers::ruleProvider);
-    }
+    [[nodiscard]] models::Rule edited() const { return container().read(providers::ruleProvider); }
     void update(const models::Rule& rule)
     {
-        component().scope().notifier(providers::ruleProvider)->setState(rule);
+        container().notifier(providers::ruleProvider)->setState(rule);
     }
 
     // An unnamed rule set is not marked: it only cannot be saved.
-    [[nodiscard]] bool ruleSetKnown(const models::Rule& rule) const
+    [[nodiscard]] static bool ruleSetKnown(const models::Rule& rule, const Data& data)
     {
         const std::string name = rule.ruleProvider.value_or("");
-        return name.empty() || !m_data || m_data->ruleProviders.contains(name);
+        return name.empty() || !data || data->ruleProviders.contains(name);
     }
-    [[nodiscard]] bool targetKnown(const models::Rule& rule) const
+    [[nodiscard]] static bool targetKnown(const models::Rule& rule, const Data& data)
     {
-        if (!m_data)
+        if (!data)
             return true;
         return rule.ruleTarget &&
-               models::isValidTarget(*m_data, models::proxyNames(*m_data), *rule.ruleTarget);
+               models::isValidTarget(*data, models::proxyNames(*data), *rule.ruleTarget);
     }
 
     toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, const models::Rule& rule,
-                                const form::CustomRuleRow& row, const Words& words)
+                                const Data& data, const form::CustomRuleRow& row,
+                                const Words& words)
     {
         switch (row.kind) {
         case CustomRuleRowKind::Type:
@@ -197,7 +182,7 @@ private:
                     .onPressed = [this] { selectRuleSet(); }});
         }
         case CustomRuleRowKind::Target: {
-            const bool invalid = !targetKnown(rule);
+            const bool invalid = !targetKnown(rule, data);
             const std::string target = rule.ruleTarget.value_or("");
             std::optional<QString> tip;
             if (!target.empty())
@@ -318,14 +303,15 @@ private:
 
     void selectTarget()
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         const Words& words = m_dialogs->words();
         const reactive::AsyncValue<providers::CustomProxies> stored =
             scope.read(providers::customProxiesProvider);
+        const Data data = scope.read(providers::customProfileDataProvider(component().profileId()));
         form::SelectionSheetOptions<QString> options;
         options.title = text(words.splitStrategy());
         for (const custom_editor::RuleTargetSection& section : custom_editor::ruleTargetSections(
-                 m_data, stored.data() ? *stored.data() : providers::CustomProxies{}, words)) {
+                 data, stored.data() ? *stored.data() : providers::CustomProxies{}, words)) {
             std::vector<QString> names;
             std::map<QString, QString> details;
             for (const custom_editor::RuleTargetChoice& choice : section.choices) {
@@ -355,7 +341,7 @@ private:
 
     void selectRuleSet()
     {
-        reactive::Container& scope = component().scope();
+        reactive::Container& scope = container();
         const Words& words = m_dialogs->words();
         std::vector<QString> names;
         for (const std::string& name :
@@ -379,13 +365,12 @@ private:
 
     [[nodiscard]] std::shared_ptr<database::ProfileRules> store() const
     {
-        return component().scope().read(
-            providers::profileRulesStoreProvider(component().profileId()));
+        return container().read(providers::profileRulesStoreProvider(component().profileId()));
     }
 
     QCoro::Task<void> handleSave()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         models::Rule rule = edited();
         if (const std::optional<std::string> refusal =
                 form::customRuleIssue(m_dialogs->words(), rule)) {
@@ -402,7 +387,7 @@ private:
 
     QCoro::Task<void> deleteRule()
     {
-        const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
+        const reactive::LifetimeToken::Watch alive = this->alive();
         const Words& words = m_dialogs->words();
         presentation::Confirmation question;
         question.message = words.deleteTip(words.rule());
@@ -417,9 +402,6 @@ private:
     }
 
     presentation::Dialogs* m_dialogs = nullptr;
-    Data m_data;
-    std::vector<reactive::Subscription> m_watches;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

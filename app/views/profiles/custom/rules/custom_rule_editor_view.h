@@ -22,7 +22,7 @@ public:
         : StatefulComponent(std::move(key)), m_scope(scope), m_profileId(profileId)
     {}
 
-    [[nodiscard]] reactive::Container& scope() const { return m_scope; }
+    [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 

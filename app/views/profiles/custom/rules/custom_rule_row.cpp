@@ -6,9 +6,9 @@
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/custom_issues_text.h"
 #include "app/providers/custom_profile_data_provider.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 
 #include <optional>
 #include <string>
@@ -27,14 +27,15 @@ auto issuesOf(std::int64_t profileId, models::Rule rule)
         });
 }
 
-class CustomRuleRowState final : public toolkit::StateOf<CustomRuleRow> {
+class CustomRuleRowState final : public ui::ScreenState<CustomRuleRow> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         const CustomRuleRowOptions& options = component().options();
+        const Issues issues = watch(issuesOf(options.profileId, options.rule));
         std::optional<std::string> tip;
-        if (!m_issues.empty() && options.dialogs)
-            tip = profile_build::customIssuesText(options.dialogs->words(), m_issues);
+        if (!issues.empty() && options.dialogs)
+            tip = profile_build::customIssuesText(options.dialogs->words(), issues);
         return std::make_shared<form::RuleItem>(
             form::RuleItemOptions{.rule = options.rule,
                                   .selected = options.selected,
@@ -45,30 +46,6 @@ public:
                                   .issueCheck = [tip](const models::Rule&) { return tip; },
                                   .dialogs = options.dialogs});
     }
-
-protected:
-    void initState() override { follow(); }
-    void didUpdateComponent(const toolkit::Component& old) override
-    {
-        if (!(static_cast<const CustomRuleRow&>(old).options().rule == component().options().rule))
-            follow();
-    }
-    void dispose() override { m_watch.close(); }
-
-private:
-    void follow()
-    {
-        reactive::Container& container = component().container();
-        const CustomRuleRowOptions& options = component().options();
-        const auto issues = issuesOf(options.profileId, options.rule);
-        m_issues = container.read(issues);
-        m_watch = container.listen(issues, [this](const Issues*, const Issues& next) {
-            setState([&] { m_issues = next; });
-        });
-    }
-
-    Issues m_issues;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
     [[nodiscard]] reactive::Container& scope()
     {
         toolkit::Element* view = editor.stage.find<GroupEditorView>();
-        return static_cast<const GroupEditorView&>(view->component()).scope();
+        return static_cast<const GroupEditorView&>(view->component()).container();
     }
     [[nodiscard]] ProxyGroup edited() { return scope().read(providers::proxyGroupProvider); }
     void edit(const std::function<void(ProxyGroup&)>& change)

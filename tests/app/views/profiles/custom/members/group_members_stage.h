@@ -64,7 +64,7 @@ protected:
     [[nodiscard]] reactive::Container& scope()
     {
         toolkit::Element* view = editor.stage.find<custom_groups::GroupEditorView>();
-        return static_cast<const custom_groups::GroupEditorView&>(view->component()).scope();
+        return static_cast<const custom_groups::GroupEditorView&>(view->component()).container();
     }
     [[nodiscard]] models::ProxyGroup edited()
     {

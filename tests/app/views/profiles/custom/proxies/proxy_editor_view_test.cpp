@@ -90,7 +90,7 @@ protected:
     {
         toolkit::Element* view = editor.stage.find<ProxyEditorView>();
         return static_cast<const ProxyEditorView&>(view->component())
-            .scope()
+            .container()
             .read(providers::customProxyProvider);
     }
     // Gives the new shadowsocks proxy what its type requires, as if typed and chosen.
@@ -98,7 +98,7 @@ protected:
     {
         toolkit::Element* view = editor.stage.find<ProxyEditorView>();
         auto proxy = static_cast<const ProxyEditorView&>(view->component())
-                         .scope()
+                         .container()
                          .notifier(providers::customProxyProvider);
         proxy->update([](const models::CustomProxy& edited) {
             return edited.withValue("server", "1.2.3.4")

@@ -78,7 +78,7 @@ protected:
     {
         return static_cast<const CustomRuleEditorView&>(
                    editor.stage.find<CustomRuleEditorView>()->component())
-            .scope();
+            .container();
     }
     [[nodiscard]] models::Rule edited() { return scope().read(providers::ruleProvider); }
     void change(const std::function<void(models::Rule&)>& edit)
