@@ -7,6 +7,7 @@
 #include "toolkit/widgets/state_lifetime.h"
 
 #include <cassert>
+#include <concepts>
 #include <utility>
 
 namespace ui {
@@ -38,10 +39,11 @@ protected:
     }
 
     // onChange(const V* previous, const V& next) after each settled change; with Fire::Immediately
-    // also at once, with a null previous.
+    // also at once, with a null previous. A controller the state owns (a Listenable) takes the
+    // lifetime base's listen instead, which a deduced holder would otherwise shadow.
     template <typename Handle, typename OnChange>
-    void listen(const Handle& handle, OnChange onChange,
-                reactive::Fire fire = reactive::Fire::Later)
+    requires(!std::derived_from<Handle, toolkit::Listenable>) void listen(
+        const Handle& handle, OnChange onChange, reactive::Fire fire = reactive::Fire::Later)
     {
         assert(!this->isBuilding() && "listen is for side effects: watch in build instead");
         this->hold(container().listen(handle, std::move(onChange), fire));

@@ -6,6 +6,7 @@
 #include "reactive/container.h"
 #include "reactive/notifier.h"
 #include "reactive/shared_completer.h"
+#include "toolkit/foundation/value_notifier.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
@@ -197,6 +198,44 @@ std::unique_ptr<toolkit::State> BothFieldsScreen::createState() const
     return std::make_unique<BothFieldsScreenState>();
 }
 
+// Listens to a notifier of the kind a state owns (a text or scroll controller).
+class ControllerScreen final : public toolkit::StatefulComponent {
+public:
+    ControllerScreen(reactive::Container& container, toolkit::ValueNotifier<int>& controller,
+                     std::vector<int>& heard)
+        : m_container(container), m_controller(controller), m_heard(heard)
+    {}
+    [[nodiscard]] reactive::Container& container() const { return m_container; }
+    [[nodiscard]] toolkit::ValueNotifier<int>& controller() const { return m_controller; }
+    [[nodiscard]] std::vector<int>& heard() const { return m_heard; }
+    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+private:
+    reactive::Container& m_container;
+    toolkit::ValueNotifier<int>& m_controller;
+    std::vector<int>& m_heard;
+};
+
+class ControllerScreenState final : public ScreenState<ControllerScreen> {
+public:
+    ComponentPtr build(toolkit::BuildContext&) override
+    {
+        return toolkit::ConstrainedBox::sized(10, 10);
+    }
+
+protected:
+    void initState() override
+    {
+        listen(component().controller(),
+               [this] { component().heard().push_back(component().controller().value()); });
+    }
+};
+
+std::unique_ptr<toolkit::State> ControllerScreen::createState() const
+{
+    return std::make_unique<ControllerScreenState>();
+}
+
 class ScreenStateTest : public ::testing::Test {
 protected:
     void show(ComponentPtr content)
@@ -249,6 +288,17 @@ TEST_F(ScreenStateTest, ListenHearsChangesOutsideBuildAndNeverRebuilds)
     settle();
     EXPECT_EQ(record.heard, (std::vector<std::string>{"7"}));
     EXPECT_EQ(record.builds, 2);
+}
+
+TEST_F(ScreenStateTest, AControllerIsListenedToUntilTheScreenGoes)
+{
+    toolkit::ValueNotifier<int> controller;
+    std::vector<int> heard;
+    show(std::make_shared<ControllerScreen>(container, controller, heard));
+    controller.setValue(3);
+    show(toolkit::ConstrainedBox::sized(10, 10));
+    controller.setValue(4);
+    EXPECT_EQ(heard, (std::vector<int>{3}));
 }
 
 TEST_F(ScreenStateTest, AChangeAfterTheScreenIsGoneDoesNothing)
