@@ -5,9 +5,9 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/profile_lists_provider.h"
 
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/subscription.h"

@@ -3,8 +3,8 @@
 #include "app/features/form/custom_issue_views.h"
 #include "app/providers/custom_proxy_verdicts.h"
 
-#include "lumiq_ui/emoji_font.h"
-#include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/lists/list_selected.h"
 
 #include "reactive/container.h"
 #include "reactive/subscription.h"
