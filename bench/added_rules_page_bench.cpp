@@ -18,9 +18,9 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/views/config/added_rules_view.h"
 
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "reactive/container.h"
 #include "reactive/subscription.h"

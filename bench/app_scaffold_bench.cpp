@@ -4,9 +4,9 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"

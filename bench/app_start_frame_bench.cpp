@@ -3,7 +3,7 @@
 #include "app/gallery/start_frame_scenes.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/host/headless_view.h"
 
 #include <benchmark/benchmark.h>

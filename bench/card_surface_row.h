@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/paint_components.h"
 

@@ -10,7 +10,7 @@
 #include "app/views/dashboard/dashboard_card_stand_in.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_sliver_multi_box_adaptor.h"

@@ -18,8 +18,8 @@
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 #include "app/views/profiles/extend/extend_view.h"
 
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -14,9 +14,9 @@
 #include "app/ui/localizations_scope.h"
 #include "app/views/navigation/section_navigation_builder.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/global_key.h"

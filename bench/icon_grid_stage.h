@@ -11,9 +11,9 @@
 #include "app/widgets/icons/icon_views.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/microtask_queue.h"
 #include "reactive/post.h"

@@ -15,11 +15,11 @@
 #include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

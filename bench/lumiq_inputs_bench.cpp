@@ -1,6 +1,6 @@
 #include "bench/offscreen_application.h"
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_proxy_box.h"

@@ -1,9 +1,9 @@
 #include "bench/frame_lap.h"
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
-#include "lumiq_ui/keyed_animated_list.h"
-#include "lumiq_ui/keyed_row_sync.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/lists/keyed_animated_list.h"
+#include "lumiq_ui/lists/keyed_row_sync.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/scroll_controller.h"

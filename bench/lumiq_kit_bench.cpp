@@ -1,8 +1,8 @@
 #include "bench/offscreen_application.h"
 #include "lumiq_ui/icons/glyph_painter.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"

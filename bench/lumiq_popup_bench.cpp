@@ -1,11 +1,11 @@
 #include "bench/drawn_frames.h"
 #include "bench/offscreen_application.h"
 #include "bench/thousand_node_page.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/popup/menu_label_widths.h"
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"

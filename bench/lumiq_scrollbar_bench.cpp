@@ -1,8 +1,8 @@
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
 #include "bench/timed_fling.h"
-#include "lumiq_ui/scroll.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/scroll/scroll.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/scroll_controller.h"

@@ -4,7 +4,7 @@
 #include "bench/striped_text_row.h"
 #include "bench/touch_fling.h"
 #include "lumiq_ui/sheet/sheet_model.h"
-#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/sheet/snap_sheet.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"

@@ -15,12 +15,12 @@
 #include "app/providers/mitm_capture.h"
 #include "app/ui/localizations_scope.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -13,9 +13,9 @@
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"

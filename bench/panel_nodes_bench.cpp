@@ -23,8 +23,8 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/rounded_corner_border.h"

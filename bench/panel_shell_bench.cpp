@@ -6,9 +6,9 @@
 #include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/press/card_surface.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/host/render_view.h"

@@ -25,10 +25,10 @@
 #include "bench/striped_text_row.h"
 #include "tests/support/loaded_messages.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/microtask_queue.h"
 #include "reactive/reactive.h"

@@ -7,8 +7,8 @@
 #include "bench/offscreen_application.h"
 #include "bench/striped_text_row.h"
 #include "bench/timed_fling.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/reactive.h"
 #include "toolkit/host/headless_view.h"

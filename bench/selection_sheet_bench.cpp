@@ -7,12 +7,12 @@
 #include "app/features/form/selection_sheet.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"

@@ -11,11 +11,11 @@
 #include "app/ui/localizations_scope.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/list_row.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/switch.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/controls/list_row.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/toggles/switch.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"

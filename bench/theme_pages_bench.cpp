@@ -7,9 +7,9 @@
 #include "app/widgets/fonts/font_preview_label.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -6,7 +6,7 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_html_view.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/primary_scroll_controller.h"

@@ -3,7 +3,7 @@
 #include "app/xboard/util/html_contrast.h"
 #include "app/xboard/widgets/xb_html_view.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"

@@ -14,7 +14,7 @@
 #include "app/startup/desktop/desktop_application.h"
 #include "app/startup/single_instance_lock.h"
 
-#include "lumiq_ui/font_registration.h"
+#include "lumiq_ui/kit/font_registration.h"
 #include "toolkit/host/host_widget.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
 
-#include "lumiq_ui/font.h"
 #include "lumiq_ui/hct/hct.h"
+#include "lumiq_ui/kit/font.h"
 #include "reactive/reactive.h"
 
 #include <QLocale>

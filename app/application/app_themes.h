@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumiq_ui/hct/color_scheme.h"
-#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/theme/theme_data.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include "app/presentation/dialog_presenter.h"
 
-#include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/controls/input_dialog.h"
 #include "toolkit/widgets/global_key.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 #include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 namespace ui::gallery {
 

@@ -8,7 +8,7 @@
 #include "app/gallery/scene_window.h"
 #include "app/views/config/added_rules_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"

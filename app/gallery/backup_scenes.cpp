@@ -14,8 +14,8 @@
 #include "app/views/backup_and_restore/restore_options_dialog.h"
 #include "app/views/backup_and_restore/webdav_form_view.h"
 
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

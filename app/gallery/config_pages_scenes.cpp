@@ -23,8 +23,8 @@
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/illustration_seed_scope.h"
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"
 #include "toolkit/host/headless_view.h"

@@ -23,7 +23,7 @@
 #include "app/views/profiles/custom/page/custom_profile_view.h"
 #include "app/views/profiles/custom/page/more_sections_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"

@@ -12,7 +12,7 @@
 #include "app/views/profiles/custom/providers/custom_providers_view.h"
 #include "app/views/profiles/custom/providers/provider_rows.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"

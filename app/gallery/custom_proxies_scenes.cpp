@@ -14,8 +14,8 @@
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
 #include "app/views/profiles/custom/proxies/share_link_dialog.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

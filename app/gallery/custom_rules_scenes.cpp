@@ -14,7 +14,7 @@
 #include "app/views/profiles/custom/rules/custom_rule_editor_view.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -29,7 +29,7 @@
 
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"

@@ -11,10 +11,10 @@
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/dashboard_switch_row.h"
 
-#include "lumiq_ui/dashboard_connected_button.h"
+#include "lumiq_ui/controls/dashboard_connected_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"

@@ -12,7 +12,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/native_lib_provider.h"
 
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"

@@ -20,7 +20,7 @@
 #include "app/views/profiles/extend/edit_global_added_rules.h"
 #include "app/views/profiles/extend/extend_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 
 #include "reactive/container.h"
 #include "reactive/subscription.h"

@@ -12,9 +12,9 @@
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

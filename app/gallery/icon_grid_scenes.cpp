@@ -5,8 +5,8 @@
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"

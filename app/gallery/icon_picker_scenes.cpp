@@ -13,9 +13,9 @@
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/illustration_seed_scope.h"
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

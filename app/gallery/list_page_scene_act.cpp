@@ -3,7 +3,7 @@
 #include "app/gallery/scene_elements.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/toggles/checkbox.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 

@@ -6,8 +6,8 @@
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

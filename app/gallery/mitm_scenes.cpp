@@ -37,7 +37,7 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/widgets/page_hooks/text_page.h"
 
-#include "lumiq_ui/illustration_seed_scope.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
 
 #include "reactive/container.h"
 

@@ -5,7 +5,7 @@
 #include "app/ui/scaffold/scaffold_glyphs.h"
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/kit/inherited.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"

@@ -21,7 +21,7 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -24,7 +24,7 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -14,7 +14,7 @@
 #include "app/xboard/widgets/xb_spinner.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -28,7 +28,7 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/theme/theme_data.h"
 
 #include "reactive/container.h"
 #include "reactive/shared_completer.h"

@@ -9,9 +9,9 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/app.h"
+#include "lumiq_ui/app/app.h"
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"

@@ -20,7 +20,7 @@
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/host/headless_view.h"

@@ -24,9 +24,9 @@
 #include "app/views/profiles/custom/members/member_host.h"
 #include "app/views/profiles/custom/members/member_picker_view.h"
 
-#include "lumiq_ui/app_bar_action_button.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/controls/app_bar_action_button.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -7,7 +7,7 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 
-#include "lumiq_ui/illustration_seed_scope.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
 
 #include "reactive/container.h"
 

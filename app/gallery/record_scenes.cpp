@@ -12,8 +12,8 @@
 #include "app/widgets/records/record_table_frame.h"
 #include "app/widgets/records/record_table_row.h"
 
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/lists/item_position.h"
 
 #include "reactive/reactive.h"
 #include "toolkit/widgets/flex_components.h"

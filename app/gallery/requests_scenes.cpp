@@ -22,7 +22,7 @@
 #include "reactive/microtask_queue.h"
 #include "reactive/shared_completer.h"
 
-#include "lumiq_ui/illustration_seed_scope.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/state.h"

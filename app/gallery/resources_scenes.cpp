@@ -17,7 +17,7 @@
 #include "app/views/resources/resource_item.h"
 #include "app/views/resources/resources_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"

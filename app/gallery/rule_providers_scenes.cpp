@@ -17,7 +17,7 @@
 #include "app/views/config/quelt_provider_item.h"
 #include "app/views/config/quelt_providers_view.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"

@@ -8,7 +8,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/context.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"

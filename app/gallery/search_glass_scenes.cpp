@@ -5,8 +5,8 @@
 
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/sheet_provider.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"

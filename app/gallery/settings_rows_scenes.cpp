@@ -16,8 +16,8 @@
 #include "app/views/network/bypass_private_route_item.h"
 #include "app/views/network/system_proxy_item.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"

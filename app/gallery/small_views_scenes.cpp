@@ -12,10 +12,10 @@
 #include "app/ui/wall_clock_scope.h"
 #include "app/widgets/time/last_update_time_text.h"
 
-#include "lumiq_ui/empty_illustration.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/indicators/empty_illustration.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -20,7 +20,7 @@
 #include "app/providers/service_status.h"
 #include "app/providers/store_feed.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/flex_components.h"

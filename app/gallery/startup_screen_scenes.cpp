@@ -8,8 +8,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/views/disclaimer/disclaimer_view.h"
 
-#include "lumiq_ui/init_error_theme.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/app/init_error_theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/rendering/render_editable.h"

@@ -9,7 +9,7 @@
 #include "app/views/theme/theme_view.h"
 #include "app/views/theme_preview/mini_screen.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"

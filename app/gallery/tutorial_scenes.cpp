@@ -14,7 +14,7 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 

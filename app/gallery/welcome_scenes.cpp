@@ -6,7 +6,7 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_surface.h"
 
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "toolkit/rendering/box_constraints.h"
 #include "toolkit/widgets/layout_components.h"

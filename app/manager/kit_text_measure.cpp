@@ -1,6 +1,6 @@
 #include "app/manager/kit_text_measure.h"
 
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
 
 #include <QString>
 

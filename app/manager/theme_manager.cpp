@@ -6,9 +6,9 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/layout_builder.h"

@@ -2,10 +2,10 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/animated_glyph.h"
 #include "lumiq_ui/icons/caption_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"

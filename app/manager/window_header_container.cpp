@@ -6,8 +6,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
 
-#include "lumiq_ui/window_header_bar.h"
-#include "lumiq_ui/window_header_layout.h"
+#include "lumiq_ui/chrome/window_header_bar.h"
+#include "lumiq_ui/chrome/window_header_layout.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "reactive/subscription.h"

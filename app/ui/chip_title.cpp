@@ -2,11 +2,11 @@
 
 #include "app/ui/expire_chip.h"
 
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"

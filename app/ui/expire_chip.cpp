@@ -4,10 +4,10 @@
 #include "app/ui/date_text.h"
 #include "app/ui/wall_clock_scope.h"
 
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/layout_components.h"

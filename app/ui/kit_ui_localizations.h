@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_ui_localizations.h"
 
-#include "lumiq_ui/l10n.h"
+#include "lumiq_ui/kit/l10n.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/list_row.h"
+#include "lumiq_ui/controls/list_row.h"
 
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/route.h"

@@ -1,7 +1,7 @@
 #include "app/ui/list_item_styles.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
 #include "app/ui/list_section.h"
 
-#include "lumiq_ui/animated_entries.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/lists/animated_entries.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
 
 #include "toolkit/widgets/flex_components.h"
 

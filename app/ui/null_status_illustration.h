@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/empty_illustration.h"
+#include "lumiq_ui/indicators/empty_illustration.h"
 
 #include <QString>
 

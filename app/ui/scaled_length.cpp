@@ -1,6 +1,6 @@
 #include "app/ui/scaled_length.h"
 
-#include "lumiq_ui/context.h"
+#include "lumiq_ui/kit/context.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "app/ui/setting_text_card.h"
 
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"

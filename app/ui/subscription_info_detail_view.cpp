@@ -5,9 +5,9 @@
 #include "app/ui/list_section.h"
 #include "app/ui/subscription_info_view.h"
 
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/selectable_text.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/lists/list.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -4,10 +4,10 @@
 #include "app/models/common/traffic_show.h"
 #include "app/ui/date_text.h"
 
-#include "lumiq_ui/linear_progress.h"
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/indicators/linear_progress.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"

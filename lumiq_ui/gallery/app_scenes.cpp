@@ -2,14 +2,14 @@
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/app_bar.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/scaffold.h"
-#include "lumiq_ui/scaffold_bar.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/chrome/app_bar.h"
+#include "lumiq_ui/chrome/scaffold.h"
+#include "lumiq_ui/chrome/scaffold_bar.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/rounded_corner_border.h"

@@ -1,11 +1,11 @@
 #include "lumiq_ui/gallery/dialog_scenes.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/banner.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/banner.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"

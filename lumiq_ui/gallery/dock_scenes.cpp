@@ -2,13 +2,13 @@
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
 
+#include "lumiq_ui/chrome/navigation_dock.h"
+#include "lumiq_ui/chrome/navigation_dock_geometry.h"
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/navigation_dock.h"
-#include "lumiq_ui/navigation_dock_geometry.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/gallery/gallery_main.h"
-#include "lumiq_ui/font_registration.h"
 #include "lumiq_ui/gallery/gallery_scenes.h"
+#include "lumiq_ui/kit/font_registration.h"
 
 #include "toolkit/gallery/logical_size.h"
 #include "toolkit/host/headless_view.h"

@@ -27,7 +27,7 @@
 #include "lumiq_ui/gallery/tonal_scene.h"
 #include "lumiq_ui/gallery/typography_scene.h"
 #include "lumiq_ui/gallery/window_header_scenes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/widgets/layout_components.h"

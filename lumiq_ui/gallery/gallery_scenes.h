@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/theme/theme_data.h"
 
 #include "toolkit/widgets/component.h"
 

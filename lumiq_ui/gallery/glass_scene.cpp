@@ -5,8 +5,8 @@
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/glass/liquid_glass_veil.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"

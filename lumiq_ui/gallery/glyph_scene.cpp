@@ -1,8 +1,8 @@
 #include "lumiq_ui/gallery/glyph_scene.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"

@@ -2,17 +2,17 @@
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/list_row.h"
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/list_row.h"
 #include "lumiq_ui/popup/context_menu_region.h"
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "lumiq_ui/popup/popup_menu_row.h"
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"

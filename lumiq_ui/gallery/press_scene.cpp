@@ -1,10 +1,10 @@
 #include "lumiq_ui/gallery/press_scene.h"
 
-#include "lumiq_ui/press_region.h"
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/press_region.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/rounded_corner_border.h"

@@ -2,13 +2,13 @@
 
 #include "lumiq_ui/gallery/gallery_glyphs.h"
 
-#include "lumiq_ui/navigation_sidebar.h"
-#include "lumiq_ui/navigation_sidebar_pane.h"
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/chrome/navigation_sidebar.h"
+#include "lumiq_ui/chrome/navigation_sidebar_pane.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"

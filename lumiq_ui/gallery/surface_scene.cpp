@@ -1,11 +1,11 @@
 #include "lumiq_ui/gallery/surface_scene.h"
 
-#include "lumiq_ui/elevated_surface_theme.h"
-#include "lumiq_ui/focus_ring.h"
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/elevated_surface_theme.h"
+#include "lumiq_ui/press/focus_ring.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"

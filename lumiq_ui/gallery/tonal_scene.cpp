@@ -1,6 +1,6 @@
 #include "lumiq_ui/gallery/tonal_scene.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/gallery/glyph_scene.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/tonal/more_action_button.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/gallery/typography_scene.h"
 
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/stateless_component.h"

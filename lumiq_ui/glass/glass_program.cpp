@@ -1,6 +1,6 @@
 #include "lumiq_ui/glass/glass_program.h"
 
-#include "lumiq_ui/fragment_program.h"
+#include "lumiq_ui/glass/fragment_program.h"
 
 #include "toolkit/foundation/error_reporter.h"
 

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/glass/liquid_glass_group.h"
 #include "lumiq_ui/glass/render_liquid_glass.h"
-#include "lumiq_ui/motion_duration.h"
+#include "lumiq_ui/motion/motion_duration.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/render_component.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/glass/liquid_glass_layer.h"
 
-#include "lumiq_ui/fragment_program.h"
+#include "lumiq_ui/glass/fragment_program.h"
 #include "lumiq_ui/glass/glass_capture_pass.h"
 #include "lumiq_ui/glass/glass_suppression.h"
 

@@ -1,7 +1,7 @@
 #include "lumiq_ui/goo/goo_pane.h"
 
 #include "lumiq_ui/goo/goo_surface.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 namespace lumiq {
 

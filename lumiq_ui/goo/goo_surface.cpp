@@ -3,7 +3,7 @@
 #include "lumiq_ui/goo/goo_outline.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_rows.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/painting_context.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/icons/caption_icon.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_path.h"

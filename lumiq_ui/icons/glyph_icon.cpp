@@ -1,7 +1,7 @@
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "lumiq_ui/icons/glyph_painter.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"

@@ -1,9 +1,9 @@
 #include "lumiq_ui/popup/context_menu_region.h"
 
-#include "lumiq_ui/elevated_surface_theme.h"
-#include "lumiq_ui/l10n.h"
+#include "lumiq_ui/kit/l10n.h"
 #include "lumiq_ui/popup/anchored_popup_route.h"
 #include "lumiq_ui/popup/popup_menu.h"
+#include "lumiq_ui/press/elevated_surface_theme.h"
 
 #include "toolkit/gestures/long_press_gesture_recognizer.h"
 #include "toolkit/gestures/tap_gesture_recognizer.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/popup/menu_label_widths.h"
 
-#include "lumiq_ui/measure_text_width.h"
+#include "lumiq_ui/kit/measure_text_width.h"
 
 #include "toolkit/widgets/media_scope.h"
 

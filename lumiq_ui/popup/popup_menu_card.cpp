@@ -1,6 +1,6 @@
 #include "lumiq_ui/popup/popup_menu_card.h"
 
-#include "lumiq_ui/popup_look.h"
+#include "lumiq_ui/popup/popup_look.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_path.h"

@@ -1,7 +1,7 @@
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/popup/popup_menu_card.h"
 #include "lumiq_ui/popup/popup_menu_state.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 #include "toolkit/gestures/gesture_binding.h"
 #include "toolkit/rendering/hit_test_result.h"

@@ -3,7 +3,7 @@
 #include "lumiq_ui/glass/liquid_glass_fade_layer.h"
 #include "lumiq_ui/glass/liquid_glass_pane.h"
 #include "lumiq_ui/goo/goo_morph.h"
-#include "lumiq_ui/popup_look.h"
+#include "lumiq_ui/popup/popup_look.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/animation/interval.h"

@@ -1,8 +1,8 @@
 #include "lumiq_ui/tonal/more_action_button.h"
 
-#include "lumiq_ui/card.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/controls/list_row.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/list_row.h"
 
 #include "toolkit/widgets/text_components.h"
 

@@ -1,7 +1,7 @@
 #include "lumiq_ui/tonal/tonal_button.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/tonal/tonal_button_theme.h"
 #include "lumiq_ui/tonal/tonal_pill.h"

@@ -1,10 +1,10 @@
 #include "lumiq_ui/tonal/tonal_button_group.h"
 
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_surface.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/ticker_frame_clock.h"
+#include "lumiq_ui/motion/ticker_frame_clock.h"
+#include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/hover_mark.h"
 #include "lumiq_ui/tonal/tonal_button_theme.h"
 #include "lumiq_ui/tonal/tonal_pill.h"

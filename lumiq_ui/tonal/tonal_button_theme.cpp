@@ -1,11 +1,11 @@
 #include "lumiq_ui/tonal/tonal_button_theme.h"
 
-#include "lumiq_ui/button_theme.h"
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/button_theme.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/goo/goo_surface.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/hover_mark.h"
 
 #include "toolkit/widgets/build_context.h"

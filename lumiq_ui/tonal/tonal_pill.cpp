@@ -1,8 +1,8 @@
 #include "lumiq_ui/tonal/tonal_pill.h"
 
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/paint_components.h"

@@ -26,8 +26,8 @@ constexpr std::string_view kHelperShared = "helper/include/";
 // Folders of one library in the order their build files add them, lowest first; "." stands
 // for the files directly in the parent folder. Folders in one group are one layer: they may
 // include each other (the enum headers and the models include each other's records). Every
-// folder of app/ that holds sources has its place here (findUnlistedFolders); elsewhere an
-// unlisted folder is not ordered.
+// folder of app/ and of the UI kit that holds sources has its place here
+// (findUnlistedFolders); elsewhere an unlisted folder is not ordered.
 struct FolderOrder {
     std::string_view parent;
     std::vector<std::vector<std::string_view>> layers;
@@ -122,13 +122,31 @@ const std::vector<FolderOrder>& folderOrders()
           {"widgets"},
           {"host"},
           {"gallery"}}},
-        {"lumiq_ui", {{"hct"}, {"theme"}, {"motion"}, {"shapes"}, {"sliver_list"}, {"sheet"}}},
+        // The kit's widgets below its page chrome lean on each other: buttons take their dialog
+        // look from the popups and popups their press from the buttons, routes wait for the
+        // sheets covering them and sheets are routes.
+        {"lumiq_ui",
+         {{"hct"},
+          {"kit", "theme"},
+          {"motion"},
+          {"shapes"},
+          {"icons"},
+          {"sliver_list"},
+          {"controls", "glass", "goo", "indicators", "inputs", "navigation", "popup", "press",
+           "scroll", "sheet", "tonal"},
+          {"toggles"},
+          {"lists"},
+          {"chrome"},
+          {"container"},
+          {"app"},
+          {"gallery"}}},
+        {"lumiq_ui/kit", {{"."}, {"platform"}}},
     };
     return orders;
 }
 
-// Every folder below it must be listed in its parent's order.
-constexpr std::string_view kFullyOrdered = "app";
+// Every folder below these must be listed in its parent's order.
+constexpr std::array<std::string_view, 2> kFullyOrdered = {"app", "lumiq_ui"};
 // The folders of a platform/ folder (linux/, win/, ...) are alternatives the build file picks
 // one of, so they are not ordered against each other.
 constexpr std::string_view kPlatformVariants = "platform";
@@ -370,9 +388,11 @@ void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::
 std::vector<std::string> findUnlistedFolders(const fs::path& root)
 {
     std::vector<std::string> unlisted;
-    const fs::path folder = root / kFullyOrdered;
-    if (fs::is_directory(folder))
-        checkFolder(root, folder, unlisted);
+    for (const std::string_view ordered : kFullyOrdered) {
+        const fs::path folder = root / ordered;
+        if (fs::is_directory(folder))
+            checkFolder(root, folder, unlisted);
+    }
     std::sort(unlisted.begin(), unlisted.end());
     return unlisted;
 }

@@ -22,7 +22,7 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwardAndKeepsTheToolkitInTheScre
         ADD_FAILURE() << describe(violation);
 }
 
-TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheApplication)
+TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheApplicationAndTheKit)
 {
     for (const std::string& folder : findUnlistedFolders(PELAXON_SOURCE_DIR))
         ADD_FAILURE() << folder << " is not in the layer order";
@@ -47,7 +47,10 @@ TEST(IncludeLayers, NamesEachPlantedFolderTheOrderDoesNotList)
         {"a listed room", "app/settings/planted.cpp", {}},
         {"a platform variant", "app/settings/platform/planted_os/planted.cpp", {}},
         {"a folder without sources", "app/planted_assets/icon.png", {}},
-        {"outside app", "reactive/planted_room/planted.h", {}},
+        {"a room of the kit", "lumiq_ui/planted_room/planted.cpp", {"lumiq_ui/planted_room"}},
+        {"a listed kit folder", "lumiq_ui/press/planted.h", {}},
+        {"a kit platform variant", "lumiq_ui/kit/platform/planted_os/planted.cpp", {}},
+        {"outside app and the kit", "reactive/planted_room/planted.h", {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -83,6 +86,13 @@ TEST(IncludeLayers, NamesFileAndLineOfEachPlantedInclude)
         {"providers compute colours", "app/providers/planted.cpp", "\"lumiq_ui/hct/hct.h\"", false},
         {"colour engine includes the theme", "lumiq_ui/hct/planted.cpp",
          "\"lumiq_ui/theme/app_theme.h\"", true},
+        {"kit theme includes the page chrome", "lumiq_ui/theme/planted.cpp",
+         "\"lumiq_ui/chrome/scaffold.h\"", true},
+        {"kit chrome includes a control", "lumiq_ui/chrome/planted.cpp",
+         "\"lumiq_ui/controls/card.h\"", false},
+        {"kit font table variant includes its header",
+         "lumiq_ui/kit/platform/planted_os/planted.cpp", "\"lumiq_ui/kit/font_substitutions.h\"",
+         false},
         {"core includes common", "app/core/planted.cpp", "\"app/common/text_utilities.h\"", false},
         {"network includes its base", "app/common/network/planted.cpp",
          "\"app/common/text_utilities.h\"", false},

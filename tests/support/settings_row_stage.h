@@ -2,9 +2,9 @@
 
 #include "app/ui/localizations_scope.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/microtask_queue.h"
 #include "tests/support/loaded_messages.h"

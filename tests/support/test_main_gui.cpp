@@ -1,4 +1,4 @@
-#include "lumiq_ui/font_registration.h"
+#include "lumiq_ui/kit/font_registration.h"
 #include "reactive/microtask_queue.h"
 #include "tests/support/suite_selection.h"
 

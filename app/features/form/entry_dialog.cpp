@@ -3,10 +3,10 @@
 #include "app/features/form/list_entry_dialog.h"
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/secret_text_form_field.h"
-#include "lumiq_ui/text_form_field.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/inputs/secret_text_form_field.h"
+#include "lumiq_ui/inputs/text_form_field.h"
 
 #include "toolkit/widgets/form.h"
 #include "toolkit/widgets/global_key.h"

@@ -2,7 +2,7 @@
 
 #include "app/models/common/stored_item.h"
 
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_route.h"
 #include "toolkit/widgets/stateful_component.h"
 
 #include <QCoroTask>

@@ -3,9 +3,9 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/error_banner.h"
+#include "lumiq_ui/controls/error_banner.h"
 #include "lumiq_ui/icons/glyph.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/controls/icon_button_data.h"
 
 #include "toolkit/widgets/stateless_component.h"
 

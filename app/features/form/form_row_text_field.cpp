@@ -2,14 +2,14 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/input_border.h"
-#include "lumiq_ui/input_decoration.h"
-#include "lumiq_ui/secret_text_form_field.h"
-#include "lumiq_ui/text_form_field.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/input_border.h"
+#include "lumiq_ui/inputs/input_decoration.h"
+#include "lumiq_ui/inputs/secret_text_form_field.h"
+#include "lumiq_ui/inputs/text_form_field.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"

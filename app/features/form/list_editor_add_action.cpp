@@ -3,10 +3,10 @@
 #include "app/features/form/collection_glyphs.h"
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/bar_item_glyph.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/navigation/bar_item_glyph.h"
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
 

@@ -8,12 +8,12 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/lists/sortable.h"
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/scroll.h"
-#include "lumiq_ui/sortable.h"
+#include "lumiq_ui/scroll/scroll.h"
 #include "lumiq_ui/tonal/tonal_button.h"
 
 #include "reactive/spawn.h"

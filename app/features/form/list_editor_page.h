@@ -8,7 +8,7 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/app_bar_search_state.h"
 
-#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/lists/item_position.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
 
 #include "reactive/lifetime_token.h"

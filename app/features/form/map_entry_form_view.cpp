@@ -6,7 +6,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/modal_route.h"

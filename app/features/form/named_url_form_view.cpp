@@ -7,10 +7,10 @@
 #include "app/ui/list_section.h"
 
 #include "lumiq_ui/icons/glyph_shapes.h"
-#include "lumiq_ui/input_border.h"
-#include "lumiq_ui/input_decoration.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/text_form_field.h"
+#include "lumiq_ui/inputs/input_border.h"
+#include "lumiq_ui/inputs/input_decoration.h"
+#include "lumiq_ui/inputs/text_form_field.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/modal_route.h"

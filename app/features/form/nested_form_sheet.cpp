@@ -5,8 +5,8 @@
 #include "app/ui/profile_id_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

@@ -9,7 +9,7 @@
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/modal_route.h"

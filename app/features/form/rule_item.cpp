@@ -3,12 +3,12 @@
 #include "app/features/form/custom_issue_views.h"
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/list_selected.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/lists/list_selected.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"

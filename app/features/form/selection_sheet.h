@@ -2,9 +2,9 @@
 
 #include "app/common/search_query.h"
 
-#include "lumiq_ui/entry_transitions.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/lists/entry_transitions.h"
+#include "lumiq_ui/lists/item_position.h"
 #include "lumiq_ui/sliver_list/list_controller.h"
 
 #include "toolkit/widgets/global_key.h"

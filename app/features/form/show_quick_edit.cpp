@@ -3,10 +3,10 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/fade_page_route.h"
-#include "lumiq_ui/route_context.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/navigation/fade_page_route.h"
+#include "lumiq_ui/navigation/route_context.h"
 
 #include "toolkit/widgets/navigator.h"
 

@@ -6,8 +6,8 @@
 #include "app/providers/ip_quality_provider.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/icon_button_data.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/controls/icon_button_data.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/state.h"

@@ -4,8 +4,8 @@
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/settings_holders.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/state.h"

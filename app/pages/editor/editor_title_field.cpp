@@ -1,9 +1,9 @@
 #include "app/pages/editor/editor_title_field.h"
 
 #include "app/l10n/app_localizations.h"
-#include "lumiq_ui/input_border.h"
-#include "lumiq_ui/input_decoration.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/inputs/input_border.h"
+#include "lumiq_ui/inputs/input_decoration.h"
+#include "lumiq_ui/inputs/text_field.h"
 #include "toolkit/widgets/default_text_style.h"
 
 namespace editor_page {

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/keep_scope.h"
+#include "lumiq_ui/navigation/keep_scope.h"
 #include "toolkit/rendering/snapshot_controller.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/page_view.h"

@@ -3,7 +3,7 @@
 #include "app/pages/home/section_context_keys.h"
 #include "app/providers/navigation_state.h"
 
-#include "lumiq_ui/pop_scope.h"
+#include "lumiq_ui/navigation/pop_scope.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/navigator.h"
 

@@ -10,8 +10,8 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
 
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/subscription.h"
 #include "toolkit/widgets/paint_components.h"

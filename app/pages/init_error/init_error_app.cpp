@@ -5,9 +5,9 @@
 #include "app/ui/kit_ui_localizations.h"
 #include "app/ui/localizations_scope.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/init_error_theme.h"
-#include "lumiq_ui/l10n.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/app/init_error_theme.h"
+#include "lumiq_ui/kit/l10n.h"
 
 namespace init_error {
 

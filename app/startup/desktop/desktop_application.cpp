@@ -103,7 +103,7 @@
 #include "app/models/record/coded_failure.h"
 #include "app/models/record/has_code.h"
 #include "app/models/record/record_codes.h"
-#include "lumiq_ui/disclaimer_prompt.h"
+#include "lumiq_ui/chrome/disclaimer_prompt.h"
 #include "reactive/failure_report.h"
 #include "reactive/post.h"
 #include "reactive/reactive.h"

@@ -2,9 +2,9 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/stateless_component.h"

@@ -4,8 +4,8 @@
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/base_scaffold.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "toolkit/widgets/text_components.h"
 

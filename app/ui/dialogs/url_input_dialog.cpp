@@ -3,7 +3,7 @@
 #include "app/common/text_utilities.h"
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_route.h"
 
 #include <any>
 #include <memory>

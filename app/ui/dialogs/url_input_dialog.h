@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/controls/input_dialog.h"
 
 #include <QCoroTask>
 #include <QString>

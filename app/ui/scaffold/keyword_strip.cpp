@@ -1,6 +1,6 @@
 #include "app/ui/scaffold/keyword_strip.h"
 
-#include "lumiq_ui/chip.h"
+#include "lumiq_ui/toggles/chip.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
 
 #include "toolkit/widgets/flex_components.h"

@@ -4,7 +4,7 @@
 #include "app/ui/scaffold/scaffold_keyword.h"
 #include "app/ui/scaffold/search_motion.h"
 
-#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/controls/icon_button_data.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
 
 #include "toolkit/foundation/hardware_keyboard.h"

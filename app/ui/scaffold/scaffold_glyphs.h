@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumiq_ui/icons/glyph.h"
-#include "lumiq_ui/target_platform.h"
+#include "lumiq_ui/theme/target_platform.h"
 
 namespace ui {
 

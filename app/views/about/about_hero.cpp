@@ -7,12 +7,12 @@
 #include "app/widgets/icons/app_images.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "lumiq_ui/tonal/tonal_button.h"
-#include "lumiq_ui/typography.h"
 
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/rendering/box_constraints.h"

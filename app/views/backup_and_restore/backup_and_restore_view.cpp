@@ -14,13 +14,13 @@
 #include "app/views/backup_and_restore/restore_options_dialog.h"
 #include "app/views/backup_and_restore/webdav_form_view.h"
 
-#include "lumiq_ui/context.h"
+#include "lumiq_ui/controls/tooltip.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "lumiq_ui/tonal/tonal_button.h"
-#include "lumiq_ui/tooltip.h"
-#include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -1,9 +1,9 @@
 #include "app/views/backup_and_restore/dav_connection_indicator.h"
 
-#include "lumiq_ui/fade_box.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/indicators/fade_box.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/layout_components.h"

@@ -3,8 +3,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_item.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/alert_route.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/navigator.h"

@@ -9,9 +9,9 @@
 #include "app/ui/list_section.h"
 #include "app/views/backup_and_restore/webdav_form.h"
 
-#include "lumiq_ui/destructive_color.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/destructive_color.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

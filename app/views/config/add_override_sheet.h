@@ -6,7 +6,7 @@
 #include "app/providers/override_target.h"
 #include "app/views/config/override_selector.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

@@ -12,9 +12,9 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -7,7 +7,7 @@
 #include "app/ui/list_section.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/focus_node.h"

@@ -11,8 +11,8 @@
 #include "app/views/config/filter_form_view.h"
 #include "app/views/profiles/custom/filter_pattern_check.h"
 
-#include "lumiq_ui/list_selected.h"
-#include "lumiq_ui/tooltip_text.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/lists/list_selected.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"

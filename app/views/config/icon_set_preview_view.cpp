@@ -8,8 +8,8 @@
 #include "app/ui/screen_state.h"
 #include "app/views/profiles/custom/icon/icon_grid.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/context.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"

@@ -12,7 +12,7 @@
 #include "app/views/config/override_entry_row.h"
 #include "app/views/config/override_selector.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/stateful_component.h"
 

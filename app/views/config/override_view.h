@@ -18,10 +18,10 @@
 #include "app/views/config/override_selector.h"
 #include "app/views/config/settings_list_page.h"
 
-#include "lumiq_ui/animated_entries.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/lists/animated_entries.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/stateful_component.h"

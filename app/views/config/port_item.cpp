@@ -3,7 +3,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/list_item.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"

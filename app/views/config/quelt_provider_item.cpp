@@ -4,11 +4,11 @@
 #include "app/ui/list_item.h"
 #include "app/views/config/rule_set_update_time.h"
 
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -5,8 +5,8 @@
 #include "app/ui/screen_state.h"
 #include "app/widgets/time/last_update_time_text.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/run_in_background.h"

@@ -2,11 +2,11 @@
 
 #include "app/widgets/time/last_update_time_text.h"
 
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/motion_duration.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/motion/motion_duration.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/stack_components.h"

@@ -2,7 +2,7 @@
 
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/context.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/scroll_view.h"

@@ -2,9 +2,9 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/theme/typography.h"
 
 namespace connection {
 

@@ -21,9 +21,9 @@
 #include "app/widgets/records/record_table_frame.h"
 #include "app/widgets/records/tracker_info_animated_list.h"
 
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/null_status.h"
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -12,10 +12,10 @@
 
 #include "app/common/search_query.h"
 
-#include "lumiq_ui/floating_scrollbar.h"
-#include "lumiq_ui/follow_end_scroll_physics.h"
-#include "lumiq_ui/null_status.h"
-#include "lumiq_ui/scroll_to_end_box.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/scroll/floating_scrollbar.h"
+#include "lumiq_ui/scroll/follow_end_scroll_physics.h"
+#include "lumiq_ui/scroll/scroll_to_end_box.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/scroll_controller.h"

@@ -13,8 +13,8 @@
 #include "app/widgets/records/record_filter_menu.h"
 #include "app/widgets/records/record_filter_scope.h"
 
-#include "lumiq_ui/route_motion_hold.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "reactive/container.h"
 

@@ -6,8 +6,8 @@
 #include "app/views/dashboard/dashboard_editor.h"
 #include "app/views/dashboard/widgets/update_status_slot.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/inherited.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"

@@ -4,10 +4,10 @@
 #include "app/views/dashboard/dashboard_switch.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 namespace dashboard {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/views/dashboard/dashboard_switch.h"
 
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/overflow_box.h"
 

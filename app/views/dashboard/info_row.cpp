@@ -2,8 +2,8 @@
 
 #include "app/ui/list_item.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/text_components.h"

@@ -1,6 +1,6 @@
 #include "app/views/dashboard/manage_services_action.h"
 
-#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 #include "toolkit/widgets/navigator.h"
 
 namespace views {

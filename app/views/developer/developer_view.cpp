@@ -14,8 +14,8 @@
 #include "app/views/developer/developer_page_services.h"
 #include "app/views/developer/test_log_lines.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"

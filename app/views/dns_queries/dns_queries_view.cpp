@@ -24,10 +24,10 @@
 #include "app/widgets/records/record_feed_page.h"
 #include "app/widgets/records/record_table_frame.h"
 
-#include "lumiq_ui/builder.h"
-#include "lumiq_ui/icon_button_data.h"
-#include "lumiq_ui/null_status.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/controls/icon_button_data.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/builder.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "reactive/container.h"
 #include "reactive/failure_report.h"

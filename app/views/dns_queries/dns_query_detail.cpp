@@ -9,11 +9,11 @@
 #include "app/ui/scaffold/scaffold.h"
 #include "app/widgets/records/detail_row.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/spawn.h"
 

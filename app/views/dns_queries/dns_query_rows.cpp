@@ -11,7 +11,7 @@
 #include "app/widgets/records/record_list_item.h"
 #include "app/widgets/records/record_table_row.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -8,7 +8,7 @@
 #include "app/ui/screen_state.h"
 #include "app/widgets/fonts/font_preview_label.h"
 
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 

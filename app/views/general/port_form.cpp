@@ -12,8 +12,8 @@
 #include "app/ui/screen_state.h"
 #include "app/views/general/port_checks.h"
 
-#include "lumiq_ui/destructive_color.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/destructive_color.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -10,11 +10,11 @@
 #include "app/views/hotkey/hot_key_recorder_dialog.h"
 #include "app/views/hotkey/key_caps.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/tooltip.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -8,12 +8,12 @@
 #include "app/views/hotkey/hot_key_recorder.h"
 #include "app/views/hotkey/key_caps.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/destructive_color.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/theme/destructive_color.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "toolkit/animation/curves.h"

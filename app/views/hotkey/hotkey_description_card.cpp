@@ -3,10 +3,10 @@
 #include "app/l10n/app_localizations.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

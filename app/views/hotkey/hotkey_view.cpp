@@ -7,8 +7,8 @@
 #include "app/views/hotkey/hot_key_item.h"
 #include "app/views/hotkey/hotkey_description_card.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "toolkit/widgets/flex_components.h"
 

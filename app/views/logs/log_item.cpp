@@ -8,9 +8,9 @@
 #include "app/widgets/records/record_label.h"
 #include "app/widgets/records/record_list_item.h"
 
-#include "lumiq_ui/selectable_text.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -10,7 +10,7 @@
 #include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profiles_glyphs.h"
 
-#include "lumiq_ui/navigator.h"
+#include "lumiq_ui/navigation/navigator.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"

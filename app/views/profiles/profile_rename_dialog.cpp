@@ -6,8 +6,8 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/screen_actions.h"
 
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/controls/input_dialog.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/navigator.h"
 

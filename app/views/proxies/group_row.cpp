@@ -2,11 +2,11 @@
 
 #include "app/views/proxies/proxy_card.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -2,10 +2,10 @@
 
 #include "app/views/proxies/lane_offset.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/foundation/listenable.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"

@@ -16,9 +16,9 @@
 #include "app/views/proxies/proxies_list_geometry.h"
 #include "app/views/proxies/proxy_card.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
 #include "reactive/container.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/flex_components.h"

@@ -13,7 +13,7 @@
 #include "app/views/proxies/proxies_style_menu.h"
 #include "app/views/proxies/proxies_tab_view.h"
 
-#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/controls/icon_button_data.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

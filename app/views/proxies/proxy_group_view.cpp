@@ -4,9 +4,9 @@
 #include "app/views/proxies/proxies_list_geometry.h"
 #include "app/views/proxies/proxy_card.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/scroll.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/scroll/scroll.h"
 #include "toolkit/widgets/scroll_view.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/screen_actions.h"
 
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_route.h"
 
 namespace resources_view {
 

@@ -2,7 +2,7 @@
 
 #include "app/models/quelt_config/overlay_enums.h"
 
-#include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/controls/input_dialog.h"
 #include "reactive/lifetime_token.h"
 #include "toolkit/widgets/build_context.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/theme/picker_badge.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/stadium_border.h"
 #include "toolkit/widgets/layout_components.h"

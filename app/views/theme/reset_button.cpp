@@ -3,8 +3,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/theme/theme_glyphs.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
 namespace views {

@@ -15,8 +15,8 @@
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_section.h"
 
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/card.h"
+#include "lumiq_ui/controls/card.h"
 
 #include "toolkit/widgets/component.h"
 

@@ -4,7 +4,7 @@
 #include "app/views/theme_preview/page_sketch.h"
 
 #include "lumiq_ui/glass/glass_presets.h"
-#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/theme/surface_level.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_path.h"
 #include "toolkit/widgets/effect_components.h"

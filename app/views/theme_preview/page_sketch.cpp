@@ -2,7 +2,7 @@
 
 #include "app/widgets/page_hooks/page_sketch_choice.h"
 
-#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/theme/surface_level.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/rounded_path.h"
 

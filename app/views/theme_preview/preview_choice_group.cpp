@@ -1,8 +1,8 @@
 #include "app/views/theme_preview/preview_choice_group.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
 #include "toolkit/widgets/exclude_semantics.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -6,8 +6,8 @@
 #include "app/views/theme_preview/color_scheme_tween.h"
 #include "app/views/theme_preview/mini_screen.h"
 
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/rounded_path.h"

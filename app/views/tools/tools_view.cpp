@@ -21,8 +21,8 @@
 #include "app/views/tools/locale_item.h"
 #include "app/views/tools/tool_glyphs.h"
 
-#include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/kit/context.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

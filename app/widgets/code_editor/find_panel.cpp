@@ -6,12 +6,12 @@
 #include "app/widgets/code_editor/find_panel_glyphs.h"
 #include "app/widgets/code_editor/find_panel_parts.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/goo/goo_surface.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/build_context.h"

@@ -1,12 +1,12 @@
 #include "app/widgets/code_editor/find_panel_parts.h"
 
-#include "lumiq_ui/app_bar_action_button.h"
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/controls/app_bar_action_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/icon_button_data.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/search_field.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/inputs/search_field.h"
+#include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
 
 namespace code_editor {

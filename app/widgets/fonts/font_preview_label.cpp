@@ -1,6 +1,6 @@
 #include "app/widgets/fonts/font_preview_label.h"
 
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/default_text_style.h"

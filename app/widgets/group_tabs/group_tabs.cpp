@@ -4,17 +4,17 @@
 #include "app/widgets/group_tabs/strip_edge_fade.h"
 #include "app/widgets/group_tabs/tab_extents.h"
 
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/elastic_press.h"
-#include "lumiq_ui/emoji_font.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/kit/emoji_font.h"
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "lumiq_ui/tonal/tonal_button_size.h"
-#include "lumiq_ui/typography.h"
 
 #include "reactive/lifetime_token.h"
 

@@ -1,9 +1,9 @@
 #include "app/widgets/group_tabs/tab_extents.h"
 
-#include "lumiq_ui/button_theme.h"
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/button_theme.h"
+#include "lumiq_ui/kit/measure_text_width.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/media_scope.h"

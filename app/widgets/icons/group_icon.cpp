@@ -2,9 +2,9 @@
 
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/icon_theme_scope.h"
 #include "toolkit/widgets/layout_components.h"

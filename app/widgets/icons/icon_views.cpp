@@ -5,9 +5,9 @@
 
 #include "app/common/common_print.h"
 
-#include "lumiq_ui/emoji_font.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

@@ -4,8 +4,8 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/filled_input_theme.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/inputs/filled_input_theme.h"
+#include "lumiq_ui/inputs/text_field.h"
 
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_editing_controller.h"

@@ -4,11 +4,11 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/shape_border.h"

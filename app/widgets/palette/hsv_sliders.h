@@ -2,7 +2,7 @@
 
 #include "app/widgets/palette/color_models.h"
 
-#include "lumiq_ui/slider.h"
+#include "lumiq_ui/toggles/slider.h"
 
 #include "toolkit/widgets/stateless_component.h"
 

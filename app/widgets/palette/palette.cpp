@@ -7,8 +7,8 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/motion_duration.h"
-#include "lumiq_ui/segmented_control.h"
+#include "lumiq_ui/motion/motion_duration.h"
+#include "lumiq_ui/toggles/segmented_control.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/animated_size.h"

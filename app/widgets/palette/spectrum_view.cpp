@@ -3,7 +3,7 @@
 #include "app/widgets/palette/color_models.h"
 #include "app/widgets/palette/pick_area.h"
 
-#include "lumiq_ui/superellipse_shape.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/shape_border.h"

@@ -1,7 +1,7 @@
 #include "app/widgets/polling/active_polling.h"
 
 #include "app/common/common_print.h"
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/kit/inherited.h"
 #include "reactive/failure_report.h"
 #include "reactive/spawn.h"
 #include "reactive/timer_service.h"

@@ -3,8 +3,8 @@
 #include "app/common/qr/qr_dark_squares.h"
 #include "app/common/qr/qr_encoder.h"
 #include "app/common/qr/qr_matrix.h"
-#include "lumiq_ui/selectable_text.h"
-#include "lumiq_ui/superellipse_shape.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/widgets/layout_components.h"

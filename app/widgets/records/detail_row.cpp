@@ -1,8 +1,8 @@
 #include "app/widgets/records/detail_row.h"
 
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/records/record_cell_text.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/text_components.h"
 

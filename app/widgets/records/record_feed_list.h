@@ -2,9 +2,9 @@
 
 #include "app/widgets/records/record_feed_rows.h"
 
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "toolkit/widgets/key.h"
 #include "toolkit/widgets/scroll_physics.h"

@@ -11,10 +11,10 @@
 #include "app/widgets/records/record_filter_scope.h"
 #include "app/widgets/records/record_list_controller.h"
 
-#include "lumiq_ui/floating_scrollbar.h"
-#include "lumiq_ui/follow_end_scroll_physics.h"
-#include "lumiq_ui/route_motion_hold.h"
-#include "lumiq_ui/scroll_to_end_box.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
+#include "lumiq_ui/scroll/floating_scrollbar.h"
+#include "lumiq_ui/scroll/follow_end_scroll_physics.h"
+#include "lumiq_ui/scroll/scroll_to_end_box.h"
 
 #include "reactive/container.h"
 #include "reactive/notifier.h"

@@ -4,8 +4,8 @@
 #include "app/widgets/records/record_feed_list.h"
 #include "app/widgets/records/record_group.h"
 
-#include "lumiq_ui/collapsible_section.h"
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/lists/collapsible_section.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"

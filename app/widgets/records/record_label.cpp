@@ -1,9 +1,9 @@
 #include "app/widgets/records/record_label.h"
 
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/toggles/chip.h"
 
 namespace widgets {
 

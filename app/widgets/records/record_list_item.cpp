@@ -1,10 +1,10 @@
 #include "app/widgets/records/record_list_item.h"
 
-#include "lumiq_ui/list_row.h"
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/list_row.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/layout_components.h"
 

@@ -4,9 +4,9 @@
 #include "app/widgets/records/record_table_header.h"
 #include "app/widgets/records/record_table_model.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_builder.h"

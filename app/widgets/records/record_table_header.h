@@ -3,7 +3,7 @@
 #include "app/widgets/records/sort_state.h"
 #include "app/widgets/records/table_column.h"
 
-#include "lumiq_ui/table_layout.h"
+#include "lumiq_ui/lists/table_layout.h"
 
 #include "toolkit/widgets/stateless_component.h"
 

@@ -3,12 +3,12 @@
 #include "app/widgets/records/record_corner_radius.h"
 #include "app/widgets/records/record_table_layout.h"
 
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/table_layout.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/lists/table_layout.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/layout_components.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/table_columns.h"
+#include "lumiq_ui/lists/table_columns.h"
 
 namespace widgets {
 

@@ -2,8 +2,8 @@
 
 #include "app/widgets/records/record_feed_list.h"
 
-#include "lumiq_ui/keyed_animated_list.h"
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/lists/keyed_animated_list.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "toolkit/widgets/layout_components.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/models/common/tracker_info.h"
 
-#include "lumiq_ui/keyed_row_sync.h"
+#include "lumiq_ui/lists/keyed_row_sync.h"
 
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/stateless_component.h"

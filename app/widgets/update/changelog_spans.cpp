@@ -3,8 +3,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/changelog_lines.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 namespace widgets {
 

@@ -2,7 +2,7 @@
 
 #include "app/models/changelog/changelog.h"
 
-#include "lumiq_ui/update_notes_span.h"
+#include "lumiq_ui/chrome/update_notes_span.h"
 #include "toolkit/painting/text_span.h"
 
 #include <optional>

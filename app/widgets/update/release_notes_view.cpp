@@ -2,7 +2,7 @@
 
 #include "app/widgets/update/changelog_spans.h"
 
-#include "lumiq_ui/update_notes_span.h"
+#include "lumiq_ui/chrome/update_notes_span.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace widgets {

@@ -5,7 +5,7 @@
 #include "app/xboard/widgets/xb_page_push.h"
 #include "app/xboard/widgets/xb_sync_banner.h"
 
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/indicators/loading.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/animated_switcher.h"

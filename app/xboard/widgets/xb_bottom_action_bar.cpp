@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "toolkit/widgets/flex_components.h"

@@ -5,12 +5,12 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/app_bar.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/chrome/app_bar.h"
+#include "lumiq_ui/chrome/scaffold.h"
+#include "lumiq_ui/chrome/scaffold_bar.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/scaffold.h"
-#include "lumiq_ui/scaffold_bar.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -1,6 +1,6 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/build_context.h"
 

@@ -2,10 +2,10 @@
 
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/button_theme.h"
+#include "lumiq_ui/controls/button_theme.h"
 #include "lumiq_ui/hct/brightness.h"
-#include "lumiq_ui/input_decoration_theme.h"
-#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/inputs/input_decoration_theme.h"
+#include "lumiq_ui/theme/theme_data.h"
 
 #include "toolkit/painting/border_side.h"
 

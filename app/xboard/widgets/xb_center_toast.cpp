@@ -4,7 +4,7 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/timer_service.h"
 #include "toolkit/animation/curves.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "lumiq_ui/button_style.h"
+#include "lumiq_ui/controls/button_style.h"
 #include "lumiq_ui/icons/glyph.h"
 
 #include "toolkit/widgets/stateless_component.h"

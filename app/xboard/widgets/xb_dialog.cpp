@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_route.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"

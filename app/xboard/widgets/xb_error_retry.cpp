@@ -3,7 +3,7 @@
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "toolkit/widgets/flex_components.h"

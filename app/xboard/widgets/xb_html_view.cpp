@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/widgets/default_text_style.h"

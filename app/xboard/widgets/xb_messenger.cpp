@@ -3,9 +3,9 @@
 #include "app/xboard/widgets/xb_page_push.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/scheduler/animation_controller.h"

@@ -1,9 +1,9 @@
 #include "app/xboard/widgets/xb_primary_button.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

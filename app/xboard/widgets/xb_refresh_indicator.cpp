@@ -3,7 +3,7 @@
 #include "app/xboard/widgets/xb_page_push.h"
 #include "app/xboard/widgets/xb_refresh_disc.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

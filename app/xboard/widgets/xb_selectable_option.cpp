@@ -4,7 +4,7 @@
 #include "app/xboard/widgets/xb_tag.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/widgets/gesture_detector.h"

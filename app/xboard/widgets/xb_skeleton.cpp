@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/clock_loop.h"
+#include "lumiq_ui/indicators/clock_loop.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/gradient.h"

@@ -1,6 +1,6 @@
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/clock_loop.h"
+#include "lumiq_ui/indicators/clock_loop.h"
 
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"

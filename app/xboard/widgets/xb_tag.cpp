@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_surface.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/text_components.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 namespace xbpanel {
 namespace {

@@ -5,9 +5,9 @@
 #include "app/xboard/widgets/xb_tokens.h"
 #include "app/xboard/widgets/xb_update_progress_bar.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/box_constraints.h"

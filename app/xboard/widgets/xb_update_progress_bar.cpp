@@ -1,6 +1,6 @@
 #include "app/xboard/widgets/xb_update_progress_bar.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/gradient.h"
 #include "toolkit/painting/rounded_corner_border.h"

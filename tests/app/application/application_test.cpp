@@ -11,10 +11,10 @@
 #include "tests/support/build_probe.h"
 #include "tests/support/loaded_messages.h"
 
-#include "lumiq_ui/emoji_font.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
-#include "lumiq_ui/l10n.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/kit/l10n.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/reactive.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/layout_components.h"

@@ -5,8 +5,8 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/lumiq_ui/page_tester.h"
 
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/banner.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/controls/banner.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/rendering/render_editable.h"

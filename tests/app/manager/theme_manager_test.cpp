@@ -8,8 +8,8 @@
 #include "tests/app/manager/manager_fixture.h"
 #include "tests/support/loaded_messages.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "toolkit/widgets/media_scope.h"
 
 namespace manager {

@@ -8,8 +8,8 @@
 #include "tests/app/manager/tooltip_buttons.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/window_header_bar.h"
+#include "lumiq_ui/chrome/window_header_bar.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/rendering/render_box.h"
 
 namespace manager {

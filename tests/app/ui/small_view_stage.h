@@ -3,9 +3,9 @@
 #include "app/ui/localizations_scope.h"
 #include "app/ui/wall_clock_scope.h"
 
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -10,10 +10,10 @@
 #include "tests/app/ui/small_view_stage.h"
 #include "tests/support/build_probe.h"
 
-#include "lumiq_ui/chip.h"
 #include "lumiq_ui/icons/glyph.h"
-#include "lumiq_ui/linear_progress.h"
-#include "lumiq_ui/selectable_text.h"
+#include "lumiq_ui/indicators/linear_progress.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "toolkit/widgets/flex_components.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/theme_cross_fade.h"
+#include "lumiq_ui/app/theme_cross_fade.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

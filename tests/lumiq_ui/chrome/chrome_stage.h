@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

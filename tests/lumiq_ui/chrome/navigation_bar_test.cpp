@@ -1,4 +1,4 @@
-#include "lumiq_ui/navigation_bar.h"
+#include "lumiq_ui/chrome/navigation_bar.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 

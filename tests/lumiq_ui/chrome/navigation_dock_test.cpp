@@ -1,12 +1,12 @@
-#include "lumiq_ui/navigation_dock.h"
+#include "lumiq_ui/chrome/navigation_dock.h"
 
+#include "lumiq_ui/chrome/navigation_dock_bar.h"
+#include "lumiq_ui/chrome/navigation_dock_geometry.h"
+#include "lumiq_ui/chrome/navigation_dock_pill.h"
 #include "lumiq_ui/glass/liquid_glass_host.h"
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/glass/render_liquid_glass.h"
-#include "lumiq_ui/navigation_dock_bar.h"
-#include "lumiq_ui/navigation_dock_geometry.h"
-#include "lumiq_ui/navigation_dock_pill.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 #include "tests/support/lumiq_ui/page_tester.h"

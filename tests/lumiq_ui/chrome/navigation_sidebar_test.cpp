@@ -1,6 +1,6 @@
-#include "lumiq_ui/navigation_sidebar.h"
-#include "lumiq_ui/navigation_sidebar_pane.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/chrome/navigation_sidebar.h"
+#include "lumiq_ui/chrome/navigation_sidebar_pane.h"
+#include "lumiq_ui/controls/tooltip.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 

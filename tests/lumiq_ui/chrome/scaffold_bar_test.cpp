@@ -1,6 +1,6 @@
-#include "lumiq_ui/app_bar.h"
-#include "lumiq_ui/scaffold_bar.h"
-#include "lumiq_ui/sheet_header.h"
+#include "lumiq_ui/chrome/app_bar.h"
+#include "lumiq_ui/chrome/scaffold_bar.h"
+#include "lumiq_ui/sheet/sheet_header.h"
 
 #include "tests/lumiq_ui/chrome/chrome_stage.h"
 

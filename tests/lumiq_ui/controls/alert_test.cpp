@@ -1,6 +1,6 @@
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/motion/spring_curve.h"
 #include "lumiq_ui/motion/spring_presets.h"
 

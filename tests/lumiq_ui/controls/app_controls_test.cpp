@@ -1,6 +1,6 @@
-#include "lumiq_ui/completion_row.h"
-#include "lumiq_ui/dashboard_connected_button.h"
-#include "lumiq_ui/title_menu_button.h"
+#include "lumiq_ui/controls/completion_row.h"
+#include "lumiq_ui/controls/dashboard_connected_button.h"
+#include "lumiq_ui/controls/title_menu_button.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/banner.h"
-#include "lumiq_ui/surface.h"
+#include "lumiq_ui/controls/banner.h"
+#include "lumiq_ui/press/surface.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,8 +1,8 @@
-#include "lumiq_ui/app_bar_action_button.h"
-#include "lumiq_ui/button_theme.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/elastic_press.h"
-#include "lumiq_ui/icon_button_data.h"
+#include "lumiq_ui/controls/app_bar_action_button.h"
+#include "lumiq_ui/controls/button_theme.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/elastic_press.h"
+#include "lumiq_ui/controls/icon_button_data.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

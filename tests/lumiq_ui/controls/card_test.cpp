@@ -1,8 +1,8 @@
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/skip_traversal_focus_node.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/press/skip_traversal_focus_node.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

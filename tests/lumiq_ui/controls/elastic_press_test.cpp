@@ -1,6 +1,6 @@
-#include "lumiq_ui/elastic_press.h"
+#include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/motion/spring_presets.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

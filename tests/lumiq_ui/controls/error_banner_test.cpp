@@ -1,4 +1,4 @@
-#include "lumiq_ui/error_banner.h"
+#include "lumiq_ui/controls/error_banner.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

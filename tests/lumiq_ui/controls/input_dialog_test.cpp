@@ -1,6 +1,6 @@
-#include "lumiq_ui/input_dialog.h"
+#include "lumiq_ui/controls/input_dialog.h"
 
-#include "lumiq_ui/alert_route.h"
+#include "lumiq_ui/controls/alert_route.h"
 
 #include "tests/support/await_task.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

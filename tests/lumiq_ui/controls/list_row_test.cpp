@@ -1,5 +1,5 @@
-#include "lumiq_ui/button_theme.h"
-#include "lumiq_ui/list_row.h"
+#include "lumiq_ui/controls/button_theme.h"
+#include "lumiq_ui/controls/list_row.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -1,6 +1,6 @@
-#include "lumiq_ui/input_icon_slot.h"
-#include "lumiq_ui/popup_value_text.h"
-#include "lumiq_ui/unfold_entry_transition.h"
+#include "lumiq_ui/controls/popup_value_text.h"
+#include "lumiq_ui/controls/unfold_entry_transition.h"
+#include "lumiq_ui/inputs/input_icon_slot.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/measure_text_width.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/kit/measure_text_width.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
 #include "lumiq_ui/gallery/gallery_scenes.h"
-#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/theme/surface_level.h"
 
 #include "tests/support/golden_check.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

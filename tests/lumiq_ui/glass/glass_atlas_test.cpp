@@ -1,4 +1,4 @@
-#include "lumiq_ui/fragment_program.h"
+#include "lumiq_ui/glass/fragment_program.h"
 #include "lumiq_ui/glass/glass_backdrop_atlas.h"
 #include "lumiq_ui/glass/liquid_glass_host_layer.h"
 #include "lumiq_ui/glass/liquid_glass_layer.h"

@@ -2,7 +2,7 @@
 #include "lumiq_ui/glass/liquid_glass_layer.h"
 #include "lumiq_ui/goo/goo_pane.h"
 #include "lumiq_ui/goo/goo_surface.h"
-#include "lumiq_ui/press_transform_box.h"
+#include "lumiq_ui/press/press_transform_box.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -1,5 +1,5 @@
-#include "lumiq_ui/effect.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/lists/effect.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -1,5 +1,5 @@
-#include "lumiq_ui/empty_illustration.h"
-#include "lumiq_ui/illustration_seed_scope.h"
+#include "lumiq_ui/indicators/empty_illustration.h"
+#include "lumiq_ui/indicators/illustration_seed_scope.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

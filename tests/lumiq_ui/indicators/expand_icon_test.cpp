@@ -1,4 +1,4 @@
-#include "lumiq_ui/expand_icon.h"
+#include "lumiq_ui/indicators/expand_icon.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,4 +1,4 @@
-#include "lumiq_ui/fade_box.h"
+#include "lumiq_ui/indicators/fade_box.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

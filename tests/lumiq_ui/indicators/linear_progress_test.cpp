@@ -1,4 +1,4 @@
-#include "lumiq_ui/linear_progress.h"
+#include "lumiq_ui/indicators/linear_progress.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,6 +1,6 @@
-#include "lumiq_ui/clock_loop.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/loading_painters.h"
+#include "lumiq_ui/indicators/clock_loop.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/indicators/loading_painters.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,6 +1,6 @@
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
 
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/indicators/loading.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -1,4 +1,4 @@
-#include "lumiq_ui/shape_badge.h"
+#include "lumiq_ui/indicators/shape_badge.h"
 #include "lumiq_ui/shapes/material_shapes.h"
 #include "lumiq_ui/shapes/rounded_polygon.h"
 

@@ -1,4 +1,4 @@
-#include "lumiq_ui/skeleton.h"
+#include "lumiq_ui/indicators/skeleton.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/edit_menu.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/inputs/edit_menu.h"
+#include "lumiq_ui/inputs/text_field.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 

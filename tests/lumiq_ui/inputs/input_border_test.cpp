@@ -1,4 +1,4 @@
-#include "lumiq_ui/input_border.h"
+#include "lumiq_ui/inputs/input_border.h"
 
 #include "toolkit/painting/canvas.h"
 

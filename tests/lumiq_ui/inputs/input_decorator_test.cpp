@@ -1,6 +1,6 @@
-#include "lumiq_ui/filled_input_theme.h"
-#include "lumiq_ui/input_decoration_theme.h"
-#include "lumiq_ui/input_decorator.h"
+#include "lumiq_ui/inputs/filled_input_theme.h"
+#include "lumiq_ui/inputs/input_decoration_theme.h"
+#include "lumiq_ui/inputs/input_decorator.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

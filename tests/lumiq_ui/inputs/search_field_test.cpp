@@ -1,4 +1,4 @@
-#include "lumiq_ui/search_field.h"
+#include "lumiq_ui/inputs/search_field.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

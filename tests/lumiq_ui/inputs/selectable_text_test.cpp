@@ -1,5 +1,5 @@
-#include "lumiq_ui/selectable_text.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/inputs/text_field.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/text_form_field.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/inputs/text_form_field.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

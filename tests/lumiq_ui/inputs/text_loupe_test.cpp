@@ -1,4 +1,4 @@
-#include "lumiq_ui/text_loupe.h"
+#include "lumiq_ui/inputs/text_loupe.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 

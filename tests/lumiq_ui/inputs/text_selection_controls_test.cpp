@@ -1,6 +1,6 @@
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/text_loupe.h"
-#include "lumiq_ui/text_selection_controls.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/inputs/text_loupe.h"
+#include "lumiq_ui/inputs/text_selection_controls.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 #include "tests/support/build_probe.h"

@@ -1,6 +1,6 @@
-#include "lumiq_ui/selectable_text.h"
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/text_selection_menu.h"
+#include "lumiq_ui/inputs/selectable_text.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/inputs/text_selection_menu.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 

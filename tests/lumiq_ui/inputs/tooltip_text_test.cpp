@@ -1,6 +1,6 @@
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/tooltip_text.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/kit/measure.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

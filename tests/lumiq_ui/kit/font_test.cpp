@@ -1,8 +1,8 @@
-#include "lumiq_ui/font.h"
+#include "lumiq_ui/kit/font.h"
 
 #include "lumiq_ui/theme/app_text_style.h"
-#include "lumiq_ui/theme_data.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme_data.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include <QFontInfo>
 #include <QImage>

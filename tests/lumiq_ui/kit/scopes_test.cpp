@@ -1,7 +1,7 @@
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/sheet_provider.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/sheet_provider.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "tests/support/build_probe.h"
 

@@ -1,6 +1,6 @@
-#include "lumiq_ui/emoji_font.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/build_probe.h"
 

@@ -1,6 +1,6 @@
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "tests/support/build_probe.h"
 

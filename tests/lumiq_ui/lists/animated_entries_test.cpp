@@ -1,7 +1,7 @@
-#include "lumiq_ui/animated_entries.h"
-#include "lumiq_ui/animated_visibility.h"
-#include "lumiq_ui/entry_transitions.h"
-#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/lists/animated_entries.h"
+#include "lumiq_ui/lists/animated_visibility.h"
+#include "lumiq_ui/lists/entry_transitions.h"
+#include "lumiq_ui/lists/item_position.h"
 
 #include "tests/lumiq_ui/lists/row_tag.h"
 #include "tests/support/build_probe.h"

@@ -1,6 +1,6 @@
-#include "lumiq_ui/collapsible_section.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/lists/collapsible_section.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 #include "tests/lumiq_ui/lists/row_tag.h"

@@ -1,4 +1,4 @@
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 

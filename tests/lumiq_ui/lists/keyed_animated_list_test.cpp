@@ -1,4 +1,4 @@
-#include "lumiq_ui/keyed_animated_list.h"
+#include "lumiq_ui/lists/keyed_animated_list.h"
 
 #include "tests/lumiq_ui/lists/row_tag.h"
 

@@ -1,4 +1,4 @@
-#include "lumiq_ui/line_chart.h"
+#include "lumiq_ui/lists/line_chart.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/list_row_separator.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/list_row_separator.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,8 +1,8 @@
-#include "lumiq_ui/effect.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/sortable.h"
+#include "lumiq_ui/lists/effect.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/lists/sortable.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 

@@ -1,7 +1,7 @@
-#include "lumiq_ui/table_columns.h"
-#include "lumiq_ui/table_layout.h"
+#include "lumiq_ui/lists/table_columns.h"
+#include "lumiq_ui/lists/table_layout.h"
 
-#include "lumiq_ui/builder.h"
+#include "lumiq_ui/kit/builder.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
 

@@ -1,7 +1,7 @@
-#include "lumiq_ui/bar_item_glyph.h"
-#include "lumiq_ui/bar_item_presence.h"
-#include "lumiq_ui/card_page_route.h"
 #include "lumiq_ui/icons/glyph_icon.h"
+#include "lumiq_ui/navigation/bar_item_glyph.h"
+#include "lumiq_ui/navigation/bar_item_presence.h"
+#include "lumiq_ui/navigation/card_page_route.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

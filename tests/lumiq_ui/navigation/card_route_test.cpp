@@ -1,5 +1,5 @@
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -1,5 +1,5 @@
-#include "lumiq_ui/deferred_push.h"
-#include "lumiq_ui/route_context.h"
+#include "lumiq_ui/navigation/deferred_push.h"
+#include "lumiq_ui/navigation/route_context.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/drag_back.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/navigation/drag_back.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 

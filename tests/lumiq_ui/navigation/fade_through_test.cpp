@@ -1,4 +1,4 @@
-#include "lumiq_ui/fade_through.h"
+#include "lumiq_ui/navigation/fade_through.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/effect_components.h"

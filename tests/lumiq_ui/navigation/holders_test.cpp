@@ -1,6 +1,6 @@
-#include "lumiq_ui/builder.h"
-#include "lumiq_ui/keyboard_inset_hold.h"
-#include "lumiq_ui/pop_scope.h"
+#include "lumiq_ui/kit/builder.h"
+#include "lumiq_ui/navigation/keyboard_inset_hold.h"
+#include "lumiq_ui/navigation/pop_scope.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 

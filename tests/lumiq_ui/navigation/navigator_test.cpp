@@ -1,7 +1,7 @@
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/fade_page_route.h"
-#include "lumiq_ui/navigator.h"
-#include "lumiq_ui/root_page.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/navigation/fade_page_route.h"
+#include "lumiq_ui/navigation/navigator.h"
+#include "lumiq_ui/navigation/root_page.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/await_task.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lumiq_ui/deferred_push.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/navigation/deferred_push.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/page_tester.h"

@@ -1,5 +1,5 @@
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/route_motion_hold.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 

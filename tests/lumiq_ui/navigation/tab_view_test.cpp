@@ -1,4 +1,4 @@
-#include "lumiq_ui/tab_view.h"
+#include "lumiq_ui/navigation/tab_view.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/host/headless_view.h"

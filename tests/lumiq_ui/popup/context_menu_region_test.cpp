@@ -1,7 +1,7 @@
 #include "lumiq_ui/popup/context_menu_region.h"
 
 #include "lumiq_ui/popup/popup_layout.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 

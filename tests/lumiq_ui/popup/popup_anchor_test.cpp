@@ -1,7 +1,7 @@
 #include "lumiq_ui/popup/popup_anchor.h"
 
 #include "lumiq_ui/popup/anchored_popup_route.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 #include "tests/support/build_probe.h"

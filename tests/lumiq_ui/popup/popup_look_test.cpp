@@ -1,5 +1,5 @@
-#include "lumiq_ui/popup_look.h"
-#include "lumiq_ui/superellipse_shape.h"
+#include "lumiq_ui/popup/popup_look.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
 
 #include "lumiq_ui/glass/liquid_glass_rim.h"
 #include "lumiq_ui/hct/color_scheme.h"

@@ -1,6 +1,6 @@
 #include "lumiq_ui/popup/popup_menu_card.h"
 
-#include "lumiq_ui/popup_look.h"
+#include "lumiq_ui/popup/popup_look.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -2,11 +2,11 @@
 
 #include "lumiq_ui/popup/anchored_popup_route.h"
 #include "lumiq_ui/popup/popup_anchor.h"
+#include "lumiq_ui/popup/popup_look.h"
 #include "lumiq_ui/popup/popup_menu_card.h"
 #include "lumiq_ui/popup/popup_menu_levels.h"
 #include "lumiq_ui/popup/popup_menu_row.h"
-#include "lumiq_ui/popup_look.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "tests/lumiq_ui/popup/popup_stage.h"
 

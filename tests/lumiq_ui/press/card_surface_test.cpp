@@ -1,4 +1,4 @@
-#include "lumiq_ui/card_surface.h"
+#include "lumiq_ui/press/card_surface.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

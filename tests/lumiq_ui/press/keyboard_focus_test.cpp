@@ -1,8 +1,8 @@
-#include "lumiq_ui/focus_moved_by_key.h"
-#include "lumiq_ui/page_focus_scope.h"
-#include "lumiq_ui/page_traversal_policy.h"
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/remote_focus_adapter.h"
+#include "lumiq_ui/press/focus_moved_by_key.h"
+#include "lumiq_ui/press/page_focus_scope.h"
+#include "lumiq_ui/press/page_traversal_policy.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/press/remote_focus_adapter.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

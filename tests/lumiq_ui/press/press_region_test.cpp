@@ -1,4 +1,4 @@
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,5 +1,5 @@
-#include "lumiq_ui/press_sparkle.h"
-#include "lumiq_ui/press_surface.h"
+#include "lumiq_ui/press/press_sparkle.h"
+#include "lumiq_ui/press/press_surface.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

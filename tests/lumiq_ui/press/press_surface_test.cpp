@@ -1,6 +1,6 @@
-#include "lumiq_ui/interaction_states.h"
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/remote_focus_adapter.h"
+#include "lumiq_ui/press/interaction_states.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/press/remote_focus_adapter.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,8 +1,8 @@
-#include "lumiq_ui/filled_input_theme.h"
-#include "lumiq_ui/focus_ring.h"
-#include "lumiq_ui/input_decoration_theme.h"
-#include "lumiq_ui/surface.h"
-#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/inputs/filled_input_theme.h"
+#include "lumiq_ui/inputs/input_decoration_theme.h"
+#include "lumiq_ui/press/focus_ring.h"
+#include "lumiq_ui/press/surface.h"
+#include "lumiq_ui/press/surface_scope.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

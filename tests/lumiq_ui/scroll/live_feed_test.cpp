@@ -1,6 +1,6 @@
-#include "lumiq_ui/floating_scrollbar.h"
-#include "lumiq_ui/follow_end_scroll_physics.h"
-#include "lumiq_ui/scroll_to_end_box.h"
+#include "lumiq_ui/scroll/floating_scrollbar.h"
+#include "lumiq_ui/scroll/follow_end_scroll_physics.h"
+#include "lumiq_ui/scroll/scroll_to_end_box.h"
 
 #include "tests/lumiq_ui/scroll/scrollbar_stage.h"
 

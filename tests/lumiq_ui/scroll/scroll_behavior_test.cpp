@@ -1,4 +1,4 @@
-#include "lumiq_ui/scroll_behavior.h"
+#include "lumiq_ui/scroll/scroll_behavior.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "lumiq_ui/scroll.h"
-#include "lumiq_ui/scroll_behavior.h"
+#include "lumiq_ui/scroll/scroll.h"
+#include "lumiq_ui/scroll/scroll_behavior.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 

@@ -1,6 +1,6 @@
 #include "tests/lumiq_ui/scroll/scrollbar_stage.h"
 
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/kit/inherited.h"
 #include "lumiq_ui/sheet/sheet_model.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"

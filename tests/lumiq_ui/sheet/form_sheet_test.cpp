@@ -1,6 +1,6 @@
-#include "lumiq_ui/form_sheet.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/sheet_provider.h"
+#include "lumiq_ui/kit/sheet_provider.h"
+#include "lumiq_ui/sheet/form_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 #include "tests/support/build_probe.h"

@@ -1,8 +1,8 @@
+#include "lumiq_ui/kit/sheet_provider.h"
+#include "lumiq_ui/sheet/sheet_cover.h"
 #include "lumiq_ui/sheet/sheet_model.h"
-#include "lumiq_ui/sheet_cover.h"
-#include "lumiq_ui/sheet_provider.h"
-#include "lumiq_ui/sheet_scopes.h"
-#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/sheet/sheet_scopes.h"
+#include "lumiq_ui/sheet/snap_sheet.h"
 
 #include "toolkit/widgets/scroll_controller.h"
 

@@ -1,5 +1,5 @@
 #include "lumiq_ui/sheet/sheet_model.h"
-#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/sheet/snap_sheet.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 

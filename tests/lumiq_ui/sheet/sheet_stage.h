@@ -1,7 +1,7 @@
 #pragma once
 
 #include "lumiq_ui/sheet/sheet_model.h"
-#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/sheet/snap_sheet.h"
 
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 

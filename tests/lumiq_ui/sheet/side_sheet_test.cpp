@@ -1,5 +1,5 @@
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/side_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/sheet/side_sheet.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 #include "tests/support/build_probe.h"

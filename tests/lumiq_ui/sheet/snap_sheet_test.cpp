@@ -1,7 +1,7 @@
-#include "lumiq_ui/snap_sheet.h"
+#include "lumiq_ui/sheet/snap_sheet.h"
 
 #include "lumiq_ui/sheet/sheet_model.h"
-#include "lumiq_ui/sheet_scopes.h"
+#include "lumiq_ui/sheet/sheet_scopes.h"
 
 #include "tests/lumiq_ui/sheet/sheet_stage.h"
 

@@ -1,4 +1,4 @@
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/lists/list.h"
 #include "lumiq_ui/sliver_list/estimating_sliver_list.h"
 #include "lumiq_ui/sliver_list/render_object.h"
 

@@ -1,7 +1,7 @@
-#include "lumiq_ui/checkbox.h"
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/segmented_control.h"
-#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/toggles/checkbox.h"
+#include "lumiq_ui/toggles/chip.h"
+#include "lumiq_ui/toggles/segmented_control.h"
 
 #include "tests/lumiq_ui/toggles/toggle_scene.h"
 

@@ -1,4 +1,4 @@
-#include "lumiq_ui/slider.h"
+#include "lumiq_ui/toggles/slider.h"
 
 #include "tests/lumiq_ui/toggles/toggle_scene.h"
 

@@ -3,8 +3,8 @@
 
 #include "lumiq_ui/glass/liquid_glass_scope.h"
 #include "lumiq_ui/glass/render_liquid_glass.h"
-#include "lumiq_ui/switch.h"
-#include "lumiq_ui/switch_theme.h"
+#include "lumiq_ui/toggles/switch.h"
+#include "lumiq_ui/toggles/switch_theme.h"
 
 #include "tests/lumiq_ui/toggles/toggle_scene.h"
 

@@ -1,6 +1,6 @@
-#include "lumiq_ui/card_surface.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/goo/goo_surface.h"
+#include "lumiq_ui/press/card_surface.h"
 #include "lumiq_ui/tonal/hover_mark.h"
 #include "lumiq_ui/tonal/tonal_button.h"
 #include "lumiq_ui/tonal/tonal_button_group.h"

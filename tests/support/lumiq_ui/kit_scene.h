@@ -1,8 +1,8 @@
 #pragma once
 
-#include "lumiq_ui/card_surface.h"
-#include "lumiq_ui/remote_focus_adapter.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/card_surface.h"
+#include "lumiq_ui/press/remote_focus_adapter.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/build_probe.h"
 

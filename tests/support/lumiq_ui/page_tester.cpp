@@ -3,8 +3,8 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/widgets/layout_components.h"
 

@@ -2,7 +2,7 @@
 
 #include "tests/support/app/shown_texts.h"
 
-#include "lumiq_ui/theme_data.h"
+#include "lumiq_ui/theme/theme_data.h"
 #include "reactive/timer_service.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/global_key.h"

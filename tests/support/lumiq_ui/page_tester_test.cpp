@@ -1,7 +1,7 @@
 #include "tests/support/lumiq_ui/page_tester.h"
 
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/navigation/card_page_route.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"

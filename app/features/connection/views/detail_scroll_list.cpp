@@ -1,6 +1,6 @@
 #include "app/features/connection/views/detail_scroll_list.h"
 
-#include "lumiq_ui/context.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/scroll_view.h"

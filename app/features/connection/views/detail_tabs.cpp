@@ -1,8 +1,8 @@
 #include "app/features/connection/views/detail_tabs.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/segmented_control.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/toggles/segmented_control.h"
 
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"

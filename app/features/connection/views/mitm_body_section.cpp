@@ -9,8 +9,8 @@
 #include "app/ui/list_section.h"
 #include "app/widgets/icons/fitted_image_painter.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/spawn.h"
 

@@ -11,7 +11,7 @@
 #include "app/ui/list_section.h"
 #include "app/widgets/records/detail_row.h"
 
-#include "lumiq_ui/chip.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"

@@ -5,8 +5,8 @@
 #include "app/ui/list_item.h"
 
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/text_components.h"
 

@@ -6,8 +6,8 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/indicators/null_status.h"
 
 #include "reactive/container.h"
 

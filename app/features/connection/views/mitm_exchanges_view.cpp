@@ -18,9 +18,9 @@
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -7,10 +7,10 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"

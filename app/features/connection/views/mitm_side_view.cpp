@@ -12,8 +12,8 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/widgets/records/detail_row.h"
 
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/indicators/null_status.h"
 
 #include "reactive/container.h"
 

@@ -1,8 +1,8 @@
 #include "app/features/connection/views/open_sheet_page.h"
 
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/route_context.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/navigation/route_context.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "toolkit/widgets/navigator.h"
 

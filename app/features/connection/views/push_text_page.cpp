@@ -1,9 +1,9 @@
 #include "app/features/connection/views/push_text_page.h"
 
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/fade_page_route.h"
-#include "lumiq_ui/route_context.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/navigation/card_page_route.h"
+#include "lumiq_ui/navigation/fade_page_route.h"
+#include "lumiq_ui/navigation/route_context.h"
 
 #include "reactive/container.h"
 

@@ -1,7 +1,7 @@
 #include "app/features/connection/views/record_text_styles.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/text_components.h"
 

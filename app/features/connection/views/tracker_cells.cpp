@@ -5,11 +5,11 @@
 #include "app/models/common/ascii_case.h"
 #include "app/widgets/records/record_label.h"
 
-#include "lumiq_ui/builder.h"
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/builder.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

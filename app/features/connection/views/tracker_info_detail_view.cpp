@@ -12,9 +12,9 @@
 #include "app/ui/list_section.h"
 #include "app/widgets/records/detail_row.h"
 
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "reactive/container.h"
 

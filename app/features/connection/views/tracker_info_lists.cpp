@@ -8,7 +8,7 @@
 #include "app/widgets/records/relative_time_text.h"
 #include "app/widgets/records/tracker_info_animated_list.h"
 
-#include "lumiq_ui/builder.h"
+#include "lumiq_ui/kit/builder.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/state.h"

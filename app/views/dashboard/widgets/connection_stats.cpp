@@ -10,9 +10,9 @@
 #include "app/views/dashboard/widgets/dashboard_throttled_count.h"
 #include "app/widgets/polling/active_polling.h"
 
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/spawn.h"
 

@@ -16,9 +16,9 @@
 #include "app/views/dashboard/widgets/dashboard_throttled_count.h"
 #include "app/widgets/polling/active_polling.h"
 
-#include "lumiq_ui/dashboard_connected_button.h"
-#include "lumiq_ui/route_motion_hold.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/dashboard_connected_button.h"
+#include "lumiq_ui/navigation/route_motion_hold.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 

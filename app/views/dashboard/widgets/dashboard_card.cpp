@@ -4,10 +4,10 @@
 #include "app/views/dashboard/dashboard_style.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_surface.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/press/press_surface.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/shape_decoration.h"
 #include "toolkit/widgets/effect_components.h"

@@ -2,9 +2,9 @@
 
 #include "app/views/dashboard/dashboard_style.h"
 
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/painting/shape_decoration.h"
 #include "toolkit/widgets/flex_components.h"

@@ -5,7 +5,7 @@
 #include "app/views/connection/requests_view.h"
 #include "app/views/dns_queries/dns_queries_view.h"
 
-#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "app/views/dashboard/widgets/dashboard_fit_text.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/tooltip_text.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/kit/measure.h"
 
 #include "toolkit/widgets/fitted_box.h"
 #include "toolkit/widgets/layout_builder.h"

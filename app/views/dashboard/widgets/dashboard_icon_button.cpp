@@ -1,10 +1,10 @@
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
 #include "lumiq_ui/theme/tap_target_size.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/overflow_box.h"

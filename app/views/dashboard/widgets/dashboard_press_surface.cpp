@@ -1,8 +1,8 @@
 #include "app/views/dashboard/widgets/dashboard_press_surface.h"
 
-#include "lumiq_ui/elastic_press.h"
-#include "lumiq_ui/press_region.h"
-#include "lumiq_ui/tooltip.h"
+#include "lumiq_ui/controls/elastic_press.h"
+#include "lumiq_ui/controls/tooltip.h"
+#include "lumiq_ui/press/press_region.h"
 #include "toolkit/widgets/semantics.h"
 
 namespace dashboard {

@@ -9,9 +9,9 @@
 #include "app/widgets/records/record_table_layout.h"
 #include "app/widgets/records/table_column_widths.h"
 
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/table_layout.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/lists/table_layout.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/flex_components.h"

@@ -5,9 +5,9 @@
 #include "app/views/dashboard/widgets/dashboard_card.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/shape_badge.h"
+#include "lumiq_ui/indicators/shape_badge.h"
 #include "lumiq_ui/shapes/material_shapes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/widgets/animated_switcher.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -5,10 +5,10 @@
 #include "app/l10n/app_localizations.h"
 #include "app/views/dashboard/dashboard_style.h"
 
-#include "lumiq_ui/emoji_font.h"
-#include "lumiq_ui/superellipse_shape.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/shapes/superellipse_shape.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

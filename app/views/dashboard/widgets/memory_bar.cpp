@@ -2,7 +2,7 @@
 
 #include "app/views/dashboard/dashboard_style.h"
 
-#include "lumiq_ui/motion_duration.h"
+#include "lumiq_ui/motion/motion_duration.h"
 
 #include "toolkit/animation/curves.h"
 #include "toolkit/painting/canvas.h"

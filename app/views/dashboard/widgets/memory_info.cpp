@@ -16,9 +16,9 @@
 #include "app/widgets/polling/active_polling.h"
 
 #include "lumiq_ui/icons/glyph.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/spawn.h"
 

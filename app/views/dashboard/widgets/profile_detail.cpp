@@ -18,12 +18,12 @@
 #include "app/views/proxies/external_providers_section.h"
 #include "app/widgets/time/last_update_time_text.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/navigator.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/navigation/navigator.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -3,9 +3,9 @@
 #include "app/views/dashboard/widgets/service_marks.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/custom_painter.h"
 #include "toolkit/widgets/layout_components.h"

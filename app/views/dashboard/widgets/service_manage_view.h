@@ -2,7 +2,7 @@
 
 #include "app/models/core/service_check.h"
 
-#include "lumiq_ui/item_position.h"
+#include "lumiq_ui/lists/item_position.h"
 
 #include "toolkit/widgets/stateful_component.h"
 

@@ -10,12 +10,12 @@
 #include "app/views/dashboard/widgets/service_manage_view.h"
 #include "app/views/dashboard/widgets/service_row.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/icon_button_data.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/lumiq_list.h"
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/controls/icon_button_data.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 

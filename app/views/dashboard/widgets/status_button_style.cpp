@@ -1,9 +1,9 @@
 #include "app/views/dashboard/widgets/status_button_style.h"
 
-#include "lumiq_ui/button_style.h"
+#include "lumiq_ui/controls/button_style.h"
 #include "lumiq_ui/glass/glass_presets.h"
 #include "lumiq_ui/glass/liquid_glass.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/tonal_button_theme.h"
 
 namespace dashboard {

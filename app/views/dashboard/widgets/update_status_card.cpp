@@ -12,7 +12,7 @@
 #include "app/views/dashboard/widgets/update_status_press.h"
 #include "app/widgets/update/update_status_button.h"
 
-#include "lumiq_ui/linear_progress.h"
+#include "lumiq_ui/indicators/linear_progress.h"
 #include "reactive/spawn.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"

@@ -12,10 +12,10 @@
 #include "app/views/dashboard/widgets/switch_row_metrics.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/shape_badge.h"
+#include "lumiq_ui/indicators/shape_badge.h"
 #include "lumiq_ui/shapes/material_shapes.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -19,12 +19,12 @@
 #include "app/ui/screen_state.h"
 #include "app/views/profiles/extend/standard_content.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/deferred_push.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/navigation/deferred_push.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

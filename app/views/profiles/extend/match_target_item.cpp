@@ -9,11 +9,11 @@
 #include "app/providers/quelt_config_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 #include "lumiq_ui/tonal/more_action_button.h"
-#include "lumiq_ui/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

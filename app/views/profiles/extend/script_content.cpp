@@ -8,11 +8,11 @@
 #include "app/providers/stored_lists_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/more_action_button.h"
 
 #include "reactive/container.h"

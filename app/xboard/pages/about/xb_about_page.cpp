@@ -21,8 +21,8 @@
 #include "app/xboard/widgets/xb_tokens.h"
 #include "app/xboard/widgets/xb_update_dialog.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

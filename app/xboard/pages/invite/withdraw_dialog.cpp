@@ -15,7 +15,7 @@
 #include "lumiq_ui/popup/popup_menu.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
 #include "lumiq_ui/popup/popup_placement.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -16,7 +16,7 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

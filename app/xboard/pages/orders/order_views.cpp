@@ -8,7 +8,7 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

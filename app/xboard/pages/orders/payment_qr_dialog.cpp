@@ -8,7 +8,7 @@
 #include "app/xboard/widgets/xb_dialog.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"

@@ -14,8 +14,8 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/press_region.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/press_region.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

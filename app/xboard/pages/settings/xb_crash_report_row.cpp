@@ -9,7 +9,7 @@
 #include "app/xboard/widgets/xb_list_row.h"
 #include "app/xboard/widgets/xb_messenger.h"
 
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -5,9 +5,9 @@
 #include "app/xboard/widgets/xb_error_retry.h"
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/linear_progress.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/indicators/linear_progress.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/shared_completer.h"

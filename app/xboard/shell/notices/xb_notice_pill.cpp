@@ -8,7 +8,7 @@
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/icons/glyph_shapes.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -8,8 +8,8 @@
 #include "app/xboard/widgets/xb_html_view.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "reactive/container.h"
 #include "toolkit/painting/rounded_corner_border.h"

@@ -4,7 +4,7 @@
 #include "app/xboard/shell/sheets/xb_sheet_fields.h"
 #include "app/xboard/shell/sheets/xb_sheet_scaffold.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"

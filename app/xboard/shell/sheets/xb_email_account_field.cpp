@@ -3,7 +3,7 @@
 #include "app/xboard/shell/sheets/xb_sheet_fields.h"
 #include "app/xboard/util/email_suffixes.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/popup/popup_anchor.h"

@@ -2,11 +2,11 @@
 
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/secret_text_form_field.h"
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/inputs/secret_text_form_field.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"

@@ -6,9 +6,9 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/sheet_header.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/sheet/sheet_header.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"

@@ -1,7 +1,7 @@
 #include "app/xboard/shell/sheets/xb_verify_code_field.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/inputs/text_field.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -1,6 +1,6 @@
 #include "app/features/connection/live_poll_ranking.h"
 
-#include "lumiq_ui/keyed_row_sync.h"
+#include "lumiq_ui/lists/keyed_row_sync.h"
 
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"

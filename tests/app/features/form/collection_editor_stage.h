@@ -4,7 +4,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/checkbox.h"
+#include "lumiq_ui/toggles/checkbox.h"
 
 #include "tests/app/features/form/form_page_stage.h"
 #include "tests/support/await_task.h"

@@ -3,9 +3,9 @@
 
 #include "app/presentation/dialogs.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/error_banner.h"
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/error_banner.h"
+#include "lumiq_ui/kit/inherited.h"
 
 #include "reactive/spawn.h"
 #include "tests/app/features/form/form_page_stage.h"

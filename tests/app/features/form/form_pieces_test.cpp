@@ -4,9 +4,9 @@
 
 #include "app/ui/list_section.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/error_banner.h"
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/controls/error_banner.h"
+#include "lumiq_ui/indicators/loading.h"
 
 #include "tests/app/features/form/form_page_stage.h"
 

@@ -1,9 +1,9 @@
 #include "app/features/form/list_editor_page.h"
 
-#include "lumiq_ui/list_selected.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/lists/list_selected.h"
+#include "lumiq_ui/lists/lumiq_list.h"
+#include "lumiq_ui/lists/sortable.h"
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/sortable.h"
 
 #include "reactive/container.h"
 #include "reactive/notifier.h"

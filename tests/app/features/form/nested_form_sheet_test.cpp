@@ -4,8 +4,8 @@
 #include "app/presentation/dialogs.h"
 #include "app/ui/profile_id_provider.h"
 
-#include "lumiq_ui/form_sheet.h"
-#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/sheet/form_sheet.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 
 #include "reactive/reactive.h"
 #include "reactive/shared_completer.h"

@@ -2,9 +2,9 @@
 
 #include "app/ui/scaffold/scaffold.h"
 
-#include "lumiq_ui/animated_entries.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/lists/animated_entries.h"
+#include "lumiq_ui/lists/list.h"
 
 #include "tests/app/features/form/form_page_stage.h"
 #include "tests/support/build_probe.h"

@@ -5,7 +5,7 @@
 #include "reactive/container.h"
 #include "tests/support/settings_row_stage.h"
 
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"
 

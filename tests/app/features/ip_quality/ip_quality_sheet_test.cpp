@@ -12,7 +12,7 @@
 #include "tests/support/database/empty_database.h"
 #include "tests/support/http/local_http_server.h"
 
-#include "lumiq_ui/app_bar_action_button.h"
+#include "lumiq_ui/controls/app_bar_action_button.h"
 #include "lumiq_ui/hct/color_scheme.h"
 
 #include <QClipboard>

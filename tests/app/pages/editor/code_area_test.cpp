@@ -16,8 +16,8 @@
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
 #include "app/widgets/code_editor/render_code_view.h"
+#include "lumiq_ui/inputs/text_loupe.h"
 #include "lumiq_ui/popup/popup_menu.h"
-#include "lumiq_ui/text_loupe.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 #include "tests/support/await_task.h"
 

@@ -9,9 +9,9 @@
 #include "app/widgets/code_editor/code_editor.h"
 #include "app/widgets/code_editor/code_editor_controller.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

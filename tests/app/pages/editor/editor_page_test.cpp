@@ -4,8 +4,8 @@
 #include "app/widgets/code_editor/code_editor_controller.h"
 #include "app/widgets/code_editor/find_controller.h"
 #include "app/widgets/code_editor/find_panel.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/inputs/text_field.h"
 #include "reactive/shared_completer.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/core/native/rope_bridge.h"
 
-#include "lumiq_ui/text_field.h"
+#include "lumiq_ui/inputs/text_field.h"
 #include "tests/app/pages/editor/editor_page_stage.h"
 
 #include <map>

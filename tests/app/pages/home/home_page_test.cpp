@@ -13,9 +13,9 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/fake_store_feed.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"

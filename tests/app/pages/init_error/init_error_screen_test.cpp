@@ -5,8 +5,8 @@
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/init_error_theme.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/app/init_error_theme.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/shared_completer.h"
 #include "toolkit/host/headless_view.h"

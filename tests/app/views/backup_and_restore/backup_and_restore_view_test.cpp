@@ -25,7 +25,7 @@
 #include "tests/support/http/dav_servers.h"
 #include "tests/support/loaded_messages.h"
 
-#include "lumiq_ui/keyed_subtree.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"

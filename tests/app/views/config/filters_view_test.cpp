@@ -15,8 +15,8 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"

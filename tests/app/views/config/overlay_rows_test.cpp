@@ -3,7 +3,7 @@
 
 #include "app/providers/settings_holders.h"
 
-#include "lumiq_ui/side_sheet.h"
+#include "lumiq_ui/sheet/side_sheet.h"
 
 #include "reactive/container.h"
 #include "tests/support/settings_row_stage.h"

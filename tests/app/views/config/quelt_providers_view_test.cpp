@@ -32,7 +32,7 @@
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "reactive/reactive.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/reorderable_list.h"

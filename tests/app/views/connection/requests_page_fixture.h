@@ -19,9 +19,9 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/inherited.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/inherited.h"
+#include "lumiq_ui/kit/view_scope.h"
 
 #include "toolkit/widgets/element.h"
 

@@ -6,8 +6,8 @@
 #include "app/widgets/records/column_widths.h"
 #include "tests/app/views/connection/requests_page_fixture.h"
 
-#include "lumiq_ui/card_page_route.h"
-#include "lumiq_ui/table_layout.h"
+#include "lumiq_ui/lists/table_layout.h"
+#include "lumiq_ui/navigation/card_page_route.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 

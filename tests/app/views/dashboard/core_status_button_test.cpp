@@ -4,8 +4,8 @@
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 #include "tests/support/drain_idle.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/indicators/loading.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 #include "tests/app/views/dashboard/probed_world.h"
 
-#include "lumiq_ui/skeleton.h"
+#include "lumiq_ui/indicators/skeleton.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/subscription.h"
 

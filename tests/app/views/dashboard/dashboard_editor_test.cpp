@@ -7,8 +7,8 @@
 #include "app/views/dashboard/dashboard_presence.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/lumiq_list.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/lists/lumiq_list.h"
 #include "toolkit/painting/display_list.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/reorderable_list.h"

@@ -5,7 +5,7 @@
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/widgets/element.h"

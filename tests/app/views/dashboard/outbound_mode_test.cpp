@@ -6,7 +6,7 @@
 #include "app/providers/settings_holders.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
-#include "lumiq_ui/dashboard_connected_button.h"
+#include "lumiq_ui/controls/dashboard_connected_button.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "tests/app/views/proxies/proxies_page_stage.h"
 #include "tests/support/test_files.h"
 
-#include "lumiq_ui/navigator.h"
-#include "lumiq_ui/paged_sheet.h"
+#include "lumiq_ui/navigation/navigator.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
 #include "toolkit/painting/canvas.h"
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/navigator.h"

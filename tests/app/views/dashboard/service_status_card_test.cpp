@@ -9,7 +9,7 @@
 #include "tests/app/views/dashboard/probed_world.h"
 
 #include "lumiq_ui/hct/color_scheme.h"
-#include "lumiq_ui/skeleton.h"
+#include "lumiq_ui/indicators/skeleton.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/widgets/text_components.h"
 

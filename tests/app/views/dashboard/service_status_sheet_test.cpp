@@ -12,7 +12,7 @@
 #include "app/views/dashboard/widgets/service_status_card.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 #include "toolkit/widgets/navigator.h"
 
 #include <gtest/gtest.h>

@@ -14,9 +14,9 @@
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/line_chart.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/lists/line_chart.h"
+#include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"

@@ -6,8 +6,8 @@
 #include "app/views/dashboard/widgets/vpn_card.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 
-#include "lumiq_ui/shape_badge.h"
-#include "lumiq_ui/skeleton.h"
+#include "lumiq_ui/indicators/shape_badge.h"
+#include "lumiq_ui/indicators/skeleton.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

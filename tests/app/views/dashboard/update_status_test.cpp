@@ -17,9 +17,9 @@
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/linear_progress.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/indicators/linear_progress.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"

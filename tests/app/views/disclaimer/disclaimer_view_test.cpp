@@ -8,7 +8,7 @@
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
 
-#include "lumiq_ui/disclaimer_prompt.h"
+#include "lumiq_ui/chrome/disclaimer_prompt.h"
 #include "reactive/container.h"
 #include "reactive/spawn.h"
 #include "toolkit/host/headless_view.h"

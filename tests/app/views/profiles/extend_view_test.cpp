@@ -10,9 +10,9 @@
 #include "tests/app/views/profiles/profiles_stage.h"
 
 #include "app/ui/scaffold/scaffold.h"
-#include "lumiq_ui/checkbox.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/toggles/checkbox.h"
 #include "toolkit/widgets/navigator.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "tests/app/views/profiles/profiles_stage.h"
 #include "toolkit/rendering/render_editable.h"
 
+#include "lumiq_ui/controls/tooltip.h"
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/tooltip.h"
 
 #include <QFile>
 

@@ -4,10 +4,10 @@
 #include "tests/app/views/proxies/proxies_page_stage.h"
 #include "tests/support/test_files.h"
 
-#include "lumiq_ui/icon_button_data.h"
-#include "lumiq_ui/item_position.h"
-#include "lumiq_ui/linear_progress.h"
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/controls/icon_button_data.h"
+#include "lumiq_ui/indicators/linear_progress.h"
+#include "lumiq_ui/lists/item_position.h"
+#include "lumiq_ui/lists/list.h"
 
 #include <QTemporaryDir>
 

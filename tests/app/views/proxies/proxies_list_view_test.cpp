@@ -16,9 +16,9 @@
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/loading.h"
-#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/press/surface_scope.h"
 #include "lumiq_ui/tonal/tonal_button.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/enclosing_scrollable.h"

@@ -10,7 +10,7 @@
 #include "app/widgets/group_tabs/tab_extents.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 
-#include "lumiq_ui/card.h"
+#include "lumiq_ui/controls/card.h"
 #include "lumiq_ui/popup/popup_menu.h"
 #include "toolkit/widgets/enclosing_scrollable.h"
 #include "toolkit/widgets/global_key.h"

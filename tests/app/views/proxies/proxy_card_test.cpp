@@ -11,13 +11,13 @@
 #include "app/views/proxies/proxies_glyphs.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
-#include "lumiq_ui/card.h"
+#include "lumiq_ui/controls/card.h"
 #include "lumiq_ui/hct/color_scheme.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/loading.h"
+#include "lumiq_ui/indicators/loading.h"
+#include "lumiq_ui/lists/selection_badge.h"
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/selection_badge.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include <condition_variable>
 #include <mutex>

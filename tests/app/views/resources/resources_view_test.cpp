@@ -23,8 +23,8 @@
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"

@@ -21,8 +21,8 @@
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/shared_completer.h"

@@ -5,7 +5,7 @@
 #include "app/l10n/intl/message_registry.h"
 #include "app/ui/localizations_scope.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -3,7 +3,7 @@
 #include "tests/lumiq_ui/navigation/route_fixtures.h"
 #include "tests/support/build_probe.h"
 
-#include "lumiq_ui/card_page_route.h"
+#include "lumiq_ui/navigation/card_page_route.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/default_text_style.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/polling/active_polling.h"
 #include "app/widgets/polling/tick_builder.h"
-#include "lumiq_ui/inherited.h"
+#include "lumiq_ui/kit/inherited.h"
 #include "tests/support/installed_logger.h"
 
 #include "toolkit/foundation/value_notifier.h"

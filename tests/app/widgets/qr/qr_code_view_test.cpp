@@ -6,7 +6,7 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/painting/canvas.h"

@@ -14,9 +14,9 @@
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/card_page_route.h"
+#include "lumiq_ui/navigation/card_page_route.h"
 
-#include "lumiq_ui/surface_level.h"
+#include "lumiq_ui/theme/surface_level.h"
 
 #include "toolkit/rendering/render_paragraph.h"
 #include "toolkit/widgets/text_components.h"

@@ -7,8 +7,8 @@
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/surface_level.h"
-#include "lumiq_ui/surface_scope.h"
+#include "lumiq_ui/press/surface_scope.h"
+#include "lumiq_ui/theme/surface_level.h"
 
 #include "reactive/reactive.h"
 

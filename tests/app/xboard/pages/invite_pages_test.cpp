@@ -7,8 +7,8 @@
 #include "app/xboard/providers/panel_service_providers.h"
 #include "app/xboard/widgets/xb_refresh_disc.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/failure_report.h"

@@ -8,9 +8,9 @@
 #include "app/xboard/services/subscription/subscription_session_closer.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
-#include "lumiq_ui/text_field.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/inputs/text_field.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

@@ -2,7 +2,7 @@
 
 #include "app/xboard/providers/panel_data_providers.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "app/xboard/widgets/xb_html_view.h"
 #include "app/xboard/widgets/xb_messenger.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"

@@ -4,7 +4,7 @@
 #include "app/xboard/widgets/xb_html_view.h"
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/linear_progress.h"
+#include "lumiq_ui/indicators/linear_progress.h"
 
 #include "tests/app/xboard/pages/panel_page_fixture.h"
 

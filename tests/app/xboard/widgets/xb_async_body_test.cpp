@@ -4,7 +4,7 @@
 #include "app/xboard/widgets/xb_spinner.h"
 #include "app/xboard/widgets/xb_sync_banner.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

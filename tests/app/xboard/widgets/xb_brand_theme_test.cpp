@@ -2,9 +2,9 @@
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/card_surface.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/press/card_surface.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/build_probe.h"
 #include "tests/support/lumiq_ui/kit_scene.h"

@@ -11,9 +11,9 @@
 #include "tests/app/xboard/widgets/panel_view_stage.h"
 #include "tests/support/build_probe.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_region.h"
+#include "lumiq_ui/press/press_region.h"
 
 #include "toolkit/rendering/render_fitted_box.h"
 #include "toolkit/widgets/text_components.h"

@@ -4,11 +4,11 @@
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/card_surface.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/press/card_surface.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"

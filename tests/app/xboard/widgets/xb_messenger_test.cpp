@@ -1,6 +1,6 @@
 #include "app/xboard/widgets/xb_messenger.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/build_probe.h"

@@ -2,8 +2,8 @@
 #include "app/xboard/widgets/xb_brand_scaffold.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/build_probe.h"

@@ -7,7 +7,7 @@
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/dialer_choice.h"
 
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/navigator.h"

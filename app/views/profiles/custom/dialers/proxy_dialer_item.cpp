@@ -6,9 +6,9 @@
 #include "app/providers/profile_lists_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/text_components.h"

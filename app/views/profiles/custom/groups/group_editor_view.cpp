@@ -31,10 +31,10 @@
 
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -5,12 +5,12 @@
 #include "app/ui/screen_state.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/checkbox.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
+#include "lumiq_ui/toggles/checkbox.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"

@@ -6,10 +6,10 @@
 #include "app/views/profiles/custom/icon/icon_grid.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/card.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/controls/card.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/icon_theme_scope.h"

@@ -7,12 +7,12 @@
 #include "app/providers/custom_profile_data_provider.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/chip.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/sortable.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/sortable.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
+#include "lumiq_ui/toggles/chip.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"

@@ -15,7 +15,7 @@
 #include "app/views/profiles/custom/providers/custom_providers_view.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
 
-#include "lumiq_ui/error_banner.h"
+#include "lumiq_ui/controls/error_banner.h"
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -2,13 +2,13 @@
 
 #include "app/ui/list_item.h"
 
-#include "lumiq_ui/context.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/navigator.h"
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/route_context.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/kit/context.h"
+#include "lumiq_ui/navigation/navigator.h"
+#include "lumiq_ui/navigation/route_context.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/spawn.h"
 #include "toolkit/widgets/flex_components.h"

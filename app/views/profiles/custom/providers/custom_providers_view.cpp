@@ -18,8 +18,8 @@
 #include "app/views/profiles/custom/providers/provider_options_view.h"
 #include "app/views/profiles/custom/providers/provider_rows.h"
 
-#include "lumiq_ui/context.h"
-#include "lumiq_ui/null_status.h"
+#include "lumiq_ui/indicators/null_status.h"
+#include "lumiq_ui/kit/context.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

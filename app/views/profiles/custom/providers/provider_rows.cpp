@@ -7,11 +7,11 @@
 #include "app/presentation/dialogs.h"
 #include "app/widgets/time/last_update_time_text.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/list.h"
-#include "lumiq_ui/tooltip_text.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/run_in_background.h"

@@ -4,8 +4,8 @@
 #include "app/providers/custom_proxy_verdicts.h"
 #include "app/ui/screen_state.h"
 
-#include "lumiq_ui/emoji_font.h"
-#include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/kit/emoji_font.h"
+#include "lumiq_ui/lists/list_selected.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/flex_components.h"

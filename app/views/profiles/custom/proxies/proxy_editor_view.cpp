@@ -24,11 +24,11 @@
 #include "app/views/profiles/custom/proxy_field_labels.h"
 #include "app/views/profiles/custom/proxy_option_rows.h"
 
-#include "lumiq_ui/alert_route.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/paged_sheet.h"
-#include "lumiq_ui/sheet_presentation.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/alert_route.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/sheet/paged_sheet.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

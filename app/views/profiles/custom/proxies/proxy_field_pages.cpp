@@ -13,7 +13,7 @@
 #include "app/views/profiles/custom/proxy_field_labels.h"
 #include "app/views/profiles/custom/proxy_field_values.h"
 
-#include "lumiq_ui/list_selected.h"
+#include "lumiq_ui/lists/list_selected.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

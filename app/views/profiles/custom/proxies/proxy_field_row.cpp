@@ -7,12 +7,12 @@
 #include "app/views/profiles/custom/proxy_field_labels.h"
 #include "app/views/profiles/custom/proxy_field_values.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/secret_text_form_field.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/typography.h"
+#include "lumiq_ui/inputs/secret_text_form_field.h"
+#include "lumiq_ui/theme/theme.h"
+#include "lumiq_ui/theme/typography.h"
 
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"

@@ -2,9 +2,9 @@
 
 #include "app/l10n/app_localizations.h"
 
-#include "lumiq_ui/alert_dialog.h"
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/text_form_field.h"
+#include "lumiq_ui/controls/alert_dialog.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/inputs/text_form_field.h"
 
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"

@@ -16,9 +16,9 @@
 #include "app/views/profiles/custom/rules/custom_rule_row.h"
 #include "app/views/profiles/custom/rules/rule_menu_glyphs.h"
 
-#include "lumiq_ui/measure.h"
+#include "lumiq_ui/kit/measure.h"
 #include "lumiq_ui/popup/popup_menu_item.h"
-#include "lumiq_ui/sheet_presentation.h"
+#include "lumiq_ui/sheet/sheet_presentation.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -13,9 +13,9 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/focus_ring.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/press/focus_ring.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

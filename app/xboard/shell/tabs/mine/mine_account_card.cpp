@@ -8,7 +8,7 @@
 #include "app/xboard/widgets/xb_surface.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/lifetime_token.h"
 

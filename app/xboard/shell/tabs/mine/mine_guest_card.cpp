@@ -4,10 +4,10 @@
 #include "app/xboard/widgets/xb_surface.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/flex_components.h"

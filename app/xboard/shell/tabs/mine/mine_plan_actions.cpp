@@ -5,8 +5,8 @@
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
-#include "lumiq_ui/button_style.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/button_style.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/widgets/effect_components.h"

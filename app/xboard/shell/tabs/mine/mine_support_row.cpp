@@ -9,7 +9,7 @@
 #include "app/xboard/widgets/xb_list_row.h"
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -30,7 +30,7 @@
 #include "app/xboard/widgets/xb_feedback_glyphs.h"
 #include "app/xboard/widgets/xb_page_push.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -9,9 +9,9 @@
 #include "app/xboard/widgets/xb_tokens.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/press_region.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/tooltip_text.h"
+#include "lumiq_ui/inputs/tooltip_text.h"
+#include "lumiq_ui/press/press_region.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/spawn.h"
 

@@ -5,7 +5,7 @@
 #include "app/xboard/shell/tabs/nodes/xb_group_menu_observer.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/tab_view.h"
+#include "lumiq_ui/navigation/tab_view.h"
 
 #include "reactive/lifetime_token.h"
 

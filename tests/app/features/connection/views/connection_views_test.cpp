@@ -7,8 +7,8 @@
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_paragraph.h"

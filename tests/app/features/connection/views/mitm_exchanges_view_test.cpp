@@ -18,9 +18,9 @@
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/fake_store_feed.h"
 
-#include "lumiq_ui/app.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/app/app.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/reactive.h"
 

@@ -17,8 +17,8 @@
 #include "app/xboard/shell/widgets/xb_wall_clock.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 

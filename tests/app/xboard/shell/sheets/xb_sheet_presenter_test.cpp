@@ -7,7 +7,7 @@
 #include "app/xboard/shell/sheets/xb_window_header_brand.h"
 #include "app/xboard/widgets/xb_tokens.h"
 
-#include "lumiq_ui/window_header_bar.h"
+#include "lumiq_ui/chrome/window_header_bar.h"
 
 #include "reactive/container.h"
 

@@ -8,7 +8,7 @@
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/lists/list.h"
 
 #include <algorithm>
 #include <string>

@@ -4,10 +4,10 @@
 #include "app/features/form/custom_issue_views.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/profiles/custom/groups/proxy_group_row.h"
-#include "lumiq_ui/app_bar_action_button.h"
-#include "lumiq_ui/list.h"
+#include "lumiq_ui/controls/app_bar_action_button.h"
+#include "lumiq_ui/lists/list.h"
+#include "lumiq_ui/lists/sortable.h"
 #include "lumiq_ui/popup/context_menu_region.h"
-#include "lumiq_ui/sortable.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 

@@ -3,7 +3,7 @@
 #include "tests/app/views/profiles/custom/icon/icon_view_stage.h"
 #include "tests/support/toolkit/text_pictures.h"
 
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "toolkit/widgets/sliver_components.h"
 

@@ -12,7 +12,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"

@@ -4,9 +4,9 @@
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 
-#include "lumiq_ui/measure.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/measure.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/microtask_queue.h"
 #include "tests/support/app/shown_texts.h"

@@ -10,9 +10,9 @@
 #include "tests/app/views/profiles/profiles_stage.h"
 #include "tests/support/zlib_packed.h"
 
-#include "lumiq_ui/common_button.h"
-#include "lumiq_ui/keyed_subtree.h"
-#include "lumiq_ui/theme.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/kit/keyed_subtree.h"
+#include "lumiq_ui/theme/theme.h"
 #include "toolkit/rendering/render_paragraph.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 #include "app/views/profiles/custom/provider_options.h"
 #include "app/views/profiles/custom/providers/provider_options_view.h"
 #include "app/views/profiles/custom/providers/provider_rows.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 

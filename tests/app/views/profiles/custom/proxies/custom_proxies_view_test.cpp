@@ -10,7 +10,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/proxies/custom_proxy_row.h"
-#include "lumiq_ui/sortable.h"
+#include "lumiq_ui/lists/sortable.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 #include "tests/support/providers/recording_ports.h"

@@ -10,7 +10,7 @@
 #include "app/providers/stored_lists_provider.h"
 #include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/custom/proxies/proxy_editor_sheet.h"
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 

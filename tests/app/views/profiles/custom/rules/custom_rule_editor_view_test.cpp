@@ -9,7 +9,7 @@
 #include "app/providers/editor_holders.h"
 #include "app/providers/setup_state_provider.h"
 #include "app/views/profiles/custom/rules/custom_rules_view.h"
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 #include "tests/support/core/standin_core_fixture.h"

@@ -46,7 +46,7 @@
 #include "tests/support/providers/fake_store_feed.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-#include "lumiq_ui/switch.h"
+#include "lumiq_ui/toggles/switch.h"
 
 #include "toolkit/rendering/render_box.h"
 #include "toolkit/rendering/render_paragraph.h"

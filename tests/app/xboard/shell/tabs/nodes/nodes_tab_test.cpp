@@ -37,8 +37,8 @@
 #include "app/xboard/widgets/xb_page_push.h"
 #include "app/xboard/widgets/xb_spinner.h"
 
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/kit/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "reactive/container.h"
 

@@ -5,10 +5,10 @@
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 
-#include "lumiq_ui/common_button.h"
+#include "lumiq_ui/controls/common_button.h"
+#include "lumiq_ui/kit/view_scope.h"
 #include "lumiq_ui/popup/popup_menu.h"
-#include "lumiq_ui/theme.h"
-#include "lumiq_ui/view_scope.h"
+#include "lumiq_ui/theme/theme.h"
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
