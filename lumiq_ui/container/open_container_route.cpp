@@ -120,10 +120,7 @@ OpenContainerRoute::OpenContainerRoute(ClosedViewBuilder closedBuilder, OpenView
       m_openSnapshot(std::make_shared<toolkit::SnapshotController>(false))
 {}
 
-OpenContainerRoute::~OpenContainerRoute()
-{
-    *m_alive = false;
-}
+OpenContainerRoute::~OpenContainerRoute() = default;
 
 const toolkit::SpringDescription& OpenContainerRoute::openSpring()
 {
@@ -229,10 +226,10 @@ void OpenContainerRoute::takeMeasurements(bool afterNextFrame)
         measureInSourceRoute();
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     toolkit::FrameScheduler& scheduler = nav->context().scheduler();
     scheduler.addPostFrameCallback([this, alive](toolkit::FrameTime) {
-        if (alive.expired() || !navigator() || controller().isDismissed())
+        if (!alive.isAlive() || !navigator() || controller().isDismissed())
             return;
         measureInSourceRoute();
     });
@@ -494,11 +491,11 @@ void OpenContainerRoute::endDrag(QPointF velocity)
 void OpenContainerRoute::settleDrag(bool pop)
 {
     updateOpenSnapshot();
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     if (!pop) {
         m_follower->springTo(QPointF(), containerReturnSpring(), std::nullopt, false,
                              [this, alive] {
-                                 if (!alive.expired())
+                                 if (alive.isAlive())
                                      finishDrag();
                              });
         return;
@@ -518,9 +515,9 @@ void OpenContainerRoute::settleDrag(bool pop)
             return;
         // Removing the listener destroys this closure: keep what is needed on the stack.
         OpenContainerRoute* self = this;
-        const std::weak_ptr<bool> owner = alive;
+        const reactive::LifetimeToken::Watch owner = alive;
         motion.removeStatusListener(*id);
-        if (!owner.expired())
+        if (owner.isAlive())
             self->finishDrag();
     });
 }
@@ -538,9 +535,9 @@ void OpenContainerRoute::startFlight()
                                             : 0.0;
     const QPointF centreVelocity =
         v - (m_dragOrigin - QRectF(QPointF(), size).center()) * scaleVelocity;
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     auto target = [this, alive, size](double p) -> ContainerPlacement {
-        if (alive.expired() || size.width() <= 0)
+        if (!alive.isAlive() || size.width() <= 0)
             return {};
         QRectF rect = m_closedRect.value_or(QRectF(QPointF(), size));
         if (m_closedRect && m_sourceRecedes)
@@ -576,10 +573,10 @@ void OpenContainerRoute::cancelDrag()
     m_dragging = m_tracking = false;
     m_focusBeforeDrag = nullptr;
     resetDrag();
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     toolkit::FrameScheduler& scheduler = nav->context().scheduler();
     scheduler.addPostFrameCallback([this, alive](toolkit::FrameTime) {
-        if (!alive.expired() && navigator())
+        if (alive.isAlive() && navigator())
             navigator()->didStopUserGesture();
     });
     scheduler.scheduleFrame();

@@ -5,6 +5,7 @@
 #include "lumiq_ui/navigation/deferred_push.h"
 #include "lumiq_ui/navigation/drag_back.h"
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/foundation/text_direction.h"
 #include "toolkit/painting/shape_border.h"
 #include "toolkit/scheduler/animation.h"
@@ -165,7 +166,8 @@ private:
     QPointF m_dragOffset;
     std::unique_ptr<OffsetFollower> m_follower;
     toolkit::FocusNode* m_focusBeforeDrag = nullptr;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that what the route's motion and frames call back after it has gone does nothing.
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace lumiq

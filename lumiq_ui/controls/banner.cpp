@@ -27,6 +27,7 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/transitions.h"
@@ -147,7 +148,7 @@ public:
     BannerCallbacks m_callbacks;
 };
 
-class BannerViewState final : public toolkit::StateOf<BannerView> {
+class BannerViewState final : public toolkit::StateLifetime<BannerView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -220,8 +221,8 @@ protected:
             spring(*m_drop, 1, 0);
         } else {
             // Created already leaving: it goes after its first frame unless shown again.
-            scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-                if (*alive && !component().m_entry.visible)
+            scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+                if (alive.isAlive() && !component().m_entry.visible)
                     component().m_callbacks.onRemoved();
             });
         }
@@ -233,7 +234,6 @@ protected:
     }
     void dispose() override
     {
-        *m_alive = false;
         m_drop->removeListener(m_dropListener);
         m_motion.reset();
         m_drop.reset();
@@ -263,8 +263,8 @@ private:
         if (!m_exiting || m_drop->isRunning())
             return;
         m_exiting = false;
-        scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-            if (*alive)
+        scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+            if (alive.isAlive())
                 component().m_callbacks.onRemoved();
         });
     }
@@ -308,7 +308,6 @@ private:
     std::unique_ptr<toolkit::AnimationController> m_fade;
     std::unique_ptr<toolkit::MergedListenable> m_motion;
     toolkit::ListenerId m_dropListener{};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     double m_rawDrag = 0;
     bool m_dragging = false;
     bool m_exiting = false;

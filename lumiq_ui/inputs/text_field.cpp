@@ -18,6 +18,7 @@
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/selection_style.h"
 #include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/tap_region.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
@@ -41,7 +42,7 @@ namespace {
     return options.maxLength && *options.maxLength > 0 && lengthOf(text) > *options.maxLength;
 }
 
-class TextFieldState final : public toolkit::StateOf<TextField> {
+class TextFieldState final : public toolkit::StateLifetime<TextField> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
 
@@ -67,7 +68,6 @@ protected:
     }
     void dispose() override
     {
-        m_alive.reset();
         m_menu.release();
         unlisten(focusNode(), *component().options().controller);
     }
@@ -111,8 +111,6 @@ private:
 
     std::unique_ptr<toolkit::FocusNode> m_ownFocusNode;
     toolkit::GlobalKey m_editableKey;
-    // Lets the menu builder, which the view's menu controller may call late, see the state go.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     TextMenuSlot m_menu;
     toolkit::ListenerId m_focusListener{};
     toolkit::ListenerId m_textListener{};
@@ -235,9 +233,9 @@ toolkit::SemanticsData TextFieldState::semantics()
     if (options.maxLength && *options.maxLength > 0)
         data.maxValueLength = *options.maxLength;
     data.currentValueLength = lengthOf(options.controller->text());
-    const auto whileAlive = [alive = std::weak_ptr<bool>(m_alive)](std::function<void()> action) {
+    const auto whileAlive = [alive = alive()](std::function<void()> action) {
         return [alive, action = std::move(action)] {
-            if (!alive.expired())
+            if (alive.isAlive())
                 action();
         };
     };
@@ -283,9 +281,9 @@ EditableTextMenuFacts TextFieldState::menuFacts()
 {
     const TextFieldOptions& options = component().options();
     toolkit::TextEditingController* controller = options.controller;
-    const auto whileAlive = [alive = std::weak_ptr<bool>(m_alive)](std::function<void()> action) {
+    const auto whileAlive = [alive = alive()](std::function<void()> action) {
         return [alive, action = std::move(action)] {
-            if (!alive.expired())
+            if (alive.isAlive())
                 action();
         };
     };

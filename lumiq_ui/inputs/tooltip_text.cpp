@@ -8,6 +8,7 @@
 #include "toolkit/widgets/pointer_components.h"
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <functional>
@@ -66,7 +67,7 @@ private:
     CutCallback m_onCut;
 };
 
-class TooltipTextState final : public toolkit::StateOf<TooltipText> {
+class TooltipTextState final : public toolkit::StateLifetime<TooltipText> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -86,8 +87,8 @@ private:
         m_pending = cut;
         if (scheduled)
             return;
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            if (alive.expired())
+        scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+            if (!alive.isAlive())
                 return;
             const bool value = *m_pending;
             m_pending.reset();
@@ -98,8 +99,6 @@ private:
 
     bool m_cut = false;
     std::optional<bool> m_pending;
-    // Gone with the state, so that a callback of a frame that outlives it does nothing.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 class HoverTooltipState final : public toolkit::StateOf<HoverTooltip> {

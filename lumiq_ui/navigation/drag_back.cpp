@@ -318,11 +318,7 @@ double boostedFlingVelocity(double velocity)
 
 DragBack::DragBack(toolkit::ModalRoute& route) : m_route(route) {}
 
-DragBack::~DragBack()
-{
-    *m_alive = false;
-    m_follower.reset();
-}
+DragBack::~DragBack() = default;
 
 bool DragBack::isEnabled() const
 {
@@ -394,7 +390,7 @@ void DragBack::settle(bool pop, double velocity)
     if (pop && m_route.isCurrent() && navigator)
         navigator->pop();
     toolkit::AnimationController& controller = m_route.controller();
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     if (pop && m_overdrag.value() <= 0) {
         if (!controller.isRunning()) {
             finish();
@@ -411,10 +407,10 @@ void DragBack::settle(bool pop, double velocity)
                 return;
             // Removing the listener destroys this closure: keep what is needed on the stack.
             DragBack* self = this;
-            const std::weak_ptr<bool> owner = alive;
+            const reactive::LifetimeToken::Watch owner = alive;
             const toolkit::ListenerId listener = *id;
             controller.removeStatusListener(listener);
-            if (!owner.expired())
+            if (owner.isAlive())
                 self->finish();
         });
         return;
@@ -422,7 +418,7 @@ void DragBack::settle(bool pop, double velocity)
     controller.stop();
     m_follower->springTo(width * (1.0 - target), releaseSpring(), v * width, pop,
                          [this, alive, target] {
-                             if (alive.expired() || !m_follower)
+                             if (!alive.isAlive() || !m_follower)
                                  return;
                              m_route.controller().setValue(target);
                              finish();
@@ -470,10 +466,10 @@ void DragBack::handleCancel()
     m_focusBeforeDrag = nullptr;
     m_stopPending = true;
     // The detector goes away during a build, where the navigator's notice must not change.
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     toolkit::FrameScheduler& scheduler = navigator->context().scheduler();
     scheduler.addPostFrameCallback([this, alive](toolkit::FrameTime) {
-        if (!alive.expired())
+        if (alive.isAlive())
             stopGesture();
     });
     scheduler.scheduleFrame();

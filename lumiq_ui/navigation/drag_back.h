@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/gestures/drag_gesture_recognizer.h"
 #include "toolkit/physics/spring_description.h"
@@ -131,7 +132,8 @@ private:
     std::unique_ptr<DragFollower> m_follower;
     toolkit::FocusNode* m_focusBeforeDrag = nullptr;
     toolkit::ValueNotifier<double> m_overdrag{0.0};
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that it ends first: the follower stopped on its way out then finishes nothing.
+    reactive::LifetimeToken m_lifetime;
 };
 
 // A route that can be dragged back.

@@ -3,6 +3,7 @@
 #include "toolkit/animation/cubic_bezier.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/listenable_builder.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ private:
     toolkit::ComponentPtr m_child;
 };
 
-class PageTransitionSwitcherState final : public toolkit::StateOf<PageTransitionSwitcher> {
+class PageTransitionSwitcherState final : public toolkit::StateLifetime<PageTransitionSwitcher> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -123,7 +124,6 @@ protected:
     }
     void dispose() override
     {
-        m_alive.reset();
         // The controllers go with the state: the transitions below may still listen to them
         // until they are unmounted.
         for (auto& entry : m_entries) {
@@ -182,9 +182,8 @@ private:
     void removeEntry(ChildEntry* entry)
     {
         // Removed after this notification: the controller is still notifying its listeners.
-        std::weak_ptr<bool> alive = m_alive;
-        scheduler().addPostFrameCallback([this, alive, entry](toolkit::FrameTime) {
-            if (alive.expired())
+        scheduler().addPostFrameCallback([this, alive = alive(), entry](toolkit::FrameTime) {
+            if (!alive.isAlive())
                 return;
             auto at = std::find_if(m_entries.begin(), m_entries.end(),
                                    [entry](const auto& item) { return item.get() == entry; });
@@ -198,7 +197,7 @@ private:
                 m_entries.erase(at);
             });
             scheduler().addPostFrameCallback([this, alive](toolkit::FrameTime) {
-                if (!alive.expired())
+                if (alive.isAlive())
                     m_retired.clear();
             });
         });
@@ -209,7 +208,6 @@ private:
     std::vector<std::unique_ptr<ChildEntry>> m_retired;
     ChildEntry* m_current = nullptr;
     int m_childNumber = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

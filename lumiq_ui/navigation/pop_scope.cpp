@@ -3,12 +3,13 @@
 #include "reactive/spawn.h"
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 namespace lumiq {
 
 namespace {
 
-class PopGuardState final : public toolkit::StateOf<PopGuard> {
+class PopGuardState final : public toolkit::StateLifetime<PopGuard> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
 
@@ -31,11 +32,7 @@ protected:
         };
         m_route->registerPopEntry(m_entry);
     }
-    void dispose() override
-    {
-        *m_alive = false;
-        unregister();
-    }
+    void dispose() override { unregister(); }
 
 private:
     void unregister()
@@ -57,16 +54,16 @@ private:
             navigator->pop();
             return;
         }
-        reactive::spawn(ask(component().onPop(), component().onPopped(), navigator, m_alive),
+        reactive::spawn(ask(component().onPop(), component().onPopped(), navigator, alive()),
                         "pop guard");
     }
 
     // Copies of the callbacks: the guard may be rebuilt or gone by the time the answer comes.
     QCoro::Task<void> ask(PopGuard::OnPop onPop, PopGuard::OnPopped onPopped,
-                          toolkit::NavigatorState* navigator, std::shared_ptr<bool> alive)
+                          toolkit::NavigatorState* navigator, reactive::LifetimeToken::Watch alive)
     {
         const bool allowed = co_await onPop(context());
-        if (!allowed || !*alive || !m_route || !m_route->isActive())
+        if (!allowed || !alive.isAlive() || !m_route || !m_route->isActive())
             co_return;
         navigator->pop();
         if (onPopped)
@@ -75,7 +72,6 @@ private:
 
     toolkit::ModalRoute* m_route = nullptr;
     std::shared_ptr<toolkit::PopEntry> m_entry;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -97,7 +97,6 @@ RouteMotionHold::RouteMotionHold(toolkit::State& state) : m_state(state) {}
 
 RouteMotionHold::~RouteMotionHold()
 {
-    *m_alive = false;
     detach();
 }
 
@@ -166,16 +165,16 @@ void RouteMotionHold::releaseAfterSettling()
     const int generation = ++m_generation;
     m_held = true;
     toolkit::FrameScheduler& scheduler = m_state.scheduler();
-    std::weak_ptr<bool> alive = m_alive;
+    const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
     auto settled = [this, alive, generation] {
-        if (alive.expired() || m_generation != generation || !m_state.isMounted())
+        if (!alive.isAlive() || m_generation != generation || !m_state.isMounted())
             return;
         m_held = false;
         if (!m_motion || !m_motion->isActive())
             releaseNow();
     };
     scheduler.addPostFrameCallback([&scheduler, alive, settled](toolkit::FrameTime) {
-        if (!alive.expired())
+        if (alive.isAlive())
             whenAnimationsSettle(scheduler, settled);
     });
     scheduler.scheduleFrame();
@@ -183,7 +182,8 @@ void RouteMotionHold::releaseAfterSettling()
 
 namespace {
 
-class ArrivalCacheExtentBuilderState final : public toolkit::StateOf<ArrivalCacheExtentBuilder> {
+class ArrivalCacheExtentBuilderState final
+    : public toolkit::StateLifetime<ArrivalCacheExtentBuilder> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -195,23 +195,20 @@ protected:
     {
         if (std::exchange(m_started, true))
             return;
-        std::weak_ptr<bool> alive = m_alive;
         toolkit::FrameScheduler& scheduler = context().scheduler();
-        whenDeferredPushesFlushed(context(), [this, alive, &scheduler] {
-            if (alive.expired())
+        whenDeferredPushesFlushed(context(), [this, alive = alive(), &scheduler] {
+            if (!alive.isAlive())
                 return;
             whenAnimationsSettle(scheduler, [this, alive] {
-                if (!alive.expired())
+                if (alive.isAlive())
                     setState([this] { m_arrived = true; });
             });
         });
     }
-    void dispose() override { *m_alive = false; }
 
 private:
     bool m_started = false;
     bool m_arrived = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

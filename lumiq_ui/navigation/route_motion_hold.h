@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/scheduler/animation.h"
 #include "toolkit/widgets/route.h"
@@ -52,7 +53,8 @@ private:
     std::function<void()> m_pending;
     int m_generation = 0;
     bool m_held = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that a settling that ends after the hold has gone releases nothing.
+    reactive::LifetimeToken m_lifetime;
 };
 
 // Builds a freshly pushed list with no cache area beyond what is visible until the routes

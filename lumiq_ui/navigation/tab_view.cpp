@@ -8,7 +8,7 @@
 #include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/tab_controller.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ const toolkit::CubicBezier& tabPageMoveCurve()
     return curve;
 }
 
-class TabBarViewState final : public toolkit::StateOf<TabBarView> {
+class TabBarViewState final : public toolkit::StateLifetime<TabBarView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -71,7 +71,6 @@ protected:
 
     void dispose() override
     {
-        *m_alive = false;
         unfollow();
         m_pageController.reset();
     }
@@ -124,8 +123,8 @@ private:
     {
         ++m_pageMoves;
         m_pageController->animateToPage(page, kTabPageMove, tabPageMoveCurve(),
-                                        [this, alive = m_alive, then = std::move(then)] {
-                                            if (!*alive)
+                                        [this, alive = alive(), then = std::move(then)] {
+                                            if (!alive.isAlive())
                                                 return;
                                             --m_pageMoves;
                                             then();
@@ -214,7 +213,6 @@ private:
     int m_pageMoves = 0;
     // Changes of the controller or the page position the view is making itself.
     int m_selfScrolls = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -11,15 +11,14 @@
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/gesture_detector.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 namespace lumiq {
 
 namespace {
 
-class ContextMenuRegionState final : public toolkit::StateOf<ContextMenuRegion> {
+class ContextMenuRegionState final : public toolkit::StateLifetime<ContextMenuRegion> {
 public:
-    ~ContextMenuRegionState() override { *m_alive = false; }
-
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         const bool enabled = isEnabled();
@@ -123,8 +122,8 @@ private:
             PopupPlacement::BelowPoint, std::move(options));
         m_route = route;
         std::weak_ptr<AnchoredPopupRoute> weak = route;
-        route->whenGone([this, alive = m_alive, weak] {
-            if (*alive && (weak.expired() || m_route == weak.lock()))
+        route->whenGone([this, alive = alive(), weak] {
+            if (alive.isAlive() && (weak.expired() || m_route == weak.lock()))
                 m_route.reset();
         });
         (void)navigator->push(route);
@@ -147,7 +146,6 @@ private:
     }
 
     std::shared_ptr<AnchoredPopupRoute> m_route;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

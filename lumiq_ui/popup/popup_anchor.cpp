@@ -25,6 +25,7 @@
 #include "toolkit/widgets/listenable_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/navigator.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 #include <QLineF>
 
@@ -48,10 +49,8 @@ bool visitDescendants(toolkit::Element& element,
 
 } // namespace
 
-class PopupAnchorState final : public toolkit::StateOf<PopupAnchor> {
+class PopupAnchorState final : public toolkit::StateLifetime<PopupAnchor> {
 public:
-    ~PopupAnchorState() override { *m_alive = false; }
-
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         auto factory = toolkit::GestureFactory::of<PopupPressRecognizer>(
@@ -131,8 +130,8 @@ private:
         if (toolkit::NavigatorState* navigator = toolkit::Navigator::of(context()))
             navigator->releasePointer(down.pointer);
         open();
-        reactive::MicrotaskQueue::main().post([this, alive = m_alive] {
-            if (!*alive || !isMounted())
+        reactive::MicrotaskQueue::main().post([this, alive = alive()] {
+            if (!alive.isAlive() || !isMounted())
                 return;
             if (ElasticPressState* press = ElasticPress::maybeStateOf(context()))
                 press->release();
@@ -221,21 +220,21 @@ private:
         options.sourceColor = bare ? toolkit::Color(0x00000000) : surfaceColor();
         options.sourceImage = picture;
         auto route = std::make_shared<AnchoredPopupRoute>(
-            [this, alive = m_alive] { return *alive ? sourceRect() : std::nullopt; },
+            [this, alive = alive()] { return alive.isAlive() ? sourceRect() : std::nullopt; },
             UiLocalizations::of(context()).close(), component().m_popupBuilder,
             component().m_placement, std::move(options));
         m_route = route;
         (void)navigator->push(route);
 
         std::weak_ptr<AnchoredPopupRoute> weak = route;
-        (void)route->animation().addStatusListener([this, alive = m_alive, weak] {
+        (void)route->animation().addStatusListener([this, alive = alive(), weak] {
             auto shown = weak.lock();
-            if (*alive && shown && shown->animation().isDismissed() && isMounted())
+            if (alive.isAlive() && shown && shown->animation().isDismissed() && isMounted())
                 m_hidden.setValue(false);
         });
-        route->whenGone([this, alive = m_alive, weak, picture] {
+        route->whenGone([this, alive = alive(), weak, picture] {
             picture->replaceValue(std::nullopt);
-            if (!*alive)
+            if (!alive.isAlive())
                 return;
             if (m_route == weak.lock() || weak.expired())
                 m_route.reset();
@@ -243,12 +242,12 @@ private:
                 m_hidden.setValue(false);
         });
         scheduler().addPostFrameCallback(
-            [this, alive = m_alive, weak, picture](toolkit::FrameTime) {
+            [this, alive = alive(), weak, picture](toolkit::FrameTime) {
                 const std::shared_ptr<AnchoredPopupRoute> shown = weak.lock();
                 if (!shown || !shown->isActive())
                     return;
                 // A control gone by now is not called on: it has no picture to give.
-                QImage image = *alive ? takePicture() : QImage();
+                QImage image = alive.isAlive() ? takePicture() : QImage();
                 if (image.isNull()) {
                     closeWithoutPicture(*shown);
                     return;
@@ -290,8 +289,6 @@ private:
     std::optional<toolkit::PointerId> m_pointer;
     QPointF m_pressPosition;
     bool m_moved = false;
-    // Callbacks the navigator, the scheduler and the route may run after the state is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 std::unique_ptr<toolkit::State> PopupAnchor::createState() const

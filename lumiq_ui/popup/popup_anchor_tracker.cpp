@@ -2,15 +2,14 @@
 
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/media_scope.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 #include <memory>
 
 namespace lumiq {
 
-class PopupAnchorTrackerState final : public toolkit::StateOf<PopupAnchorTracker> {
+class PopupAnchorTrackerState final : public toolkit::StateLifetime<PopupAnchorTracker> {
 public:
-    ~PopupAnchorTrackerState() override { *m_alive = false; }
-
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         if (!m_rect)
@@ -50,8 +49,8 @@ private:
         if (m_checkScheduled)
             return;
         m_checkScheduled = true;
-        scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-            if (!*alive)
+        scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+            if (!alive.isAlive())
                 return;
             m_checkScheduled = false;
             if (!isMounted())
@@ -65,8 +64,6 @@ private:
     std::optional<QRectF> m_rect;
     bool m_checkScheduled = false;
     toolkit::ListenerSubscription m_movesSubscription;
-    // The post-frame callback may outlive the state.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 std::unique_ptr<toolkit::State> PopupAnchorTracker::createState() const

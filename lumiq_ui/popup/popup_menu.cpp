@@ -81,8 +81,8 @@ void PopupMenuState::initState()
         m_whenRunCompletes = {};
         complete();
     });
-    scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-        if (*alive)
+    scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+        if (alive.isAlive())
             revealChecked();
     });
 }
@@ -141,7 +141,6 @@ void PopupMenuState::guardPops()
 
 void PopupMenuState::dispose()
 {
-    *m_alive = false;
     if (m_carried)
         *m_carried = {};
     if (m_surface)

@@ -56,8 +56,8 @@ void PopupMenuState::setPressedRow(const MenuRow* row)
     if (!action || !row->opensOnHold)
         return;
     m_holdTimer = scheduler().timers().schedule(
-        kHoldToOpen, [this, alive = m_alive, index, action = std::move(action)] {
-            if (!*alive || !isMounted() || m_pressedRow != index)
+        kHoldToOpen, [this, alive = alive(), index, action = std::move(action)] {
+            if (!alive.isAlive() || !isMounted() || m_pressedRow != index)
                 return;
             action();
             haptic();

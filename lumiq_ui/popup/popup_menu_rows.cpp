@@ -166,11 +166,11 @@ toolkit::ComponentPtr PopupMenuState::itemRow(const PopupMenuItemPtr& item, int 
     }
     std::function<void()> action;
     if (item->isEnabled()) {
-        action = [this, item, alive = m_alive] {
-            if (!*alive || !isMounted())
+        action = [this, item, alive = alive()] {
+            if (!alive.isAlive() || !isMounted())
                 return;
             if (choosePopupMenuItem(context(), item, m_toggled) == PopupMenuChoice::FlipAndRun &&
-                *alive && isMounted())
+                alive.isAlive() && isMounted())
                 setState();
         };
     }

@@ -13,6 +13,7 @@
 #include "toolkit/scheduler/curved_animation.h"
 #include "toolkit/widgets/global_key.h"
 #include "toolkit/widgets/scroll_controller.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 #include <memory>
 #include <optional>
@@ -31,7 +32,7 @@ enum class RowArrow { Still, Turned, FollowsUnfold };
 
 // The state of a popup menu: its open levels and their motion (popup_menu.cpp), its rows and
 // lists (popup_menu_rows.cpp) and the presses that drive them (popup_menu_presses.cpp).
-class PopupMenuState final : public toolkit::StateOf<PopupMenu> {
+class PopupMenuState final : public toolkit::StateLifetime<PopupMenu> {
 public:
     PopupMenuState();
     ~PopupMenuState() override;
@@ -121,8 +122,6 @@ private:
     PopupMenuFlips m_toggled;
     toolkit::ModalRoute* m_route = nullptr;
     std::shared_ptr<toolkit::PopEntry> m_popEntry;
-    // For callbacks the scheduler and the timers may run after the state is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace lumiq

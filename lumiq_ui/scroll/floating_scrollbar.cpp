@@ -8,6 +8,7 @@
 #include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/theme/typography.h"
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/painting/rounded_corner_border.h"
 #include "toolkit/rendering/render_proxy_box.h"
 #include "toolkit/scheduler/animation_controller.h"
@@ -25,7 +26,7 @@
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scrollbar_painter.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/ticker_mode.h"
 #include "toolkit/widgets/transitions.h"
@@ -49,7 +50,6 @@ public:
         : m_scheduler(&scheduler), m_onChange(std::move(onChange))
     {}
     void setOnChange(std::function<void(QSizeF)> onChange) { m_onChange = std::move(onChange); }
-    ~RenderMeasureSize() override { *m_alive = false; }
 
 protected:
     void performLayout() override
@@ -59,8 +59,8 @@ protected:
             return;
         m_lastSize = size();
         m_scheduler->addPostFrameCallback(
-            [this, alive = std::weak_ptr<bool>(m_alive), measured = size()](toolkit::FrameTime) {
-                if (alive.lock() && m_onChange)
+            [this, alive = m_lifetime.watch(), measured = size()](toolkit::FrameTime) {
+                if (alive.isAlive() && m_onChange)
                     m_onChange(measured);
             });
     }
@@ -69,7 +69,8 @@ private:
     toolkit::FrameScheduler* m_scheduler;
     std::function<void(QSizeF)> m_onChange;
     std::optional<QSizeF> m_lastSize;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that a size reported after the box has gone is dropped.
+    reactive::LifetimeToken m_lifetime;
 };
 
 class MeasureSize final : public toolkit::RenderComponent {
@@ -124,10 +125,8 @@ private:
         toolkit::Key::value(std::string("scrollbarHintPill")));
 }
 
-class FloatingScrollbarState final : public toolkit::StateOf<FloatingScrollbar> {
+class FloatingScrollbarState final : public toolkit::StateLifetime<FloatingScrollbar> {
 public:
-    ~FloatingScrollbarState() override { *m_alive = false; }
-
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const double bottomInset = bottomClearanceOf(context);
@@ -212,11 +211,10 @@ private:
         });
         // A new pill is laid out once, invisible, so that its height is known when it shows.
         if (starting)
-            scheduler().addPostFrameCallback(
-                [this, alive = std::weak_ptr<bool>(m_alive)](toolkit::FrameTime) {
-                    if (alive.lock() && isMounted() && m_scrubbing)
-                        setState([this] { showPill(true); });
-                });
+            scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+                if (alive.isAlive() && isMounted() && m_scrubbing)
+                    setState([this] { showPill(true); });
+            });
     }
 
     toolkit::ComponentPtr layout(toolkit::BuildContext& context, double height, double bottomInset,
@@ -284,7 +282,6 @@ private:
     reactive::TimerHandle m_hideTimer;
     std::unique_ptr<toolkit::AnimationController> m_pillFade;
     toolkit::ListenerSubscription m_listener;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

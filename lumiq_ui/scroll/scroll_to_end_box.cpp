@@ -7,16 +7,14 @@
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_notification.h"
 #include "toolkit/widgets/scroll_position.h"
-#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/state_lifetime.h"
 
 namespace lumiq {
 
 namespace {
 
-class ScrollToEndBoxState final : public toolkit::StateOf<ScrollToEndBox> {
+class ScrollToEndBoxState final : public toolkit::StateLifetime<ScrollToEndBox> {
 public:
-    ~ScrollToEndBoxState() override { *m_alive = false; }
-
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         return std::make_shared<toolkit::NotificationListener<toolkit::ScrollNotification>>(
@@ -33,11 +31,10 @@ protected:
         if (static_cast<const ScrollToEndBox&>(old).options().following ||
             !component().options().following)
             return;
-        scheduler().addPostFrameCallback(
-            [this, alive = std::weak_ptr<bool>(m_alive)](toolkit::FrameTime) {
-                if (alive.lock())
-                    jumpToEnd();
-            });
+        scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+            if (alive.isAlive())
+                jumpToEnd();
+        });
     }
 
 private:
@@ -72,8 +69,6 @@ private:
         if (!isAtScrollEnd(position.metrics()))
             position.jumpTo(position.maxScrollExtent());
     }
-
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/sheet/sheet_cover.h"
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/painting/clip_behavior.h"
 #include "toolkit/rendering/painting_context.h"
 #include "toolkit/rendering/render_shifted_box.h"
@@ -40,11 +41,7 @@ public:
     {
         m_listener = m_sizes->addListener([this] { sizesChanged(); });
     }
-    ~RenderResizableBox() override
-    {
-        *m_alive = false;
-        m_sizes->removeListener(m_listener);
-    }
+    ~RenderResizableBox() override { m_sizes->removeListener(m_listener); }
 
 protected:
     QSizeF computeDryLayout(const toolkit::BoxConstraints& constraints) override
@@ -77,16 +74,18 @@ private:
             markNeedsLayout();
             return;
         }
-        m_sizes->scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-            if (*alive)
-                markNeedsLayout();
-        });
+        m_sizes->scheduler().addPostFrameCallback(
+            [this, alive = m_lifetime.watch()](toolkit::FrameTime) {
+                if (alive.isAlive())
+                    markNeedsLayout();
+            });
         m_sizes->scheduler().scheduleFrame();
     }
 
     std::shared_ptr<RouteSizes> m_sizes;
     toolkit::ListenerId m_listener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that a layout asked for after the box has gone is dropped.
+    reactive::LifetimeToken m_lifetime;
 };
 
 class ResizableBox final : public toolkit::RenderComponent {

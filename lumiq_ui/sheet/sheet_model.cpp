@@ -51,7 +51,6 @@ SheetModel::SheetModel(SheetRoute& route, FrameClock& clock)
 
 SheetModel::~SheetModel()
 {
-    *m_alive = false;
     m_route.removeAnimationListener(m_routeListener);
     m_ticker->stop();
     m_ticker.reset();
@@ -227,9 +226,8 @@ void SheetModel::updateExpanded()
     if (m_expandedUpdatePending || m_expanded.value() == isExpanded())
         return;
     m_expandedUpdatePending = true;
-    m_clock.addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)] {
-        const auto token = alive.lock();
-        if (!token || !*token)
+    m_clock.addPostFrameCallback([this, alive = m_lifetime.watch()] {
+        if (!alive.isAlive())
             return;
         m_expandedUpdatePending = false;
         m_expanded.setValue(isExpanded());
@@ -533,9 +531,8 @@ void SheetModel::updateCorners(const std::optional<toolkit::BorderRadius>& displ
     if (m_cornersUpdatePending || sheetCorners(displayCorners, detachment()) == m_corners.value())
         return;
     m_cornersUpdatePending = true;
-    m_clock.addPostFrameCallback([this, displayCorners, alive = std::weak_ptr<bool>(m_alive)] {
-        const auto token = alive.lock();
-        if (!token || !*token)
+    m_clock.addPostFrameCallback([this, displayCorners, alive = m_lifetime.watch()] {
+        if (!alive.isAlive())
             return;
         m_cornersUpdatePending = false;
         m_corners.setValue(sheetCorners(displayCorners, detachment()));

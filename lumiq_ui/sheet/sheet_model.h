@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/sheet/sheet_route.h"
 
+#include "reactive/lifetime_token.h"
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/border_radius.h"
 
@@ -190,8 +191,8 @@ private:
     SheetRoute::ListenerId m_routeListener;
     std::vector<std::pair<ListenerId, std::function<void()>>> m_listeners;
     ListenerId m_nextListener = 0;
-    // Deferred publications check it, so that they do nothing after destruction.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that deferred publications do nothing after destruction.
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace lumiq

@@ -24,6 +24,7 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <algorithm>
@@ -83,7 +84,7 @@ toolkit::ComponentPtr placed(const QRectF& rect, toolkit::ComponentPtr child)
     return std::make_shared<toolkit::Positioned>(edges, std::move(child));
 }
 
-class SwitchState final : public toolkit::StateOf<Switch> {
+class SwitchState final : public toolkit::StateLifetime<Switch> {
 protected:
     void initState() override
     {
@@ -122,7 +123,6 @@ protected:
 
     void dispose() override
     {
-        *m_alive = false;
         m_release.cancel();
         m_motion.reset();
         m_press.reset();
@@ -323,8 +323,8 @@ private:
         }
         flip();
         // Settle wherever the owner leaves the value, also when it refused the change.
-        scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-            if (*alive)
+        scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+            if (alive.isAlive())
                 animateToValue();
         });
     }
@@ -343,7 +343,6 @@ private:
     std::unique_ptr<toolkit::CurvedAnimation> m_press;
     std::unique_ptr<toolkit::MergedListenable> m_motion;
     reactive::TimerHandle m_release;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     bool m_dragging = false;
     // While set the thumb follows the raw travel; cleared when the owner changes the value of a
     // thumb at rest.

@@ -81,8 +81,8 @@ void CodeEditorCompletion::refreshWords(const widgets::CodeEditorController& con
     m_collecting = true;
     m_wordsVersion = controller.version();
     reactive::spawn(collectWords(controller.document().sharedBuffer(),
-                                 [this, alive = std::weak_ptr<bool>(m_alive)](QStringList words) {
-                                     if (alive.expired())
+                                 [this, alive = m_lifetime.watch()](QStringList words) {
+                                     if (!alive.isAlive())
                                          return;
                                      m_collecting = false;
                                      m_words.clear();
@@ -167,8 +167,8 @@ toolkit::ComponentPtr CodeEditorCompletion::popup(QRectF caret, QSizeF area)
     CompletionPopupDetails details;
     details.suggestions = m_completion->suggestions;
     details.selectedIndex = m_selected;
-    details.onSelected = [this, alive = std::weak_ptr<bool>(m_alive)](int index) {
-        if (!alive.expired() && m_controller)
+    details.onSelected = [this, alive = m_lifetime.watch()](int index) {
+        if (alive.isAlive() && m_controller)
             insert(index, *m_controller);
     };
     // Aligned to the start, the popup takes its own width of what is left beside the caret.

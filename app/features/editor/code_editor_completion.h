@@ -3,6 +3,7 @@
 #include "app/features/editor/buffer_lines.h"
 #include "app/features/editor/completion_request.h"
 #include "app/widgets/code_editor/code_editor_hooks.h"
+#include "reactive/lifetime_token.h"
 #include "toolkit/painting/text_style.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ private:
     std::vector<std::string> m_words;
     std::uint64_t m_wordsVersion = ~std::uint64_t(0);
     bool m_collecting = false;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that words collected or a row chosen after the completion has gone are dropped.
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace editor

@@ -15,6 +15,7 @@
 #include "toolkit/widgets/scroll_controller.h"
 #include "toolkit/widgets/scroll_position.h"
 #include "toolkit/widgets/scroll_view.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <algorithm>
@@ -39,13 +40,12 @@ toolkit::ComponentPtr oneLine(const std::string& text, toolkit::TextStyle style,
     return std::make_shared<toolkit::Text>(QString::fromStdString(text), std::move(style), options);
 }
 
-class EditorCompletionPopupState final : public toolkit::StateOf<EditorCompletionPopup> {
+class EditorCompletionPopupState final : public toolkit::StateLifetime<EditorCompletionPopup> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
 
 protected:
     void didUpdateComponent(const toolkit::Component& old) override;
-    void dispose() override;
 
 private:
     [[nodiscard]] toolkit::ComponentPtr layOut(toolkit::BuildContext& context,
@@ -56,7 +56,6 @@ private:
     void keepSelectionVisible();
 
     toolkit::ScrollController m_scroll;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 toolkit::ComponentPtr EditorCompletionPopupState::build(toolkit::BuildContext& context)
@@ -156,8 +155,8 @@ void EditorCompletionPopupState::didUpdateComponent(const toolkit::Component& ol
 
 void EditorCompletionPopupState::keepSelectionVisible()
 {
-    scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-        if (alive.expired() || !isMounted() || !m_scroll.hasClients())
+    scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+        if (!alive.isAlive() || !isMounted() || !m_scroll.hasClients())
             return;
         const std::optional<int> index = component().details().selectedIndex;
         if (!index)
@@ -168,11 +167,6 @@ void EditorCompletionPopupState::keepSelectionVisible()
                 position.viewportDimension(), position.maxScrollExtent()))
             m_scroll.jumpTo(*target);
     });
-}
-
-void EditorCompletionPopupState::dispose()
-{
-    m_alive.reset();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/ui/list_section.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/records/detail_row.h"
 
 #include "lumiq_ui/indicators/skeleton.h"
@@ -16,12 +17,10 @@
 #include "lumiq_ui/theme/typography.h"
 #include "lumiq_ui/toggles/chip.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
@@ -56,19 +55,21 @@ ComponentPtr flagChips(const Words& words, const models::IpQuality& report)
     return std::make_shared<toolkit::Wrap>(wrap, std::move(chips));
 }
 
-class IpQualityDetailState final : public toolkit::StateOf<IpQualityDetail> {
+class IpQualityDetailState final : public ui::ScreenState<IpQualityDetail> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const models::IpQuality* report = m_value.data();
-        const bool failed = !report && !m_value.isLoading();
+        const reactive::AsyncValue<models::IpQuality> quality =
+            watch(providers::ipQualityProvider(component().ip()));
+        const models::IpQuality* report = quality.data();
+        const bool failed = !report && !quality.isLoading();
         std::vector<ComponentPtr> sections{note(context, words),
                                            basicInfo(context, words, report, failed)};
         if (!failed)
             sections.push_back(network(words, report));
         if (failed)
-            if (ComponentPtr reasons = sources(words))
+            if (ComponentPtr reasons = sources(words, quality))
                 sections.push_back(std::move(reasons));
         sections.push_back(ui::buildListSection(
             {std::make_shared<HideIpItem>(component().container())}, text(words.other())));
@@ -89,16 +90,8 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        const auto member = providers::ipQualityProvider(component().ip());
-        m_watch = container.listen(
-            member, [this](const auto*, const reactive::AsyncValue<models::IpQuality>& value) {
-                setState([&] { m_value = value; });
-            });
-        m_value = container.read(member);
-        m_dialogs = container.read(providers::dialogsProvider);
+        m_dialogs = component().container().read(providers::dialogsProvider);
     }
-    void dispose() override { m_watch = {}; }
 
 private:
     ComponentPtr row(const QString& label, ComponentPtr value,
@@ -171,12 +164,13 @@ private:
     }
 
     // Why each service gave no answer, when the failure says.
-    ComponentPtr sources(const Words& words) const
+    ComponentPtr sources(const Words& words,
+                         const reactive::AsyncValue<models::IpQuality>& quality) const
     {
-        if (!m_value.error())
+        if (!quality.error())
             return nullptr;
         try {
-            std::rethrow_exception(m_value.error());
+            std::rethrow_exception(quality.error());
         } catch (const network::IpQualityLookupException& failure) {
             std::vector<ComponentPtr> rows;
             for (const auto& [source, status] : failure.failures())
@@ -190,10 +184,7 @@ private:
         return nullptr;
     }
 
-    reactive::AsyncValue<models::IpQuality> m_value =
-        reactive::AsyncValue<models::IpQuality>::loading();
     presentation::Dialogs* m_dialogs = nullptr;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

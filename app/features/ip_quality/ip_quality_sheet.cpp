@@ -5,17 +5,16 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/controls/icon_button_data.h"
 #include "lumiq_ui/sheet/sheet_presentation.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
-#include "toolkit/widgets/state.h"
 
 namespace ip_quality {
 namespace {
 
-class IpQualitySheetState final : public toolkit::StateOf<IpQualitySheet> {
+class IpQualitySheetState final : public ui::ScreenState<IpQualitySheet> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -23,32 +22,23 @@ public:
         return std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
             .body = std::make_shared<IpQualityDetail>(component().container(), component().ip()),
             .title = QString::fromStdString(words.outboundIp()),
-            .actions = {{.glyph = checkAgainGlyph(),
-                         .onPressed = m_checkAgain,
-                         .tooltip = QString::fromStdString(words.ipQualityRetry()),
-                         .isLoading = m_loading}}});
+            .actions = {
+                {.glyph = checkAgainGlyph(),
+                 .onPressed = m_checkAgain,
+                 .tooltip = QString::fromStdString(words.ipQualityRetry()),
+                 .isLoading = watch(providers::ipQualityProvider(component().ip())).isLoading()}}});
     }
 
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
-        const auto member = providers::ipQualityProvider(component().ip());
         m_checkAgain = lumiq::sharedCallback([this] {
             component().container().invalidate(providers::ipQualityProvider(component().ip()));
         });
-        m_watch = container.listen(
-            member, [this](const auto*, const reactive::AsyncValue<models::IpQuality>& value) {
-                setState([&] { m_loading = value.isLoading(); });
-            });
-        m_loading = container.read(member).isLoading();
     }
-    void dispose() override { m_watch = {}; }
 
 private:
     lumiq::SharedCallback m_checkAgain;
-    bool m_loading = false;
-    reactive::Subscription m_watch;
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/code_editor/code_editor.h"
 #include "app/widgets/code_editor/code_editor_controller.h"
 #include "app/widgets/code_editor/code_scroll_bridge.h"
@@ -21,7 +22,6 @@
 #include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/theme/typography.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_node.h"
@@ -55,7 +55,7 @@ QString codeScrollLabel(std::int64_t topLine, std::int64_t lineCount)
 
 namespace {
 
-class CodeAreaState final : public toolkit::StateOf<CodeArea> {
+class CodeAreaState final : public ui::ScreenState<CodeArea> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -75,8 +75,10 @@ public:
                 m_stylerFor->document(), highlightingOf(options.language), m_styles);
         }
 
-        const models::AppSettingProps settings =
-            options.container->read(providers::appSettingProvider);
+        const auto [fontSize, lineWrap] =
+            watch(providers::appSettingProvider.select([](const models::AppSettingProps& props) {
+                return std::pair(props.editorFontSize, props.editorLineWrap);
+            }));
         const toolkit::TextStyle& footnote =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
         toolkit::TextStyle code;
@@ -87,7 +89,7 @@ public:
         if (footnote.fontFamilyFallback)
             fallback << *footnote.fontFamilyFallback;
         code.fontFamilyFallback = fallback;
-        code.fontSize = editorFontPointSize(settings.editorFontSize);
+        code.fontSize = editorFontPointSize(fontSize);
         code.color = text;
         toolkit::TextStyle gutter;
         gutter.fontFamily = footnote.fontFamily;
@@ -103,7 +105,7 @@ public:
         editor.gutterStyle = gutter;
         editor.styler = m_styler.get();
         editor.readOnly = options.readOnly;
-        editor.wordWrap = settings.editorLineWrap;
+        editor.wordWrap = lineWrap;
         editor.caretColor = toolkit::Color(scheme.primary);
         editor.selectionColor = toolkit::Color(scheme.selectionTint());
         editor.completion = options.readOnly ? nullptr : completion(code);
@@ -151,16 +153,11 @@ protected:
     void initState() override
     {
         // The page holds the focus while its document loads; the text takes it once shown.
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            if (!alive.expired() && !m_editorFocus.hasFocus())
+        scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+            if (alive.isAlive() && !m_editorFocus.hasFocus())
                 m_editorFocus.requestFocus();
         });
         attachFind();
-        m_settings = component().options().container->listen(
-            providers::appSettingProvider.select([](const models::AppSettingProps& props) {
-                return std::pair(props.editorFontSize, props.editorLineWrap);
-            }),
-            [this](const auto*, const auto&) { setState(); });
     }
     void didUpdateComponent(const toolkit::Component& old) override
     {
@@ -176,11 +173,7 @@ protected:
             m_themeDark.reset();
         }
     }
-    void dispose() override
-    {
-        detachFind(component().options().find);
-        m_settings = {};
-    }
+    void dispose() override { detachFind(component().options().find); }
 
 private:
     void attachFind()
@@ -255,8 +248,6 @@ private:
     // Where the editor is scrolled, and the scrollbar's view of it.
     widgets::CodeScrollPosition m_codeScroll;
     toolkit::ScrollController m_scroll;
-    reactive::Subscription m_settings;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

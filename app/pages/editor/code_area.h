@@ -57,6 +57,7 @@ public:
     {}
 
     [[nodiscard]] const CodeAreaOptions& options() const { return m_options; }
+    [[nodiscard]] reactive::Container& container() const { return *m_options.container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:

@@ -12,6 +12,7 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/scaffold/scaffold_glyphs.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/code_editor/code_editor_controller.h"
 #include "app/widgets/code_editor/code_editor_find_target.h"
 #include "app/widgets/code_editor/find_controller.h"
@@ -50,7 +51,7 @@ struct BarState {
     friend bool operator==(const BarState&, const BarState&) = default;
 };
 
-class EditorPageState final : public toolkit::StateOf<EditorPage> {
+class EditorPageState final : public ui::ScreenState<EditorPage> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
 
@@ -61,9 +62,8 @@ protected:
     void dispose() override;
 
 private:
-    using Alive = std::shared_ptr<bool>;
+    using Alive = reactive::LifetimeToken::Watch;
 
-    [[nodiscard]] reactive::Container& container() const { return component().container(); }
     [[nodiscard]] core::NativeLib* library() const
     {
         return container().read(providers::nativeLibProvider);
@@ -71,7 +71,7 @@ private:
     [[nodiscard]] EditorLoader contentLoader(QString content) const;
 
     void load(EditorLoader loader);
-    static QCoro::Task<void> runLoad(std::weak_ptr<bool> alive, EditorPageState* self, int load,
+    static QCoro::Task<void> runLoad(Alive alive, EditorPageState* self, int load,
                                      EditorLoader loader, presentation::Dialogs& dialogs);
     void closePage();
     void becomeReady();
@@ -80,14 +80,14 @@ private:
     void makeControllers(const EditorDocument& document);
     void dropControllers();
     void handleReady();
-    static QCoro::Task<void> runEdit(std::weak_ptr<bool> alive, EditorPageState* self,
+    static QCoro::Task<void> runEdit(Alive alive, EditorPageState* self,
                                      std::shared_ptr<widgets::CodeEditorController> controller,
                                      QString edited);
 
     [[nodiscard]] bool hasChanges() const;
     void syncBarState();
     void handleSave();
-    static QCoro::Task<void> awaitSave(std::weak_ptr<bool> alive, EditorPageState* self,
+    static QCoro::Task<void> awaitSave(Alive alive, EditorPageState* self,
                                        QCoro::Task<void> saving);
     QCoro::Task<bool> handlePop(toolkit::BuildContext& context);
     void handleSearch(bool replace);
@@ -116,7 +116,6 @@ private:
 
     std::unique_ptr<page_hooks::EditorPageStart> m_start;
     toolkit::FocusNode m_focus{"editor page"};
-    Alive m_alive = std::make_shared<bool>(true);
 };
 
 void EditorPageState::initState()
@@ -143,7 +142,7 @@ void EditorPageState::didChangeDependencies()
         [this](std::function<void()> done) {
             lumiq::whenDeferredPushesFlushed(context(), std::move(done));
         },
-        [alive = std::weak_ptr<bool>(m_alive)] { return !alive.expired(); });
+        [alive = alive()] { return alive.isAlive(); });
     m_start->start([this] { becomeReady(); });
 }
 
@@ -157,8 +156,6 @@ void EditorPageState::didUpdateComponent(const toolkit::Component& old)
 
 void EditorPageState::dispose()
 {
-    *m_alive = false;
-    m_alive.reset();
     m_title.removeListener(m_titleListener);
     dropControllers();
     m_current.reset();
@@ -179,21 +176,20 @@ void EditorPageState::load(EditorLoader loader)
 {
     const int load = ++m_loads;
     reactive::spawn(
-        runLoad(m_alive, this, load, std::move(loader), providers::dialogsOf(container())),
+        runLoad(alive(), this, load, std::move(loader), providers::dialogsOf(container())),
         "editor page load");
 }
 
-QCoro::Task<void> EditorPageState::runLoad(std::weak_ptr<bool> alive, EditorPageState* self,
-                                           int load, EditorLoader loader,
-                                           presentation::Dialogs& dialogs)
+QCoro::Task<void> EditorPageState::runLoad(Alive alive, EditorPageState* self, int load,
+                                           EditorLoader loader, presentation::Dialogs& dialogs)
 {
     // A failure after the page has gone is nobody's to see.
-    auto unlessClosed = [](std::weak_ptr<bool> alive,
+    auto unlessClosed = [](Alive alive,
                            EditorLoader loader) -> QCoro::Task<std::optional<EditorDocument>> {
         try {
             co_return co_await loader();
         } catch (...) {
-            if (alive.expired())
+            if (!alive.isAlive())
                 co_return std::nullopt;
             throw;
         }
@@ -202,7 +198,7 @@ QCoro::Task<void> EditorPageState::runLoad(std::weak_ptr<bool> alive, EditorPage
     guard.silence = false;
     std::optional<std::optional<EditorDocument>> result =
         co_await presentation::guardedRun(unlessClosed(alive, std::move(loader)), dialogs, guard);
-    if (alive.expired() || self->m_loads != load)
+    if (!alive.isAlive() || self->m_loads != load)
         co_return;
     if (!result || !*result) {
         self->closePage();
@@ -245,15 +241,15 @@ void EditorPageState::takeDocument()
 {
     if (!m_controller) {
         makeControllers(*m_current);
-        scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            if (!alive.expired())
+        scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+            if (alive.isAlive())
                 handleReady();
         });
         scheduler().scheduleFrame();
         return;
     }
-    scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-        if (alive.expired() || !m_current)
+    scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+        if (!alive.isAlive() || !m_current)
             return;
         setState([this] {
             dropControllers();
@@ -305,16 +301,16 @@ void EditorPageState::handleReady()
     if (!options.edit)
         return;
     const QString edited = options.edit(m_controller->document().buffer().text());
-    reactive::spawn(runEdit(m_alive, this, m_controller, edited), "editor page edit");
+    reactive::spawn(runEdit(alive(), this, m_controller, edited), "editor page edit");
 }
 
 QCoro::Task<void>
-EditorPageState::runEdit(std::weak_ptr<bool> alive, EditorPageState* self,
+EditorPageState::runEdit(Alive alive, EditorPageState* self,
                          std::shared_ptr<widgets::CodeEditorController> controller, QString edited)
 {
     core::NativeLib* lib = self->library();
     EditorDocument document = co_await createEditorDocument(*lib, std::move(edited));
-    if (alive.expired() || self->m_controller != controller)
+    if (!alive.isAlive() || self->m_controller != controller)
         co_return;
     const core::RopeBridge& now = controller->document().buffer();
     const core::RopeBridge& next = *document.buffer();
@@ -368,10 +364,10 @@ void EditorPageState::handleSave()
     if (!saving || !isMounted())
         return;
     setState([this] { m_saving = true; });
-    reactive::spawn(awaitSave(m_alive, this, std::move(*saving)), "editor page save");
+    reactive::spawn(awaitSave(alive(), this, std::move(*saving)), "editor page save");
 }
 
-QCoro::Task<void> EditorPageState::awaitSave(std::weak_ptr<bool> alive, EditorPageState* self,
+QCoro::Task<void> EditorPageState::awaitSave(Alive alive, EditorPageState* self,
                                              QCoro::Task<void> saving)
 {
     try {
@@ -379,7 +375,7 @@ QCoro::Task<void> EditorPageState::awaitSave(std::weak_ptr<bool> alive, EditorPa
     } catch (...) {
         // The callback reports its own failures; the page only stops saving.
     }
-    if (!alive.expired())
+    if (alive.isAlive())
         self->setState([self] { self->m_saving = false; });
 }
 
@@ -388,10 +384,10 @@ QCoro::Task<bool> EditorPageState::handlePop(toolkit::BuildContext& context)
     const EditorPageOptions& options = component().options();
     if (!options.onPop || !hasChanges())
         co_return true;
-    const std::weak_ptr<bool> alive = m_alive;
+    const Alive living = alive();
     const bool leave = co_await options.onPop(context, m_title.text(),
                                               std::make_shared<EditedContent>(m_controller));
-    co_return leave && !alive.expired();
+    co_return leave&& living.isAlive();
 }
 
 void EditorPageState::handleSearch(bool replace)
@@ -429,14 +425,14 @@ lumiq::PopupMenuItems EditorPageState::menuItems(const l10n::AppLocalizations& w
     const auto text = [](std::string value) { return QString::fromStdString(value); };
     PopupMenuItem undo{.label = text(words.undo())};
     if (m_bar.canUndo)
-        undo.onTap = [this, alive = std::weak_ptr<bool>(m_alive)] {
-            if (!alive.expired() && m_controller)
+        undo.onTap = [this, alive = alive()] {
+            if (alive.isAlive() && m_controller)
                 m_controller->undo();
         };
     PopupMenuItem redo{.label = text(words.redo())};
     if (m_bar.canRedo)
-        redo.onTap = [this, alive = std::weak_ptr<bool>(m_alive)] {
-            if (!alive.expired() && m_controller)
+        redo.onTap = [this, alive = alive()] {
+            if (alive.isAlive() && m_controller)
                 m_controller->redo();
         };
     items.push_back(std::make_shared<const PopupMenuItem>(std::move(undo)));
@@ -527,8 +523,8 @@ toolkit::ComponentPtr EditorPageState::build(toolkit::BuildContext& context)
     lumiq::IconButtonData search{.glyph = ui::searchGlyph(),
                                  .tooltip = QString::fromStdString(words.search())};
     if (m_current)
-        search.onPressed = lumiq::sharedCallback([this, alive = std::weak_ptr<bool>(m_alive)] {
-            if (!alive.expired())
+        search.onPressed = lumiq::sharedCallback([this, alive = alive()] {
+            if (alive.isAlive())
                 handleSearch(false);
         });
     frame.actions.push_back(std::move(search));
@@ -537,8 +533,8 @@ toolkit::ComponentPtr EditorPageState::build(toolkit::BuildContext& context)
         lumiq::IconButtonData save{.glyph = lumiq::checkGlyph(),
                                    .tooltip = QString::fromStdString(words.save())};
         if (m_bar.hasChanges && !m_saving)
-            save.onPressed = lumiq::sharedCallback([this, alive = std::weak_ptr<bool>(m_alive)] {
-                if (!alive.expired())
+            save.onPressed = lumiq::sharedCallback([this, alive = alive()] {
+                if (alive.isAlive())
                     handleSave();
             });
         frame.confirmation = std::move(save);
@@ -552,9 +548,8 @@ toolkit::ComponentPtr EditorPageState::build(toolkit::BuildContext& context)
     return std::make_shared<lumiq::PopGuard>(
         std::make_shared<toolkit::Focus>(std::move(focus),
                                          std::make_shared<ui::Scaffold>(std::move(frame))),
-        [this,
-         alive = std::weak_ptr<bool>(m_alive)](toolkit::BuildContext& at) -> QCoro::Task<bool> {
-            if (alive.expired())
+        [this, alive = alive()](toolkit::BuildContext& at) -> QCoro::Task<bool> {
+            if (!alive.isAlive())
                 return []() -> QCoro::Task<bool> { co_return true; }();
             return handlePop(at);
         });

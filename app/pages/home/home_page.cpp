@@ -9,15 +9,12 @@
 #include "app/providers/navigation_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/theme/surface_level.h"
 #include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
-
-#include <vector>
 
 namespace home {
 namespace {
@@ -38,13 +35,13 @@ private:
     std::shared_ptr<SectionContextKeys> m_keys;
 };
 
-class HomeSectionsState final : public toolkit::StateOf<HomeSections> {
+class HomeSectionsState final : public ui::ScreenState<HomeSections> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         reactive::Container& container = component().container();
-        auto items = container.read(providers::currentNavigationItemsStateProvider);
-        const bool mobile = container.read(providers::isMobileViewProvider);
+        auto items = watch(providers::currentNavigationItemsStateProvider);
+        const bool mobile = watch(providers::isMobileViewProvider);
         auto pageBuilder = [&container, items, mobile,
                             keys = component().keys()](int position) -> toolkit::ComponentPtr {
             if (position < 0 || std::size_t(position) >= items.size())
@@ -54,20 +51,6 @@ public:
         };
         return std::make_shared<HomePageView>(container, std::move(pageBuilder), std::move(items));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(
-            container.listen(providers::currentNavigationItemsStateProvider, rebuild));
-        m_watchers.push_back(container.listen(providers::isMobileViewProvider, rebuild));
-    }
-    void dispose() override { m_watchers.clear(); }
-
-private:
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 std::unique_ptr<toolkit::State> HomeSections::createState() const
@@ -75,12 +58,14 @@ std::unique_ptr<toolkit::State> HomeSections::createState() const
     return std::make_unique<HomeSectionsState>();
 }
 
-class HomePageState final : public toolkit::StateOf<HomePage> {
+class HomePageState final : public ui::ScreenState<HomePage> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         reactive::Container& container = component().container();
-        if (!m_hasSize) {
+        // Nothing is built before the window has a size.
+        if (!watch(providers::viewSizeProvider.select(
+                [](const common::ViewSize& size) { return size.width > 0 && size.height > 0; }))) {
             return toolkit::DecoratedBox::colored(
                 toolkit::Color(
                     lumiq::colorIn(lumiq::SurfaceLevel::Page, lumiq::colorSchemeOf(context))),
@@ -93,24 +78,8 @@ public:
                                container, std::make_shared<HomeSections>(container, m_keys))));
     }
 
-protected:
-    void initState() override
-    {
-        const auto hasSize = [](const common::ViewSize& size) {
-            return size.width > 0 && size.height > 0;
-        };
-        reactive::Container& container = component().container();
-        m_hasSize = hasSize(container.read(providers::viewSizeProvider));
-        m_watcher = container.listen(
-            providers::viewSizeProvider.select(hasSize),
-            [this](const bool*, const bool& has) { setState([&] { m_hasSize = has; }); });
-    }
-    void dispose() override { m_watcher = {}; }
-
 private:
     std::shared_ptr<SectionContextKeys> m_keys = std::make_shared<SectionContextKeys>();
-    reactive::Subscription m_watcher;
-    bool m_hasSize = false;
 };
 
 } // namespace

@@ -5,14 +5,12 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 #include "toolkit/animation/curves.h"
 #include "toolkit/widgets/page_view.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +31,7 @@ bool sameLabels(const std::vector<providers::NavigationItem>& a,
                               &providers::NavigationItem::label);
 }
 
-class HomePageViewState final : public toolkit::StateOf<HomePageView> {
+class HomePageViewState final : public ui::ScreenState<HomePageView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
@@ -45,9 +43,11 @@ public:
         options.physics = still;
         toolkit::SliverChildBuilderDelegate pages;
         pages.childCount = int(component().items().size());
-        pages.builder = [this](toolkit::BuildContext&, int display) -> toolkit::ComponentPtr {
+        const bool fade = watch(providers::appSettingProvider.select(
+            [](const models::AppSettingProps& settings) { return isFade(settings); }));
+        pages.builder = [this, fade](toolkit::BuildContext&, int display) -> toolkit::ComponentPtr {
             const int position = itemAt(display);
-            return std::make_shared<FadeTabPage>(m_controller, display, m_fade,
+            return std::make_shared<FadeTabPage>(m_controller, display, fade,
                                                  component().pageBuilder()(position));
         };
         pages.findChildIndex = [this](const toolkit::Key& key) -> std::optional<int> {
@@ -64,20 +64,14 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
         m_controller = std::make_shared<toolkit::PageController>(
-            std::max(0, positionOfLabel(container.read(providers::currentPageLabelProvider),
+            std::max(0, positionOfLabel(container().read(providers::currentPageLabelProvider),
                                         component().items())));
-        m_fade = isFade(container.read(providers::appSettingProvider));
-        m_watchers.push_back(container.listen(
-            providers::currentPageLabelProvider,
-            [this](const models::PageLabel* before, const models::PageLabel& label) {
-                if (!before || *before != label)
-                    toPage(label);
-            }));
-        m_watchers.push_back(container.listen(
-            providers::appSettingProvider.select(&HomePageViewState::isFade),
-            [this](const bool*, const bool& fade) { setState([&] { m_fade = fade; }); }));
+        listen(providers::currentPageLabelProvider,
+               [this](const models::PageLabel* before, const models::PageLabel& label) {
+                   if (!before || *before != label)
+                       toPage(label);
+               });
     }
 
     void didUpdateComponent(const toolkit::Component& old) override
@@ -85,10 +79,8 @@ protected:
         if (sameLabels(static_cast<const HomePageView&>(old).items(), component().items()))
             return;
         m_pageOrder.reset();
-        toPage(component().container().read(providers::currentPageLabelProvider), true);
+        toPage(container().read(providers::currentPageLabelProvider), true);
     }
-
-    void dispose() override { m_watchers.clear(); }
 
 private:
     [[nodiscard]] static bool isFade(const models::AppSettingProps& settings)
@@ -112,9 +104,8 @@ private:
         const int target = positionOfLabel(label, component().items());
         if (target < 0)
             return;
-        reactive::Container& container = component().container();
-        const bool fade = isFade(container.read(providers::appSettingProvider));
-        const bool mobile = container.read(providers::isMobileViewProvider);
+        const bool fade = isFade(container().read(providers::appSettingProvider));
+        const bool mobile = container().read(providers::isMobileViewProvider);
         const int generation = ++m_jumpGeneration;
         int current = target;
         if (m_controller->hasClients())
@@ -139,7 +130,7 @@ private:
         m_controller->animateToPage(
             target, fade ? kHomeFadeDuration : kHomeSlideDuration,
             fade ? toolkit::curves::easeInOut() : toolkit::curves::easeOut(),
-            [this, generation, alive = m_lifetime.watch()] {
+            [this, generation, alive = alive()] {
                 // A later change that started meanwhile cleans up after itself.
                 if (alive.isAlive() && isMounted() && generation == m_jumpGeneration && m_pageOrder)
                     setState([this] { m_pageOrder.reset(); });
@@ -149,9 +140,6 @@ private:
     std::shared_ptr<toolkit::PageController> m_controller;
     std::optional<std::vector<int>> m_pageOrder;
     int m_jumpGeneration = 0;
-    bool m_fade = true;
-    std::vector<reactive::Subscription> m_watchers;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

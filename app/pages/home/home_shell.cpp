@@ -6,6 +6,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/navigation_item_parts.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/chrome/navigation_bar.h"
 #include "lumiq_ui/chrome/navigation_dock.h"
@@ -16,13 +17,11 @@
 #include "lumiq_ui/theme/surface_level.h"
 #include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <vector>
@@ -80,15 +79,16 @@ private:
     toolkit::ComponentPtr m_child;
 };
 
-class HomeShellState final : public toolkit::StateOf<HomeShell> {
+class HomeShellState final : public ui::ScreenState<HomeShell> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
-        const providers::NavigationState navigation =
-            container.read(providers::navigationStateProvider);
+        const providers::NavigationState navigation = watch(providers::navigationStateProvider);
         const bool mobile = navigation.viewMode == models::ViewMode::Mobile;
-        const bool floating = container.read(providers::appSettingProvider).floatingNavigationBar;
+        const bool floating =
+            watch(providers::appSettingProvider.select([](const models::AppSettingProps& settings) {
+                return settings.floatingNavigationBar;
+            }));
 
         toolkit::FocusOptions group;
         group.kind = toolkit::FocusKind::TraversalGroup;
@@ -124,20 +124,6 @@ public:
                       options, std::vector<toolkit::ComponentPtr>{
                                    toolkit::Flexible::expanded(std::move(stack)), std::move(bar)}));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container.listen(providers::navigationStateProvider, rebuild));
-        m_watchers.push_back(container.listen(
-            providers::appSettingProvider.select([](const models::AppSettingProps& settings) {
-                return settings.floatingNavigationBar;
-            }),
-            rebuild));
-    }
-    void dispose() override { m_watchers.clear(); }
 
 private:
     [[nodiscard]] std::function<void(int)> selectIn(const providers::NavigationState& navigation)
@@ -180,8 +166,6 @@ private:
         return std::make_shared<lumiq::NavigationBar>(
             std::move(destinations), int(navigation.currentIndex), selectIn(navigation));
     }
-
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 } // namespace

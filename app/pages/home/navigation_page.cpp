@@ -2,6 +2,7 @@
 
 #include "app/pages/home/section_context_keys.h"
 #include "app/ui/navigation_item_parts.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/kit/inherited.h"
 #include "lumiq_ui/kit/keyed_subtree.h"
@@ -9,11 +10,9 @@
 #include "lumiq_ui/navigation/root_page.h"
 #include "lumiq_ui/press/page_focus_scope.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/focus_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/ticker_mode.h"
 
 #include <string>
@@ -44,7 +43,7 @@ std::string navigatorNameOf(models::PageLabel label)
     return "section";
 }
 
-class NavigationPageState final : public toolkit::StateOf<NavigationPage> {
+class NavigationPageState final : public ui::ScreenState<NavigationPage> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -58,31 +57,21 @@ public:
                 std::make_shared<lumiq::PageFocusScope>(std::make_shared<lumiq::KeyedSubtree>(
                     page.keys()->keyOf(page.item().label).key(), std::move(view)));
         }
+        const models::PageLabel label = page.item().label;
+        const bool shown = watch(providers::shownPageLabelProvider.select(
+            [label](models::PageLabel now) { return now == label; }));
         toolkit::ComponentPtr body = m_scoped;
         if (!page.mobile())
             body = sectionNavigator();
         toolkit::FocusOptions focus;
         focus.canRequestFocus = false;
         focus.skipTraversal = true;
-        focus.descendantsAreFocusable = m_shown;
+        focus.descendantsAreFocusable = shown;
         return std::make_shared<lumiq::PageActivityScope>(
-            m_shown, std::make_shared<toolkit::TickerMode>(
-                         m_shown, std::make_shared<toolkit::Focus>(
-                                      focus, std::make_shared<lumiq::KeyboardInsetHold>(body))));
+            shown, std::make_shared<toolkit::TickerMode>(
+                       shown, std::make_shared<toolkit::Focus>(
+                                  focus, std::make_shared<lumiq::KeyboardInsetHold>(body))));
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const models::PageLabel label = component().item().label;
-        m_shown = container.read(providers::shownPageLabelProvider) == label;
-        m_watcher = container.listen(
-            providers::shownPageLabelProvider.select(
-                [label](models::PageLabel shown) { return shown == label; }),
-            [this](const bool*, const bool& shown) { setState([&] { m_shown = shown; }); });
-    }
-    void dispose() override { m_watcher = {}; }
 
 private:
     // Made once: its first route keeps the section's view for as long as the section lives.
@@ -100,8 +89,6 @@ private:
 
     toolkit::ComponentPtr m_scoped;
     toolkit::ComponentPtr m_navigator;
-    bool m_shown = false;
-    reactive::Subscription m_watcher;
 };
 
 } // namespace

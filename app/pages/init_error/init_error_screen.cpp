@@ -27,7 +27,7 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/stack_components.h"
-#include "toolkit/widgets/state.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_components.h"
 
 #include <chrono>
@@ -125,7 +125,7 @@ ComponentPtr noticePill(toolkit::BuildContext& context, const std::optional<Erro
                 toolkit::Alignment::center, std::nullopt, 1.0)));
 }
 
-class InitErrorScreenState final : public toolkit::StateOf<InitErrorScreen> {
+class InitErrorScreenState final : public toolkit::StateLifetime<InitErrorScreen> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -206,11 +206,7 @@ public:
     }
 
 protected:
-    void dispose() override
-    {
-        m_noticeTimer.cancel();
-        m_alive.reset();
-    }
+    void dispose() override { m_noticeTimer.cancel(); }
 
 private:
     ComponentPtr actionBar(toolkit::BuildContext& context, const l10n::AppLocalizations& words)
@@ -297,14 +293,15 @@ private:
 
     QCoro::Task<void> clearData()
     {
-        const std::weak_ptr<bool> alive = m_alive;
+        // What the dialog or the clearing answers after the screen has gone changes nothing.
+        const reactive::LifetimeToken::Watch living = alive();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
         auto asking = ui::askDestructiveQuestion(
             context(), {.title = QString::fromStdString(words.clearData()),
                         .message = QString::fromStdString(words.clearDataAndExitTip()),
                         .confirm = QString::fromStdString(words.confirm())});
         const bool confirmed = co_await std::move(asking);
-        if (!confirmed || alive.expired())
+        if (!confirmed || !living.isAlive())
             co_return;
         m_busy = true;
         setState();
@@ -314,7 +311,7 @@ private:
         } catch (const std::exception& error) {
             failure = error.what();
         }
-        if (alive.expired())
+        if (!living.isAlive())
             co_return;
         if (!failure.empty()) {
             m_busy = false;
@@ -335,8 +332,6 @@ private:
     std::optional<ErrorNotice> m_notice;
     reactive::TimerHandle m_noticeTimer;
     bool m_busy = false;
-    // Gone with the screen: what a dialog or the clearing answers later then changes nothing.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace

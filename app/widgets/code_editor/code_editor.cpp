@@ -15,6 +15,7 @@
 #include "toolkit/widgets/render_component.h"
 #include "toolkit/widgets/semantics.h"
 #include "toolkit/widgets/stack_components.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/text_input.h"
 #include "toolkit/widgets/text_selection_controls.h"
 #include "toolkit/widgets/view_scope.h"
@@ -89,7 +90,7 @@ QString systemClipboardRead()
     return clipboard ? clipboard->text() : QString();
 }
 
-class CodeEditorState final : public toolkit::StateOf<CodeEditor>,
+class CodeEditorState final : public toolkit::StateLifetime<CodeEditor>,
                               private toolkit::TextInputClient {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override;
@@ -169,7 +170,6 @@ private:
     void commitText(const QString& text, int replacementStart, int replacementLength) override;
 
     const toolkit::ViewServices* m_services = nullptr;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unique_ptr<toolkit::FocusNode> m_ownNode;
     toolkit::ListenerSubscription m_controllerSubscription;
     toolkit::ListenerSubscription m_focusSubscription;
@@ -301,8 +301,8 @@ toolkit::ComponentPtr CodeEditorState::build(toolkit::BuildContext& context)
             if (std::exchange(m_render, box) == box)
                 return;
             // A scrollbar beside the editor hears of every layout's offset and extent.
-            box->setOnLaidOut([this, alive = std::weak_ptr<bool>(m_alive)] {
-                if (!alive.expired() && options().scroll)
+            box->setOnLaidOut([this, alive = alive()] {
+                if (alive.isAlive() && options().scroll)
                     afterFrame();
             });
             if (options().onRenderBox)
@@ -363,8 +363,8 @@ void CodeEditorState::afterFrame()
 {
     if (std::exchange(m_afterFrameAsked, true))
         return;
-    scheduler().addPostFrameCallback([this, alive = std::weak_ptr<bool>(m_alive)](auto) {
-        if (alive.expired())
+    scheduler().addPostFrameCallback([this, alive = alive()](auto) {
+        if (!alive.isAlive())
             return;
         m_afterFrameAsked = false;
         if (!m_render || !m_render->hasSize())
@@ -765,8 +765,8 @@ void CodeEditorState::wheel(const toolkit::PointerEvent& event)
         return;
     const QPointF delta = event.localScrollDelta();
     m_services->gestures->signalResolver().registerHandler(
-        event, [this, delta, alive = std::weak_ptr<bool>(m_alive)](const toolkit::PointerEvent&) {
-            if (alive.expired() || !m_render || !m_render->scrollBy(delta))
+        event, [this, delta, alive = alive()](const toolkit::PointerEvent&) {
+            if (!alive.isAlive() || !m_render || !m_render->scrollBy(delta))
                 return;
             if (options().completion)
                 options().completion->dismiss();
@@ -821,26 +821,24 @@ void CodeEditorState::showMenu(QPointF at)
 {
     if (!options().contextMenuBuilder || !m_render)
         return;
-    const auto whileAlive = [this, alive = std::weak_ptr<bool>(m_alive)](
-                                void (CodeEditorState::*action)()) -> std::function<void()> {
+    const auto whileAlive =
+        [this, alive = alive()](void (CodeEditorState::*action)()) -> std::function<void()> {
         return [this, alive, action] {
-            if (!alive.expired())
+            if (alive.isAlive())
                 (this->*action)();
         };
     };
     CodeContextMenuRequest request;
-    request.pointer = [this, at, alive = std::weak_ptr<bool>(m_alive)] {
-        return alive.expired() ? at : m_lastPointer;
+    request.pointer = [this, at, alive = alive()] { return alive.isAlive() ? m_lastPointer : at; };
+    request.selection = [this, alive = alive()] {
+        return alive.isAlive() ? controller().selection() : EditSelection{};
     };
-    request.selection = [this, alive = std::weak_ptr<bool>(m_alive)] {
-        return alive.expired() ? EditSelection{} : controller().selection();
-    };
-    request.textLength = [this, alive = std::weak_ptr<bool>(m_alive)] {
-        return alive.expired() ? std::uint64_t(0) : buffer().length();
+    request.textLength = [this, alive = alive()] {
+        return alive.isAlive() ? buffer().length() : std::uint64_t(0);
     };
     request.anchor = selectionRectInView();
-    request.selectionAnchor = [this, alive = std::weak_ptr<bool>(m_alive)] {
-        return alive.expired() ? QRectF() : selectionRectInView();
+    request.selectionAnchor = [this, alive = alive()] {
+        return alive.isAlive() ? selectionRectInView() : QRectF();
     };
     request.copy = whileAlive(&CodeEditorState::copy);
     if (editable()) {

@@ -17,6 +17,7 @@
 #include "lumiq_ui/scroll/scroll_to_end_box.h"
 
 #include "reactive/container.h"
+#include "reactive/lifetime_token.h"
 #include "reactive/notifier.h"
 
 #include "toolkit/scheduler/frame_scheduler.h"
@@ -89,7 +90,6 @@ public:
         m_filters.state().removeListener(m_filterListener);
         m_filters.options().removeListener(m_optionsListener);
         m_hold.detach();
-        *m_alive = false;
     }
     RecordFeedPage(const RecordFeedPage&) = delete;
     RecordFeedPage& operator=(const RecordFeedPage&) = delete;
@@ -155,9 +155,8 @@ private:
     {
         m_throttler.call(
             m_throttleTag,
-            [this, alive = std::weak_ptr<bool>(m_alive)] {
-                const std::shared_ptr<bool> live = alive.lock();
-                if (live && *live)
+            [this, alive = m_lifetime.watch()] {
+                if (alive.isAlive())
                     m_hold.runHeld([this] { applyCurrent(); });
             },
             kUpdateThrottle);
@@ -177,7 +176,8 @@ private:
     reactive::Subscription m_holder;
     toolkit::ListenerId m_filterListener = 0;
     toolkit::ListenerId m_optionsListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that an update the throttler runs after the page has gone does nothing.
+    reactive::LifetimeToken m_lifetime;
 };
 
 // The feed's side of such a page, kept by the feed's state: it rebuilds the feed on a new list
@@ -197,10 +197,11 @@ public:
         m_listListener = page.list().state().addListener(rebuild);
         m_filterListener = page.filters().state().addListener(rebuild);
         // Rows are measured only once laid out, so the end is known after the first frame.
-        feed.scheduler().addPostFrameCallback([&page, alive = std::weak_ptr<bool>(m_alive)](auto) {
-            const std::shared_ptr<bool> live = alive.lock();
+        feed.scheduler().addPostFrameCallback([&page, alive = m_lifetime.watch()](auto) {
+            if (!alive.isAlive())
+                return;
             toolkit::ScrollController* scroll = page.scroll();
-            if (live && *live && scroll->hasClients())
+            if (scroll->hasClients())
                 scroll->jumpTo(scroll->position().maxScrollExtent());
         });
     }
@@ -208,7 +209,6 @@ public:
     {
         m_page.list().state().removeListener(m_listListener);
         m_page.filters().state().removeListener(m_filterListener);
-        *m_alive = false;
     }
     RecordFeedFollow(const RecordFeedFollow&) = delete;
     RecordFeedFollow& operator=(const RecordFeedFollow&) = delete;
@@ -245,7 +245,8 @@ private:
     toolkit::ScrollPhysics::Ptr m_physics;
     toolkit::ListenerId m_listListener = 0;
     toolkit::ListenerId m_filterListener = 0;
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last, so that a first frame that comes after the feed has gone touches nothing.
+    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace widgets

@@ -5,6 +5,7 @@
 #include "app/providers/mitm_capture.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/indicators/loading.h"
 #include "lumiq_ui/indicators/null_status.h"
@@ -12,7 +13,6 @@
 #include "reactive/container.h"
 
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 
 namespace connection {
 
@@ -20,15 +20,17 @@ namespace {
 
 using ExchangeValue = reactive::AsyncValue<std::optional<models::MitmExchange>>;
 
-class MitmExchangeViewState final : public toolkit::StateOf<MitmExchangeView> {
+class MitmExchangeViewState final : public ui::ScreenState<MitmExchangeView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        const std::optional<models::MitmExchange>* loaded = m_exchange.data();
+        const ExchangeValue exchangeValue =
+            watch(providers::mitmExchangeProvider(component().id()));
+        const std::optional<models::MitmExchange>* loaded = exchangeValue.data();
         toolkit::ComponentPtr body;
         lumiq::PopupMenuItems menu;
-        if (!loaded && m_exchange.isLoading()) {
+        if (!loaded && exchangeValue.isLoading()) {
             body = std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>());
         } else if (!loaded || !*loaded) {
             body = std::make_shared<lumiq::NullStatus>(
@@ -53,27 +55,6 @@ public:
             .title = QString::fromStdString(messages.details(messages.request())),
             .menuItems = std::move(menu)});
     }
-
-protected:
-    void initState() override
-    {
-        m_watch = component().container().listen(
-            providers::mitmExchangeProvider(component().id()),
-            [this](const ExchangeValue*, const ExchangeValue& next) {
-                if (m_ready)
-                    setState([&] { m_exchange = next; });
-                else
-                    m_exchange = next;
-            },
-            reactive::Fire::Immediately);
-        m_ready = true;
-    }
-    void dispose() override { m_watch = {}; }
-
-private:
-    ExchangeValue m_exchange = ExchangeValue::loading();
-    reactive::Subscription m_watch;
-    bool m_ready = false;
 };
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "app/settings/app_path.h"
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/indicators/loading.h"
 #include "lumiq_ui/indicators/null_status.h"
@@ -29,7 +30,6 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
-#include "toolkit/widgets/state.h"
 
 namespace connection {
 
@@ -43,22 +43,28 @@ std::string appVersion(reactive::Container& container)
     return global ? global->packageInfo().version : std::string();
 }
 
-class MitmExchangesViewState final : public toolkit::StateOf<MitmExchangesView> {
+class MitmExchangesViewState final : public ui::ScreenState<MitmExchangesView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        if (m_list.isLoading() && !m_list.hasData() && !m_list.hasError())
+        const ExchangeList exchanges =
+            watch(providers::mitmExchangesProvider(component().info()->id));
+        // Watched before any early return, so that the modules are loaded by the first row.
+        std::vector<models::MitmModule> localModules;
+        if (const providers::MitmModules* modules = watch(providers::mitmModulesProvider).data())
+            localModules = localMitmModules(*modules);
+        if (exchanges.isLoading() && !exchanges.hasData() && !exchanges.hasError())
             return std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>());
-        const models::MitmExchangeList* list = m_list.data();
+        const models::MitmExchangeList* list = exchanges.data();
         const bool beforeCapture =
             list && list->since && component().info()->start.nanoseconds < list->since->nanoseconds;
         if (!list || list->exchanges.empty())
-            return emptyState(messages, list, beforeCapture);
+            return emptyState(messages, exchanges, beforeCapture);
 
         std::vector<toolkit::ComponentPtr> rows;
         for (const models::MitmExchangeSummary& summary : list->exchanges)
-            rows.push_back(row(messages, summary));
+            rows.push_back(row(messages, summary, localModules));
         std::optional<QString> footer;
         if (beforeCapture)
             footer = QString::fromStdString(messages.httpRequestsMissing());
@@ -74,42 +80,12 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = *component().actions()->container;
+        reactive::Container& container = component().container();
         m_core = container.read(providers::coreHandlerProvider);
         m_actions = exchangeActions(container);
-        m_listWatch = container.listen(
-            providers::mitmExchangesProvider(component().info()->id),
-            [this](const ExchangeList*, const ExchangeList& next) {
-                update([&] { m_list = next; });
-            },
-            reactive::Fire::Immediately);
-        m_modulesWatch = container.listen(
-            providers::mitmModulesProvider,
-            [this](const auto*, const reactive::AsyncValue<providers::MitmModules>& next) {
-                if (const providers::MitmModules* modules = next.data())
-                    update([&] { m_localModules = localMitmModules(*modules); });
-            },
-            reactive::Fire::Immediately);
-        m_ready = true;
-    }
-    void dispose() override
-    {
-        m_listWatch = {};
-        m_modulesWatch = {};
-        m_shown.reset();
     }
 
 private:
-    // A change before the first build is taken as it is.
-    template <typename Change>
-    void update(Change change)
-    {
-        if (m_ready)
-            setState(change);
-        else
-            change();
-    }
-
     // The exports and rules, when the program's actions are there to back them.
     std::shared_ptr<MitmExchangeActions> exchangeActions(reactive::Container& container)
     {
@@ -119,10 +95,10 @@ private:
         settings::AppPath* paths = container.read(providers::appPathProvider);
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         const TrackerRowActions& rowActions = *component().actions();
-        std::weak_ptr<bool> shown = m_shown;
-        auto openEditor = [this, shown, open = rowActions.openModuleEditor](
+        // Gone with the view, so that a rule finished later opens no editor.
+        auto openEditor = [this, shown = alive(), open = rowActions.openModuleEditor](
                               providers::MitmModuleEditorRequest request) {
-            if (!shown.expired() && open)
+            if (shown.isAlive() && open)
                 open(context(), std::move(request));
         };
         return std::make_shared<MitmExchangeActions>(
@@ -134,7 +110,8 @@ private:
     }
 
     toolkit::ComponentPtr row(const l10n::AppLocalizations& messages,
-                              const models::MitmExchangeSummary& summary)
+                              const models::MitmExchangeSummary& summary,
+                              const std::vector<models::MitmModule>& localModules)
     {
         lumiq::PopupMenuItems menu;
         if (m_actions) {
@@ -142,13 +119,13 @@ private:
                 return core->mitmExchange(id);
             };
             menu = mitmExchangeMenuItems(
-                messages, m_actions, std::move(fetch), m_localModules,
+                messages, m_actions, std::move(fetch), localModules,
                 {summary.pending, summary.responseSize, summary.status, summary.url});
         }
-        auto open = [this, id = summary.id] {
-            reactive::Container& container = *component().actions()->container;
+        auto open = [this, id = summary.id, modules = localModules] {
+            reactive::Container& container = component().container();
             toolkit::PageBuilder page = [&container, id, actions = m_actions,
-                                         modules = m_localModules](toolkit::BuildContext&) {
+                                         modules](toolkit::BuildContext&) {
                 return std::make_shared<MitmExchangeView>(container, id, actions, modules);
             };
             reactive::spawn(openSheetPage(context(), std::move(page)), "mitm exchange page");
@@ -158,11 +135,12 @@ private:
     }
 
     toolkit::ComponentPtr emptyState(const l10n::AppLocalizations& messages,
-                                     const models::MitmExchangeList* list, bool beforeCapture) const
+                                     const ExchangeList& exchanges, bool beforeCapture) const
     {
+        const models::MitmExchangeList* list = exchanges.data();
         std::string text;
-        if (!list && m_list.hasError())
-            text = presentation::localizedErrorText(m_list.error(), messages);
+        if (!list && exchanges.hasError())
+            text = presentation::localizedErrorText(exchanges.error(), messages);
         else if (list && !list->capturing)
             text = messages.httpCaptureOff();
         else if (beforeCapture)
@@ -174,15 +152,8 @@ private:
             lumiq::NullStatusOptions{.label = QString::fromStdString(text)});
     }
 
-    ExchangeList m_list = ExchangeList::loading();
-    std::vector<models::MitmModule> m_localModules;
     core::CoreHandlerInterface* m_core = nullptr;
     std::shared_ptr<MitmExchangeActions> m_actions;
-    // Gone with the view, so that a rule finished later opens no editor.
-    std::shared_ptr<bool> m_shown = std::make_shared<bool>(true);
-    reactive::Subscription m_listWatch;
-    reactive::Subscription m_modulesWatch;
-    bool m_ready = false;
 };
 
 } // namespace

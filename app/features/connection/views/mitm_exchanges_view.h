@@ -18,6 +18,7 @@ public:
 
     [[nodiscard]] const TrackerInfoPtr& info() const { return m_info; }
     [[nodiscard]] const TrackerActions& actions() const { return m_actions; }
+    [[nodiscard]] reactive::Container& container() const { return *m_actions->container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:

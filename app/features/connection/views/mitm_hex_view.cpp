@@ -6,6 +6,7 @@
 #include "app/presentation/clipboard.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/ui/scaffold/scaffold.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/kit/context.h"
 #include "lumiq_ui/kit/measure.h"
@@ -20,14 +21,13 @@
 #include "toolkit/widgets/scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/sliver_list.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace connection {
 
 namespace {
 
-class MitmHexViewState final : public toolkit::StateOf<MitmHexView> {
+class MitmHexViewState final : public ui::ScreenState<MitmHexView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -45,9 +45,6 @@ public:
             .title = component().title(),
             .actions = {std::move(copy)}});
     }
-
-protected:
-    void dispose() override { m_shown.reset(); }
 
 private:
     toolkit::ComponentPtr dump(toolkit::BuildContext& context, double width) const
@@ -98,7 +95,8 @@ private:
 
     QCoro::Task<void> copyAsBase64()
     {
-        std::weak_ptr<bool> shown = m_shown;
+        // A copy finished after the page has gone says nothing.
+        const reactive::LifetimeToken::Watch shown = alive();
         reactive::Container& container = component().container();
         auto encoding = reactive::runInBackground(
             [](const std::string& bytes) {
@@ -106,15 +104,12 @@ private:
             },
             component().content().bytes);
         const std::string encoded = co_await std::move(encoding);
-        if (shown.expired()) {
+        if (!shown.isAlive()) {
             presentation::setClipboardText(encoded);
             co_return;
         }
         presentation::copyTextWithNotice(encoded, providers::dialogsOf(container));
     }
-
-    // Gone with the page, so that a copy finished later says nothing.
-    std::shared_ptr<bool> m_shown = std::make_shared<bool>(true);
 };
 
 } // namespace

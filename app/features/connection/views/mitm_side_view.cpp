@@ -10,6 +10,7 @@
 #include "app/providers/mitm_capture.h"
 #include "app/ui/list_section.h"
 #include "app/ui/null_status_illustration.h"
+#include "app/ui/screen_state.h"
 #include "app/widgets/records/detail_row.h"
 
 #include "lumiq_ui/indicators/loading.h"
@@ -18,7 +19,6 @@
 #include "reactive/container.h"
 
 #include "toolkit/widgets/layout_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace connection {
@@ -27,7 +27,7 @@ namespace {
 
 using BodyValue = reactive::AsyncValue<std::optional<models::MitmBodyContent>>;
 
-class MitmSideViewState final : public toolkit::StateOf<MitmSideView> {
+class MitmSideViewState final : public ui::ScreenState<MitmSideView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -37,12 +37,16 @@ public:
         const QString bodyTitle =
             QString::fromStdString(response ? messages.responseBody() : messages.requestBody());
         const bool inProgress = size() > 0 && exchange.pending;
-        if (m_watching && m_body.isLoading() && !m_body.hasData() && !m_body.hasError())
+        // A body the core has not finished, or an empty one, is not asked for.
+        const bool watching = size() > 0 && !exchange.pending;
+        const BodyValue body =
+            watching ? watch(providers::mitmBodyProvider(bodyKey())) : BodyValue::loading();
+        if (watching && body.isLoading() && !body.hasData() && !body.hasError())
             return std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>());
         const models::MitmBodyContent* content =
-            m_body.data() && *m_body.data() ? &**m_body.data() : nullptr;
+            body.data() && *body.data() ? &**body.data() : nullptr;
         const bool withBody = content && (!content->bytes.empty() || content->truncated);
-        const bool failed = m_body.hasError() && !m_body.hasData();
+        const bool failed = body.hasError() && !body.hasData();
 
         std::vector<toolkit::ComponentPtr> sections;
         std::vector<toolkit::ComponentPtr> rows;
@@ -70,7 +74,7 @@ public:
         if (failed)
             sections.push_back(ui::buildListSection(
                 {std::make_shared<widgets::DetailRow>(QString::fromStdString(
-                    presentation::localizedErrorText(m_body.error(), messages)))},
+                    presentation::localizedErrorText(body.error(), messages)))},
                 bodyTitle));
         if (sections.empty()) {
             const std::string text =
@@ -84,45 +88,22 @@ public:
         return detailScrollList(context, std::move(sections));
     }
 
-protected:
-    void initState() override
-    {
-        const models::MitmExchange& exchange = component().exchange();
-        if (size() <= 0 || exchange.pending)
-            return;
-        m_watching = true;
-        const providers::MitmBodyKey key{exchange.id,
-                                         models::findHeaderValue(headers(), "content-type"),
-                                         component().response()};
-        m_watch = component().container().listen(
-            providers::mitmBodyProvider(key),
-            [this](const BodyValue*, const BodyValue& next) {
-                if (m_ready)
-                    setState([&] { m_body = next; });
-                else
-                    m_body = next;
-            },
-            reactive::Fire::Immediately);
-        m_ready = true;
-    }
-    void dispose() override { m_watch = {}; }
-
 private:
     [[nodiscard]] const models::MitmHeaders& headers() const
     {
         const models::MitmExchange& exchange = component().exchange();
         return component().response() ? exchange.responseHeader : exchange.requestHeader;
     }
+    [[nodiscard]] providers::MitmBodyKey bodyKey() const
+    {
+        return {component().exchange().id, models::findHeaderValue(headers(), "content-type"),
+                component().response()};
+    }
     [[nodiscard]] std::int64_t size() const
     {
         const models::MitmExchange& exchange = component().exchange();
         return component().response() ? exchange.responseSize : exchange.requestSize;
     }
-
-    BodyValue m_body = BodyValue::loading();
-    reactive::Subscription m_watch;
-    bool m_watching = false;
-    bool m_ready = false;
 };
 
 } // namespace
