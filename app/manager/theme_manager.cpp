@@ -5,17 +5,15 @@
 #include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/kit/measure.h"
 #include "lumiq_ui/kit/view_scope.h"
 #include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
-#include "reactive/subscription.h"
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/stateless_component.h"
-
-#include <vector>
 
 namespace manager {
 namespace {
@@ -74,30 +72,17 @@ private:
     std::shared_ptr<lumiq::Measure> m_measure;
 };
 
-class AppViewScopeState final : public toolkit::StateOf<AppViewScope> {
+class AppViewScopeState final : public ui::ScreenState<AppViewScope> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
-        reactive::Container& container = component().container();
-        const common::ViewSize size = container.read(providers::viewSizeProvider);
-        const bool isMobile = container.read(providers::isMobileViewProvider);
+        const common::ViewSize size = watch(providers::viewSizeProvider);
+        const bool isMobile = watch(providers::isMobileViewProvider);
+        // A new version of the program rebuilds the scope as well.
+        (void)watch(providers::versionProvider);
         return std::make_shared<lumiq::ViewScope>(QSizeF(size.width, size.height), isMobile,
                                                   QSizeF(), component().child());
     }
-
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container.listen(providers::viewSizeProvider, rebuild));
-        m_watchers.push_back(container.listen(providers::isMobileViewProvider, rebuild));
-        m_watchers.push_back(container.listen(providers::versionProvider, rebuild));
-    }
-    void dispose() override { m_watchers.clear(); }
-
-private:
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 } // namespace

@@ -10,14 +10,13 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/theme_state.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include <cstdint>
 #include <exception>
-#include <vector>
 
 namespace manager {
 namespace {
@@ -28,7 +27,7 @@ void logWindowFailure(const std::string& prefix)
                               models::LogLevel::Warning);
 }
 
-class WindowManagerState final : public toolkit::StateOf<WindowManager>,
+class WindowManagerState final : public ui::ScreenState<WindowManager>,
                                  private plugins::WindowListener {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
@@ -36,27 +35,24 @@ public:
 protected:
     void initState() override
     {
-        const WindowManagerPorts& ports = component().ports();
-        m_watchers.push_back(ports.container.listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.autoLaunch; }),
-            [this](const bool*, const bool&) { scheduleAutoLaunch(); }));
-        m_watchers.push_back(ports.container.listen(
+        listen(providers::appSettingProvider.select(
+                   [](const models::AppSettingProps& settings) { return settings.autoLaunch; }),
+               [this](const bool*, const bool&) { scheduleAutoLaunch(); });
+        listen(
             providers::windowBlurRequestProvider,
             [this](const providers::WindowBlurRequest* previous,
                    const providers::WindowBlurRequest& next) {
                 if (!previous || *previous != next)
                     reactive::spawn(applyBlur(next), "applyWindowBlur");
             },
-            reactive::Fire::Immediately));
-        ports.window.addListener(*this);
+            reactive::Fire::Immediately);
+        component().ports().window.addListener(*this);
     }
 
     void dispose() override
     {
         ++m_captureGeneration;
         m_captureTimer.cancel();
-        m_watchers.clear();
         component().ports().window.removeListener(*this);
     }
 
@@ -94,7 +90,7 @@ private:
 
     QCoro::Task<void> capture(std::uint64_t generation)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         const WindowManagerPorts& ports = component().ports();
         if (!ports.service)
             co_return;
@@ -108,14 +104,14 @@ private:
             logWindowFailure("Window geometry capture failed: ");
             co_return;
         }
-        if (!captured || !alive.isAlive() || !isMounted() || generation != m_captureGeneration)
+        if (!captured || !alive.isAlive() || generation != m_captureGeneration)
             co_return;
         container.notifier(providers::windowSettingProvider)->setState(*captured);
     }
 
     QCoro::Task<void> applyBlur(providers::WindowBlurRequest request)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         plugins::WindowService* service = component().ports().service;
         if (!service)
             co_return;
@@ -127,7 +123,7 @@ private:
         } catch (...) {
             logWindowFailure("Window blur failed: ");
         }
-        if (!alive.isAlive() || !isMounted() || generation != m_blurGeneration)
+        if (!alive.isAlive() || generation != m_blurGeneration)
             co_return;
         component().ports().container.notifier(providers::windowBlurProvider)->setState(opacity);
     }
@@ -147,11 +143,9 @@ private:
         });
     }
 
-    std::vector<reactive::Subscription> m_watchers;
     reactive::TimerHandle m_captureTimer;
     std::uint64_t m_captureGeneration = 0;
     std::uint64_t m_blurGeneration = 0;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

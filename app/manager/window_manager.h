@@ -48,6 +48,7 @@ public:
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
     [[nodiscard]] const WindowManagerPorts& ports() const { return m_ports; }
+    [[nodiscard]] reactive::Container& container() const { return m_ports.container; }
     [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
 
 private:
