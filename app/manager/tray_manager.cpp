@@ -5,9 +5,9 @@
 #include "app/presentation/error_text.h"
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
 #include <QObject>
@@ -16,7 +16,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace manager {
 namespace {
@@ -27,7 +26,7 @@ void logTrayFailure(const std::exception_ptr& error)
                               models::LogLevel::Error);
 }
 
-class TrayManagerState final : public toolkit::StateOf<TrayManager> {
+class TrayManagerState final : public ui::ScreenState<TrayManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
 
@@ -38,25 +37,19 @@ protected:
         m_events = std::make_unique<QObject>();
         QObject::connect(&ports.tray, &plugins::Tray::trayEvent, m_events.get(),
                          [this](plugins::TrayEvent event) { handleTrayEvent(event); });
-        m_watchers.push_back(ports.container.listen(
-            providers::trayStateProvider,
-            [this](const models::TrayState* previous, const models::TrayState& next) {
-                if (previous && *previous != next)
-                    schedule();
-            }));
-        m_watchers.push_back(ports.container.listen(
-            providers::loadedLocaleProvider, [this](const std::optional<std::string>* previous,
-                                                    const std::optional<std::string>& next) {
-                if (previous && previous->has_value() && next.has_value() && *previous != next)
-                    schedule();
-            }));
+        listen(providers::trayStateProvider,
+               [this](const models::TrayState* previous, const models::TrayState& next) {
+                   if (previous && *previous != next)
+                       schedule();
+               });
+        listen(providers::loadedLocaleProvider, [this](const std::optional<std::string>* previous,
+                                                       const std::optional<std::string>& next) {
+            if (previous && previous->has_value() && next.has_value() && *previous != next)
+                schedule();
+        });
     }
 
-    void dispose() override
-    {
-        m_watchers.clear();
-        m_events.reset();
-    }
+    void dispose() override { m_events.reset(); }
 
 private:
     void handleTrayEvent(plugins::TrayEvent event)
@@ -92,7 +85,7 @@ private:
 
     QCoro::Task<void> run()
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         // Copied: the rebuild outlives nothing of this state but may outlive the component.
         const std::function<QCoro::Task<void>()> update = component().ports().updateTray;
         try {
@@ -102,13 +95,13 @@ private:
                 co_await std::move(updating);
                 if (!alive.isAlive())
                     co_return;
-            } while (m_dirty && isMounted());
+            } while (m_dirty);
             m_updating = false;
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
             if (alive.isAlive()) {
                 m_updating = false;
-                if (m_dirty && isMounted())
+                if (m_dirty)
                     schedule();
             }
             logTrayFailure(error);
@@ -116,10 +109,8 @@ private:
     }
 
     std::unique_ptr<QObject> m_events;
-    std::vector<reactive::Subscription> m_watchers;
     bool m_updating = false;
     bool m_dirty = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

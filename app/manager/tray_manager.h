@@ -36,6 +36,7 @@ public:
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
     [[nodiscard]] const TrayManagerPorts& ports() const { return m_ports; }
+    [[nodiscard]] reactive::Container& container() const { return m_ports.container; }
     [[nodiscard]] const toolkit::ComponentPtr& child() const { return m_child; }
 
 private:

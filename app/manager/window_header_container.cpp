@@ -5,30 +5,26 @@
 #include "app/plugins/window/window_caption_controller.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/view_mode.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/chrome/window_header_bar.h"
 #include "lumiq_ui/chrome/window_header_layout.h"
-#include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/foundation/value_notifier.h"
-#include "toolkit/widgets/state.h"
 
 #include <memory>
-#include <vector>
 
 namespace manager {
 namespace {
 
-class WindowHeaderState final : public toolkit::StateOf<WindowHeader> {
+class WindowHeaderState final : public ui::ScreenState<WindowHeader> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         const WindowHeaderPorts& ports = component().ports();
-        reactive::Container& container = ports.container;
         std::optional<double> opacity;
-        if (!container.read(providers::isMobileViewProvider))
-            opacity = container.read(providers::windowBlurProvider);
+        if (!watch(providers::isMobileViewProvider))
+            opacity = watch(providers::windowBlurProvider);
         plugins::DesktopWindow& window = ports.window;
         plugins::WindowCaptionController& caption = *m_controller;
         WindowHeaderCallbacks callbacks{
@@ -52,22 +48,13 @@ protected:
         m_controller = std::make_unique<plugins::WindowCaptionController>(
             component().ports().window,
             [this](const plugins::WindowCaptionState& state) { m_caption.setValue(state); });
-        reactive::Container& container = component().ports().container;
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container.listen(providers::isMobileViewProvider, rebuild));
-        m_watchers.push_back(container.listen(providers::windowBlurProvider, rebuild));
     }
 
-    void dispose() override
-    {
-        m_watchers.clear();
-        m_controller->dispose();
-    }
+    void dispose() override { m_controller->dispose(); }
 
 private:
     toolkit::ValueNotifier<plugins::WindowCaptionState> m_caption;
     std::unique_ptr<plugins::WindowCaptionController> m_controller;
-    std::vector<reactive::Subscription> m_watchers;
 };
 
 } // namespace

@@ -47,6 +47,7 @@ public:
     explicit WindowHeader(WindowHeaderPorts ports) : m_ports(std::move(ports)) {}
 
     [[nodiscard]] const WindowHeaderPorts& ports() const { return m_ports; }
+    [[nodiscard]] reactive::Container& container() const { return m_ports.container; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
