@@ -6,6 +6,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/navigation_item_parts.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/chrome/end_side_border.h"
 #include "lumiq_ui/chrome/hairline_side.h"
@@ -14,8 +15,6 @@
 #include "lumiq_ui/theme/surface_level.h"
 #include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
-#include "reactive/subscription.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/direction_scope.h"
 #include "toolkit/widgets/effect_components.h"
@@ -25,21 +24,18 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 
 #include <vector>
 
 namespace manager {
 namespace {
 
-class AppSidebarContainerState final : public toolkit::StateOf<AppSidebarContainer> {
+class AppSidebarContainerState final : public ui::ScreenState<AppSidebarContainer> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        reactive::Container& container = component().container();
-        const providers::NavigationState navigation =
-            container.read(providers::navigationStateProvider);
-        const std::optional<double> blur = container.read(providers::windowBlurProvider);
+        const providers::NavigationState navigation = watch(providers::navigationStateProvider);
+        const std::optional<double> blur = watch(providers::windowBlurProvider);
         const toolkit::Color page(
             lumiq::colorIn(lumiq::SurfaceLevel::Page, lumiq::colorSchemeOf(context)));
         const bool shown = navigation.viewMode != models::ViewMode::Mobile;
@@ -73,20 +69,6 @@ public:
                                               toolkit::Flex::row(std::move(row), options));
     }
 
-protected:
-    void initState() override
-    {
-        reactive::Container& container = component().container();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_watchers.push_back(container.listen(providers::navigationStateProvider, rebuild));
-        m_watchers.push_back(container.listen(providers::windowBlurProvider, rebuild));
-        m_watchers.push_back(container.listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.sidebarExpanded; }),
-            rebuild));
-    }
-    void dispose() override { m_watchers.clear(); }
-
 private:
     toolkit::ComponentPtr sidebar(toolkit::BuildContext& context,
                                   const providers::NavigationState& navigation,
@@ -104,7 +86,9 @@ private:
         }
         const bool desktop = navigation.viewMode == models::ViewMode::Desktop;
         const bool expanded =
-            desktop && container.read(providers::appSettingProvider).sidebarExpanded;
+            desktop &&
+            watch(providers::appSettingProvider.select(
+                [](const models::AppSettingProps& settings) { return settings.sidebarExpanded; }));
         std::function<void()> onToggle;
         if (desktop) {
             onToggle = [&container] {
@@ -146,7 +130,7 @@ private:
             ->setState(labels[std::size_t(index)]);
         if (!inSidebar)
             return;
-        scheduler().addPostFrameCallback([this, held, alive = m_lifetime.watch()](auto&&...) {
+        scheduler().addPostFrameCallback([this, held, alive = this->alive()](auto&&...) {
             // Only a node still under the sidebar is touched: one that went may be gone.
             if (alive.isAlive() && holds(m_sidebarFocus, held) && held->isFocusable())
                 held->requestFocus();
@@ -169,7 +153,7 @@ private:
         // Told after the frame: the holder's readers rebuild, which a layout must not start.
         // The view's width is read then, so that it is the one this layout was made for.
         scheduler().addPostFrameCallback([&container, contentWidth,
-                                          alive = m_lifetime.watch()](auto&&...) {
+                                          alive = this->alive()](auto&&...) {
             if (alive.isAlive())
                 container.notifier(providers::sideWidthProvider)
                     ->setState(container.read(providers::viewSizeProvider).width - contentWidth);
@@ -193,9 +177,7 @@ private:
         return std::make_shared<toolkit::MediaScope>(kept, std::move(child));
     }
 
-    std::vector<reactive::Subscription> m_watchers;
     toolkit::FocusNode m_sidebarFocus{"sidebar"};
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
