@@ -8,13 +8,11 @@
 #include "app/providers/route_tracker.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_autosave.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/microtask_queue.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
-#include "toolkit/foundation/listenable.h"
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/view_scope.h"
 
@@ -30,7 +28,7 @@ bool isVisibleIn(toolkit::AppLifecycleState state)
            state == toolkit::AppLifecycleState::Inactive;
 }
 
-class AppStateManagerState final : public toolkit::StateOf<AppStateManager> {
+class AppStateManagerState final : public ui::ScreenState<AppStateManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
 
@@ -41,26 +39,24 @@ protected:
         const AppStatePorts& ports = component().ports();
         m_lifecycle = toolkit::ViewScope::of(context()).lifecycle;
         if (m_lifecycle) {
-            m_lifecycleListener = toolkit::ListenerSubscription(
-                *m_lifecycle, [this] { applyLifecycle(m_lifecycle->value()); });
-            reactive::MicrotaskQueue::main().post([this, alive = m_lifetime.watch()] {
-                if (alive.isAlive() && isMounted())
+            listen(*m_lifecycle, [this] { applyLifecycle(m_lifecycle->value()); });
+            reactive::MicrotaskQueue::main().post([this, alive = this->alive()] {
+                if (alive.isAlive())
                     applyLifecycle(m_lifecycle->value());
             });
         }
         m_autosave.emplace(container, ports.store);
         if (ports.scheduleUpdateGroups) {
-            m_watchers.push_back(container.listen(
+            listen(
                 providers::needUpdateGroupsProvider,
-                [schedule = ports.scheduleUpdateGroups](const auto*, const auto&) { schedule(); }));
+                [schedule = ports.scheduleUpdateGroups](const auto*, const auto&) { schedule(); });
         }
         if (ports.scheduleSuspend) {
-            m_watchers.push_back(container.listen(
-                providers::suspendProvider,
-                [schedule = ports.scheduleSuspend](const bool*, const bool&) { schedule(); }));
+            listen(providers::suspendProvider,
+                   [schedule = ports.scheduleSuspend](const bool*, const bool&) { schedule(); });
         }
         if (ports.precacheIcons)
-            watchIcons(container, ports.precacheIcons);
+            followIcons(ports.precacheIcons);
     }
     void didChangeDependencies() override
     {
@@ -69,10 +65,9 @@ protected:
             component().ports().theme.updateBrightness();
         m_brightness = brightness;
     }
-    void watchIcons(reactive::Container& container,
-                    const std::function<void(std::vector<std::string>)>& precache)
+    void followIcons(const std::function<void(std::vector<std::string>)>& precache)
     {
-        m_watchers.push_back(container.listen(
+        listen(
             providers::groupsProvider,
             [precache](const std::vector<models::Group>* previous,
                        const std::vector<models::Group>& groups) {
@@ -83,8 +78,8 @@ protected:
                     icons.push_back(group.icon);
                 precache(std::move(icons));
             },
-            reactive::Fire::Immediately));
-        m_watchers.push_back(container.listen(
+            reactive::Fire::Immediately);
+        listen(
             providers::iconSetsProvider,
             [precache](const auto*, const reactive::AsyncValue<providers::IconSets>& sets) {
                 if (!sets.data())
@@ -94,15 +89,10 @@ protected:
                     icons.push_back(set.icons.empty() ? std::string() : set.icons.front().url);
                 precache(std::move(icons));
             },
-            reactive::Fire::Immediately));
+            reactive::Fire::Immediately);
     }
 
-    void dispose() override
-    {
-        m_lifecycleListener = {};
-        m_autosave.reset();
-        m_watchers.clear();
-    }
+    void dispose() override { m_autosave.reset(); }
 
 private:
     void applyLifecycle(toolkit::AppLifecycleState state)
@@ -119,8 +109,8 @@ private:
             return;
         reactive::spawn(container.notifier(providers::locationPermissionsProvider)->check(),
                         "checkLocationPermissions");
-        container.runAfterFrame([this, &container, alive = m_lifetime.watch()] {
-            if (alive.isAlive() && isMounted())
+        container.runAfterFrame([&container, alive = this->alive()] {
+            if (alive.isAlive())
                 container.notifier(providers::routeTrackerProvider)->noteResumed();
         });
     }
@@ -135,12 +125,9 @@ private:
     }
 
     toolkit::ValueNotifier<toolkit::AppLifecycleState>* m_lifecycle = nullptr;
-    toolkit::ListenerSubscription m_lifecycleListener;
     std::optional<toolkit::AppLifecycleState> m_applied;
     std::optional<toolkit::Brightness> m_brightness;
     std::optional<providers::SettingsAutosave> m_autosave;
-    std::vector<reactive::Subscription> m_watchers;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace
