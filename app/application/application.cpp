@@ -9,6 +9,7 @@
 #include "app/ui/dialogs/qt_translations.h"
 #include "app/ui/kit_ui_localizations.h"
 #include "app/ui/localizations_scope.h"
+#include "app/ui/screen_state.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/kit/emoji_font.h"
@@ -19,7 +20,6 @@
 #include "reactive/spawn.h"
 #include "toolkit/scheduler/frame_scheduler.h"
 #include "toolkit/widgets/paint_components.h"
-#include "toolkit/widgets/state.h"
 #include "toolkit/widgets/stateless_component.h"
 
 #include <QLocale>
@@ -75,12 +75,17 @@ std::optional<lumiq::LiquidGlassQuality> glassQualityOf(models::LiquidGlassMode 
     return lumiq::LiquidGlassQuality::Ultra;
 }
 
-class ApplicationState final : public toolkit::StateOf<Application> {
+class ApplicationState final : public ui::ScreenState<Application> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override
     {
         reactive::Container& container = *setup().container;
-        const models::ThemeProps& settings = container.read(providers::themeSettingProvider);
+        const models::ThemeProps settings = watch(providers::themeSettingProvider);
+        // The themes below read the generated schemes: a new one rebuilds the application.
+        for (const models::Brightness brightness :
+             {models::Brightness::Light, models::Brightness::Dark})
+            (void)watch(
+                providers::genColorSchemeProvider({brightness, std::nullopt, std::nullopt}));
         lumiq::LumiqAppOptions app;
         app.navigatorKey = setup().rootKey;
         // Every route the navigator asks for is the home: the application has one root page.
@@ -100,7 +105,7 @@ public:
             appThemeInputs(container, lumiq::Brightness::Dark, setup().systemLocales));
         // The state's brightness, which already follows the system in the system mode, so that
         // the theme and the state never disagree.
-        app.themeMode = kitThemeMode(container.read(providers::currentBrightnessProvider));
+        app.themeMode = kitThemeMode(watch(providers::currentBrightnessProvider));
         if (settings.textScale.enable)
             app.textScale = settings.textScale.scale;
         app.minTextScale = kMinTextScale;
@@ -108,7 +113,7 @@ public:
         app.glassQuality = glassQualityOf(settings.liquidGlass);
         app.emojiFont =
             lumiq::EmojiFontChoice{lumiq::EmojiFont::kFamily, lumiq::EmojiFont::standardPattern()};
-        app.bannersCentered = !container.read(providers::isMobileViewProvider);
+        app.bannersCentered = !watch(providers::isMobileViewProvider);
         app.bannerTopOffset = container.read(providers::overlayTopOffsetProvider);
         return std::make_shared<l10n::LocalizationsScope>(
             m_words.locale,
@@ -120,25 +125,14 @@ public:
 protected:
     void initState() override
     {
-        reactive::Container& container = *setup().container;
         loadWords();
-        const auto rebuild = [this](const auto*, const auto&) { setState(); };
-        m_subscriptions.push_back(container.listen(
-            providers::appSettingProvider.select(
-                [](const models::AppSettingProps& settings) { return settings.locale; }),
-            [this](const auto*, const auto&) {
-                loadWords();
-                setState();
-            }));
-        m_subscriptions.push_back(container.listen(providers::themeSettingProvider, rebuild));
-        m_subscriptions.push_back(container.listen(providers::currentBrightnessProvider, rebuild));
-        m_subscriptions.push_back(container.listen(providers::isMobileViewProvider, rebuild));
-        for (const models::Brightness brightness :
-             {models::Brightness::Light, models::Brightness::Dark})
-            m_subscriptions.push_back(container.listen(
-                providers::genColorSchemeProvider({brightness, std::nullopt, std::nullopt}),
-                rebuild));
-        scheduler().addPostFrameCallback([this, alive = m_lifetime.watch()](auto&&...) {
+        listen(providers::appSettingProvider.select(
+                   [](const models::AppSettingProps& settings) { return settings.locale; }),
+               [this](const auto*, const auto&) {
+                   loadWords();
+                   setState();
+               });
+        scheduler().addPostFrameCallback([this, alive = this->alive()](auto&&...) {
             if (alive.isAlive())
                 afterFirstFrame();
         });
@@ -146,7 +140,6 @@ protected:
 
     void dispose() override
     {
-        m_subscriptions.clear();
         if (setup().onDisposed)
             setup().onDisposed();
     }
@@ -189,8 +182,6 @@ private:
     AppThemes m_themes;
     Words m_words;
     ui::QtTranslations m_qtTranslations;
-    std::vector<reactive::Subscription> m_subscriptions;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace root_view

@@ -58,6 +58,7 @@ public:
 
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
     [[nodiscard]] const ApplicationSetup& setup() const { return *m_setup; }
+    [[nodiscard]] reactive::Container& container() const { return *m_setup->container; }
 
 private:
     std::shared_ptr<ApplicationSetup> m_setup;
