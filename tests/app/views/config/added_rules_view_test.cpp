@@ -1,4 +1,4 @@
-#include "app/views/config/added_rules_view.h"
+#include "app/features/config_pages/added_rules_view.h"
 
 #include "app/database/schema/app_schema.h"
 #include "app/database/sql/executor.h"

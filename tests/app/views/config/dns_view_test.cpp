@@ -1,4 +1,4 @@
-#include "app/views/config/dns_view.h"
+#include "app/features/config_pages/dns_view.h"
 
 #include "app/features/form/tun_override_spec.h"
 #include "app/views/network/network_list_view.h"

@@ -1,5 +1,5 @@
-#include "app/views/config/hosts_item.h"
-#include "app/views/config/policy_item.h"
+#include "app/features/settings_rows/hosts_item.h"
+#include "app/features/settings_rows/policy_item.h"
 
 #include "app/providers/settings_holders.h"
 

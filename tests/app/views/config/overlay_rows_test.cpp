@@ -1,5 +1,5 @@
-#include "app/views/config/port_item.h"
-#include "app/views/config/ua_item.h"
+#include "app/features/settings_rows/port_item.h"
+#include "app/features/settings_rows/ua_item.h"
 
 #include "app/providers/settings_holders.h"
 

@@ -1,6 +1,6 @@
-#include "app/views/config/ntp_view.h"
-#include "app/views/config/sniffer_view.h"
-#include "app/views/config/tun_view.h"
+#include "app/features/config_pages/ntp_view.h"
+#include "app/features/config_pages/sniffer_view.h"
+#include "app/features/config_pages/tun_view.h"
 
 #include "app/features/form/sniffer_override_spec.h"
 #include "app/models/record/yaml_reader.h"
