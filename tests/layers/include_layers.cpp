@@ -26,8 +26,9 @@ constexpr std::string_view kHelperShared = "helper/include/";
 // Folders of one library in the order their build files add them, lowest first; "." stands
 // for the files directly in the parent folder. Folders in one group are one layer: they may
 // include each other (the enum headers and the models include each other's records). Every
-// folder of app/ that holds sources has its place here (findUnlistedFolders); elsewhere an
-// unlisted folder is not ordered.
+// folder of app/ that holds sources has its place here, and so has every top-level folder of
+// the toolkit, the kit and the panel SDK (findUnlistedFolders); deeper in those an unlisted
+// folder is not ordered.
 struct FolderOrder {
     std::string_view parent;
     std::vector<std::vector<std::string_view>> layers;
@@ -124,18 +125,30 @@ const std::vector<FolderOrder>& folderOrders()
           {"animation"},
           {"foundation"},
           {"scheduler"},
-          {"painting"},
+          {"painting", "gestures"},
           {"rendering"},
           {"widgets"},
           {"host"},
           {"gallery"}}},
-        {"lumiq_ui", {{"hct"}, {"theme"}, {"motion"}, {"shapes"}, {"sliver_list"}, {"sheet"}}},
+        {"lumiq_ui",
+         {{"hct", "platform"},
+          {"theme"},
+          {"motion"},
+          {"shapes"},
+          {"sliver_list"},
+          {"sheet"},
+          {"glass", "icons"},
+          {"goo"},
+          {"popup", "tonal"},
+          {"gallery"}}},
     };
     return orders;
 }
 
-// Every folder below it must be listed in its parent's order.
+// Every folder below it, at any depth, must be listed in its parent's order.
 constexpr std::string_view kFullyOrdered = "app";
+// The libraries whose top-level folders must be listed in their order.
+constexpr std::array<std::string_view, 3> kOrderedAtTop = {"toolkit", "lumiq_ui", "xboard_sdk"};
 // The folders of a platform/ folder (linux/, win/, ...) are alternatives the build file picks
 // one of, so they are not ordered against each other.
 constexpr std::string_view kPlatformVariants = "platform";
@@ -357,7 +370,10 @@ const FolderOrder* orderOf(std::string_view parent)
     return nullptr;
 }
 
-void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::string>& out)
+enum class Depth { TopOnly, All };
+
+void checkFolder(const fs::path& root, const fs::path& folder, Depth depth,
+                 std::vector<std::string>& out)
 {
     const std::string parent = folder.lexically_relative(root).generic_string();
     const FolderOrder* order = orderOf(parent);
@@ -368,7 +384,8 @@ void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::
         const std::string child = entry.path().filename().string();
         if (!variants && (!order || !layerOf(*order, child)))
             out.push_back(parent + "/" + child);
-        checkFolder(root, entry.path(), out);
+        if (depth == Depth::All)
+            checkFolder(root, entry.path(), depth, out);
     }
 }
 
@@ -379,7 +396,11 @@ std::vector<std::string> findUnlistedFolders(const fs::path& root)
     std::vector<std::string> unlisted;
     const fs::path folder = root / kFullyOrdered;
     if (fs::is_directory(folder))
-        checkFolder(root, folder, unlisted);
+        checkFolder(root, folder, Depth::All, unlisted);
+    for (const std::string_view library : kOrderedAtTop) {
+        if (fs::is_directory(root / library))
+            checkFolder(root, root / library, Depth::TopOnly, unlisted);
+    }
     std::sort(unlisted.begin(), unlisted.end());
     return unlisted;
 }

@@ -22,7 +22,7 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwardAndKeepsTheToolkitInTheScre
         ADD_FAILURE() << describe(violation);
 }
 
-TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheApplication)
+TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheOrderedLibraries)
 {
     for (const std::string& folder : findUnlistedFolders(PELAXON_SOURCE_DIR))
         ADD_FAILURE() << folder << " is not in the layer order";
@@ -47,7 +47,14 @@ TEST(IncludeLayers, NamesEachPlantedFolderTheOrderDoesNotList)
         {"a listed room", "app/settings/planted.cpp", {}},
         {"a platform variant", "app/settings/platform/planted_os/planted.cpp", {}},
         {"a folder without sources", "app/planted_assets/icon.png", {}},
-        {"outside app", "reactive/planted_room/planted.h", {}},
+        {"a room of the toolkit", "toolkit/planted_room/planted.h", {"toolkit/planted_room"}},
+        {"a room of the kit", "lumiq_ui/planted_room/planted.h", {"lumiq_ui/planted_room"}},
+        {"a room of the panel SDK",
+         "xboard_sdk/planted_room/planted.h",
+         {"xboard_sdk/planted_room"}},
+        {"inside a listed room of the toolkit", "toolkit/painting/planted_room/planted.h", {}},
+        {"a listed room of the kit", "lumiq_ui/glass/planted.h", {}},
+        {"outside the ordered libraries", "reactive/planted_room/planted.h", {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
