@@ -3,7 +3,7 @@
 #include "app/features/form/tun_override_spec.h"
 #include "app/views/network/network_list_view.h"
 
-#include "tests/app/views/config/override_page_test.h"
+#include "tests/app/features/config_pages/override_page_test.h"
 
 namespace views {
 namespace {

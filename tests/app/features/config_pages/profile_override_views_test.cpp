@@ -8,7 +8,7 @@
 #include "app/profile_build/profile_build.h"
 #include "app/providers/setup_state_provider.h"
 
-#include "tests/app/views/config/override_page_test.h"
+#include "tests/app/features/config_pages/override_page_test.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
 #include "toolkit/rendering/render_editable.h"
