@@ -1,4 +1,4 @@
-#include "app/views/profiles/profile_sync.h"
+#include "app/features/profiles/profile_sync.h"
 
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/global_state.h"
