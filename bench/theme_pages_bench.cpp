@@ -2,7 +2,7 @@
 #include "bench/offscreen_application.h"
 
 #include "app/gallery/scene_window.h"
-#include "app/views/font_family/font_family_view.h"
+#include "app/views/theme/font_family/font_family_view.h"
 #include "app/views/theme/theme_view.h"
 #include "app/widgets/fonts/font_preview_label.h"
 

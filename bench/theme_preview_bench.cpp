@@ -3,8 +3,8 @@
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/theme_preview/mini_screen.h"
-#include "app/views/theme_preview/theme_live_preview.h"
+#include "app/views/theme/preview/mini_screen.h"
+#include "app/views/theme/preview/theme_live_preview.h"
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/database/sql/connection.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/features/config_pages/added_rules_view.h"
 #include "app/gallery/list_page_scene_act.h"
 #include "app/gallery/page_scene_frame.h"
 #include "app/gallery/scene_database.h"
 #include "app/gallery/scene_window.h"
-#include "app/views/config/added_rules_view.h"
 
 #include "lumiq_ui/kit/keyed_subtree.h"
 

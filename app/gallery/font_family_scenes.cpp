@@ -2,7 +2,7 @@
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/font_family/font_family_view.h"
+#include "app/views/theme/font_family/font_family_view.h"
 #include "app/widgets/fonts/font_preview_label.h"
 
 #include "reactive/container.h"

@@ -1,6 +1,11 @@
 #include "app/gallery/override_page_scenes.h"
 
 #include "app/common/app_state.h"
+#include "app/features/config_pages/dns_view.h"
+#include "app/features/config_pages/ntp_view.h"
+#include "app/features/config_pages/override_view.h"
+#include "app/features/config_pages/sniffer_view.h"
+#include "app/features/config_pages/tun_view.h"
 #include "app/features/form/dns_override_spec.h"
 #include "app/features/form/ntp_override_spec.h"
 #include "app/gallery/fixed_profiles.h"
@@ -10,11 +15,6 @@
 #include "app/providers/app_state_overrides.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/config/dns_view.h"
-#include "app/views/config/ntp_view.h"
-#include "app/views/config/override_view.h"
-#include "app/views/config/sniffer_view.h"
-#include "app/views/config/tun_view.h"
 
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"

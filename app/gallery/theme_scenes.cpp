@@ -4,10 +4,10 @@
 #include "app/providers/settings_holders.h"
 #include "app/views/theme/custom_color_sheet_view.h"
 #include "app/views/theme/font_family_card.h"
+#include "app/views/theme/preview/mini_screen.h"
 #include "app/views/theme/text_scale_view.h"
 #include "app/views/theme/theme_color_view.h"
 #include "app/views/theme/theme_view.h"
-#include "app/views/theme_preview/mini_screen.h"
 
 #include "lumiq_ui/theme/theme.h"
 #include "reactive/container.h"

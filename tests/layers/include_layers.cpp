@@ -26,8 +26,9 @@ constexpr std::string_view kHelperShared = "helper/include/";
 // Folders of one library in the order their build files add them, lowest first; "." stands
 // for the files directly in the parent folder. Folders in one group are one layer: they may
 // include each other (the enum headers and the models include each other's records). Every
-// folder of app/ and of the UI kit that holds sources has its place here
-// (findUnlistedFolders); elsewhere an unlisted folder is not ordered.
+// folder of app/ and of the UI kit that holds sources has its place here, and so has every
+// top-level folder of the toolkit and the panel SDK (findUnlistedFolders); deeper in those an
+// unlisted folder is not ordered.
 struct FolderOrder {
     std::string_view parent;
     std::vector<std::vector<std::string_view>> layers;
@@ -64,16 +65,23 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/widgets",
          {{"code_editor", "fonts", "group_tabs", "icons", "page_hooks", "palette", "polling",
            "proxy", "qr", "records", "time", "update"}}},
-        {"app/features", {{"connection", "editor"}, {"mitm"}, {"form"}, {"ip_quality"}}},
+        {"app/features",
+         {{"connection", "editor", "profiles"},
+          {"mitm"},
+          {"form"},
+          {"settings_rows"},
+          {"config_pages"},
+          {"ip_quality"}}},
         {"app/features/connection", {{"."}, {"views"}}},
         {"app/views",
          {{"about", "backup_and_restore", "config", "connection", "developer", "disclaimer",
-           "font_family", "general", "hotkey", "navigation", "network", "profiles", "proxies",
-           "resources", "theme", "theme_preview", "tools"},
+           "general", "hotkey", "navigation", "network", "profiles", "proxies", "resources",
+           "theme", "tools"},
           {"dns_queries", "logs"},
           {"dashboard"}}},
         {"app/views/dashboard", {{".", "widgets"}}},
         {"app/views/profiles", {{"custom", "extend"}}},
+        {"app/views/theme", {{"font_family", "preview"}, {"."}}},
         {"app/views/profiles/custom",
          {{"."},
           {"members"},
@@ -117,7 +125,7 @@ const std::vector<FolderOrder>& folderOrders()
           {"animation"},
           {"foundation"},
           {"scheduler"},
-          {"painting"},
+          {"painting", "gestures"},
           {"rendering"},
           {"widgets"},
           {"host"},
@@ -145,8 +153,10 @@ const std::vector<FolderOrder>& folderOrders()
     return orders;
 }
 
-// Every folder below these must be listed in its parent's order.
+// Every folder below these, at any depth, must be listed in its parent's order.
 constexpr std::array<std::string_view, 2> kFullyOrdered = {"app", "lumiq_ui"};
+// The libraries whose top-level folders must be listed in their order.
+constexpr std::array<std::string_view, 2> kOrderedAtTop = {"toolkit", "xboard_sdk"};
 // The folders of a platform/ folder (linux/, win/, ...) are alternatives the build file picks
 // one of, so they are not ordered against each other.
 constexpr std::string_view kPlatformVariants = "platform";
@@ -368,7 +378,10 @@ const FolderOrder* orderOf(std::string_view parent)
     return nullptr;
 }
 
-void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::string>& out)
+enum class Depth { TopOnly, All };
+
+void checkFolder(const fs::path& root, const fs::path& folder, Depth depth,
+                 std::vector<std::string>& out)
 {
     const std::string parent = folder.lexically_relative(root).generic_string();
     const FolderOrder* order = orderOf(parent);
@@ -379,7 +392,8 @@ void checkFolder(const fs::path& root, const fs::path& folder, std::vector<std::
         const std::string child = entry.path().filename().string();
         if (!variants && (!order || !layerOf(*order, child)))
             out.push_back(parent + "/" + child);
-        checkFolder(root, entry.path(), out);
+        if (depth == Depth::All)
+            checkFolder(root, entry.path(), depth, out);
     }
 }
 
@@ -391,7 +405,11 @@ std::vector<std::string> findUnlistedFolders(const fs::path& root)
     for (const std::string_view ordered : kFullyOrdered) {
         const fs::path folder = root / ordered;
         if (fs::is_directory(folder))
-            checkFolder(root, folder, unlisted);
+            checkFolder(root, folder, Depth::All, unlisted);
+    }
+    for (const std::string_view library : kOrderedAtTop) {
+        if (fs::is_directory(root / library))
+            checkFolder(root, root / library, Depth::TopOnly, unlisted);
     }
     std::sort(unlisted.begin(), unlisted.end());
     return unlisted;

@@ -28,9 +28,9 @@ struct IncludeViolation {
 findIncludeViolations(const std::filesystem::path& root,
                       const std::set<std::string>& widgetHeaders);
 
-// The folders under app/ and lumiq_ui/ that hold sources (at any depth) but have no place in
-// their parent's layer order, as paths relative to `root` with '/', sorted. The folders of a
-// platform/ folder are alternatives and need none.
+// The folders that hold sources but have no place in their parent's layer order: under app/ and
+// lumiq_ui/ at any depth, and directly under toolkit/ and xboard_sdk/. As paths relative to
+// `root` with '/', sorted. The folders of a platform/ folder are alternatives and need none.
 [[nodiscard]] std::vector<std::string> findUnlistedFolders(const std::filesystem::path& root);
 
 // The names of the headers in Qt's Widgets include folder.

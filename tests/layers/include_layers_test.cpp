@@ -22,7 +22,7 @@ TEST(IncludeLayers, TheSourceTreeIncludesOnlyDownwardAndKeepsTheToolkitInTheScre
         ADD_FAILURE() << describe(violation);
 }
 
-TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheApplicationAndTheKit)
+TEST(IncludeLayers, TheLayerOrderListsEveryFolderOfTheOrderedLibraries)
 {
     for (const std::string& folder : findUnlistedFolders(PELAXON_SOURCE_DIR))
         ADD_FAILURE() << folder << " is not in the layer order";
@@ -50,7 +50,12 @@ TEST(IncludeLayers, NamesEachPlantedFolderTheOrderDoesNotList)
         {"a room of the kit", "lumiq_ui/planted_room/planted.cpp", {"lumiq_ui/planted_room"}},
         {"a listed kit folder", "lumiq_ui/press/planted.h", {}},
         {"a kit platform variant", "lumiq_ui/kit/platform/planted_os/planted.cpp", {}},
-        {"outside app and the kit", "reactive/planted_room/planted.h", {}},
+        {"a room of the toolkit", "toolkit/planted_room/planted.h", {"toolkit/planted_room"}},
+        {"a room of the panel SDK",
+         "xboard_sdk/planted_room/planted.h",
+         {"xboard_sdk/planted_room"}},
+        {"inside a listed room of the toolkit", "toolkit/painting/planted_room/planted.h", {}},
+        {"outside the ordered libraries", "reactive/planted_room/planted.h", {}},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);

@@ -2,12 +2,12 @@
 
 #include "app/features/connection/live_poll_ranking.h"
 #include "app/features/connection/record_texts.h"
+#include "app/features/connection/views/connection_feed_parts.h"
 #include "app/features/connection/views/tracker_info_lists.h"
 #include "app/features/mitm/module_editor.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/screen_state.h"
-#include "app/views/connection/connection_feed_parts.h"
 #include "app/widgets/records/record_table_frame.h"
 
 #include "app/common/search_query.h"

@@ -6,7 +6,7 @@
 #include "app/ui/scaffold/base_scaffold.h"
 #include "app/ui/screen_state.h"
 #include "app/views/disclaimer/restate_dialog.h"
-#include "app/views/tools/tool_glyphs.h"
+#include "app/widgets/icons/tool_glyphs.h"
 
 #include "lumiq_ui/controls/alert_route.h"
 #include "lumiq_ui/controls/common_button.h"

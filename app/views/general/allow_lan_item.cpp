@@ -1,7 +1,7 @@
 #include "app/views/general/allow_lan_item.h"
 
+#include "app/features/settings_rows/allow_lan_switch.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/network/allow_lan_switch.h"
 
 #include "reactive/spawn.h"
 

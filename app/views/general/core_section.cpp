@@ -2,10 +2,10 @@
 
 #include "app/features/form/config_toggle_item.h"
 #include "app/features/form/override_specs.h"
+#include "app/features/settings_rows/hosts_item.h"
+#include "app/features/settings_rows/network_flag_item.h"
+#include "app/features/settings_rows/override_section.h"
 #include "app/providers/dialogs_provider.h"
-#include "app/views/config/hosts_item.h"
-#include "app/views/config/override_section.h"
-#include "app/views/network/network_flag_item.h"
 
 namespace views {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/form/show_quick_edit.h"
-#include "app/views/config/collection_editors.h"
+#include "app/features/settings_rows/collection_editors.h"
 
 #include "toolkit/widgets/stateless_component.h"
 

@@ -1,14 +1,14 @@
 #include "app/views/general/general_view.h"
 
+#include "app/features/settings_rows/setting_switches.h"
+#include "app/features/settings_rows/settings_list_page.h"
+#include "app/features/settings_rows/ua_item.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_section.h"
-#include "app/views/config/settings_list_page.h"
-#include "app/views/config/ua_item.h"
 #include "app/views/general/core_section.h"
 #include "app/views/general/general_option_items.h"
 #include "app/views/general/inbound_section.h"
 #include "app/views/general/on_demand_view.h"
-#include "app/views/general/setting_switches.h"
 #include "app/views/general/startup_rows.h"
 #include "app/views/general/user_agents_view.h"
 

@@ -1,11 +1,11 @@
 #include "app/views/general/inbound_section.h"
 
+#include "app/features/settings_rows/port_item.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/keyed_entry.h"
 #include "app/ui/list_section.h"
 #include "app/ui/screen_state.h"
-#include "app/views/config/port_item.h"
 #include "app/views/general/allow_lan_item.h"
 #include "app/views/general/authentication_items.h"
 #include "app/views/general/external_controller_items.h"

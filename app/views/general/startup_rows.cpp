@@ -1,8 +1,8 @@
 #include "app/views/general/startup_rows.h"
 
+#include "app/features/settings_rows/setting_switches.h"
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_item.h"
-#include "app/views/general/setting_switches.h"
 
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"

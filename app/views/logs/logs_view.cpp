@@ -1,6 +1,7 @@
 #include "app/views/logs/logs_view.h"
 
 #include "app/common/filter_by_search.h"
+#include "app/features/connection/views/connection_feed_parts.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/search_texts.h"
 #include "app/models/record_filter/record_facets.h"
@@ -14,7 +15,6 @@
 #include "app/settings/app_path.h"
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
-#include "app/views/connection/connection_feed_parts.h"
 #include "app/views/logs/log_export.h"
 #include "app/views/logs/log_item.h"
 #include "app/views/logs/log_list_controller.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/form/config_list_edit_item.h"
-#include "app/views/config/collection_editors.h"
+#include "app/features/settings_rows/collection_editors.h"
 
 namespace views {
 

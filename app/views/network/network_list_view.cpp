@@ -1,11 +1,11 @@
 #include "app/views/network/network_list_view.h"
 
+#include "app/features/settings_rows/setting_switches.h"
+#include "app/features/settings_rows/settings_list_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/list_section.h"
-#include "app/views/config/settings_list_page.h"
-#include "app/views/general/setting_switches.h"
 #include "app/views/network/bypass_domain_item.h"
 #include "app/views/network/loopback_item.h"
 #include "app/views/network/network_options_section.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/form/config_toggle_item.h"
-#include "app/views/network/network_flag_item.h"
+#include "app/features/settings_rows/network_flag_item.h"
 
 namespace views {
 

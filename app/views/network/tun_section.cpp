@@ -1,7 +1,7 @@
 #include "app/views/network/tun_section.h"
 
 #include "app/features/form/tun_override_spec.h"
-#include "app/views/config/override_section.h"
+#include "app/features/settings_rows/override_section.h"
 #include "app/views/network/bypass_private_route_item.h"
 
 namespace views {

@@ -3,11 +3,11 @@
 #include "app/common/snowflake.h"
 #include "app/features/form/named_url_form_view.h"
 #include "app/features/form/profile_link_check.h"
+#include "app/features/profiles/profile_pages.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/actions/profiles_action.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/screen_actions.h"
-#include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profiles_glyphs.h"
 
 #include "lumiq_ui/navigation/navigator.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/views/profiles/profile_pages.h"
+#include "app/features/profiles/profile_pages.h"
 
 #include "lumiq_ui/popup/popup_anchor.h"
 

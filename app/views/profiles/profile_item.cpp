@@ -1,6 +1,8 @@
 #include "app/views/profiles/profile_item.h"
 
 #include "app/common/compact_number.h"
+#include "app/features/profiles/profile_pages.h"
+#include "app/features/profiles/profile_sync.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/clipboard.h"
 #include "app/presentation/dialogs.h"
@@ -19,9 +21,7 @@
 #include "app/views/profiles/profile_export_name.h"
 #include "app/views/profiles/profile_item_subtitle.h"
 #include "app/views/profiles/profile_menu_items.h"
-#include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profile_rename_dialog.h"
-#include "app/views/profiles/profile_sync.h"
 #include "app/widgets/time/last_update_time_text.h"
 
 #include "lumiq_ui/controls/card.h"

@@ -4,8 +4,8 @@
 #include "app/providers/theme_state.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/views/theme/custom_color_sheet.h"
+#include "app/views/theme/preview/mini_screen.h"
 #include "app/views/theme/theme_page_state.h"
-#include "app/views/theme_preview/mini_screen.h"
 #include "app/widgets/palette/hex_color_input.h"
 #include "app/widgets/palette/palette.h"
 

@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/watch.h"
-#include "app/views/font_family/font_family_view.h"
+#include "app/views/theme/font_family/font_family_view.h"
 #include "app/views/theme/theme_glyphs.h"
 #include "app/views/theme/theme_section.h"
 

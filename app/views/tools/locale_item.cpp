@@ -6,7 +6,7 @@
 #include "app/ui/language_option_label.h"
 #include "app/ui/list_item.h"
 #include "app/ui/screen_state.h"
-#include "app/views/tools/tool_glyphs.h"
+#include "app/widgets/icons/tool_glyphs.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "reactive/container.h"

@@ -19,7 +19,7 @@
 #include "app/views/navigation/section_navigation_builder.h"
 #include "app/views/theme/theme_view.h"
 #include "app/views/tools/locale_item.h"
-#include "app/views/tools/tool_glyphs.h"
+#include "app/widgets/icons/tool_glyphs.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/kit/context.h"

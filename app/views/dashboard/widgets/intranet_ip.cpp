@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/intranet_ip.h"
 
+#include "app/features/settings_rows/allow_lan_switch.h"
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/clipboard.h"
 #include "app/providers/dialogs_provider.h"
@@ -13,7 +14,6 @@
 #include "app/views/dashboard/widgets/dashboard_fit_text.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/dashboard_switch_row.h"
-#include "app/views/network/allow_lan_switch.h"
 
 #include "lumiq_ui/indicators/skeleton.h"
 #include "lumiq_ui/kit/measure.h"

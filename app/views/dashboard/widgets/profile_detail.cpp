@@ -1,5 +1,7 @@
 #include "app/views/dashboard/widgets/profile_detail.h"
 
+#include "app/features/profiles/profile_pages.h"
+#include "app/features/profiles/profile_sync.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
@@ -13,8 +15,6 @@
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/info_row.h"
 #include "app/views/dashboard/widgets/config_counts_watch.h"
-#include "app/views/profiles/profile_pages.h"
-#include "app/views/profiles/profile_sync.h"
 #include "app/views/proxies/external_providers_section.h"
 #include "app/widgets/time/last_update_time_text.h"
 

@@ -1,6 +1,8 @@
 #include "app/views/dashboard/widgets/profiles.h"
 
 #include "app/features/connection/record_texts.h"
+#include "app/features/profiles/profile_pages.h"
+#include "app/features/profiles/profile_sync.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/core/external_provider.h"
 #include "app/providers/derived_config.h"
@@ -19,8 +21,6 @@
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/profile_detail.h"
-#include "app/views/profiles/profile_pages.h"
-#include "app/views/profiles/profile_sync.h"
 #include "app/views/profiles/profiles_view.h"
 #include "app/widgets/records/relative_time_text.h"
 

@@ -2,6 +2,7 @@
 
 #include "app/common/search_query.h"
 #include "app/database/stores/rule_list.h"
+#include "app/features/config_pages/added_rules_view.h"
 #include "app/features/connection/views/open_sheet_page.h"
 #include "app/features/form/rule_item.h"
 #include "app/features/form/rule_row.h"
@@ -10,7 +11,6 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/screen_state.h"
-#include "app/views/config/added_rules_view.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
 #include "lumiq_ui/indicators/null_status.h"

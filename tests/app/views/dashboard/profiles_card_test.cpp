@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/profiles.h"
 
+#include "app/features/profiles/profile_pages.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/providers/derived_config.h"
 #include "app/providers/external_providers.h"
@@ -10,7 +11,6 @@
 #include "app/views/dashboard/widgets/config_counts.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/profile_detail.h"
-#include "app/views/profiles/profile_pages.h"
 #include "app/views/profiles/profiles_view.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 #include "tests/support/test_files.h"

@@ -15,7 +15,7 @@
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
 #include "app/ui/localizations_scope.h"
-#include "app/views/theme_preview/mini_screen.h"
+#include "app/views/theme/preview/mini_screen.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/features/form/show_quick_edit.h"
-#include "app/views/profiles/profile_pages.h"
+#include "app/features/profiles/profile_pages.h"
 
 #include "toolkit/widgets/stateful_component.h"
 
