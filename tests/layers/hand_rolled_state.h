@@ -17,10 +17,12 @@ enum class HandRolled {
     Listen,
     // "std::vector<reactive::Subscription>": subscriptions kept and cleared by hand.
     SubscriptionList,
+    // A write to a member in a build: "m_x =", "m_x += ", "++m_x", "m_x.clear()", "this->x =".
+    BuildWrite,
 };
 
 // The word the allow-list and the messages use for a kind: "alive-flag", "listen",
-// "subscription-list".
+// "subscription-list", "build-write".
 [[nodiscard]] std::string_view wordOf(HandRolled kind);
 
 // One place in a screen's file that does by hand what the state base does.
@@ -36,14 +38,14 @@ struct HandRolledUse {
 [[nodiscard]] std::string describe(const HandRolledUse& use);
 
 // The files not yet moved onto the state base, each with what it still does: "path: word word"
-// per line, blank lines and lines starting with '#' skipped. A line without a known word is an
-// error (std::runtime_error).
+// per line, blank lines and lines starting with '#' skipped; a file on two lines does what both
+// name. A line without a known word is an error (std::runtime_error).
 [[nodiscard]] std::map<std::string, std::set<HandRolled>>
 readHandRolledAllowList(const std::filesystem::path& file);
 
 // Every hand-rolled use in the screens' files under root (the views, pages, widgets and
 // features of the application, the panel's widgets, shell and pages, and the kit), outside
-// comments. Ordered by file, then line.
+// comments, and for a build-write outside string literals too. Ordered by file, then line.
 [[nodiscard]] std::vector<HandRolledUse> findHandRolledUses(const std::filesystem::path& root);
 
 } // namespace layers

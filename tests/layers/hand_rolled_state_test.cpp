@@ -91,14 +91,94 @@ TEST(HandRolledState, FindsEachHandRolledKindInTheScreensOnly)
     }
 }
 
+// Each row plants a state whose build body is the code given, starting on line 4; `lines` are the
+// lines found writing a member.
+TEST(HandRolledState, FindsWritesToMembersInABuildButNotInWhatRunsLater)
+{
+    struct Case {
+        const char* name;
+        const char* body;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"an assignment", "m_rows = rowsOf(state);", {4}},
+        {"a compound assignment and a shift", "m_total += 2;\nm_bits <<= 1;", {4, 5}},
+        {"increments before and after", "++m_count;\nm_count--;", {4, 5}},
+        {"mutating calls", "m_cache.clear();\nm_rows.push_back(row);\nm_page.reset();", {4, 5, 6}},
+        {"through this", "this->shown = true;", {4}},
+        {"a write among reads on one line", "const bool same = m_a == b; m_b = same;", {4}},
+        {"comparisons", "if (m_a == b || m_a != c || m_a <= d || m_a >= e) return {};", {}},
+        {"reads and const calls", "auto rows = m_rows.size(); use(m_cache.find(key));", {}},
+        {"another object's member", "row.m_height = 2; other->m_width = 3;", {}},
+        {"a tap run later", "auto onTap = [this] {\n    m_pressed = true;\n};", {}},
+        {"a builder with parameters",
+         "list([this](int index) -> Row {\n m_seen.insert(index);\n});",
+         {}},
+        {"an index is no lambda", "m_rows[0] = 1; m_last = rows[0];", {4}},
+        {"a comment", "// m_rows = {};\n/* m_rows.clear(); */", {}},
+        {"a string", "log(\"m_rows = none\"); log(R\"(m_x++)\");", {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        plantSource(
+            root, "app/views/a/a.cpp",
+            std::string("#include <x>\n"
+                        "toolkit::ComponentPtr AState::build(toolkit::BuildContext& context)\n"
+                        "{\n") +
+                row.body + "\n}\n");
+        std::vector<HandRolledUse> expected;
+        for (const int line : row.lines)
+            expected.push_back({"app/views/a/a.cpp", line, HandRolled::BuildWrite});
+        EXPECT_EQ(findHandRolledUses(root), expected);
+    }
+}
+
+TEST(HandRolledState, ReadsOnlyTheBodiesOfBuildDefinitions)
+{
+    struct Case {
+        const char* name;
+        const char* code;
+        std::vector<int> lines;
+    };
+    const Case cases[] = {
+        {"an inline override",
+         "ComponentPtr build(BuildContext&) override\n{\n    m_x = 1;\n}",
+         {4}},
+        {"a const override on one line",
+         "toolkit::ComponentPtr build(BuildContext& c) const override { m_seen = c.size(); }",
+         {2}},
+        {"a declaration and another function",
+         "ComponentPtr build(BuildContext&) override;\nvoid didUpdate() { m_x = 1; }",
+         {}},
+        {"a helper named like build", "ComponentPtr buildRow(BuildContext&) { m_x = 1; }", {}},
+        {"after the build's body",
+         "ComponentPtr build(BuildContext&) override { return {}; }\nvoid dispose() { m_x = 0; }",
+         {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        QTemporaryDir dir;
+        const fs::path root = dir.path().toStdString();
+        plantSource(root, "lumiq_ui/a.h", std::string("#pragma once\n") + row.code + "\n");
+        std::vector<HandRolledUse> expected;
+        for (const int line : row.lines)
+            expected.push_back({"lumiq_ui/a.h", line, HandRolled::BuildWrite});
+        EXPECT_EQ(findHandRolledUses(root), expected);
+    }
+}
+
 TEST(HandRolledState, TheAllowListNamesWhatEachFileStillDoes)
 {
     QTemporaryDir dir;
     const fs::path root = dir.path().toStdString();
-    plantSource(root, "list.txt", "# comment\n\napp/a.cpp: listen alive-flag\n");
-    EXPECT_EQ(readHandRolledAllowList(root / "list.txt"),
-              (std::map<std::string, std::set<HandRolled>>{
-                  {"app/a.cpp", {HandRolled::Listen, HandRolled::AliveFlag}}}));
+    plantSource(root, "list.txt",
+                "# comment\n\napp/a.cpp: listen alive-flag\napp/a.cpp: build-write\n");
+    EXPECT_EQ(
+        readHandRolledAllowList(root / "list.txt"),
+        (std::map<std::string, std::set<HandRolled>>{
+            {"app/a.cpp", {HandRolled::Listen, HandRolled::AliveFlag, HandRolled::BuildWrite}}}));
     for (const char* bad : {"app/a.cpp\n", "app/a.cpp:   \n", "app/a.cpp: listens\n"}) {
         SCOPED_TRACE(bad);
         plantSource(root, "bad.txt", bad);

@@ -81,18 +81,20 @@ toolkit::ComponentPtr filterItem(const models::Filter& filter,
 
 class FiltersViewState final : public ui::ScreenState<FiltersView> {
 public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override { return m_page; }
+
+protected:
+    // The page is made again only when the words change: kept across this screen's
+    // rebuilds, the list editor keeps its state.
+    void didChangeDependencies() override
     {
-        const Words& words = Words::of(context);
+        const Words& words = Words::of(context());
         const QString title = QString::fromStdString(words.filters());
         if (!m_page || m_title != title) {
             m_title = title;
             m_page = makePage(words);
         }
-        return m_page;
     }
-
-protected:
     void initState() override { m_dialogs = &providers::dialogsOf(component().container()); }
 
 private:

@@ -49,6 +49,14 @@ namespace {
 
 using toolkit::ComponentPtr;
 
+// How the grid's cards are sized and spaced, from the view mode and the page's scopes.
+struct GridFigures {
+    double spacing = 16;
+    double cardHeight = 0;
+    double halfTextScale = 1;
+    toolkit::EdgeInsets insets;
+};
+
 class ProfilesViewState final : public ui::ScreenState<ProfilesView> {
 public:
     ComponentPtr build(toolkit::BuildContext& context) override
@@ -70,16 +78,17 @@ public:
                                      .tooltip = QString::fromStdString(words.profilesSort())});
         }
 
-        m_spacing =
-            ui::scaledLength(ui::viewModeSpacing(watch(providers::viewModeProvider)), context);
         lumiq::Measure& measure = lumiq::Measure::of(context);
-        m_cardHeight =
-            ProfilesGridLayout::cardHeight(measure.lineHeight(lumiq::AppTextStyle::Headline),
-                                           measure.lineHeight(lumiq::AppTextStyle::Footnote));
-        m_halfTextScale = lumiq::halfTextScaleOf(context);
-        m_insets = toolkit::EdgeInsets{
-            ProfilesGridLayout::kSideInset, lumiq::headerExtentOf(context),
-            ProfilesGridLayout::kSideInset, lumiq::bottomClearanceOf(context) + 16};
+        const GridFigures figures{
+            .spacing =
+                ui::scaledLength(ui::viewModeSpacing(watch(providers::viewModeProvider)), context),
+            .cardHeight =
+                ProfilesGridLayout::cardHeight(measure.lineHeight(lumiq::AppTextStyle::Headline),
+                                               measure.lineHeight(lumiq::AppTextStyle::Footnote)),
+            .halfTextScale = lumiq::halfTextScaleOf(context),
+            .insets = toolkit::EdgeInsets{
+                ProfilesGridLayout::kSideInset, lumiq::headerExtentOf(context),
+                ProfilesGridLayout::kSideInset, lumiq::bottomClearanceOf(context) + 16}};
 
         lumiq::NullStatusSwitcherOptions status;
         status.isEmpty = empty;
@@ -94,7 +103,7 @@ public:
                                                                 addGlyph(), label, std::move(open));
                 })});
         std::vector<ComponentPtr> layers{std::make_shared<lumiq::NullStatusSwitcher>(
-            std::move(status), empty ? nullptr : grid(state))};
+            std::move(status), empty ? nullptr : grid(state, figures))};
         if (onItsOwn && !empty) {
             toolkit::Positioned::Edges corner;
             corner.right = 16;
@@ -111,7 +120,6 @@ public:
         }
         frame.body = std::make_shared<toolkit::Stack>(
             std::move(layers), toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
-        scheduleScrollToCurrent(context);
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
@@ -138,6 +146,8 @@ protected:
                 memory->offset = m_scroll->offset();
         });
     }
+    // The page's activity is a scope: it changes here, before the build that shows it.
+    void didChangeDependencies() override { scheduleScrollToCurrent(context()); }
     void dispose() override { m_scroll->removeListener(m_scrollListener); }
 
 private:
@@ -147,14 +157,17 @@ private:
                                                 std::move(trigger));
     }
 
-    ComponentPtr grid(const models::ProfilesState& state)
+    // The figures the grid was laid out with are kept at its layout, for the scroll to the
+    // current profile after that frame.
+    ComponentPtr grid(const models::ProfilesState& state, const GridFigures& figures)
     {
         auto profiles = std::make_shared<const std::vector<models::Profile>>(state.profiles);
         return std::make_shared<toolkit::LayoutBuilder>(
-            [this, profiles, current = state.currentProfileId](
-                toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
-                m_columns = ProfilesGridLayout::columnsFor(constraints.maxWidth, m_spacing,
-                                                           m_halfTextScale);
+            [this, profiles, current = state.currentProfileId,
+             figures](toolkit::BuildContext&, const toolkit::BoxConstraints& constraints) {
+                m_figures = figures;
+                m_columns = ProfilesGridLayout::columnsFor(constraints.maxWidth, figures.spacing,
+                                                           figures.halfTextScale);
                 return gridOf(profiles, current);
             });
     }
@@ -164,8 +177,8 @@ private:
     {
         reactive::Container& container = component().container();
         const int columns = m_columns;
-        const double spacing = m_spacing;
-        const double height = m_cardHeight;
+        const double spacing = m_figures.spacing;
+        const double height = m_figures.cardHeight;
         auto select = [&container](std::int64_t id) {
             container.notifier(providers::currentProfileIdProvider)->setState(id);
         };
@@ -199,8 +212,8 @@ private:
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
         return std::make_shared<toolkit::CustomScrollView>(
             scrolling, std::vector<ComponentPtr>{std::make_shared<toolkit::SliverPadding>(
-                           m_insets, std::make_shared<toolkit::SliverFixedExtentList>(
-                                         height + spacing, std::move(delegate)))});
+                           m_figures.insets, std::make_shared<toolkit::SliverFixedExtentList>(
+                                                 height + spacing, std::move(delegate)))});
     }
 
     // Once per page, the first time it is built while active: the current profile is brought
@@ -231,9 +244,9 @@ private:
         toolkit::ScrollPosition& position = m_scroll->position();
         const ScrollToCard placing{.index = int(found - state.profiles.begin()),
                                    .columns = m_columns,
-                                   .cardHeight = m_cardHeight,
-                                   .spacing = m_spacing,
-                                   .verticalInsets = m_insets.top + m_insets.bottom,
+                                   .cardHeight = m_figures.cardHeight,
+                                   .spacing = m_figures.spacing,
+                                   .verticalInsets = m_figures.insets.top + m_figures.insets.bottom,
                                    .viewportHeight = position.viewportDimension(),
                                    .offset = position.pixels(),
                                    .minOffset = position.minScrollExtent(),
@@ -296,10 +309,7 @@ private:
     bool m_updatingAll = false;
     bool m_scrolledToCurrent = false;
     int m_columns = 1;
-    double m_spacing = 16;
-    double m_cardHeight = 0;
-    double m_halfTextScale = 1;
-    toolkit::EdgeInsets m_insets;
+    GridFigures m_figures;
     std::unique_ptr<toolkit::ScrollController> m_scroll;
 };
 

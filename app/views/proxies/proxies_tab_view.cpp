@@ -72,6 +72,8 @@ void ProxiesTabViewState::initState()
     listen(
         providers::proxiesTabControllerStateProvider,
         [this](const auto*, const auto& next) { followTabs(next); }, reactive::Fire::Immediately);
+    listen(providers::proxiesTabStateProvider,
+           [this](const auto*, const auto& next) { pruneControllers(next.groups); });
 }
 
 void ProxiesTabViewState::dispose()
@@ -253,7 +255,6 @@ toolkit::ComponentPtr ProxiesTabViewState::build(toolkit::BuildContext& context)
         Shown{.state = watch(providers::proxiesTabStateProvider),
               .layout = watch(providers::proxiesStyleSettingProvider.select(
                   [](const models::ProxiesStyleProps& style) { return style.layout; }))});
-    pruneControllers(shown->state.groups);
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     const bool empty = shown->state.groups.empty() || !m_tabs;
     lumiq::NullStatusSwitcherOptions status;

@@ -32,11 +32,6 @@ public:
         const models::ProxiesStyleProps style = watch(providers::proxiesStyleSettingProvider);
         const bool isTab = style.type == models::ProxiesType::Tab;
         if (isTab) {
-            // Made once, so that the tab layout stays the same element across the page's
-            // builds; the page's actions reach it through its key.
-            if (!m_tabView)
-                m_tabView = std::make_shared<ProxiesTabView>(
-                    container, component().illustrationSeed(), m_tabKey.key());
             frame.body = m_tabView;
             lumiq::IconButtonData delayTest{.glyph = delayTestGlyph(),
                                             .onPressed = m_delayTest,
@@ -70,6 +65,10 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
+        // Made once, so that the tab layout stays the same element across the page's builds;
+        // the page's actions reach it through its key.
+        m_tabView = std::make_shared<ProxiesTabView>(container, component().illustrationSeed(),
+                                                     m_tabKey.key());
         m_search = std::make_shared<const ui::AppBarSearchState>(
             ui::AppBarSearchState{[&container](const QString& text) {
                 container.notifier(providers::queryProvider(models::QueryTag::Proxies))

@@ -62,11 +62,13 @@ public:
         const Words& words = Words::of(context);
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        const std::optional<ExtendSnapshot> snapshot = takeSnapshot();
-        if (snapshot && !m_applied)
-            m_applied = snapshot;
+        const std::optional<ExtendSnapshot> snapshot =
+            snapshotOf(watch(providers::profileRulesProvider(id)),
+                       watch(providers::profileDisabledRuleIdsProvider(id)),
+                       watch(providers::profileProvider(id)));
         const bool current = watch(providers::currentProfileIdProvider) == id;
-        const bool changed = snapshot && (m_stale || *snapshot != *m_applied);
+        // Until the first complete snapshot is kept as the applied one, it is that one.
+        const bool changed = snapshot && (m_stale || (m_applied && *snapshot != *m_applied));
         const bool showApply = (current && changed) || m_applying;
         const models::ExtendType mode = watch(providers::extendTypeProvider(id));
 
@@ -121,6 +123,12 @@ protected:
         m_dialogs = &providers::dialogsOf(container);
         // Kept read while the page is open: the MATCH target's check and choices need it.
         listen(providers::queltConfigProvider(id), [](const auto*, const auto&) {});
+        // What the page opened with counts as applied: the first snapshot complete.
+        const auto keepFirst = [this](const auto*, const auto&) { keepFirstSnapshot(); };
+        listen(providers::profileRulesProvider(id), keepFirst, reactive::Fire::Immediately);
+        listen(providers::profileDisabledRuleIdsProvider(id), keepFirst,
+               reactive::Fire::Immediately);
+        listen(providers::profileProvider(id), keepFirst, reactive::Fire::Immediately);
         if (m_setup && container.read(providers::currentProfileIdProvider) == id)
             reactive::spawn(checkStale(), "extend page");
     }
@@ -132,13 +140,22 @@ protected:
     }
 
 private:
-    [[nodiscard]] std::optional<ExtendSnapshot> takeSnapshot()
+    void keepFirstSnapshot()
     {
+        if (m_applied)
+            return;
+        reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        std::optional<database::RuleVector> rules = watch(providers::profileRulesProvider(id));
-        std::optional<std::vector<std::int64_t>> disabled =
-            watch(providers::profileDisabledRuleIdsProvider(id));
-        const std::optional<models::Profile> profile = watch(providers::profileProvider(id));
+        m_applied = snapshotOf(container.read(providers::profileRulesProvider(id)),
+                               container.read(providers::profileDisabledRuleIdsProvider(id)),
+                               container.read(providers::profileProvider(id)));
+    }
+
+    [[nodiscard]] static std::optional<ExtendSnapshot>
+    snapshotOf(std::optional<database::RuleVector> rules,
+               std::optional<std::vector<std::int64_t>> disabled,
+               const std::optional<models::Profile>& profile)
+    {
         if (!rules || !disabled)
             return std::nullopt;
         ExtendSnapshot snapshot;

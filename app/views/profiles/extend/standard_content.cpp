@@ -51,10 +51,6 @@ public:
         // Shared with the rows, which the list builds later.
         const auto rules = std::make_shared<const database::RuleVector>(
             watched ? std::move(*watched) : database::RuleVector{});
-        std::erase_if(m_selection, [&rules](std::int64_t id) {
-            return std::ranges::none_of(*rules,
-                                        [id](const models::Rule& rule) { return rule.id == id; });
-        });
         m_back.sync(context, !m_selection.empty(),
                     [this] { setState([this] { m_selection = {}; }); });
 
@@ -95,7 +91,21 @@ public:
     [[nodiscard]] const std::set<std::int64_t>& selection() const { return m_selection; }
 
 protected:
-    void initState() override { m_dialogs = &providers::dialogsOf(component().container()); }
+    void initState() override
+    {
+        m_dialogs = &providers::dialogsOf(component().container());
+        // A rule removed elsewhere leaves the selection, so that no action reaches it.
+        listen(providers::profileRulesProvider(profileId()), [this](const auto*, const auto& next) {
+            const std::size_t before = m_selection.size();
+            std::erase_if(m_selection, [&next](std::int64_t id) {
+                return !next || std::ranges::none_of(*next, [id](const models::Rule& rule) {
+                    return rule.id == id;
+                });
+            });
+            if (m_selection.size() != before)
+                setState();
+        });
+    }
     void dispose() override { m_back.release(); }
 
 private:

@@ -197,6 +197,25 @@ TEST_F(ExtendViewTest, ACurrentProfileThatRunsAnOlderSetupShowsApplyNowAtOnce)
     EXPECT_TRUE(shows(kApplyNow));
 }
 
+TEST_F(ExtendViewTest, ARuleRemovedElsewhereLeavesTheSelection)
+{
+    open(1);
+    addRule(1, "DOMAIN,a.example,DIRECT", 105);
+    addRule(1, "DOMAIN,b.example,DIRECT", 106);
+    view().tap(boundsOf(*all<lumiq::Checkbox>().front()).center());
+    settle();
+    ASSERT_TRUE(hasTooltip("Delete"));
+
+    container.read(providers::profileRulesStoreProvider(1))->remove({106});
+    processUntil([&] {
+        settle(100ms);
+        return container.read(providers::profileRulesProvider(1))->size() == 1;
+    });
+    settle();
+    EXPECT_FALSE(hasTooltip("Delete")) << "nothing left selected to delete";
+    EXPECT_TRUE(hasTooltip("Quick actions"));
+}
+
 TEST_F(ExtendViewTest, AProfileThatDoesNotExistShowsStandardChosen)
 {
     open(99);

@@ -51,18 +51,20 @@ bool differForCore(const std::optional<CustomProxies>& first,
 
 class CustomProxiesViewState final : public ui::ScreenState<CustomProxiesView> {
 public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override { return m_page; }
+
+protected:
+    // The page is made again only when the words change: kept across this screen's
+    // rebuilds, the list editor keeps its state.
+    void didChangeDependencies() override
     {
-        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+        const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context());
         const QString title = QString::fromStdString(words.proxies());
         if (!m_page || m_title != title) {
             m_title = title;
             m_page = makePage(words);
         }
-        return m_page;
     }
-
-protected:
     void initState() override
     {
         reactive::Container& container = component().container();

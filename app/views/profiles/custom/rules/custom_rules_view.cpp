@@ -51,20 +51,22 @@ QCoro::Task<void> replacing(Store store, std::vector<models::Rule> rules)
 
 class CustomRulesViewState final : public toolkit::StateOf<CustomRulesView> {
 public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
+    toolkit::ComponentPtr build(toolkit::BuildContext&) override { return m_page; }
+
+protected:
+    // The page is made again only when the words or the rows' extent change: kept across this
+    // screen's rebuilds, the list editor keeps its state.
+    void didChangeDependencies() override
     {
-        const Words& words = Words::of(context);
+        const Words& words = Words::of(context());
         const QString title = QString::fromStdString(words.rule());
-        const double extent = form::RuleItem::extent(lumiq::Measure::of(context));
+        const double extent = form::RuleItem::extent(lumiq::Measure::of(context()));
         if (!m_page || m_title != title || m_extent != extent) {
             m_title = title;
             m_extent = extent;
             m_page = makePage(words);
         }
-        return m_page;
     }
-
-protected:
     void initState() override { m_dialogs = &providers::dialogsOf(component().container()); }
 
 private:
