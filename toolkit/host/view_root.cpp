@@ -94,6 +94,7 @@ void ViewRoot::drawFrame()
     // A rebuild may change what a node means without repainting anything.
     if (m_semantics)
         m_onSemanticsUpdate(m_semantics->flush(m_view));
+    m_buildOwner.finalizeTree();
     if (areas.empty())
         return;
     // A window composes without asking for images: what it repaints is kept only up to a bound,

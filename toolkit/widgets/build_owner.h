@@ -22,6 +22,10 @@ public:
 
     void scheduleBuildFor(Element& element);
     void buildScope();
+    // Unmounts the elements left inactive. The build scope ends with it, and so must the frame:
+    // a layout builder that rebuilds during layout leaves the children it dropped inactive, and
+    // they must go before the frame's post-frame callbacks free what they still hold.
+    void finalizeTree();
     [[nodiscard]] bool hasDirtyElements() const { return !m_dirty.empty(); }
     [[nodiscard]] FrameScheduler& scheduler() const { return m_scheduler; }
     // How many elements rebuilt since the owner was made; for tests and measurements.
@@ -32,7 +36,6 @@ private:
 
     void addInactive(std::unique_ptr<Element> element);
     std::unique_ptr<Element> takeInactive(Element& element);
-    void finalizeTree();
     void countRebuild() { ++m_rebuildCount; }
 
     FrameScheduler& m_scheduler;

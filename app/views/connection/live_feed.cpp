@@ -170,7 +170,10 @@ private:
         m_released.push_back(std::move(m_shownRows));
     }
 
-    QCoro::Task<std::optional<std::vector<models::TrackerInfo>>> fetchConnections()
+    // A failure is logged only if `stillWanted` holds once the call ends: the logger is the
+    // feed's and may have gone with it.
+    QCoro::Task<std::optional<std::vector<models::TrackerInfo>>>
+    fetchConnections(std::function<bool()> stillWanted)
     {
         reactive::Container& container = component().container();
         if (container.read(providers::coreStatusProvider) != models::CoreStatus::Connected)
@@ -182,7 +185,7 @@ private:
             co_return co_await std::move(call);
         } catch (...) {
             const std::exception_ptr error = std::current_exception();
-            if (logger)
+            if (logger && stillWanted())
                 logger->log("updateConnections error: " + presentation::describeError(error),
                             core::coreFailureLogLevel(error));
         }
@@ -191,7 +194,8 @@ private:
 
     QCoro::Task<void> poll(std::function<bool()> isCurrent)
     {
-        std::optional<std::vector<models::TrackerInfo>> connections = co_await fetchConnections();
+        std::optional<std::vector<models::TrackerInfo>> connections =
+            co_await fetchConnections(isCurrent);
         if (!isCurrent())
             co_return;
         co_await rankAndApply(std::move(connections), isCurrent);
@@ -278,7 +282,8 @@ private:
         (void)co_await std::move(guarded);
         if (!alive.isAlive())
             co_return;
-        std::optional<std::vector<models::TrackerInfo>> connections = co_await fetchConnections();
+        std::optional<std::vector<models::TrackerInfo>> connections =
+            co_await fetchConnections([alive] { return alive.isAlive(); });
         if (!alive.isAlive())
             co_return;
         std::function<bool()> always = [] { return true; };

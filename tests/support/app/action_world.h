@@ -20,6 +20,8 @@
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/settings/app_path.h"
+#include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_container_ports.h"
 #include "tests/support/providers/recording_ports.h"
@@ -28,6 +30,8 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
+#include <functional>
 #include <vector>
 
 namespace test_support {
@@ -57,6 +61,24 @@ public:
         : services(services), container(overrides(core, std::move(extra)), services.timers),
           global(services.dialogs)
     {}
+
+    // Lets the actions end what they still have under way while the core and the state they
+    // resume into stand: runs the clock and the event loop past the longest pause the actions
+    // make between their steps (a debounced apply waits up to 10 s, a retry of an empty group
+    // list 200 ms), until no call is out (`callsOut` counts them). Timers that repeat (a run
+    // time's tick) are left running. A stage calls it as its test ends.
+    void finishWork(const std::function<int()>& callsOut)
+    {
+        constexpr std::chrono::milliseconds kStep{100};
+        constexpr std::chrono::milliseconds kLongestPause{10'000};
+        std::chrono::milliseconds ran{0};
+        test_support::processUntil([&] {
+            services.timers.advance(kStep);
+            ran += kStep;
+            test_support::drainIdle();
+            return ran > kLongestPause && callsOut() == 0;
+        });
+    }
 
     // What the world stands on: its clock, debouncer and dialogs.
     providers_test::ActionTestServices& services;

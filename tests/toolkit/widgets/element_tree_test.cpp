@@ -147,6 +147,25 @@ TEST_F(ElementTreeTest, LayoutBuilderRebuildsWhenItsConstraintsChange)
     EXPECT_EQ(view.root().renderView().size(), QSizeF(300, 200));
 }
 
+TEST_F(ElementTreeTest, AChildALayoutBuilderDropsIsDisposedBeforeThatFramesPostFrameCallbacks)
+{
+    // What a post-frame callback frees (a controller the dropped child still listens to) must
+    // outlive the child's dispose.
+    const auto content = std::make_shared<LayoutBuilder>(
+        [&](BuildContext&, const BoxConstraints& constraints) -> ComponentPtr {
+            const bool wide = constraints.maxWidth > 250;
+            return probe(wide ? "wide" : "narrow", Key::value(wide ? 1 : 0));
+        });
+    show(content);
+    MediaFacts facts = view.root().mediaFacts();
+    facts.size = {300, 200};
+    view.setMediaFacts(facts);
+    view.scheduler().addPostFrameCallback([this](FrameTime) { log.push_back("post-frame"); });
+    view.pump();
+    EXPECT_EQ(log, (std::vector<std::string>{"init narrow", "build narrow", "init wide",
+                                             "build wide", "dispose narrow", "post-frame"}));
+}
+
 TEST_F(ElementTreeTest, RemovingAStatefulSubtreeDisposesItAfterItsChildren)
 {
     show(probe("gone"));

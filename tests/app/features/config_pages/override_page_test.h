@@ -15,6 +15,7 @@
 #include "app/ui/localizations_scope.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 
@@ -45,6 +46,8 @@ protected:
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         settle();
+        // The reads that the last writes set off come back while the stores stand.
+        test_support::drainIdle();
     }
     void show(toolkit::ComponentPtr home)
     {

@@ -16,6 +16,7 @@
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "tests/app/pages/editor/ready_native_lib.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/recording_presenter.h"
@@ -69,6 +70,11 @@ public:
             }));
         settle();
     }
+    // What the pages set going on workers (the completion's collection of words) lands while
+    // they stand.
+    ~EditorStage() { test_support::drainIdle({&view.timers()}); }
+    EditorStage(const EditorStage&) = delete;
+    EditorStage& operator=(const EditorStage&) = delete;
 
     // Pushes the page the options make, rebuilt from them whenever `rebuild` runs.
     void push(std::function<EditorPageOptions()> options, bool settleAfter = true)

@@ -26,6 +26,7 @@
 #include "tests/app/features/form/collection_editor_stage.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/standin_core_fixture.h"
+#include "tests/support/drain_idle.h"
 #include "tests/support/http/local_http_server.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/loaded_messages.h"
@@ -115,6 +116,8 @@ protected:
         editor.back();
         editor.back();
         processUntil([&] { return feeds.queltProviders().state().writesInFlight() == 0; });
+        // The reads that the last writes set off come back while the stores stand.
+        test_support::drainIdle();
     }
 
     // Stores the providers and writes the text of each as its rule set.

@@ -149,11 +149,7 @@ protected:
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.advance(1s);
-        test_support::processUntil([&] {
-            timers.advance(100ms);
-            test_support::drainIdle();
-            return recorded.inFlight == 0;
-        });
+        finishWork([this] { return recorded.inFlight; });
     }
 
     void show(toolkit::ComponentPtr card,

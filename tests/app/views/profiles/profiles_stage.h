@@ -106,11 +106,7 @@ protected:
             m_view->setContent(toolkit::ConstrainedBox::sized(0, 0));
             m_view->advance(1s);
         }
-        processUntil([&] {
-            timers.advance(100ms);
-            test_support::drainIdle();
-            return recorded.inFlight == 0;
-        });
+        finishWork([this] { return recorded.inFlight; });
     }
 
     void store(const models::Profile& profile)

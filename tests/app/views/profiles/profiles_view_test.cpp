@@ -500,6 +500,12 @@ TEST_F(ProfilesViewTest, TheCurrentProfileFarDownIsBroughtToTheMiddleOnce)
     container.notifier(providers::currentProfileIdProvider)->setState(99);
     show(600);
     EXPECT_TRUE(boundsOfText("P1").has_value()) << "an unknown current id scrolls nothing";
+    // The setup falls back to the first profile and downloads it; the download lands while the
+    // state it resumes into stands.
+    processUntil([&] {
+        settle();
+        return QFileInfo::exists(paths.profilePath(1));
+    });
 }
 
 TEST_F(ProfilesViewTest, TheGridOpensWhereItWasLeft)

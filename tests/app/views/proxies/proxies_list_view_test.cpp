@@ -15,6 +15,7 @@
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
+#include "tests/support/drain_idle.h"
 
 #include "lumiq_ui/controls/common_button.h"
 #include "lumiq_ui/indicators/loading.h"
@@ -214,6 +215,8 @@ TEST_F(ProxiesListViewTest, UnfoldedGroupsComeBackAfterARestart)
     EXPECT_EQ(cards().size(), 7u) << "unfolded from the first frame";
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     view.advance(100ms);
+    // The first reads of the new stores come back before the stores and their database go.
+    test_support::drainIdle();
 }
 
 TEST_F(ProxiesListViewTest, AnUnfoldedGroupWithoutProxiesShowsItsHeaderAlone)

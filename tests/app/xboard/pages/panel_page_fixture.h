@@ -20,6 +20,7 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/lumiq_ui/page_tester.h"
+#include "tests/support/panel/counted_http_client.h"
 #include "tests/support/panel/panel_session_fakes.h"
 #include "tests/support/panel/test_panel.h"
 
@@ -63,6 +64,7 @@ protected:
         xboard::InitializeOptions options;
         options.baseUrl = panel.baseUrl();
         options.customStorage = storage;
+        options.ports.clientFactory = xboard::testing::CountedHttpClient::factory(requestsOut);
         test_support::resultOf(sdk.initialize(std::move(options)));
         container.notifier(panelPreferencesProvider)->set(&preferences);
         container.notifier(injectedTokenStorageProvider)->set(storage);
@@ -80,6 +82,13 @@ protected:
     {
         view->setContent(toolkit::ConstrainedBox::sized(0, 0));
         view->pump();
+        // The replies still on their way (the held ones answered now) land while the library
+        // and the state they resume into stand.
+        panel.releaseHangs();
+        test_support::processUntil([&] {
+            test_support::drainIdle({&view->timers()});
+            return *requestsOut == 0;
+        });
         for (int round = 0; round < 3; ++round) {
             store.getAll().waitForFinished();
             test_support::drainIdle({&view->timers()});
@@ -242,6 +251,8 @@ protected:
     }
 
     xboard::testing::TestPanel panel;
+    // The requests the library has out.
+    std::shared_ptr<int> requestsOut = std::make_shared<int>(0);
     std::shared_ptr<MemoryTokenStorage> storage = std::make_shared<MemoryTokenStorage>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;

@@ -101,13 +101,15 @@ public:
     }
     [[nodiscard]] double offset() const { return m_controller.position().pixels(); }
 
+private:
+    // Declared before the stage: its list holds the controller until the view is torn down.
+    toolkit::ScrollController m_controller;
+    reactive::SharedCompleter<void> m_done;
+
+public:
     testing::PanelViewStage stage;
     int calls = 0;
     std::vector<std::string> failures;
-
-private:
-    toolkit::ScrollController m_controller;
-    reactive::SharedCompleter<void> m_done;
 };
 
 TEST(XbRefreshIndicator, APullPastTheTopRefreshesOnceUntilItsTaskEnds)

@@ -217,7 +217,9 @@ public:
         showChoices(
             QString::fromStdString(label), std::move(choices),
             [this, field] {
-                const records::Json* value = edited().fieldValue(field);
+                // The value points into the proxy, which must outlive the look at it.
+                const models::CustomProxy proxy = edited();
+                const records::Json* value = proxy.fieldValue(field);
                 return value && value->is_string()
                            ? std::optional(QString::fromStdString(value->get<std::string>()))
                            : std::nullopt;

@@ -12,6 +12,8 @@
 
 #include "tests/app/xboard/shell/sheets/sheet_stage.h"
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
+#include "tests/support/panel/counted_http_client.h"
 #include "tests/support/panel/panel_session_fakes.h"
 #include "tests/support/panel/test_panel.h"
 
@@ -42,6 +44,7 @@ protected:
         xboard::InitializeOptions options;
         options.baseUrl = panel.baseUrl();
         options.customStorage = storage;
+        options.ports.clientFactory = xboard::testing::CountedHttpClient::factory(requestsOut);
         test_support::resultOf(sdk.initialize(std::move(options)));
         container.notifier(panelPreferencesProvider)->set(&preferences);
         container.notifier(injectedTokenStorageProvider)->set(storage);
@@ -51,6 +54,13 @@ protected:
     void TearDown() override
     {
         stage.view->setContent(nullptr);
+        // The replies still on their way (the held ones answered now) land while the library
+        // and the state they resume into stand.
+        panel.releaseHangs();
+        test_support::processUntil([&] {
+            test_support::drainIdle();
+            return *requestsOut == 0;
+        });
         auth()->unbindSdkSessions();
     }
 
@@ -102,6 +112,8 @@ protected:
     }
 
     xboard::testing::TestPanel panel;
+    // The requests the library has out.
+    std::shared_ptr<int> requestsOut = std::make_shared<int>(0);
     std::shared_ptr<MemoryTokenStorage> storage = std::make_shared<MemoryTokenStorage>();
     xboard::XBoardSDK sdk;
     QTemporaryDir folder;
