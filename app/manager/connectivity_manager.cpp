@@ -8,11 +8,10 @@
 #include "app/providers/location_permissions.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,14 +21,13 @@
 namespace manager {
 namespace {
 
-class ConnectivityManagerState final : public toolkit::StateOf<ConnectivityManager> {
+class ConnectivityManagerState final : public ui::ScreenState<ConnectivityManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
 
 protected:
     void initState() override
     {
-        reactive::Container& container = component().container();
         m_connectivity = component().ports().connectivity.onConnectivityChanged(
             [this](const plugins::ConnectivityResults& results) {
                 if (m_lastResults == results)
@@ -38,23 +36,16 @@ protected:
                 handleResults(results);
             });
         // Neither fires at once: the first refresh comes with the first connectivity report.
-        m_excludedEmpty = container.listen(
-            providers::excludeSSIDsProvider.select(
-                [](const std::vector<std::string>& excluded) { return excluded.empty(); }),
-            [this](const bool*, const bool&) { refreshSsid(); });
-        m_permissionGranted =
-            container.listen(providers::locationPermissionsProvider.select(
-                                 [](plugins::WifiSsidPermission permission) {
-                                     return permission == plugins::WifiSsidPermission::Granted;
-                                 }),
-                             [this](const bool*, const bool&) { refreshSsid(); });
+        listen(providers::excludeSSIDsProvider.select(
+                   [](const std::vector<std::string>& excluded) { return excluded.empty(); }),
+               [this](const bool*, const bool&) { refreshSsid(); });
+        listen(providers::locationPermissionsProvider.select(
+                   [](plugins::WifiSsidPermission permission) {
+                       return permission == plugins::WifiSsidPermission::Granted;
+                   }),
+               [this](const bool*, const bool&) { refreshSsid(); });
     }
-    void dispose() override
-    {
-        m_connectivity.cancel();
-        m_excludedEmpty = {};
-        m_permissionGranted = {};
-    }
+    void dispose() override { m_connectivity.cancel(); }
 
 private:
     void handleResults(const plugins::ConnectivityResults& results)
@@ -80,7 +71,7 @@ private:
 
     QCoro::Task<void> readSsid(std::uint64_t generation)
     {
-        const auto alive = m_lifetime.watch();
+        const auto alive = this->alive();
         plugins::WifiSsidManager& wifi = component().ports().wifiSsid;
         std::optional<std::string> name;
         try {
@@ -111,12 +102,9 @@ private:
     }
 
     plugins::ConnectivitySubscription m_connectivity;
-    reactive::Subscription m_excludedEmpty;
-    reactive::Subscription m_permissionGranted;
     std::optional<plugins::ConnectivityResults> m_lastResults;
     std::uint64_t m_generation = 0;
     bool m_onWifi = false;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

@@ -9,12 +9,11 @@
 #include "app/providers/build_switches.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/ui/screen_state.h"
 #include "reactive/serial_task_scheduler.h"
 
 #include "reactive/container.h"
-#include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 #include "toolkit/foundation/hardware_keyboard.h"
 #include "toolkit/widgets/actions.h"
 #include "toolkit/widgets/focus_components.h"
@@ -77,7 +76,7 @@ std::vector<core::HotKeySpec> specsOf(const std::vector<models::HotKeyAction>& b
     return specs;
 }
 
-class HotKeyManagerState final : public toolkit::StateOf<HotKeyManager> {
+class HotKeyManagerState final : public ui::ScreenState<HotKeyManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -118,21 +117,19 @@ protected:
         if (container.read(providers::safeModeProvider))
             return;
         subscribeToEvents();
-        m_bindings = container.listen(
+        listen(
             providers::hotKeyActionsProvider,
             [this](const std::vector<models::HotKeyAction>*,
                    const std::vector<models::HotKeyAction>&) { scheduleUpdate(); },
             reactive::Fire::Immediately);
-        m_recording = container.listen(providers::hotKeyRecordingProvider,
-                                       [this](const bool*, const bool&) { scheduleUpdate(); });
+        listen(providers::hotKeyRecordingProvider,
+               [this](const bool*, const bool&) { scheduleUpdate(); });
     }
     void dispose() override
     {
         QObject::disconnect(m_events);
         if (m_keyboard)
             m_keyboard->removeHandler(m_keyboardHandler);
-        m_bindings = {};
-        m_recording = {};
     }
 
 private:
@@ -163,11 +160,10 @@ private:
 
     void scheduleUpdate()
     {
-        auto update =
-            m_updates.run<void>([this, alive = m_lifetime.watch()]() -> QCoro::Task<void> {
-                if (alive.isAlive())
-                    co_await updateHotKeys();
-            });
+        auto update = m_updates.run<void>([this, alive = this->alive()]() -> QCoro::Task<void> {
+            if (alive.isAlive())
+                co_await updateHotKeys();
+        });
         reactive::spawn(std::move(update), "updateHotKeys");
     }
 
@@ -219,12 +215,9 @@ private:
     }
 
     reactive::SerialTaskScheduler m_updates;
-    reactive::Subscription m_bindings;
-    reactive::Subscription m_recording;
     QMetaObject::Connection m_events;
     toolkit::HardwareKeyboard* m_keyboard = nullptr;
     toolkit::HardwareKeyboard::HandlerId m_keyboardHandler = 0;
-    reactive::LifetimeToken m_lifetime;
 };
 
 } // namespace

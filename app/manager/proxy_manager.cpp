@@ -2,15 +2,15 @@
 
 #include "app/manager/system_proxy_queue.h"
 #include "app/providers/running_state.h"
+#include "app/ui/screen_state.h"
 
 #include "reactive/container.h"
 #include "reactive/spawn.h"
-#include "reactive/subscription.h"
 
 namespace manager {
 namespace {
 
-class ProxyManagerState final : public toolkit::StateOf<ProxyManager> {
+class ProxyManagerState final : public ui::ScreenState<ProxyManager> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext&) override { return component().child(); }
 
@@ -21,17 +21,13 @@ protected:
         if (!queue)
             return;
         // The container tells only of a state that differs from the one before.
-        m_proxyState = component().container().listen(
+        listen(
             providers::proxyStateProvider,
             [queue](const models::ProxyState*, const models::ProxyState& next) {
                 reactive::spawn(queue->update(next), "updateSystemProxy");
             },
             reactive::Fire::Immediately);
     }
-    void dispose() override { m_proxyState = {}; }
-
-private:
-    reactive::Subscription m_proxyState;
 };
 
 } // namespace
