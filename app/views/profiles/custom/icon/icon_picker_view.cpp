@@ -85,16 +85,7 @@ std::shared_ptr<const lumiq::Illustration> searchArtwork()
 
 class IconPickerViewState final : public ui::ScreenState<IconPickerView> {
 public:
-    void initState() override
-    {
-        reactive::spawn(loadRecords(), "load icon records");
-        // The matches follow the sets and the target. Small sets match at once, which calls no
-        // change back: the page is rebuilt here; a worker's result rebuilds it itself.
-        listen(providers::iconSetsProvider,
-               [this](const auto*, const auto&) { setState([this] { matchIcons(); }); });
-        matchIcons();
-    }
-    void didUpdateComponent(const toolkit::Component&) override { matchIcons(); }
+    void initState() override { reactive::spawn(loadRecords(), "load icon records"); }
 
     ComponentPtr build(toolkit::BuildContext& context) override
     {
@@ -102,6 +93,7 @@ public:
         // Shared with the layout below, which builds later.
         const auto sets =
             std::make_shared<const providers::IconSets>(setsIn(watch(providers::iconSetsProvider)));
+        m_matches.update(*sets, component().target());
         refreshSources(messages, *sets);
         ui::ScaffoldOptions frame{.body = std::make_shared<toolkit::LayoutBuilder>(
                                       [this, sets](toolkit::BuildContext& inner,
@@ -122,12 +114,6 @@ private:
     static providers::IconSets setsIn(const reactive::AsyncValue<providers::IconSets>& value)
     {
         return value.data() ? *value.data() : providers::IconSets();
-    }
-
-    void matchIcons()
-    {
-        m_matches.update(setsIn(container().read(providers::iconSetsProvider)),
-                         component().target());
     }
 
     std::vector<ComponentPtr> slivers(toolkit::BuildContext& context, double height,
