@@ -51,8 +51,9 @@ public:
         const ExchangeList exchanges =
             watch(providers::mitmExchangesProvider(component().info()->id));
         // Watched before any early return, so that the modules are loaded by the first row.
+        const auto moduleState = watch(providers::mitmModulesProvider);
         std::vector<models::MitmModule> localModules;
-        if (const providers::MitmModules* modules = watch(providers::mitmModulesProvider).data())
+        if (const providers::MitmModules* modules = moduleState.data())
             localModules = localMitmModules(*modules);
         if (exchanges.isLoading() && !exchanges.hasData() && !exchanges.hasError())
             return std::make_shared<toolkit::Align>(std::make_shared<lumiq::ActivityIndicator>());
