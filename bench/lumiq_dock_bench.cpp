@@ -23,8 +23,8 @@ using namespace lumiq;
 using std::chrono::milliseconds;
 using toolkit::ComponentPtr;
 
-// The bottom of a phone-sized window at device pixel ratio 2: the dock of five destinations over
-// the 1,000-node page, which fills the window and is cut off at its edges.
+// The bottom of a phone-sized window at device pixel ratio 2 (or 1): the dock of five destinations
+// over the 1,000-node page, which fills the window and is cut off at its edges.
 constexpr QSizeF kDockView(400, 140);
 constexpr double kDockDpr = 2.0;
 constexpr int kDestinations = 5;
@@ -81,10 +81,10 @@ double restFrameMs(toolkit::HeadlessView& view)
 // one step per frame, each frame timed (input, springs, layout, paint and the glass capture);
 // then it lifts and the frames until the dock rests are timed too. Counters: the slowest and
 // the mean frame, the dock at rest, and the slowest frame's ratio to it.
-void dragDockLens(benchmark::State& state, Look look)
+void dragDockLens(benchmark::State& state, Look look, double dpr = kDockDpr)
 {
     offscreenApplication();
-    toolkit::HeadlessView view(kDockView, kDockDpr);
+    toolkit::HeadlessView view(kDockView, dpr);
     view.setContent(dockOverPage(look));
     (void)view.render();
     const double rest = restFrameMs(view);
@@ -132,6 +132,18 @@ void dragDockLensUltraGlass(benchmark::State& state)
     dragDockLens(state, Look::UltraGlass);
 }
 BENCHMARK(dragDockLensUltraGlass)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void dragDockLensStandardGlassAtDpr1(benchmark::State& state)
+{
+    dragDockLens(state, Look::StandardGlass, 1.0);
+}
+BENCHMARK(dragDockLensStandardGlassAtDpr1)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void dragDockLensUltraGlassAtDpr1(benchmark::State& state)
+{
+    dragDockLens(state, Look::UltraGlass, 1.0);
+}
+BENCHMARK(dragDockLensUltraGlassAtDpr1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

@@ -11,13 +11,18 @@
 #include "toolkit/painting/canvas.h"
 #include "toolkit/painting/gaussian_blur.h"
 #include "toolkit/painting/picture_layer.h"
+#include "toolkit/painting/same_thread_blending.h"
 #include "toolkit/rendering/render_decorated_box.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/stack_components.h"
 
+#include <QPainter>
+
 #include <benchmark/benchmark.h>
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +97,78 @@ BENCHMARK(blurBandAlone)->Unit(benchmark::kMillisecond);
 constexpr QSizeF kViewSize(800, 600);
 constexpr double kDpr = 2.0;
 
+// Runs `paint` once for each band of rows of `deviceRect`, under a clip to the band: the engine
+// blends a band's rows on the painting thread where it would hand a whole drawing to its pool.
+void paintInBands(QPainter& painter, const QRect& deviceRect, const std::function<void()>& paint)
+{
+    for (int top = deviceRect.top(); top <= deviceRect.bottom();
+         top += toolkit::kSameThreadBandRows) {
+        painter.save();
+        const QTransform world = painter.worldTransform();
+        painter.setWorldTransform(QTransform::fromScale(1 / kDpr, 1 / kDpr));
+        painter.setClipRect(
+            QRect(deviceRect.left(), top, deviceRect.width(),
+                  std::min(toolkit::kSameThreadBandRows, deviceRect.bottom() + 1 - top)),
+            Qt::IntersectClip);
+        painter.setWorldTransform(world);
+        paint();
+        painter.restore();
+    }
+}
+
+// A pane's composite (its backdrop scaled under its rounded shape, tint, edge strokes) at a table
+// of sizes in device pixels at dpr 2, painted as one drawing, which the engine hands to its pool
+// in slices, or in bands of rows on the painting thread, the same pixels without the hand-off.
+// On two cores the pool wins at every size here: a band replays the whole composite under its
+// clip, and that costs more than the hand-off saves. Arguments: width, height (device pixels),
+// banded.
+void composeGlassPane(benchmark::State& state)
+{
+    offscreenApplication();
+    const QSizeF size(double(state.range(0)) / kDpr, double(state.range(1)) / kDpr);
+    const bool banded = state.range(2) != 0;
+    const ColorScheme scheme = ColorScheme::fromSeed(Brightness::Light, 0xFF6750A4);
+    auto pane = std::make_shared<LiquidGlassLayer>();
+    LiquidGlassLayer::Pane values;
+    values.rect = QRectF(QPointF(4, 4), size);
+    values.style = dockGlassStyle(scheme);
+    values.radius = toolkit::BorderRadius::circular(std::min(size.height(), 62.0) / 2);
+    pane->setPane(values);
+    auto host = std::make_shared<LiquidGlassHostLayer>();
+    host->setDevicePixelRatio(kDpr);
+    host->setBounds(values.rect.adjusted(-4, -4, 4, 4));
+    host->append(bandContent(0x40));
+    host->append(pane);
+    host->capture();
+    QImage target((values.rect.size().toSize() + QSize(8, 8)) * kDpr,
+                  QImage::Format_ARGB32_Premultiplied);
+    target.setDevicePixelRatio(kDpr);
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect device =
+        painter.deviceTransform().mapRect(values.rect).toAlignedRect().adjusted(-1, -1, 1, 1);
+    const auto& picture = pane->glassPicture();
+    for (auto _ : state) {
+        if (banded)
+            paintInBands(painter, device, [&] { picture->replay(painter); });
+        else
+            picture->replay(painter);
+        benchmark::DoNotOptimize(target.constBits());
+    }
+    state.counters["device pixels"] = double(state.range(0) * state.range(1));
+}
+BENCHMARK(composeGlassPane)
+    ->ArgsProduct({{200}, {70}, {0, 1}})
+    ->ArgsProduct({{400}, {140}, {0, 1}})
+    ->ArgsProduct({{716}, {124}, {0, 1}})
+    ->ArgsProduct({{800}, {280}, {0, 1}})
+    ->ArgsProduct({{1000}, {300}, {0, 1}})
+    ->ArgsProduct({{1200}, {350}, {0, 1}})
+    ->ArgsProduct({{1552}, {400}, {0, 1}})
+    ->ArgsProduct({{2560}, {400}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The 1,000-component page of the navigation benchmark: 50 rows of 10 coloured cells.
 ComponentPtr page()
 {
@@ -162,10 +239,10 @@ toolkit::RenderObject* firstDecoratedBox(toolkit::RenderObject& node)
 // every band of every level is captured and blurred afresh. At dpr 2 the chrome bars' blur halves
 // their captures, the dock's sharp capture keeps the device resolution and its haze is taken at
 // an eighth of it.
-void pageFrameUnderGlass(benchmark::State& state, Glass glass)
+void pageFrameUnderGlass(benchmark::State& state, Glass glass, double dpr = kDpr)
 {
     offscreenApplication();
-    toolkit::HeadlessView view(kViewSize, kDpr);
+    toolkit::HeadlessView view(kViewSize, dpr);
     view.setContent(chromeOverPage(glass));
     (void)view.render();
     toolkit::RenderObject* pageBox = firstDecoratedBox(view.root().renderView());
@@ -186,6 +263,12 @@ void pageFrameGlassOn(benchmark::State& state)
     pageFrameUnderGlass(state, Glass::On);
 }
 BENCHMARK(pageFrameGlassOn)->Unit(benchmark::kMillisecond);
+
+void pageFrameGlassOnAtDpr1(benchmark::State& state)
+{
+    pageFrameUnderGlass(state, Glass::On, 1.0);
+}
+BENCHMARK(pageFrameGlassOnAtDpr1)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing changed: the glass keeps every atlas and picture and is only composed.
 void stillFrameGlassOn(benchmark::State& state)

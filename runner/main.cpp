@@ -8,6 +8,7 @@
 #include "runner/stale_proxy.h"
 #include "runner/system_proxy_at_exit.h"
 #include "runner/termination_signals.h"
+#include "runner/worker_pool.h"
 
 #include "app/plugins/channel/channel_registry.h"
 #include "app/settings/app_path.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QCoroTask>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
@@ -71,6 +73,7 @@ int main(int argc, char** argv)
         return 1;
     }
     QApplication application(argc, argv);
+    runner::keepWorkerThreads(*QThreadPool::globalInstance());
     const QStringList entryArguments = toStringList(arguments);
     settings::AppPath paths(settings::PlatformFolders::system());
     const QString handoverName = runner::InstanceHandover::serverName(

@@ -98,9 +98,9 @@ public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         const toolkit::Color brand = xbBrandColorFromArgb(watch(panelConfigProvider).brandColor);
-        buildTabs();
-        const ComponentPtr layout =
-            watch(xbIsMobileViewProvider) ? mobileLayout() : desktopLayout();
+        const bool mobile = watch(xbIsMobileViewProvider);
+        buildTabs(mobile);
+        const ComponentPtr layout = mobile ? mobileLayout() : desktopLayout();
         return std::make_shared<XbBrandTheme>(brand, std::make_shared<XbShellGround>(layout));
     }
 
@@ -164,7 +164,7 @@ private:
         return m_navigatorKey.currentState<toolkit::NavigatorState>();
     }
 
-    void buildTabs()
+    void buildTabs(bool mobile)
     {
         XbTabInputs inputs{.scope = *m_scope,
                            .onLogin = [this] { openLogin(); },
@@ -179,12 +179,16 @@ private:
                            .mineActive = m_index == kXbMineTab};
         const XbTabBuilder& tabs = component().parts().tabs;
         const std::vector<XbBottomBarItem>& items = xbNavItems();
+        // A tab is built once it is first chosen, and kept built, so that the first frame
+        // builds Home alone. The pages of the mobile layout can be swiped to, so all of them are
+        // built there.
         for (int index = 0; index < kTabCount; ++index) {
+            bool& built = m_built[std::size_t(index)];
+            built = built || (mobile && index < kXbSettingsTab);
             m_tabs[std::size_t(index)] =
-                index == kXbSettingsTab && !m_settingsVisited
-                    ? nullptr
-                    : std::make_shared<XbErrorBoundary>(tabs(index, inputs),
-                                                        items[std::size_t(index)].label);
+                built ? std::make_shared<XbErrorBoundary>(tabs(index, inputs),
+                                                          items[std::size_t(index)].label)
+                      : nullptr;
         }
         // The desktop stack's page is built once by its route; it follows the shell through this.
         m_stackRevision.setValue(m_stackRevision.value() + 1);
@@ -225,8 +229,9 @@ private:
             return std::make_shared<toolkit::ListenableBuilder>(
                 m_stackRevision, [this](toolkit::BuildContext&) {
                     std::vector<ComponentPtr> children(m_tabs.begin(), m_tabs.end());
-                    if (!children.back())
-                        children.back() = toolkit::ConstrainedBox::sized(0, 0);
+                    for (ComponentPtr& child : children)
+                        if (!child)
+                            child = toolkit::ConstrainedBox::sized(0, 0);
                     return indexedStack(m_indexNotifier.value(), children);
                 });
         };
@@ -268,8 +273,7 @@ private:
         popContentToFirst();
         setState([this, index] {
             m_index = index;
-            if (index == kXbSettingsTab)
-                m_settingsVisited = true;
+            m_built[std::size_t(index)] = true;
         });
         m_indexNotifier.setValue(index);
         if (!m_pages->hasClients() || index >= kXbSettingsTab)
@@ -285,7 +289,10 @@ private:
     {
         if (page == m_index)
             return;
-        setState([this, page] { m_index = page; });
+        setState([this, page] {
+            m_index = page;
+            m_built[std::size_t(page)] = true;
+        });
         m_indexNotifier.setValue(page);
     }
 
@@ -386,7 +393,12 @@ private:
     std::optional<std::string> m_targetGroup;
     std::optional<std::string> m_targetNode;
     int m_targetRevision = 0;
-    bool m_settingsVisited = false;
+    // The tabs built so far, which stay built.
+    std::array<bool, kTabCount> m_built{[] {
+        std::array<bool, kTabCount> built{};
+        built[std::size_t(kXbHomeTab)] = true;
+        return built;
+    }()};
     bool m_updatePromptPending = false;
     int m_lastExpiryNotice = 0;
 

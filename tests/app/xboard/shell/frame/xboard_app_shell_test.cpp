@@ -275,15 +275,18 @@ TEST_F(XboardAppShellTest, TheKeyboardReachesOnlyTheShownTab)
     EXPECT_EQ(selectedRailItem(), 0) << "Enter on a rail item opens the tab it shows";
 }
 
-TEST_F(XboardAppShellTest, SettingsIsBuiltAtItsFirstSelectionAndKeepsItsState)
+TEST_F(XboardAppShellTest, OnTheDesktopATabIsBuiltAtItsFirstSelectionAndKeepsItsState)
 {
     showCounted(kDesktop);
-    EXPECT_EQ(tabs.made[3], 0);
+    EXPECT_EQ(tabs.made, (std::array<int, 4>{1, 0, 0, 0})) << "the first frame builds Home alone";
     ASSERT_TRUE(tapText(QStringLiteral("设置")));
-    EXPECT_EQ(tabs.made[3], 1);
+    EXPECT_EQ(tabs.made, (std::array<int, 4>{1, 0, 0, 1}));
     EXPECT_TRUE(shows(QStringLiteral("tab 3")));
     ASSERT_TRUE(tapText(QStringLiteral("节点")));
+    EXPECT_TRUE(shows(QStringLiteral("tab 1")));
     ASSERT_TRUE(tapText(QStringLiteral("设置")));
+    ASSERT_TRUE(tapText(QStringLiteral("我的")));
+    ASSERT_TRUE(tapText(QStringLiteral("节点")));
     EXPECT_EQ(tabs.made, (std::array<int, 4>{1, 1, 1, 1}));
 }
 
