@@ -27,11 +27,14 @@ constexpr std::array<std::string_view, 8> kScreenFolders = {
 struct Pattern {
     std::string_view text;
     HandRolled kind;
+    // A match right after this word is no use of the kind ("this->listen(" is the state base's).
+    std::string_view notAfter = {};
 };
 
-constexpr std::array<Pattern, 3> kPatterns = {{
+constexpr std::array<Pattern, 4> kPatterns = {{
     {"make_shared<bool>(true)", HandRolled::AliveFlag},
     {".listen(", HandRolled::Listen},
+    {"->listen(", HandRolled::Listen, "this"},
     {"std::vector<reactive::Subscription>", HandRolled::SubscriptionList},
 }};
 
@@ -39,12 +42,15 @@ constexpr std::array<HandRolled, 4> kKinds = {HandRolled::AliveFlag, HandRolled:
                                               HandRolled::SubscriptionList, HandRolled::BuildWrite};
 
 // A call without arguments is no subscription (a message named `listen()`, say).
-bool occursIn(std::string_view code, std::string_view pattern)
+bool occursIn(std::string_view code, const Pattern& pattern)
 {
-    for (std::size_t at = code.find(pattern); at != std::string_view::npos;
-         at = code.find(pattern, at + 1)) {
-        const std::size_t after = at + pattern.size();
-        if (pattern.back() != '(' || after >= code.size() || code[after] != ')')
+    const std::string_view text = pattern.text;
+    for (std::size_t at = code.find(text); at != std::string_view::npos;
+         at = code.find(text, at + 1)) {
+        if (!pattern.notAfter.empty() && code.substr(0, at).ends_with(pattern.notAfter))
+            continue;
+        const std::size_t after = at + text.size();
+        if (text.back() != '(' || after >= code.size() || code[after] != ')')
             return true;
     }
     return false;
@@ -327,10 +333,14 @@ std::vector<HandRolledUse> findHandRolledUses(const fs::path& root)
             std::string line;
             for (int number = 1; std::getline(lines, line); ++number) {
                 const std::string_view code = codeOf(line);
+                std::vector<HandRolled> kinds;
                 for (const Pattern& pattern : kPatterns) {
-                    if (occursIn(code, pattern.text))
-                        uses.push_back({relative, number, pattern.kind});
+                    if (occursIn(code, pattern) &&
+                        std::ranges::find(kinds, pattern.kind) == kinds.end())
+                        kinds.push_back(pattern.kind);
                 }
+                for (const HandRolled kind : kinds)
+                    uses.push_back({relative, number, kind});
             }
             for (const int number : buildWriteLines(codeOfText(text)))
                 uses.push_back({relative, number, HandRolled::BuildWrite});
