@@ -5,8 +5,8 @@
 
 #include "app/gallery/scene_window.h"
 #include "app/providers/icon_sets_provider.h"
-#include "app/views/profiles/custom/icon/icon_grid.h"
 #include "app/widgets/icons/fitted_image_painter.h"
+#include "app/widgets/icons/icon_grid.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 

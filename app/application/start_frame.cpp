@@ -11,18 +11,30 @@
 #include "app/providers/actions/setup_action.h"
 #include "app/providers/navigation_state.h"
 #include "app/providers/screen_actions.h"
+#include "app/ui/section_pages.h"
+#include "app/views/about/about_view.h"
+#include "app/views/backup_and_restore/backup_and_restore_view.h"
+#include "app/views/config/advanced_config_view.h"
 #include "app/views/config/scripts_view.h"
 #include "app/views/connection/requests_view.h"
 #include "app/views/dashboard/dashboard_view.h"
+#include "app/views/developer/developer_view.h"
+#include "app/views/disclaimer/disclaimer_view.h"
 #include "app/views/dns_queries/dns_queries_view.h"
+#include "app/views/general/general_view.h"
+#include "app/views/hotkey/hotkey_view.h"
 #include "app/views/logs/logs_view.h"
 #include "app/views/navigation/section_navigation_builder.h"
+#include "app/views/network/network_list_view.h"
 #include "app/views/profiles/custom/page/custom_profile_view.h"
+#include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 #include "app/views/profiles/edit_profile_view.h"
 #include "app/views/profiles/extend/extend_view.h"
 #include "app/views/profiles/profiles_view.h"
+#include "app/views/proxies/external_providers_section.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/resources/resources_view.h"
+#include "app/views/theme/theme_view.h"
 #include "app/views/tools/tools_view.h"
 #include "app/xboard/config/panel_config_provider.h"
 #include "app/xboard/shell/sheets/xb_window_header_brand.h"
@@ -60,11 +72,74 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
     return pages;
 }
 
+// Builds a page of type T over the container of the screen that opens it.
+template <typename T>
+ui::SectionPage pageOf()
+{
+    return [](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<T>(container);
+    };
+}
+
+// Builds a page of type T whose list and map editors open the code editor for a quick edit.
+template <typename T>
+ui::SectionPage quickEditingPageOf()
+{
+    return [](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<T>(container, editor_page::quickEditorPage(container));
+    };
+}
+
+std::shared_ptr<const ui::SectionPages> sectionPages()
+{
+    auto pages = std::make_shared<ui::SectionPages>();
+    pages->theme = pageOf<views::ThemeView>();
+    pages->hotKeys = pageOf<views::HotKeyView>();
+    pages->backupAndRestore = pageOf<views::BackupAndRestoreView>();
+    pages->advancedConfig = quickEditingPageOf<views::AdvancedConfigView>();
+    pages->general = quickEditingPageOf<views::GeneralView>();
+    pages->disclaimer = [](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<disclaimer::DisclaimerView>(container, false);
+    };
+    pages->developer = pageOf<developer::DeveloperView>();
+    pages->about = pageOf<views::AboutView>();
+    pages->network = quickEditingPageOf<views::NetworkListView>();
+    pages->customProxies = quickEditingPageOf<custom_proxies::CustomProxiesView>();
+    pages->requests = [](reactive::Container& container, models::RequestFeed feed,
+                         toolkit::ScrollController* scroll,
+                         common::CommonPrint* logger) -> toolkit::ComponentPtr {
+        return std::make_shared<connection::RequestsView>(container, feed, scroll, logger);
+    };
+    pages->dnsQueries = [](reactive::Container& container, toolkit::ScrollController* scroll,
+                           common::CommonPrint* logger) -> toolkit::ComponentPtr {
+        return std::make_shared<dns_queries::DnsQueriesView>(container, scroll, logger);
+    };
+    pages->profilesSheet = [](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<profiles_view::ProfilesView>(
+            container, container.read(profiles_view::profilePagesProvider),
+            profiles_view::InSheet::Yes);
+    };
+    pages->proxiesSheet = [](reactive::Container& container) -> toolkit::ComponentPtr {
+        return std::make_shared<proxies::ProxiesView>(container, proxies::ProxiesPlace::Sheet);
+    };
+    pages->externalProviders =
+        [](reactive::Container& container,
+           std::vector<models::ExternalProvider> providers) -> toolkit::ComponentPtr {
+        return std::make_shared<proxies::ExternalProvidersSection>(container, std::move(providers));
+    };
+    return pages;
+}
+
 } // namespace
 
 reactive::Override startFrameProfilePages()
 {
     return profiles_view::profilePagesProvider.overrideWithValue(profilePages());
+}
+
+reactive::Override startFrameSectionPages()
+{
+    return ui::sectionPagesProvider.overrideWithValue(sectionPages());
 }
 
 reactive::Override startFrameSections(std::function<reactive::Container&()> container)
@@ -106,8 +181,7 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<tools::ToolsView>(container(), toolsScroll,
-                                                       editor_page::quickEditorPage(container()));
+             return std::make_shared<tools::ToolsView>(container(), toolsScroll);
          }}};
     return providers::navigationBuilderProvider.overrideWithValue(
         std::make_shared<const navigation::SectionNavigationBuilder>(std::move(views)));

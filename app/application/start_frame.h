@@ -36,6 +36,9 @@ startFrameSections(std::function<reactive::Container&()> container);
 // for every screen that opens one.
 [[nodiscard]] reactive::Override startFrameProfilePages();
 
+// The pages one section opens or shows of another, for every screen that opens one.
+[[nodiscard]] reactive::Override startFrameSectionPages();
+
 // The frame the program starts with: the root view over the home page (the sections beside the
 // sidebar, or above the dock when narrow) and the managers that shape it, outermost first: the
 // "SAFE MODE" ribbon, the locale, the theme (which reports the view's size and layout), then

@@ -1,5 +1,6 @@
 #include "app/gallery/general_settings_scenes.h"
 
+#include "app/application/start_frame.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/location_permissions.h"
@@ -170,7 +171,8 @@ ComponentPtr portFormScene()
 ComponentPtr advancedConfigScene()
 {
     static reactive::Container container(
-        {providers::dialogsProvider.overrideWithValue(&sceneDialogs())});
+        {providers::dialogsProvider.overrideWithValue(&sceneDialogs()),
+         application::startFrameSectionPages()});
     const auto page = [] {
         return std::make_shared<views::AdvancedConfigView>(container, form::QuickEditorPage());
     };

@@ -1,7 +1,7 @@
 #include "app/gallery/icon_grid_scenes.h"
 
 #include "app/gallery/scene_window.h"
-#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_grid.h"
 #include "app/widgets/icons/icon_store.h"
 #include "app/widgets/icons/icon_views.h"
 

@@ -1,5 +1,6 @@
 #include "app/gallery/profile_facts_scenes.h"
 
+#include "app/application/start_frame.h"
 #include "app/common/app_state.h"
 #include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
@@ -115,6 +116,7 @@ protected:
         overrides.push_back(providers::dialogsProvider.overrideWithValue(&m_dialogs));
         overrides.push_back(providers::globalStateProvider.overrideWithValue(&m_global));
         overrides.push_back(providers::appPathProvider.overrideWithValue(&m_paths));
+        overrides.push_back(application::startFrameSectionPages());
         std::optional<models::Profile> profile;
         if (shown != Shown::NoProfile)
             profile = sceneProfile(shown);

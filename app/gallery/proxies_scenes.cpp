@@ -1,5 +1,6 @@
 #include "app/gallery/proxies_scenes.h"
 
+#include "app/application/start_frame.h"
 #include "app/common/app_state.h"
 #include "app/gallery/dashboard_scene_page.h"
 #include "app/gallery/scene_layout.h"
@@ -336,6 +337,7 @@ protected:
         chosen.set("Proxy", "jp-02");
         chosen.set("Streaming", "sg-03");
         overrides.push_back(providers::selectedMapProvider.overrideWithValue(chosen));
+        overrides.push_back(application::startFrameSectionPages());
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         const std::vector<models::Group>& groups = component().m_groups;
         m_container->notifier(providers::coreStatusProvider)

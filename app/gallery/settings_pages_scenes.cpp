@@ -1,5 +1,6 @@
 #include "app/gallery/settings_pages_scenes.h"
 
+#include "app/application/start_frame.h"
 #include "app/gallery/scene_window.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
@@ -21,7 +22,8 @@ constexpr QSizeF kSettingsNarrowWindow(600, 720);
 reactive::Container& settingsPagesState()
 {
     static reactive::Container container(
-        {providers::dialogsProvider.overrideWithValue(&sceneDialogs())});
+        {providers::dialogsProvider.overrideWithValue(&sceneDialogs()),
+         application::startFrameSectionPages()});
     static const bool seeded = [] {
         container.notifier(providers::networkSettingProvider)
             ->update([](models::NetworkProps props) {

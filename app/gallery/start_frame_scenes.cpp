@@ -103,6 +103,7 @@ protected:
         overrides.push_back(providers::processMemoryReaderProvider.overrideWithValue(
             [] { return std::int64_t(180) << 20; }));
         overrides.push_back(application::startFrameProfilePages());
+        overrides.push_back(application::startFrameSectionPages());
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         m_container =

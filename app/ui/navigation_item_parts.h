@@ -30,4 +30,12 @@ sectionBuilderOf(const providers::NavigationItem& item)
     return std::static_pointer_cast<const SectionBuilder>(item.builder);
 }
 
+// The view of an item, built as its section builder builds it; none for an item without one.
+[[nodiscard]] inline toolkit::ComponentPtr buildSection(const providers::NavigationItem& item,
+                                                        toolkit::BuildContext& context)
+{
+    const auto builder = sectionBuilderOf(item);
+    return builder && *builder ? (*builder)(context) : nullptr;
+}
+
 } // namespace navigation

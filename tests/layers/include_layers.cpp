@@ -66,7 +66,7 @@ const std::vector<FolderOrder>& folderOrders()
          {{"code_editor", "fonts", "group_tabs", "icons", "page_hooks", "palette", "polling",
            "proxy", "qr", "records", "time", "update"}}},
         {"app/features",
-         {{"connection", "editor", "profiles"},
+         {{"connection", "editor", "profiles", "proxy_filters"},
           {"mitm"},
           {"form"},
           {"settings_rows"},

@@ -340,6 +340,7 @@ public:
         for (reactive::Override& service : m_services.overrides())
             overrides.push_back(std::move(service));
         overrides.push_back(application::startFrameProfilePages());
+        overrides.push_back(application::startFrameSectionPages());
         overrides.push_back(application::startFrameSections(
             [this]() -> reactive::Container& { return *m_container; }));
         overrides.push_back(

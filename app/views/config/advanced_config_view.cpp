@@ -7,15 +7,14 @@
 #include "app/l10n/app_localizations.h"
 #include "app/ui/list_item.h"
 #include "app/ui/list_section.h"
+#include "app/ui/section_pages.h"
 #include "app/views/config/filters_view.h"
 #include "app/views/config/icon_sets_view.h"
 #include "app/views/config/quelt_providers_view.h"
 #include "app/views/config/scripts_view.h"
-#include "app/views/network/network_list_view.h"
-#include "app/views/profiles/custom/proxies/custom_proxies_view.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
-
+#include "reactive/container.h"
 #include "toolkit/widgets/text_components.h"
 
 namespace views {
@@ -32,32 +31,43 @@ ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const QString& title, Compone
                               {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)});
 }
 
+// The row opening another section's page, when the program has handed that page in.
+void addSectionRow(std::vector<ComponentPtr>& rows, reactive::Container& container,
+                   const lumiq::GlyphPtr& glyph, const QString& title, const ui::SectionPage& page)
+{
+    if (page)
+        rows.push_back(pageRow(glyph, title, page(container)));
+}
+
 } // namespace
 
 ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
+    const ui::SectionPagesPtr pages = m_container.read(ui::sectionPagesProvider);
+    std::vector<ComponentPtr> core;
+    addSectionRow(core, m_container, networkGlyph(), QString::fromStdString(words.network()),
+                  pages->network);
+    core.push_back(
+        pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)));
+    core.push_back(pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
+                           std::make_shared<AddedRulesView>(m_container)));
+    core.push_back(pageRow(scriptGlyph(), QString::fromStdString(words.script()),
+                           std::make_shared<ScriptsView>(m_container, m_quickEditor)));
+    std::vector<ComponentPtr> resources;
+    addSectionRow(resources, m_container, customProxiesGlyph(),
+                  QString::fromStdString(words.proxies()), pages->customProxies);
+    resources.push_back(pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
+                                std::make_shared<QueltProvidersView>(m_container, m_quickEditor)));
+    resources.push_back(pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
+                                std::make_shared<FiltersView>(m_container)));
+    resources.push_back(pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),
+                                std::make_shared<IconSetsView>(m_container)));
     return settingsListPage(
         context, QString::fromStdString(words.advancedConfig()),
-        {ui::buildListSection(
-             {pageRow(networkGlyph(), QString::fromStdString(words.network()),
-                      std::make_shared<NetworkListView>(m_container, m_quickEditor)),
-              pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
-              pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
-                      std::make_shared<AddedRulesView>(m_container)),
-              pageRow(scriptGlyph(), QString::fromStdString(words.script()),
-                      std::make_shared<ScriptsView>(m_container, m_quickEditor))}),
-         ui::buildListSection(
-             {pageRow(
-                  customProxiesGlyph(), QString::fromStdString(words.proxies()),
-                  std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
-              pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
-                      std::make_shared<QueltProvidersView>(m_container, m_quickEditor)),
-              pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
-                      std::make_shared<FiltersView>(m_container)),
-              pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),
-                      std::make_shared<IconSetsView>(m_container))},
-             QString::fromStdString(words.customResources()))});
+        {ui::buildListSection(std::move(core)),
+         ui::buildListSection(std::move(resources),
+                              QString::fromStdString(words.customResources()))});
 }
 
 } // namespace views

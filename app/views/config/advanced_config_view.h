@@ -12,7 +12,8 @@ namespace views {
 
 // The advanced configuration page: navigation rows to the core's network, DNS, rules and
 // scripts, and to the user's own proxies, rule providers, filters and icon sets. It holds no
-// data; each row pushes its page.
+// data; each row pushes its page. The network and proxies pages belong to other sections and
+// are the ones the program hands in (ui::sectionPagesProvider).
 class AdvancedConfigView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.

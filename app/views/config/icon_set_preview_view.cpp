@@ -6,7 +6,7 @@
 #include "app/ui/null_status_illustration.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/screen_state.h"
-#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_grid.h"
 
 #include "lumiq_ui/indicators/null_status.h"
 #include "lumiq_ui/kit/context.h"

@@ -31,11 +31,4 @@ std::shared_ptr<const void> SectionNavigationBuilder::builderOf(models::PageLabe
     return m_builders.at(std::size_t(label));
 }
 
-toolkit::ComponentPtr buildSection(const providers::NavigationItem& item,
-                                   toolkit::BuildContext& context)
-{
-    const auto builder = sectionBuilderOf(item);
-    return builder && *builder ? (*builder)(context) : nullptr;
-}
-
 } // namespace navigation

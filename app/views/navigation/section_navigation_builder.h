@@ -22,8 +22,4 @@ private:
     std::array<std::shared_ptr<const SectionBuilder>, 8> m_builders;
 };
 
-// The view of an item made by SectionNavigationBuilder.
-[[nodiscard]] toolkit::ComponentPtr buildSection(const providers::NavigationItem& item,
-                                                 toolkit::BuildContext& context);
-
 } // namespace navigation

@@ -9,15 +9,7 @@
 #include "app/ui/navigation_item_parts.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/screen_state.h"
-#include "app/views/about/about_view.h"
-#include "app/views/backup_and_restore/backup_and_restore_view.h"
-#include "app/views/config/advanced_config_view.h"
-#include "app/views/developer/developer_view.h"
-#include "app/views/disclaimer/disclaimer_view.h"
-#include "app/views/general/general_view.h"
-#include "app/views/hotkey/hotkey_view.h"
-#include "app/views/navigation/section_navigation_builder.h"
-#include "app/views/theme/theme_view.h"
+#include "app/ui/section_pages.h"
 #include "app/views/tools/locale_item.h"
 #include "app/widgets/icons/tool_glyphs.h"
 
@@ -44,10 +36,13 @@ ComponentPtr toolText(const std::string& text)
     return std::make_shared<toolkit::Text>(QString::fromStdString(text));
 }
 
-ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const std::string& title, ComponentPtr page)
+// The row opening `page`, when the program has handed that page in.
+void addPageRow(std::vector<ComponentPtr>& rows, reactive::Container& container,
+                const lumiq::GlyphPtr& glyph, const std::string& title, const ui::SectionPage& page)
 {
-    return ui::ListItem::open(toolText(title), std::move(page),
-                              {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)});
+    if (page)
+        rows.push_back(ui::ListItem::open(toolText(title), page(container),
+                                          {.leading = std::make_shared<lumiq::GlyphIcon>(glyph)}));
 }
 
 // The sections that have no place in the current layout's navigation.
@@ -101,10 +96,11 @@ public:
         column.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
         const bool developerMode = watch(providers::appSettingProvider.select(
             [](const models::AppSettingProps& settings) { return settings.developerMode; }));
+        const ui::SectionPages& pages = *watch(ui::sectionPagesProvider);
         ComponentPtr sections = std::make_shared<toolkit::Flex>(
-            column,
-            std::vector<ComponentPtr>{std::make_shared<MoreToolsSection>(component().container()),
-                                      settingsSection(words), otherSection(words, developerMode)});
+            column, std::vector<ComponentPtr>{
+                        std::make_shared<MoreToolsSection>(component().container()),
+                        settingsSection(words, pages), otherSection(words, pages, developerMode)});
         toolkit::ScrollViewOptions scrolling;
         scrolling.scrollable.controller = m_scroll.get();
         scrolling.scrollable.physics = std::make_shared<toolkit::AlwaysScrollableScrollPhysics>();
@@ -131,36 +127,29 @@ protected:
     void dispose() override { m_scroll->removeListener(m_scrollListener); }
 
 private:
-    ComponentPtr settingsSection(const l10n::AppLocalizations& words) const
-    {
-        return ui::buildListSection(
-            {std::make_shared<LocaleItem>(component().container()),
-             pageRow(paintbrushGlyph(), words.theme(),
-                     std::make_shared<views::ThemeView>(component().container())),
-             pageRow(keyboardGlyph(), words.hotkeyManagement(),
-                     std::make_shared<views::HotKeyView>(component().container())),
-             pageRow(cloudSyncGlyph(), words.backupAndRestore(),
-                     std::make_shared<views::BackupAndRestoreView>(component().container())),
-             pageRow(wrenchGlyph(), words.advancedConfig(),
-                     std::make_shared<views::AdvancedConfigView>(component().container(),
-                                                                 component().quickEditor())),
-             pageRow(gearGlyph(), words.general(),
-                     std::make_shared<views::GeneralView>(component().container(),
-                                                          component().quickEditor()))},
-            QString::fromStdString(words.settings()));
-    }
-
-    ComponentPtr otherSection(const l10n::AppLocalizations& words, bool developerMode) const
+    ComponentPtr settingsSection(const l10n::AppLocalizations& words,
+                                 const ui::SectionPages& pages) const
     {
         reactive::Container& container = component().container();
-        std::vector<ComponentPtr> rows{
-            pageRow(gavelGlyph(), words.disclaimer(),
-                    std::make_shared<disclaimer::DisclaimerView>(container, false))};
+        std::vector<ComponentPtr> rows{std::make_shared<LocaleItem>(container)};
+        addPageRow(rows, container, paintbrushGlyph(), words.theme(), pages.theme);
+        addPageRow(rows, container, keyboardGlyph(), words.hotkeyManagement(), pages.hotKeys);
+        addPageRow(rows, container, cloudSyncGlyph(), words.backupAndRestore(),
+                   pages.backupAndRestore);
+        addPageRow(rows, container, wrenchGlyph(), words.advancedConfig(), pages.advancedConfig);
+        addPageRow(rows, container, gearGlyph(), words.general(), pages.general);
+        return ui::buildListSection(std::move(rows), QString::fromStdString(words.settings()));
+    }
+
+    ComponentPtr otherSection(const l10n::AppLocalizations& words, const ui::SectionPages& pages,
+                              bool developerMode) const
+    {
+        reactive::Container& container = component().container();
+        std::vector<ComponentPtr> rows;
+        addPageRow(rows, container, gavelGlyph(), words.disclaimer(), pages.disclaimer);
         if (developerMode)
-            rows.push_back(pageRow(microchipGlyph(), words.developerMode(),
-                                   std::make_shared<developer::DeveloperView>(container)));
-        rows.push_back(pageRow(informationGlyph(), words.about(),
-                               std::make_shared<views::AboutView>(container)));
+            addPageRow(rows, container, microchipGlyph(), words.developerMode(), pages.developer);
+        addPageRow(rows, container, informationGlyph(), words.about(), pages.about);
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.other()));
     }
 
@@ -170,10 +159,8 @@ private:
 
 } // namespace
 
-ToolsView::ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory,
-                     form::QuickEditorPage quickEditor)
-    : m_container(container), m_scrollMemory(std::move(scrollMemory)),
-      m_quickEditor(std::move(quickEditor))
+ToolsView::ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory)
+    : m_container(container), m_scrollMemory(std::move(scrollMemory))
 {}
 
 std::unique_ptr<toolkit::State> ToolsView::createState() const

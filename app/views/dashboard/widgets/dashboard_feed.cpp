@@ -2,10 +2,10 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/enum_labels.h"
-#include "app/views/connection/requests_view.h"
-#include "app/views/dns_queries/dns_queries_view.h"
+#include "app/ui/section_pages.h"
 
 #include "lumiq_ui/sheet/paged_sheet.h"
+#include "reactive/container.h"
 
 #include <limits>
 
@@ -27,23 +27,25 @@ std::string feedLabel(const l10n::AppLocalizations& words, DashboardFeed feed)
 QCoro::Task<void> showFeedSheet(toolkit::BuildContext& context, reactive::Container& container,
                                 DashboardFeed feed, common::CommonPrint* logger)
 {
+    const ui::SectionPagesPtr pages = container.read(ui::sectionPagesProvider);
+    if (feed == DashboardFeed::Dns ? !pages->dnsQueries : !pages->requests)
+        co_return;
     const double initialOffset =
         feed == DashboardFeed::Connections ? 0.0 : std::numeric_limits<double>::max();
     auto showing = lumiq::showPagedSheet(
         context,
-        [&container, feed, logger](toolkit::BuildContext&,
-                                   toolkit::ScrollController* scrollController) {
+        [&container, pages, feed, logger](toolkit::BuildContext&,
+                                          toolkit::ScrollController* scrollController) {
             return std::make_shared<lumiq::NestedPagedSheet>(
-                [&container, feed, logger,
+                [&container, pages, feed, logger,
                  scrollController](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                     if (feed == DashboardFeed::Dns)
-                        return std::make_shared<dns_queries::DnsQueriesView>(
-                            container, scrollController, logger);
-                    return std::make_shared<connection::RequestsView>(
-                        container,
-                        feed == DashboardFeed::Connections ? models::RequestFeed::Live
-                                                           : models::RequestFeed::Recent,
-                        scrollController, logger);
+                        return pages->dnsQueries(container, scrollController, logger);
+                    return pages->requests(container,
+                                           feed == DashboardFeed::Connections
+                                               ? models::RequestFeed::Live
+                                               : models::RequestFeed::Recent,
+                                           scrollController, logger);
                 });
         },
         initialOffset);

@@ -11,11 +11,11 @@
 #include "app/ui/list_section.h"
 #include "app/ui/scaffold/scaffold.h"
 #include "app/ui/screen_state.h"
+#include "app/ui/section_pages.h"
 #include "app/ui/subscription_info_view.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/info_row.h"
 #include "app/views/dashboard/widgets/config_counts_watch.h"
-#include "app/views/proxies/external_providers_section.h"
 #include "app/widgets/time/last_update_time_text.h"
 
 #include "lumiq_ui/kit/context.h"
@@ -96,6 +96,7 @@ public:
     {
         const std::optional<models::Profile> current = watch(providers::currentProfileProvider);
         const std::vector<models::ExternalProvider> externals = watch(providers::providersProvider);
+        const ui::SectionPagesPtr sectionPages = watch(ui::sectionPagesProvider);
         if (!current)
             return toolkit::ConstrainedBox::sized(0, 0);
         const bool updating = watch(providers::isUpdatingProvider(current->updatingKey()));
@@ -127,12 +128,11 @@ public:
             toolkit::EdgeInsets{16, lumiq::headerExtentOf(context), 16, 0},
             std::make_shared<toolkit::SliverToBoxAdapter>(
                 toolkit::Flex::column(std::move(blocks), sheetColumn())))};
-        if (!externals.empty())
+        if (!externals.empty() && sectionPages->externalProviders)
             slivers.push_back(std::make_shared<toolkit::SliverPadding>(
                 toolkit::EdgeInsets{16, 0, 16, 0},
                 std::make_shared<toolkit::SliverToBoxAdapter>(
-                    std::make_shared<proxies::ExternalProvidersSection>(component().container(),
-                                                                        externals))));
+                    sectionPages->externalProviders(component().container(), externals))));
         slivers.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(
             toolkit::ConstrainedBox::sized(std::nullopt, lumiq::bottomClearanceOf(context) + 20)));
         toolkit::ScrollViewOptions scrolling;

@@ -12,6 +12,7 @@
 #include "app/providers/updating_keys.h"
 #include "app/ui/date_text.h"
 #include "app/ui/screen_state.h"
+#include "app/ui/section_pages.h"
 #include "app/ui/wall_clock_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
@@ -21,7 +22,6 @@
 #include "app/views/dashboard/widgets/dashboard_card.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "app/views/dashboard/widgets/profile_detail.h"
-#include "app/views/profiles/profiles_view.h"
 #include "app/widgets/records/relative_time_text.h"
 
 #include "lumiq_ui/controls/tooltip.h"
@@ -554,11 +554,12 @@ std::unique_ptr<toolkit::State> ProfilesCard::createState() const
 
 QCoro::Task<void> showProfilesSheet(toolkit::BuildContext& context, reactive::Container& container)
 {
+    const ui::SectionPagesPtr pages = container.read(ui::sectionPagesProvider);
+    if (!pages->profilesSheet)
+        co_return;
     auto showing = lumiq::showSheet(
-        [&container](toolkit::BuildContext&) -> ComponentPtr {
-            return std::make_shared<profiles_view::ProfilesView>(
-                container, container.read(profiles_view::profilePagesProvider),
-                profiles_view::InSheet::Yes);
+        [&container, pages](toolkit::BuildContext&) -> ComponentPtr {
+            return pages->profilesSheet(container);
         },
         context);
     (void)co_await std::move(showing);

@@ -7,6 +7,7 @@
 #include "app/providers/screen_actions.h"
 #include "app/providers/selected_proxy.h"
 #include "app/ui/screen_state.h"
+#include "app/ui/section_pages.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "app/views/dashboard/dashboard_style.h"
@@ -14,7 +15,6 @@
 #include "app/views/dashboard/widgets/dashboard_chip.h"
 #include "app/views/dashboard/widgets/dashboard_fade_out.h"
 #include "app/views/dashboard/widgets/dashboard_icon_button.h"
-#include "app/views/proxies/proxies_view.h"
 #include "app/widgets/icons/group_icon.h"
 
 #include "lumiq_ui/controls/tooltip.h"
@@ -453,14 +453,17 @@ double iconStackWidth(std::size_t groups, double size)
 QCoro::Task<void> openProxiesSheet(toolkit::BuildContext& context, reactive::Container& container,
                                    std::optional<std::string> group)
 {
+    const ui::SectionPagesPtr pages = container.read(ui::sectionPagesProvider);
+    if (!pages->proxiesSheet)
+        co_return;
     if (group)
         providers::proxiesActionOf(container).updateCurrentGroupName(*group);
     const auto query = providers::queryProvider(models::QueryTag::Proxies);
     const std::string kept = container.read(query);
     container.notifier(query)->setState("");
     auto showing = lumiq::showSheet(
-        [&container](toolkit::BuildContext&) -> ComponentPtr {
-            return std::make_shared<proxies::ProxiesView>(container, proxies::ProxiesPlace::Sheet);
+        [&container, pages](toolkit::BuildContext&) -> ComponentPtr {
+            return pages->proxiesSheet(container);
         },
         context);
     (void)co_await std::move(showing);

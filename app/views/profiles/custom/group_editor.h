@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/features/proxy_filters/filter_pattern_check.h"
 #include "app/models/quelt_config/custom_issue.h"
 #include "app/models/quelt_config/proxy_group.h"
 #include "app/providers/proxy_group_issue_check.h"
-#include "app/views/profiles/custom/filter_pattern_check.h"
 #include "app/views/profiles/custom/group_options.h"
 
 #include "reactive/lifetime_token.h"

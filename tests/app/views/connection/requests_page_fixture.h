@@ -79,11 +79,14 @@ requestRecord(int index, const std::string& rule = "Match")
 class RequestsPage : public ::testing::Test {
 protected:
     // The stand-in holds `syntheticConnections` open connections from its start, and runs with
-    // the further switches ("NAME=value").
-    explicit RequestsPage(int syntheticConnections = 3, QStringList switches = {})
+    // the further switches ("NAME=value"); `extra` holds what the program installs beside the
+    // state, as the pages a card opens.
+    explicit RequestsPage(int syntheticConnections = 3, QStringList switches = {},
+                          std::vector<reactive::Override> extra = {})
         : standin{QStringList{QStringLiteral("OMBREL_STANDIN_SYNTHETIC_CONNECTIONS=") +
                               QString::number(syntheticConnections)} +
-                  switches}
+                  switches},
+          extraOverrides(std::move(extra))
     {}
 
     void TearDown() override
@@ -281,6 +284,7 @@ protected:
     settings::AppPath paths{settings::PlatformFolders{[this] { return dir.path(); },
                                                       [this] { return dir.path(); },
                                                       [this] { return dir.path(); }}};
+    std::vector<reactive::Override> extraOverrides;
     reactive::Container container{
         [this] {
             dialogs.setPresenter(presenter);
@@ -289,6 +293,8 @@ protected:
             overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&counting));
             overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
             overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
+            for (reactive::Override& extra : extraOverrides)
+                overrides.push_back(std::move(extra));
             return overrides;
         }(),
         view.timers()};

@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/connection_stats.h"
 
+#include "app/application/start_frame.h"
 #include "app/common/common_print.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "tests/app/views/connection/requests_page_fixture.h"
@@ -28,7 +29,7 @@ struct CardLogger {
 class ConnectionStatsTest : protected CardLogger, public connection_test::RequestsPage {
 protected:
     explicit ConnectionStatsTest(int connections = 3, QStringList switches = {})
-        : RequestsPage(connections, std::move(switches))
+        : RequestsPage(connections, std::move(switches), {application::startFrameSectionPages()})
     {}
 
     void showCard()

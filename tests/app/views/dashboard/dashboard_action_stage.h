@@ -132,10 +132,13 @@ class DashboardActionStage : public ::testing::Test,
                              protected StageCore,
                              protected test_support::ActionWorld {
 protected:
-    explicit DashboardActionStage(bool panelEnabled = false, const QStringList& faults = {})
-        : StageCore(faults),
-          ActionWorld(*this, recorded,
-                      {providers::panelEnabledProvider.overrideWithValue(panelEnabled)})
+    // `extra` holds what the program installs beside the state, as the pages the cards open.
+    explicit DashboardActionStage(bool panelEnabled = false, const QStringList& faults = {},
+                                  std::vector<reactive::Override> extra = {})
+        : StageCore(faults), ActionWorld(*this, recorded, [&] {
+              extra.push_back(providers::panelEnabledProvider.overrideWithValue(panelEnabled));
+              return std::move(extra);
+          }())
     {
         global.setContainer(container);
         // A setup without a current profile names the program in the core's User-Agent.

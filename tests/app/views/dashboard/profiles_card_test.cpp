@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/profiles.h"
 
+#include "app/application/start_frame.h"
 #include "app/features/profiles/profile_pages.h"
 #include "app/models/record/yaml_reader.h"
 #include "app/providers/derived_config.h"
@@ -81,6 +82,8 @@ TEST(ConfigCountsTest, AFileOfEightMebibytesIsCountedAndOneByteMoreIsNot)
 // the applied configuration's counts where setup publishes them, the core's providers.
 class ProfilesCardTest : public proxies::ProxiesPageStage {
 protected:
+    ProfilesCardTest() : ProxiesPageStage({application::startFrameSectionPages()}) {}
+
     void storeProfile(const models::Profile& profile)
     {
         feeds.profiles().replace(profile);

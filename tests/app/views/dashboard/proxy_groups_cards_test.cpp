@@ -1,5 +1,6 @@
 #include "app/views/dashboard/widgets/proxy_groups.h"
 
+#include "app/application/start_frame.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/runtime_holders.h"
 #include "app/views/dashboard/dashboard_density.h"
@@ -35,6 +36,8 @@ std::vector<models::Group> groupsNamed(std::vector<std::string> names)
 // page they open in a sheet.
 class ProxyGroupsCardTest : public proxies::ProxiesPageStage {
 protected:
+    ProxyGroupsCardTest() : ProxiesPageStage({application::startFrameSectionPages()}) {}
+
     void showCard(std::vector<models::Group> groups, DashboardDensity density,
                   QSizeF size = {400, 320}, bool summary = false)
     {

@@ -47,7 +47,8 @@ inline models::ExternalProvider providerOf(std::string name, std::string type, s
 // current profile in SQLite, and the proxies action storing what the page chooses.
 class ProxiesPageStage : public dashboard_test::DashboardActionStage {
 protected:
-    ProxiesPageStage()
+    explicit ProxiesPageStage(std::vector<reactive::Override> extra = {})
+        : DashboardActionStage(false, {}, std::move(extra))
     {
         container.notifier(providers::screenActionsProvider)
             ->setState({.setup = &setup, .core = &coreAction, .proxies = &proxies});

@@ -1,5 +1,6 @@
 #include "app/views/tools/tools_view.h"
 
+#include "app/application/start_frame.h"
 #include "app/common/app_state.h"
 #include "app/features/form/dns_override_spec.h"
 #include "app/models/settings/config.h"
@@ -100,6 +101,7 @@ protected:
             auto overrides = providers::buildStartupOverrides(common::AppState{}, config, false);
             overrides.push_back(providers::profilesFeedProvider.overrideWithValue(&profiles));
             overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
+            overrides.push_back(application::startFrameSectionPages());
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
                 std::make_shared<const navigation::SectionNavigationBuilder>(
                     std::map<PageLabel, navigation::SectionBuilder>{

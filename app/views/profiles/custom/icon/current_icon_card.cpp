@@ -3,7 +3,7 @@
 #include "app/common/text_utilities.h"
 #include "app/features/form/form_row.h"
 #include "app/l10n/app_localizations.h"
-#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_grid.h"
 #include "app/widgets/icons/icon_views.h"
 
 #include "lumiq_ui/controls/card.h"

@@ -10,10 +10,10 @@
 #include "app/ui/screen_state.h"
 #include "app/ui/setting_text_card.h"
 #include "app/views/profiles/custom/icon/current_icon_card.h"
-#include "app/views/profiles/custom/icon/icon_grid.h"
 #include "app/views/profiles/custom/icon_picker_actions.h"
 #include "app/views/profiles/custom/icon_set_matches.h"
 #include "app/views/profiles/custom/icon_sources.h"
+#include "app/widgets/icons/icon_grid.h"
 
 #include "lumiq_ui/controls/alert_route.h"
 #include "lumiq_ui/controls/input_dialog.h"

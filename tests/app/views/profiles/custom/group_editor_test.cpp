@@ -2,10 +2,10 @@
 
 #include "app/database/stores/proxy_dialers_dao.h"
 #include "app/database/stores/rules_dao.h"
+#include "app/features/proxy_filters/filter_pattern_check.h"
 #include "app/profile_build/custom_issues_text.h"
 #include "app/providers/editor_holders.h"
 #include "app/providers/profile_lists_provider.h"
-#include "app/views/profiles/custom/filter_pattern_check.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/standin_core_fixture.h"

@@ -8,7 +8,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/dialogs_provider.h"
-#include "tests/app/views/profiles/custom/icon/icon_view_stage.h"
+#include "tests/app/widgets/icons/icon_view_stage.h"
 #include "tests/support/await_task.h"
 #include "tests/support/providers/recording_presenter.h"
 

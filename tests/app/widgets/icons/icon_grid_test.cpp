@@ -1,6 +1,6 @@
-#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_grid.h"
 
-#include "tests/app/views/profiles/custom/icon/icon_view_stage.h"
+#include "tests/app/widgets/icons/icon_view_stage.h"
 #include "tests/support/toolkit/text_pictures.h"
 
 #include "lumiq_ui/theme/theme.h"

@@ -1,4 +1,4 @@
-#include "app/views/profiles/custom/filter_pattern_check.h"
+#include "app/features/proxy_filters/filter_pattern_check.h"
 
 #include "app/core/core_call_result.h"
 #include "app/core/core_handler_interface.h"

@@ -1,4 +1,4 @@
-#include "app/views/profiles/custom/icon/icon_grid.h"
+#include "app/widgets/icons/icon_grid.h"
 
 #include "app/l10n/app_localizations.h"
 #include "app/widgets/icons/icon_views.h"
