@@ -7,9 +7,9 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/shell/adapters/xb_core_run_state_provider.h"
+#include "app/xboard/shell/chrome/xb_wall_clock.h"
 #include "app/xboard/shell/tabs/home/home_card_holders.h"
 #include "app/xboard/shell/tabs/home/home_tab.h"
-#include "app/xboard/shell/widgets/xb_wall_clock.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 

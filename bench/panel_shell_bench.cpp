@@ -3,7 +3,7 @@
 #include "bench/thousand_node_page.h"
 
 #include "app/providers/runtime_holders.h"
-#include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
+#include "app/xboard/shell/chrome/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 
 #include "lumiq_ui/app/app.h"

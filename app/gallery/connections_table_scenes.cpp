@@ -13,10 +13,10 @@
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/views/dashboard/cards/connection_stats.h"
+#include "app/views/dashboard/cards/connections_table.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
-#include "app/views/dashboard/widgets/connection_stats.h"
-#include "app/views/dashboard/widgets/connections_table.h"
 
 #include "reactive/container.h"
 

@@ -12,10 +12,10 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/process_memory_provider.h"
 #include "app/providers/runtime_holders.h"
+#include "app/views/dashboard/cards/memory_detail_sheet.h"
+#include "app/views/dashboard/cards/memory_info.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
-#include "app/views/dashboard/widgets/memory_detail_sheet.h"
-#include "app/views/dashboard/widgets/memory_info.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_components.h"

@@ -4,7 +4,7 @@
 #include "app/xboard/pages/settings/xb_crash_report_row.h"
 #include "app/xboard/pages/settings/xb_settings_page.h"
 #include "app/xboard/providers/sentry_reporting_preference.h"
-#include "app/xboard/shell/widgets/xb_content_header.h"
+#include "app/xboard/shell/chrome/xb_content_header.h"
 #include "app/xboard/widgets/xb_brand_color.h"
 #include "app/xboard/widgets/xb_brand_theme.h"
 #include "app/xboard/widgets/xb_cards.h"

@@ -17,10 +17,10 @@
 #include "app/providers/updating_keys.h"
 #include "app/settings/app_path.h"
 #include "app/ui/wall_clock_scope.h"
+#include "app/views/dashboard/cards/profile_detail.h"
+#include "app/views/dashboard/cards/profiles.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
-#include "app/views/dashboard/widgets/profile_detail.h"
-#include "app/views/dashboard/widgets/profiles.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/layout_components.h"

@@ -15,9 +15,9 @@
 #include "app/providers/pending_delay_tests.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/cards/proxy_groups.h"
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
-#include "app/views/dashboard/widgets/proxy_groups.h"
 #include "app/views/proxies/proxies_view.h"
 #include "app/views/proxies/proxy_card.h"
 

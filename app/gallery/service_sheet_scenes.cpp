@@ -8,8 +8,8 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/service_status.h"
-#include "app/views/dashboard/widgets/service_manage_view.h"
-#include "app/views/dashboard/widgets/service_status_sheet.h"
+#include "app/views/dashboard/cards/service_manage_view.h"
+#include "app/views/dashboard/cards/service_status_sheet.h"
 
 #include "reactive/container.h"
 #include "toolkit/widgets/state.h"

@@ -79,7 +79,7 @@ const std::vector<FolderOrder>& folderOrders()
            "theme", "tools"},
           {"dns_queries", "logs"},
           {"dashboard"}}},
-        {"app/views/dashboard", {{".", "widgets"}}},
+        {"app/views/dashboard", {{".", "cards"}}},
         {"app/views/profiles", {{"custom", "extend"}}},
         {"app/views/theme", {{"font_family", "preview"}, {"."}}},
         {"app/views/profiles/custom",
@@ -115,7 +115,7 @@ const std::vector<FolderOrder>& folderOrders()
         {"app/xboard/pages",
          {{"legal"}, {"about"}, {"orders"}, {"invite"}, {"plans"}, {"settings"}, {"tutorials"}}},
         {"app/xboard/shell",
-         {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"widgets"}, {".", "tabs"}}},
+         {{"adapters"}, {"sheets"}, {"notices"}, {"welcome"}, {"chrome"}, {".", "tabs"}}},
         // The tabs read what the shell hands them, and the shell builds the tabs.
         {"app/xboard/shell/tabs", {{"home", "mine"}, {"nodes"}}},
         {"app/startup", {{"first_frame"}, {".", "platform"}, {"desktop"}}},

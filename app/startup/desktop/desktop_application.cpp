@@ -94,8 +94,8 @@
 #include "app/xboard/services/endpoints/endpoint_probe.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
+#include "app/xboard/shell/chrome/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/welcome/xb_welcome_dialog.h"
-#include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 #include "reactive/run_in_background.h"
 

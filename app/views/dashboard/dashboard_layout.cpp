@@ -2,9 +2,9 @@
 
 #include "app/providers/dashboard_state.h"
 #include "app/ui/screen_state.h"
+#include "app/views/dashboard/cards/update_status_slot.h"
 #include "app/views/dashboard/dashboard_cards.h"
 #include "app/views/dashboard/dashboard_editor.h"
-#include "app/views/dashboard/widgets/update_status_slot.h"
 
 #include "lumiq_ui/kit/context.h"
 #include "lumiq_ui/kit/inherited.h"

@@ -6,7 +6,7 @@
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/dashboard/widgets/current_outbound.h"
+#include "app/views/dashboard/cards/current_outbound.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 #include "tests/support/await_task.h"
 #include "tests/support/database/empty_database.h"

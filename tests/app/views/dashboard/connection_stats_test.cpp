@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/connection_stats.h"
+#include "app/views/dashboard/cards/connection_stats.h"
 
 #include "app/application/start_frame.h"
 #include "app/common/common_print.h"

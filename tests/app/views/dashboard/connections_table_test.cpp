@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/connections_table.h"
+#include "app/views/dashboard/cards/connections_table.h"
 
 #include "app/common/common_print.h"
 #include "app/features/connection/record_texts.h"

@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/core_status_button.h"
+#include "app/views/dashboard/cards/core_status_button.h"
 
 #include "app/providers/runtime_holders.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"

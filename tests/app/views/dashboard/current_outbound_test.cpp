@@ -1,13 +1,13 @@
-#include "app/views/dashboard/widgets/current_outbound.h"
+#include "app/views/dashboard/cards/current_outbound.h"
 
 #include "app/providers/ip_quality_provider.h"
 #include "app/providers/outbound_ip_probe.h"
 #include "app/providers/profiles_provider.h"
 #include "app/providers/route_tracker.h"
+#include "app/views/dashboard/cards/country_badge.h"
+#include "app/views/dashboard/cards/dashboard_chip.h"
+#include "app/views/dashboard/cards/start_toggle.h"
 #include "app/views/dashboard/probe_start_hold.h"
-#include "app/views/dashboard/widgets/country_badge.h"
-#include "app/views/dashboard/widgets/dashboard_chip.h"
-#include "app/views/dashboard/widgets/start_toggle.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 #include "tests/app/views/dashboard/probed_world.h"
 

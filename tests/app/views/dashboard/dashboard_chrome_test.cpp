@@ -1,7 +1,7 @@
-#include "app/views/dashboard/widgets/dashboard_card.h"
-#include "app/views/dashboard/widgets/dashboard_fade_out.h"
-#include "app/views/dashboard/widgets/dashboard_fit_text.h"
-#include "app/views/dashboard/widgets/dashboard_switch_row.h"
+#include "app/views/dashboard/cards/dashboard_card.h"
+#include "app/views/dashboard/cards/dashboard_fade_out.h"
+#include "app/views/dashboard/cards/dashboard_fit_text.h"
+#include "app/views/dashboard/cards/dashboard_switch_row.h"
 
 #include "app/views/dashboard/dashboard_glyphs.h"
 #include "tests/support/lumiq_ui/page_tester.h"

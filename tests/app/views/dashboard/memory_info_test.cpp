@@ -1,9 +1,9 @@
-#include "app/views/dashboard/widgets/memory_info.h"
+#include "app/views/dashboard/cards/memory_info.h"
 
 #include "app/common/common_print.h"
+#include "app/views/dashboard/cards/memory_bar.h"
+#include "app/views/dashboard/cards/memory_snapshot_load.h"
 #include "app/views/dashboard/dashboard_density.h"
-#include "app/views/dashboard/widgets/memory_bar.h"
-#include "app/views/dashboard/widgets/memory_snapshot_load.h"
 #include "tests/app/views/connection/requests_page_fixture.h"
 
 #include "toolkit/widgets/layout_components.h"

@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/outbound_mode.h"
+#include "app/views/dashboard/cards/outbound_mode.h"
 
 #include "app/database/stores/profiles_dao.h"
 #include "app/providers/derived_config.h"

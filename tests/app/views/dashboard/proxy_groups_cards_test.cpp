@@ -1,10 +1,10 @@
-#include "app/views/dashboard/widgets/proxy_groups.h"
+#include "app/views/dashboard/cards/proxy_groups.h"
 
 #include "app/application/start_frame.h"
 #include "app/providers/delay_data_source.h"
 #include "app/providers/runtime_holders.h"
+#include "app/views/dashboard/cards/dashboard_icon_button.h"
 #include "app/views/dashboard/dashboard_density.h"
-#include "app/views/dashboard/widgets/dashboard_icon_button.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 
 #include "reactive/subscription.h"

@@ -1,10 +1,10 @@
-#include "app/views/dashboard/widgets/service_status_card.h"
+#include "app/views/dashboard/cards/service_status_card.h"
 
 #include "app/providers/service_status.h"
 #include "app/providers/service_targets.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/dashboard/widgets/dashboard_icon_button.h"
-#include "app/views/dashboard/widgets/service_badge.h"
+#include "app/views/dashboard/cards/dashboard_icon_button.h"
+#include "app/views/dashboard/cards/service_badge.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 #include "tests/app/views/dashboard/probed_world.h"
 

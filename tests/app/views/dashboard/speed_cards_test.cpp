@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/speed_cards.h"
+#include "app/views/dashboard/cards/speed_cards.h"
 
 #include "app/common/network/release_updater.h"
 #include "app/providers/actions/common_action.h"

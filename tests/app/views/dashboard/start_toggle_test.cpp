@@ -1,4 +1,4 @@
-#include "app/views/dashboard/widgets/start_toggle.h"
+#include "app/views/dashboard/cards/start_toggle.h"
 
 #include "app/common/network/release_updater.h"
 #include "app/database/stores/profiles_dao.h"
@@ -9,7 +9,7 @@
 #include "app/providers/profiles_provider.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
-#include "app/views/dashboard/widgets/current_outbound.h"
+#include "app/views/dashboard/cards/current_outbound.h"
 #include "tests/app/views/dashboard/dashboard_action_stage.h"
 
 #include "lumiq_ui/glass/liquid_glass.h"

@@ -1,9 +1,9 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
+#include "app/views/dashboard/cards/intranet_ip.h"
+#include "app/views/dashboard/cards/network_takeover.h"
+#include "app/views/dashboard/cards/vpn_card.h"
 #include "app/views/dashboard/dashboard_switch.h"
-#include "app/views/dashboard/widgets/intranet_ip.h"
-#include "app/views/dashboard/widgets/network_takeover.h"
-#include "app/views/dashboard/widgets/vpn_card.h"
 #include "tests/app/views/dashboard/dashboard_settings_stage.h"
 
 #include "lumiq_ui/indicators/shape_badge.h"

@@ -4,10 +4,10 @@
 #include "app/xboard/client/xboard_service.h"
 #include "app/xboard/providers/panel_data_providers.h"
 #include "app/xboard/providers/panel_service_providers.h"
+#include "app/xboard/shell/chrome/xb_wall_clock.h"
 #include "app/xboard/shell/tabs/mine/mine_account_card.h"
 #include "app/xboard/shell/tabs/mine/mine_account_placeholders.h"
 #include "app/xboard/shell/tabs/mine/mine_plan_actions.h"
-#include "app/xboard/shell/widgets/xb_wall_clock.h"
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"

@@ -13,8 +13,8 @@
 #include "app/xboard/providers/auth_state.h"
 #include "app/xboard/providers/panel_holders.h"
 #include "app/xboard/providers/panel_service_providers.h"
-#include "app/xboard/shell/widgets/xb_ui_compatibility_host.h"
-#include "app/xboard/shell/widgets/xb_wall_clock.h"
+#include "app/xboard/shell/chrome/xb_ui_compatibility_host.h"
+#include "app/xboard/shell/chrome/xb_wall_clock.h"
 #include "app/xboard/shell/xboard_app_shell.h"
 
 #include "lumiq_ui/kit/view_scope.h"

@@ -7,11 +7,11 @@
 #include "app/xboard/providers/support_chat_provider.h"
 #include "app/xboard/providers/xb_update_providers.h"
 #include "app/xboard/services/support_chat/crisp_support_service.h"
+#include "app/xboard/shell/chrome/xb_content_header.h"
 #include "app/xboard/shell/tabs/mine/mine_account_card.h"
 #include "app/xboard/shell/tabs/mine/mine_account_placeholders.h"
 #include "app/xboard/shell/tabs/mine/mine_header.h"
 #include "app/xboard/shell/tabs/mine/mine_settings_section.h"
-#include "app/xboard/shell/widgets/xb_content_header.h"
 #include "app/xboard/widgets/xb_spinner.h"
 
 #include "lumiq_ui/icons/glyph_icon.h"
