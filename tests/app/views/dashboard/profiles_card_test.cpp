@@ -13,6 +13,7 @@
 #include "app/views/dashboard/dashboard_density.h"
 #include "app/views/dashboard/dashboard_style.h"
 #include "app/views/profiles/profiles_view.h"
+#include "app/views/proxies/external_providers_section.h"
 #include "tests/app/views/proxies/proxies_page_stage.h"
 #include "tests/support/test_files.h"
 
@@ -137,6 +138,8 @@ TEST_F(ProfilesCardTest, TheSheetAddsTheProvidersToTheAppliedCounts)
     EXPECT_TRUE(shows("35"));
     EXPECT_TRUE(shows("2")) << "two providers, two groups";
     EXPECT_TRUE(shows("7"));
+    EXPECT_EQ(countOf<proxies::ExternalProvidersSection>(), 1u)
+        << "the providers are listed under the counts";
 
     setProviders(
         {providerOf("A", "Proxy", 10), providerOf("B", "Proxy", 5), providerOf("R", "Rule", 300)});
