@@ -80,12 +80,12 @@ struct RoadCore {
     QTemporaryDir assets;
     core_test::HelperDaemon daemon;
     core::HelperClient helper{daemon.clientSetup()};
-    core::CoreEventManager events;
+    core::CoreEventManager serviceEvents;
     std::unique_ptr<core::CoreService> service = core::createCoreService(
         core::CoreServicePaths::inFolders(
             core_test::shippedDirectory(),
             settings::AppPath(test_support::foldersInside(installation)).dataDirPath()),
-        helper, events, core::randomCorePipeName());
+        helper, serviceEvents, core::randomCorePipeName());
     RecordingService recorded{*service};
 };
 
@@ -101,7 +101,8 @@ protected:
         : ActionWorld(*this, recorded, {providers::panelEnabledProvider.overrideWithValue(false)},
                       {.folders = test_support::foldersInside(installation),
                        .assets = assets.path(),
-                       .events = &RoadCore::events,
+                       .clock = &reactive::TimerService::system(),
+                       .events = &serviceEvents,
                        .coreLost = [this] {
                            if (recovery)
                                recovery->coreLost();

@@ -53,6 +53,9 @@ struct ActionWorldPlaces {
     std::optional<settings::PlatformFolders> folders = std::nullopt;
     // The program's geo data, given to a fresh core; empty is the world's own folder.
     QString assets = {};
+    // The clock the container runs on; none is the services' virtual clock. A road through the
+    // real helper and core runs on the system's, as the program does.
+    reactive::TimerService* clock = nullptr;
     // The events the core behind the world dispatches, when it dispatches them (a core
     // service); none is a manager of the world's own that nothing fires.
     core::CoreEventManager* events = nullptr;
@@ -75,7 +78,9 @@ public:
     ActionWorld(providers_test::ActionTestServices& services, core::CoreHandlerInterface& core,
                 std::vector<reactive::Override> extra = {}, ActionWorldPlaces places = {})
         : services(services), places(std::move(places)),
-          container(overrides(core, std::move(extra)), services.timers), global(services.dialogs)
+          container(overrides(core, std::move(extra)),
+                    this->places.clock ? *this->places.clock : services.timers),
+          global(services.dialogs)
     {}
 
     // Lets the actions end what they still have under way while the core and the state they
