@@ -79,6 +79,11 @@ public:
     int pumpAndSettle(int maxFrames = kMaxFrames,
                       std::source_location where = std::source_location::current());
 
+    // Runs `frames` frame intervals, draining what arrives between them, whether or not the
+    // view comes to rest: the way to move on while something animates without end (a running
+    // task's spinner), which never settles.
+    void pumpFrames(int frames = 1);
+
     // The last-painted text that reads `text` inside the view.
     [[nodiscard]] std::optional<ShownText> find(const QString& text) const;
     [[nodiscard]] bool shows(const QString& text) const { return find(text).has_value(); }
