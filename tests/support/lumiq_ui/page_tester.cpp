@@ -76,11 +76,11 @@ int PageTester::pumpAndSettle(int maxFrames, std::source_location where)
     }
 }
 
-void PageTester::pumpFrames(int frames)
+void PageTester::pump(milliseconds time)
 {
-    for (int frame = 0; frame < frames; ++frame) {
+    for (milliseconds moved{0}; moved < time; ++moved) {
         drain();
-        step(toolkit::defaults::kFrameInterval);
+        step(milliseconds(1));
     }
     drain();
 }
@@ -127,7 +127,7 @@ bool PageTester::tapText(const QString& text, AfterTap after, std::source_locati
     if (after == AfterTap::Settle)
         pumpAndSettle(kMaxFrames, where);
     else
-        pumpFrames();
+        pump();
     return true;
 }
 

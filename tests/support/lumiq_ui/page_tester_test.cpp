@@ -70,11 +70,12 @@ TEST_F(PageTesterTest, AnAnimationThatNeverEndsFailsNamingWhatIsPendingButTakesA
     EXPECT_NONFATAL_FAILURE(tester.pumpAndSettle(20), "did not settle in 20 frames");
 
     const std::chrono::milliseconds before = view.timers().now();
-    const std::chrono::milliseconds besideBefore = beside.now();
-    tester.pumpFrames(3);
-    EXPECT_EQ(view.timers().now() - before, 3 * toolkit::defaults::kFrameInterval);
-    EXPECT_EQ(beside.now() - besideBefore, 3 * toolkit::defaults::kFrameInterval)
-        << "the clock beside keeps pace";
+    bool besideFired = false;
+    const reactive::TimerHandle besideTimer =
+        beside.schedule(40ms, [&besideFired] { besideFired = true; });
+    tester.pump(3 * toolkit::defaults::kFrameInterval);
+    EXPECT_EQ(view.timers().now() - before, 48ms);
+    EXPECT_TRUE(besideFired) << "the clock beside keeps pace";
 
     EXPECT_TRUE(tester.tapText("Stop", AfterTap::Frame));
     EXPECT_TRUE(tapped);
