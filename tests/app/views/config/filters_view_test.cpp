@@ -252,17 +252,17 @@ TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
     const ui::ScaffoldOptions* frame = editor.frame(QStringLiteral("Filters"));
     ASSERT_TRUE(frame && frame->searchState);
     frame->searchState->onSearch(QStringLiteral("hk"));
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_FALSE(editor.shows("JP"));
 
     editor.press(QStringLiteral("Filters"), QStringLiteral("Delete"));
     test_support::processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     editor.tap("Delete");
     test_support::processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return container.read(providers::appSettingProvider).filters.size() == 2u;
     });
     EXPECT_EQ(container.read(providers::appSettingProvider).filters,
