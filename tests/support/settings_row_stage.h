@@ -9,6 +9,7 @@
 #include "reactive/microtask_queue.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"
@@ -50,14 +51,9 @@ public:
                 std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
                     kSettingsRowStageSize, false, QSizeF(),
                     std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key()))))));
-        settle();
+        tester.pumpAndSettle();
     }
 
-    void settle()
-    {
-        view.advance(std::chrono::milliseconds(1000));
-        reactive::MicrotaskQueue::main().drain();
-    }
     // Runs the clock on until `condition` holds, for at most ten virtual seconds.
     void settleUntil(const std::function<bool()>& condition)
     {
@@ -76,7 +72,7 @@ public:
         const std::optional<QPointF> at = centreOf(text);
         ASSERT_TRUE(at) << text.toStdString();
         view.tap(*at);
-        settle();
+        tester.pumpAndSettle();
     }
     // Replaces the dialog field's text and leaves the caret in it.
     void typeIntoField(const QString& text)
@@ -88,13 +84,14 @@ public:
         view.pressKey(Qt::Key_Delete);
         if (!text.isEmpty())
             view.inputMethod({}, text);
-        settle();
+        tester.pumpAndSettle();
     }
 
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view;
     toolkit::GlobalKey navigatorKey;
+    PageTester tester{view};
 
 private:
     [[nodiscard]] std::optional<QPointF> centreOf(const QString& text)

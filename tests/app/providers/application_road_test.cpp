@@ -122,18 +122,6 @@ protected:
     std::vector<models::Log> logs;
     settings::AtomicFilePreferencesStore store{dir.filePath("preferences.json")};
     settings::Preferences preferences{store};
-    common::Throttler throttler{timers};
-    manager::SetupActionTriggers triggers{setup};
-    manager_test::RecordingResources resources;
-    manager_test::RecordingRoutes routes;
-    manager::CoreContainer coreContainer{
-        container, debouncer, throttler,
-        manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; },
-                                    [this] {
-                                        if (recovery)
-                                            recovery->coreLost();
-                                    }}};
     presentation::Picker picker{{nullptr, [] { return std::string(); }, "ombrel", {}}, *words};
     ProfilesAction profiles{
         container, global,
@@ -163,7 +151,6 @@ protected:
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "none/none"}, "1.0.0", nullptr};
     CommonAction common{container, global,
                         CommonActionPorts{running, system, releases, dir.filePath("update")}};
-    std::optional<CoreRecovery> recovery;
 };
 
 TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAndExitsClean)
@@ -181,10 +168,8 @@ TEST_F(ApplicationRoadTest, AddsAProfileChoosesAProxyRunsThroughTheSystemProxyAn
             overlay.mixedPort = mixedPort;
             return overlay;
         });
-    coreAction.emplace(
-        container, CoreActionPorts{setup, running, proxies, paths.dataDirPath(), assets.path()});
     const auto desktopBefore = everyProxySetting();
-    outcome(coreAction->startCore())->get();
+    outcome(coreAction.startCore())->get();
     ASSERT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected)
         << testing::PrintToString(presenter->bannerTexts());
     const std::int64_t corePid = this->corePid();
@@ -250,11 +235,9 @@ TEST_F(ApplicationRoadTest, AKilledCoreGivesTheDesktopItsProxyBackAtOnceAndComes
             overlay.mixedPort = mixedPort;
             return overlay;
         });
-    coreAction.emplace(
-        container, CoreActionPorts{setup, running, proxies, paths.dataDirPath(), assets.path()});
-    recovery.emplace(container, CoreRecoveryPorts{*coreAction, running});
+    recovery.emplace(container, CoreRecoveryPorts{coreAction, running});
     const auto desktopBefore = everyProxySetting();
-    outcome(coreAction->startCore())->get();
+    outcome(coreAction.startCore())->get();
     outcome(profiles.addProfileFromUrl("http://127.0.0.1:" + std::to_string(subscription.port) +
                                        "/sub"))
         ->get();

@@ -1,13 +1,11 @@
 #pragma once
 
 #include "app/common/core_home.h"
-#include "app/common/network/request.h"
 #include "app/core/core_event_manager.h"
 #include "app/core/core_service.h"
 #include "app/core/desktop/desktop_core_lifecycle.h"
 #include "app/core/helper_client.h"
 #include "app/core/process_probe.h"
-#include "app/database/schema/app_schema.h"
 #include "app/database/stores/profiles_dao.h"
 #include "app/plugins/channel/channel_registry.h"
 #include "app/plugins/process/process_command_runner.h"
@@ -15,22 +13,15 @@
 #include "app/plugins/proxy/native/proxy_setting_key.h"
 #include "app/plugins/proxy/native/system_proxy_plugin.h"
 #include "app/plugins/proxy/proxy.h"
-#include "app/profile_build/subscription_downloader.h"
-#include "app/providers/actions/core_action.h"
-#include "app/providers/actions/profile_file_resolver.h"
-#include "app/providers/actions/proxies_action.h"
-#include "app/providers/actions/rule_sets_port.h"
+#include "app/providers/actions/core_recovery.h"
 #include "app/providers/actions/running_switch.h"
-#include "app/providers/actions/setup_action.h"
-#include "app/providers/app_path_provider.h"
-#include "app/providers/core_handler_provider.h"
-#include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/providers/panel_enabled_provider.h"
 #include "app/providers/running_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
+#include "tests/support/app/action_world.h"
 #include "tests/support/core/helper_daemon.h"
 #include "tests/support/core/standin_proxy_fixture.h"
 #include "tests/support/providers/action_test_services.h"
@@ -81,20 +72,41 @@ inline int freeLoopbackPort()
     return probe.serverPort();
 }
 
-inline settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
-{
-    settings::PlatformFolders folders;
-    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
-    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
-    return folders;
-}
+// The real helper and the core service over one installation's data folder, made before the
+// world that calls them so that they outlive it.
+struct RoadCore {
+    QTemporaryDir installation;
+    // The program's geo data that a fresh core is given.
+    QTemporaryDir assets;
+    core_test::HelperDaemon daemon;
+    core::HelperClient helper{daemon.clientSetup()};
+    core::CoreEventManager serviceEvents;
+    std::unique_ptr<core::CoreService> service = core::createCoreService(
+        core::CoreServicePaths::inFolders(
+            core_test::shippedDirectory(),
+            settings::AppPath(test_support::foldersInside(installation)).dataDirPath()),
+        helper, serviceEvents, core::randomCorePipeName());
+    RecordingService recorded{*service};
+};
 
 // The whole road from the start control to traffic through the system proxy: the real helper
 // and core, a subscription served on loopback, the desktop's settings tool on a key file in a
 // temporary folder, and the actions wired as the application wires them.
-class SetupRoadFixture : public ::testing::Test, protected ActionTestServices {
+class SetupRoadFixture : public ::testing::Test,
+                         protected ActionTestServices,
+                         protected RoadCore,
+                         protected test_support::ActionWorld {
 protected:
     SetupRoadFixture()
+        : ActionWorld(*this, recorded, {providers::panelEnabledProvider.overrideWithValue(false)},
+                      {.folders = test_support::foldersInside(installation),
+                       .assets = assets.path(),
+                       .clock = &reactive::TimerService::system(),
+                       .events = &serviceEvents,
+                       .coreLost = [this] {
+                           if (recovery)
+                               recovery->coreLost();
+                       }})
     {
         global.setPackageInfo({.version = "1.0.0"});
         global.setContainer(container);
@@ -185,58 +197,9 @@ protected:
     plugins::Proxy systemProxy{proxyPlatform};
     QTemporaryDir desktop;
     QTemporaryDir proxyState;
-    QTemporaryDir dir;
-    QTemporaryDir assets;
     std::shared_ptr<plugins::ProcessCommandRunner> settingsTool;
-    core_test::HelperDaemon daemon;
-    core::HelperClient helper{daemon.clientSetup()};
-    settings::AppPath paths{foldersIn(dir)};
-    core::CoreEventManager events;
-    std::unique_ptr<core::CoreService> service = core::createCoreService(
-        core::CoreServicePaths::inFolders(core_test::shippedDirectory(), paths.dataDirPath()),
-        helper, events, core::randomCorePipeName());
-    RecordingService recorded{*service};
-    database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
-        auto connection = database::Connection::open(path);
-        database::createSchema(*connection);
-        return connection;
-    }};
-    providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
-    reactive::Container container{[this] {
-        std::vector<reactive::Override> overrides = feeds.overrides();
-        overrides.push_back(providers::coreHandlerProvider.overrideWithValue(&recorded));
-        overrides.push_back(providers::appPathProvider.overrideWithValue(&paths));
-        overrides.push_back(providers::panelEnabledProvider.overrideWithValue(false));
-        overrides.push_back(dialogsOverride());
-        return overrides;
-    }()};
-    providers::GlobalState global{dialogs};
-    network::Request request{{[] { return std::optional<network::ProxyState>(); },
-                              [] { return std::string("Pelaxon/1.0"); }}};
-    RecordingProviderActions providerActions;
-    providers::ProxiesAction proxies{
-        container, debouncer,
-        providers::ProxiesActionPorts{
-            paths.dataDirPath(),
-            [this](const models::Profile& profile) { feeds.profiles().replace(profile); },
-            providerActions}};
-    RecordingTraffic traffic;
-    providers::ProfileFileResolver files{container};
-    providers::UnpreparedRuleSets ruleSets;
-    std::optional<providers::CoreAction> coreAction;
-    providers::SetupAction setup{
-        container, debouncer, global,
-        providers::SetupActionPorts{
-            paths, proxies, files, ruleSets,
-            []() -> QCoro::Task<core::AuthorizeCode> { co_return core::AuthorizeCode::None; },
-            [this] { return coreAction->handOffRestart(); },
-            network::subscriptionDownloader(request),
-            [this](const models::Profile& profile) { feeds.profiles().storeDownload(profile); }}};
-    providers::RunningSwitch running{
-        container, debouncer, global,
-        providers::RunningSwitchPorts{setup, traffic, []() -> QCoro::Task<models::VpnOptions> {
-                                          co_return models::VpnOptions{};
-                                      }}};
+    // Made by a test once the core runs; told by the core container when the core is lost.
+    std::optional<providers::CoreRecovery> recovery;
 
 private:
     reactive::Subscription m_following;

@@ -41,12 +41,10 @@ TEST_F(SetupRoadTest, StartsDownloadsProxiesRestartsAndLeavesTheDesktopAsItWas)
             overlay.mixedPort = mixedPort;
             return overlay;
         });
-    coreAction.emplace(
-        container, CoreActionPorts{setup, running, proxies, paths.dataDirPath(), assets.path()});
     const auto desktopBefore = everyProxySetting();
     followProxyState();
 
-    outcome(coreAction->startCore())->get();
+    outcome(coreAction.startCore())->get();
     ASSERT_EQ(container.read(coreStatusProvider), models::CoreStatus::Connected)
         << testing::PrintToString(presenter->bannerTexts());
     const std::int64_t first = corePid();
@@ -65,7 +63,7 @@ TEST_F(SetupRoadTest, StartsDownloadsProxiesRestartsAndLeavesTheDesktopAsItWas)
               QString::number(mixedPort));
     EXPECT_TRUE(fetchThroughSystemProxy(target).endsWith("hello"));
 
-    ASSERT_TRUE(outcome(coreAction->restartCore())->get());
+    ASSERT_TRUE(outcome(coreAction.restartCore())->get());
     const std::int64_t second = corePid();
     EXPECT_NE(second, first);
     EXPECT_EQ(recorded.count(CoreMethod::ConfigSetup), 2u) << "the restarted core gets it again";

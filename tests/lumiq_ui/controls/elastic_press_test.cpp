@@ -3,6 +3,7 @@
 #include "lumiq_ui/press/press_transform_box.h"
 
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/render_view.h"
 #include "toolkit/painting/offset_layer.h"
@@ -65,11 +66,6 @@ protected:
     {
         return *enclosingTransform(finder.context()->findRenderObject());
     }
-    void settle()
-    {
-        view.advance(milliseconds(2000));
-        EXPECT_TRUE(view.isIdle());
-    }
 
     struct Finder {
         toolkit::ComponentPtr leaf()
@@ -81,6 +77,7 @@ protected:
     } finder;
     int tapped = 0;
     toolkit::HeadlessView view{{200, 100}};
+    test_support::PageTester tester{view};
 };
 
 TEST_F(ElasticPressTest, ADragPullsWithinTheSoftLimitAndSpringsBack)
@@ -99,7 +96,8 @@ TEST_F(ElasticPressTest, ADragPullsWithinTheSoftLimitAndSpringsBack)
     EXPECT_EQ(box().values().pull, state().pull());
     EXPECT_GT(box().values().press, 0.97);
     view.pointerUp({170, 40}, PointerDeviceKind::Touch);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
     EXPECT_EQ(state().pull(), QPointF());
     EXPECT_EQ(state().pressAmount(), 0.0);
     EXPECT_TRUE(box().isAtRest());
@@ -116,14 +114,16 @@ TEST_F(ElasticPressTest, AVeryShortTapStillShowsAFullPressBeforeReturning)
             highest = std::max(highest, box().values().lift);
         });
     view.tap({70, 40}, PointerDeviceKind::Touch, milliseconds(1));
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
     EXPECT_GE(highest, 0.975);
     EXPECT_EQ(state().pressAmount(), 0.0);
     EXPECT_EQ(tapped, 1) << "the press handles no gesture of its own";
     stop();
     const int before = heard;
     view.tap({70, 40}, PointerDeviceKind::Touch);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
     EXPECT_EQ(heard, before) << "a removed listener hears nothing";
 }
 
@@ -145,7 +145,8 @@ TEST_F(ElasticPressTest, HoverSwellsByFourTenthsAndDoesNotAddToAPress)
     EXPECT_NEAR(state().pressAmount(), 1.0, 1e-3);
     view.pointerUp({100, 40});
     view.mouseLeave();
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
     EXPECT_EQ(state().pressAmount(), 0.0);
 }
 
@@ -166,7 +167,8 @@ TEST_F(ElasticPressTest, DisabledItIgnoresPressesAndHoverButPassesTapsAndFollows
     EXPECT_GT(state().pull().y(), 0.0) << "the pull is measured from the origin (0, 0)";
     state().release();
     state().setHovered(false);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
 }
 
 TEST_F(ElasticPressTest, OnlyThePrimaryButtonPresses)
@@ -176,7 +178,8 @@ TEST_F(ElasticPressTest, OnlyThePrimaryButtonPresses)
     view.advance(milliseconds(200));
     EXPECT_EQ(state().pressAmount(), 0.0);
     view.pointerUp({70, 40}, PointerDeviceKind::Mouse, 0, Qt::RightButton);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
 }
 
 TEST_F(ElasticPressTest, PullFromEdgesPullsOnlyOutsideTheSurface)
@@ -190,7 +193,8 @@ TEST_F(ElasticPressTest, PullFromEdgesPullsOnlyOutsideTheSurface)
     view.advance(milliseconds(600));
     EXPECT_NEAR(state().pull().x(), rubberBand(10, 8.75), 1e-3);
     view.pointerUp({130, 50}, PointerDeviceKind::Touch);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
 }
 
 TEST_F(ElasticPressTest, AtRestNoTransformLayerIsPushed)
@@ -202,7 +206,8 @@ TEST_F(ElasticPressTest, AtRestNoTransformLayerIsPushed)
     view.advance(milliseconds(50));
     EXPECT_TRUE(hasTransformLayer(*view.root().renderView().layer()));
     view.pointerUp({70, 40}, PointerDeviceKind::Touch);
-    settle();
+    tester.pumpAndSettle();
+    EXPECT_TRUE(view.isIdle());
     view.pump();
     EXPECT_FALSE(hasTransformLayer(*view.root().renderView().layer()));
 }

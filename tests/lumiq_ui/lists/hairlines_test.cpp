@@ -1,6 +1,7 @@
 #include "lumiq_ui/lists/lumiq_list.h"
 
 #include "tests/lumiq_ui/lists/list_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/widgets/layout_components.h"
@@ -104,16 +105,11 @@ struct RestingRows {
                                           return std::make_shared<toolkit::Padding>(
                                               toolkit::EdgeInsets{0, top.value(), 0, 0}, list);
                                       }));
-        settle();
+        tester.pumpAndSettle();
     }
     // Moves the list down by `pixels` logical pixels; its rows are neither built nor drawn
     // again, and nothing is drawn yet.
     void moveDownBy(double pixels) { top.setValue(pixels); }
-    void settle()
-    {
-        for (int i = 0; i < 20 && !view.isIdle(); ++i)
-            view.pump();
-    }
     bool allOnTheGrid()
     {
         for (const RenderListRowSeparator* separator : separatorsOf(view)) {
@@ -128,6 +124,7 @@ struct RestingRows {
     toolkit::ValueNotifier<double> top{0.0};
     toolkit::ComponentPtr list;
     toolkit::HeadlessView view;
+    test_support::PageTester tester{view};
 };
 
 TEST(PixelRealignment, RestingRowsAreRepaintedOnTheGridAfterTwoIdleChecks)
@@ -152,7 +149,7 @@ TEST(PixelRealignment, RestingRowsAreRepaintedOnTheGridAfterTwoIdleChecks)
     for (const RenderListRowSeparator* separator : separatorsOf(rows.view))
         painted.push_back(separator->paintedFraction());
     rows.moveDownBy(0.2 + 0.004);
-    rows.settle();
+    rows.tester.pumpAndSettle();
     std::vector<std::optional<double>> after;
     for (const RenderListRowSeparator* separator : separatorsOf(rows.view))
         after.push_back(separator->paintedFraction());
@@ -165,12 +162,12 @@ TEST(PixelRealignment, EachViewRealignsItsOwnRows)
     RestingRows moved;
     RestingRows still;
     moved.moveDownBy(0.2);
-    moved.settle();
+    moved.tester.pumpAndSettle();
     EXPECT_TRUE(moved.allOnTheGrid());
     // The other view was asked for no frame.
     EXPECT_TRUE(still.view.isIdle());
     still.moveDownBy(0.3);
-    still.settle();
+    still.tester.pumpAndSettle();
     EXPECT_TRUE(still.allOnTheGrid());
     EXPECT_TRUE(moved.view.isIdle());
 }

@@ -262,7 +262,7 @@ TEST(Scrollbar, InASheetTheBarWaitsForTheLargestDetentButADragInProgressKeepsIt)
     EXPECT_FALSE(bar.hitsThumb(thumbCentre(), kMouse));
 
     route->model()->stepBy(1);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_GT(bar.color().alpha(), 0);
     EXPECT_TRUE(bar.hitsThumb(thumbCentre(), kMouse));
 
@@ -278,7 +278,7 @@ TEST(Scrollbar, InASheetTheBarWaitsForTheLargestDetentButADragInProgressKeepsIt)
     EXPECT_TRUE(bar.hitsThumb(thumbCentre(), kMouse));
     EXPECT_GT(bar.color().alpha(), 0);
     stage.view().pointerUp(inView + QPointF(0, 10), kMouse);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_FALSE(bar.hitsThumb(thumbCentre(), kMouse));
     EXPECT_EQ(bar.color().alpha(), 0);
 }

@@ -107,7 +107,7 @@ TEST(SheetOverhangLift, HoldsItsChildInPlaceWhileTheSheetIsDraggedBelowItsFirstD
     EXPECT_GT(route->model()->lift().value(), 50);
     EXPECT_NEAR(testing::globalRect(box).top(), rest.top(), 1e-6);
     view.pointerUp(at, toolkit::PointerDeviceKind::Touch);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_NEAR(testing::globalRect(box).top(), rest.top(), 1e-6);
     EXPECT_EQ(route->model()->lift().value(), 0.0);
 }

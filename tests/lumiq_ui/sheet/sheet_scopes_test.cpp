@@ -55,7 +55,7 @@ TEST(SheetScopes, ContentInASnapSheetKnowsItsSheetAndItsCorners)
             EXPECT_FALSE(SheetCornersScope::maybeOf(context));
         });
     }));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     auto route = stage.open([&](toolkit::BuildContext&, toolkit::ScrollController&) {
         return pelaxon::testing::probe([&](toolkit::BuildContext& context) {
             modal = SheetProvider::isModalSheetOf(context);
@@ -71,7 +71,7 @@ TEST(SheetScopes, ContentInASnapSheetKnowsItsSheetAndItsCorners)
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), (toolkit::BorderRadius{28, 28, 28, 28}));
     route->model()->stepBy(1);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     // Published after the frame, and the content rebuilt with it.
     EXPECT_EQ(seen.back(), (toolkit::BorderRadius{28, 28, 0, 0}));
 }
@@ -107,13 +107,13 @@ TEST(SheetDismiss, ABarrierTapWithAHandlerInstalledRunsTheHandlerInsteadOfPoppin
         co_return;
     });
     stage.view().tap(QPointF(200, 100));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(route->isActive());
 
     // A fling the handler refuses springs the sheet back, and leaves no velocity behind.
     testing::drag(stage.view(), QPointF(200, 500), 200, 50, milliseconds(0));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(route->isActive());
     EXPECT_EQ(route->animation().value(), 1.0);
@@ -121,7 +121,7 @@ TEST(SheetDismiss, ABarrierTapWithAHandlerInstalledRunsTheHandlerInsteadOfPoppin
 
     route->dismissHandler().replaceValue({});
     stage.view().tap(QPointF(200, 100));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_FALSE(route->isActive());
     EXPECT_TRUE(stage.view().isIdle());
 }
@@ -135,7 +135,7 @@ TEST(SheetCover, APageFollowsTheSheetOverItAndAnUncoveredPageReadsZero)
         return pelaxon::testing::probe(
             [&](toolkit::BuildContext& context) { covered = &coverAnimationOf(context); });
     }));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     ASSERT_TRUE(covered);
     EXPECT_EQ(covered->value(), 0.0);
     EXPECT_EQ(covered->status(), toolkit::AnimationStatus::Dismissed);
@@ -155,7 +155,7 @@ TEST(SheetCover, APageFollowsTheSheetOverItAndAnUncoveredPageReadsZero)
     EXPECT_EQ(top->value(), 0.0);
 
     stage.nav.navigator().pop();
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(covered->value(), 0.0);
     covered->removeListener(id);
     EXPECT_TRUE(stage.view().isIdle());

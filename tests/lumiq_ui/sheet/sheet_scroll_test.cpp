@@ -45,7 +45,7 @@ struct ScrollingSheet {
     void expand()
     {
         route->model()->stepBy(1);
-        stage.settle();
+        stage.nav.tester->pumpAndSettle();
     }
 
     SheetStage stage;
@@ -59,7 +59,7 @@ TEST(SheetScroll, ADragDownOverScrolledContentOnlyScrollsItBackToItsStart)
     sheet.expand();
     sheet.controller->jumpTo(100);
     testing::drag(sheet.stage.view(), QPointF(200, 400), 300, 10);
-    sheet.stage.settle();
+    sheet.stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(sheet.offset(), 0);
     EXPECT_EQ(sheet.extent(), 720);
     EXPECT_EQ(sheet.route->animation().value(), 1.0);
@@ -97,7 +97,7 @@ TEST(SheetScroll, UpExpandsThenScrollsAndBackDownScrollsToTheStartThenCollapses)
     view.advance(milliseconds(100));
     view.pointerMove(at, kTouch);
     view.pointerUp(at, kTouch);
-    sheet.stage.settle();
+    sheet.stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(sheet.extent(), 450);
     EXPECT_EQ(sheet.offset(), 0);
     EXPECT_TRUE(sheet.stage.view().isIdle());
@@ -131,7 +131,7 @@ TEST(SheetScroll, OnAFullWidthSheetOneUpdateFillsTheSheetsRoomAndScrollsTheRest)
     EXPECT_NEAR(sheet.extent(), last, 1e-9);
     EXPECT_NEAR(sheet.offset(), 20, 1e-9);
     view.pointerUp(at, kTouch);
-    sheet.stage.settle();
+    sheet.stage.nav.tester->pumpAndSettle();
 }
 
 TEST(SheetScroll, AWheelAtTheContentsStartStepsTheSheet)
@@ -154,7 +154,7 @@ TEST(SheetScroll, AWheelAtTheContentsStartStepsTheSheet)
         if (row.expanded)
             sheet.expand();
         sheet.stage.view().wheel(QPointF(200, 600), QPoint(0, row.angle));
-        sheet.stage.settle();
+        sheet.stage.nav.tester->pumpAndSettle();
         EXPECT_EQ(sheet.extent(), row.extent);
         if (row.offset > 0) {
             EXPECT_GT(sheet.offset(), 0);
@@ -169,7 +169,7 @@ TEST(SheetScroll, AFlickTheSheetTakesLeavesTheContentStill)
 {
     ScrollingSheet sheet;
     testing::drag(sheet.stage.view(), QPointF(200, 700), -80, 40, milliseconds(0));
-    sheet.stage.settle();
+    sheet.stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(sheet.extent(), 720);
     EXPECT_EQ(sheet.offset(), 0);
     EXPECT_TRUE(sheet.stage.view().isIdle());

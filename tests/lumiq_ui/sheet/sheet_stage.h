@@ -42,7 +42,6 @@ struct SheetStage {
     }
 
     toolkit::HeadlessView& view() const { return *nav.view; }
-    void settle() const { nav.tester->pumpAndSettle(); }
 
     KitNavigatorView nav;
     std::vector<QCoro::Task<toolkit::RouteResult>> results;

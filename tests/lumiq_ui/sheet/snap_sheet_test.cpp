@@ -45,7 +45,7 @@ TEST(SnapSheet, DragsWheelNotchesAndFlingsComeToRestOnADetent)
             testing::drag(stage.view(), QPointF(200, 600), *row.drag, row.step, row.pause);
         else
             stage.view().wheel(QPointF(200, 600), QPoint(0, -120));
-        stage.settle();
+        stage.nav.tester->pumpAndSettle();
         EXPECT_TRUE(std::holds_alternative<SheetResting>(route->model()->activity()));
         EXPECT_EQ(testing::extentOf(*route), row.rest);
         EXPECT_TRUE(stage.view().isIdle());
@@ -65,7 +65,7 @@ TEST(SnapSheet, AContinuousWheelGestureMovesOneDetentUntilItPauses)
     stage.view().advance(milliseconds(600));
     EXPECT_EQ(testing::extentOf(*route), kFirst);
     stage.view().wheel(QPointF(200, 500), QPoint(0, -120));
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(testing::extentOf(*route), kLast);
 }
 
@@ -118,7 +118,7 @@ TEST(SnapSheet, FloatsWithRoundCornersAtTheFirstDetentAndSpansTheWidthWhenExpand
         auto route = stage.open(testing::filling(box));
         if (row.expand) {
             route->model()->stepBy(1);
-            stage.settle();
+            stage.nav.tester->pumpAndSettle();
         }
         const QRectF rect = testing::globalRect(box);
         EXPECT_NEAR(rect.left(), row.left, 1e-6);
@@ -156,11 +156,11 @@ TEST(SnapSheet, AnExpandedSheetStackedOnAnExpandedOneMakesItRecedeAndDimsLess)
     toolkit::GlobalKey upperBox;
     auto lower = stage.open(testing::filling(lowerBox));
     lower->model()->stepBy(1);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     const QRectF before = testing::globalRect(lowerBox);
     auto upper = stage.open(testing::filling(upperBox));
     upper->model()->stepBy(1);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(lower->stackedSheetProgress().value(), 1.0);
     const QRectF after = testing::globalRect(lowerBox);
     EXPECT_NEAR(after.width() / before.width(), 0.9204, 1e-9);
@@ -171,7 +171,7 @@ TEST(SnapSheet, AnExpandedSheetStackedOnAnExpandedOneMakesItRecedeAndDimsLess)
 
     // Popping the upper sheet lets the lower one stand again.
     stage.nav.navigator().pop();
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_EQ(lower->stackedSheetProgress().value(), 0.0);
     EXPECT_NEAR(testing::globalRect(lowerBox).width(), before.width(), 1e-9);
     EXPECT_TRUE(stage.view().isIdle());
@@ -195,7 +195,7 @@ TEST(SnapSheet, EntersAtFullWidthAndNarrowsAsTheRouteArrives)
     EXPECT_NEAR(widths.front().second, 400 - 16 * widths.front().first, 1e-6);
     for (const auto& [t, width] : widths)
         EXPECT_NEAR(width, 400 - 16 * std::clamp(t, 0.0, 1.0), 1e-6);
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_NEAR(testing::globalRect(box).width(), 384, 1e-6);
     // Leaving does not widen it again.
     stage.nav.navigator().pop();
@@ -203,7 +203,7 @@ TEST(SnapSheet, EntersAtFullWidthAndNarrowsAsTheRouteArrives)
     if (box.currentRenderBox()) {
         EXPECT_NEAR(testing::globalRect(box).width(), 384, 1e-6);
     }
-    stage.settle();
+    stage.nav.tester->pumpAndSettle();
     EXPECT_FALSE(route->isActive());
     EXPECT_TRUE(stage.view().isIdle());
 }

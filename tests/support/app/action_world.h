@@ -28,10 +28,12 @@
 
 #include "reactive/container.h"
 
+#include <QString>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace test_support {
@@ -45,6 +47,23 @@ namespace test_support {
     return folders;
 }
 
+// What a world takes from its test where the composition root takes it from the program.
+struct ActionWorldPlaces {
+    // The installation's data and cache folders; none keeps them inside the world's own folder.
+    std::optional<settings::PlatformFolders> folders = std::nullopt;
+    // The program's geo data, given to a fresh core; empty is the world's own folder.
+    QString assets = {};
+    // The clock the container runs on; none is the services' virtual clock. A road through the
+    // real helper and core runs on the system's, as the program does.
+    reactive::TimerService* clock = nullptr;
+    // The events the core behind the world dispatches, when it dispatches them (a core
+    // service); none is a manager of the world's own that nothing fires.
+    core::CoreEventManager* events = nullptr;
+    // Told when the running core is lost, where the program's recovery listens; none is
+    // ignored.
+    std::function<void()> coreLost = [] {};
+};
+
 // The state layer of a run under test, wired as the desktop's composition root wires it: the
 // stores in SQLite in a folder of its own, the container over them, the setup, proxies,
 // running-switch and core actions calling each other, and the core container that applies
@@ -57,8 +76,10 @@ namespace test_support {
 class ActionWorld {
 public:
     ActionWorld(providers_test::ActionTestServices& services, core::CoreHandlerInterface& core,
-                std::vector<reactive::Override> extra = {})
-        : services(services), container(overrides(core, std::move(extra)), services.timers),
+                std::vector<reactive::Override> extra = {}, ActionWorldPlaces places = {})
+        : services(services), places(std::move(places)),
+          container(overrides(core, std::move(extra)),
+                    this->places.clock ? *this->places.clock : services.timers),
           global(services.dialogs)
     {}
 
@@ -82,8 +103,9 @@ public:
 
     // What the world stands on: its clock, debouncer and dialogs.
     providers_test::ActionTestServices& services;
+    ActionWorldPlaces places;
     QTemporaryDir dir;
-    settings::AppPath paths{foldersInside(dir)};
+    settings::AppPath paths{places.folders.value_or(foldersInside(dir))};
     database::Executor executor{[path = dir.filePath("database.sqlite").toStdString()] {
         auto connection = database::Connection::open(path);
         database::createSchema(*connection);
@@ -119,8 +141,10 @@ public:
                                       }}};
     providers::CoreAction coreAction{
         container,
-        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(), dir.path()}};
-    core::CoreEventManager events;
+        providers::CoreActionPorts{setup, running, proxies, paths.dataDirPath(),
+                                   places.assets.isEmpty() ? dir.path() : places.assets}};
+    core::CoreEventManager ownEvents;
+    core::CoreEventManager& events = places.events ? *places.events : ownEvents;
     common::Throttler throttler{services.timers};
     manager::SetupActionTriggers triggers{setup};
     manager_test::RecordingResources resources;
@@ -128,7 +152,8 @@ public:
     manager::CoreContainer coreContainer{
         container, services.debouncer, throttler,
         manager::CoreContainerPorts{events, triggers, proxies, [](const models::Delay&) {},
-                                    resources, routes, [] { return true; }, [] {}}};
+                                    resources, routes, [] { return true; },
+                                    [this] { places.coreLost(); }}};
 
 private:
     std::vector<reactive::Override> overrides(core::CoreHandlerInterface& core,

@@ -76,6 +76,15 @@ int PageTester::pumpAndSettle(int maxFrames, std::source_location where)
     }
 }
 
+void PageTester::pump(milliseconds time)
+{
+    for (milliseconds moved{0}; moved < time; ++moved) {
+        drain();
+        step(milliseconds(1));
+    }
+    drain();
+}
+
 void PageTester::drain()
 {
     if (m_options.clock)
@@ -115,13 +124,10 @@ bool PageTester::tapText(const QString& text, AfterTap after, std::source_locati
         return false;
     }
     m_view.tap(found->bounds.center());
-    if (after == AfterTap::Settle) {
+    if (after == AfterTap::Settle)
         pumpAndSettle(kMaxFrames, where);
-    } else {
-        drain();
-        step(toolkit::defaults::kFrameInterval);
-        drain();
-    }
+    else
+        pump();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "lumiq_ui/theme/theme_data.h"
 #include "reactive/timer_service.h"
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/global_key.h"
 
@@ -78,6 +79,12 @@ public:
     // itself. Returns the frames run.
     int pumpAndSettle(int maxFrames = kMaxFrames,
                       std::source_location where = std::source_location::current());
+
+    // Moves the clocks on by `time`, running the frames that fall due and draining what arrives
+    // on the way, whether or not the view comes to rest: the way on while something animates
+    // without end (a running task's spinner), which never settles, and the way through a timer
+    // that asks for no frame (a debounce, a busy flag's least time), which settling leaves.
+    void pump(std::chrono::milliseconds time = toolkit::defaults::kFrameInterval);
 
     // The last-painted text that reads `text` inside the view.
     [[nodiscard]] std::optional<ShownText> find(const QString& text) const;

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/indicators/loading.h"
 #include "lumiq_ui/navigation/card_page_route.h"
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/gesture_detector.h"
@@ -67,6 +68,14 @@ TEST_F(PageTesterTest, AnAnimationThatNeverEndsFailsNamingWhatIsPendingButTakesA
     EXPECT_NONFATAL_FAILURE(tester.mount(page),
                             "did not settle in 600 frames: a frame is still scheduled");
     EXPECT_NONFATAL_FAILURE(tester.pumpAndSettle(20), "did not settle in 20 frames");
+
+    const std::chrono::milliseconds before = view.timers().now();
+    bool besideFired = false;
+    const reactive::TimerHandle besideTimer =
+        beside.schedule(40ms, [&besideFired] { besideFired = true; });
+    tester.pump(3 * toolkit::defaults::kFrameInterval);
+    EXPECT_EQ(view.timers().now() - before, 48ms);
+    EXPECT_TRUE(besideFired) << "the clock beside keeps pace";
 
     EXPECT_TRUE(tester.tapText("Stop", AfterTap::Frame));
     EXPECT_TRUE(tapped);

@@ -62,7 +62,7 @@ protected:
     void open()
     {
         editor.open(std::make_shared<AddedRulesView>(container));
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::set<std::int64_t> selected()
     {
@@ -75,7 +75,7 @@ protected:
         const ui::ScaffoldOptions* frame = editor.frame(kTitle);
         ASSERT_TRUE(frame && frame->searchState);
         frame->searchState->onSearch(text);
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] database::GlobalRules& store()
     {
@@ -93,7 +93,7 @@ protected:
         toolkit::Element* add = editor.stage.find<form::ListEditorAddAction>();
         ASSERT_TRUE(add);
         editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         editor.tap("Add");
         editor.typeInto(0, domain);
         editor.enter();
@@ -159,7 +159,7 @@ TEST_F(AddedRulesViewTest, AFormOrQuestionAnsweredAfterThePageClosedChangesNothi
     seed({rule(1, "one.example", "a1")});
     const auto closePage = [&] {
         editor.navigator().removeRoute(*editor.navigator().history().at(1));
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         ASSERT_EQ(editor.stage.find<AddedRulesView>(), nullptr);
     };
 
@@ -167,7 +167,7 @@ TEST_F(AddedRulesViewTest, AFormOrQuestionAnsweredAfterThePageClosedChangesNothi
     toolkit::Element* add = editor.stage.find<form::ListEditorAddAction>();
     ASSERT_TRUE(add);
     editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     editor.tap("Add");
     editor.typeInto(0, "two.example");
     closePage();
@@ -177,7 +177,7 @@ TEST_F(AddedRulesViewTest, AFormOrQuestionAnsweredAfterThePageClosedChangesNothi
     editor.toggle("one.example");
     editor.press(kTitle, "Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     closePage();
@@ -202,7 +202,7 @@ TEST_F(AddedRulesViewTest, DraggingTheFirstBelowTheLastKeysItAfterTheLastAndWrit
         editor.stage.advance(std::chrono::milliseconds(16));
     }
     view.pointerUp(QPointF(first.center().x(), last.center().y() + 40));
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     const std::vector<models::Rule> rules = stored();
     ASSERT_EQ(rules.size(), 3u);
     EXPECT_EQ(rules[2].id, 1);
@@ -218,7 +218,7 @@ TEST_F(AddedRulesViewTest, QuickActionsPutThePresetsInSheetOrderBeforeTheFirstRu
     toolkit::Element* add = editor.stage.find<form::ListEditorAddAction>();
     ASSERT_TRUE(add);
     editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     editor.tap("Quick actions");
     editor.tap("LAN direct");
     editor.tap("Block QUIC");
@@ -251,7 +251,7 @@ TEST_F(AddedRulesViewTest, UnderASearchSelectAllAndDeleteTakeOnlyTheShownRules)
     search("hk");
     editor.press(kTitle, "Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     EXPECT_TRUE(editor.shows("Are you sure you want to delete the selected Rule?"));
@@ -280,7 +280,7 @@ TEST_F(AddedRulesViewTest, AFailedWritePutsTheListBackAndSaysSo)
     }));
     addThroughTheForm("two.example");
     processUntil([&] { return store().state().writesInFlight() == 0; });
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(store().currentOrEmpty().size(), 1u);
     EXPECT_FALSE(editor.shows("two.example"));
     EXPECT_EQ(presenter->bannerTexts(),

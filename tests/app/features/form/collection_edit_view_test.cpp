@@ -33,7 +33,7 @@ struct ListEditorStage {
         toolkit::Element* add = editor.stage.find<ListEditorAddAction>();
         ASSERT_TRUE(add);
         editor.stage.view.tap(testing::FormStage::boxOf(*add).center());
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // The rows' texts from the top down.
     [[nodiscard]] std::vector<std::string> rows(const std::vector<std::string>& candidates)
@@ -129,7 +129,7 @@ TEST(ListEditView, AReorderOffersSaveAndResetAndResetRestoresTheFirstOrderOnceCo
         page.editor.stage.advance(std::chrono::milliseconds(16));
     }
     view.pointerUp(QPointF(a.center().x(), c.center().y() + 40));
-    page.editor.stage.settle();
+    page.editor.stage.tester.pumpAndSettle();
     ASSERT_EQ(page.rows({"a", "b", "c"}), (std::vector<std::string>{"b", "c", "a"}));
     EXPECT_TRUE(page.editor.action(kDomains, "Save"));
 
@@ -226,11 +226,11 @@ TEST(ListEditView, QuickEditOpensTheEditorOnTheEntriesAndTakesTheAppliedLines)
     EXPECT_EQ(request->title, kDomains);
 
     auto saved = test_support::start(request->save({}, "c\na\nc"));
-    page.editor.settle();
+    page.editor.stage.tester.pumpAndSettle();
     ASSERT_TRUE(saved->done);
     EXPECT_TRUE(saved->get());
     page.editor.navigator().pop();
-    page.editor.settle();
+    page.editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(page.rows({"a", "b", "c"}), (std::vector<std::string>{"c", "a"}));
 }
 
@@ -283,7 +283,7 @@ TEST(MapEditView, TheKeyValueSheetRefusesAMissingOrTakenKeyAndAnEmptyValue)
             toolkit::Element* add = page.editor.stage.find<ListEditorAddAction>();
             ASSERT_TRUE(add);
             page.editor.stage.view.tap(testing::FormStage::boxOf(*add).center());
-            page.editor.settle();
+            page.editor.stage.tester.pumpAndSettle();
         }
         ASSERT_EQ(page.editor.routes(), 3u);
         // Enter in the key moves to the value; Enter there submits.

@@ -10,6 +10,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/build_probe.h"
 
+#include "toolkit/foundation/toolkit_defaults.h"
 #include "toolkit/rendering/render_editable.h"
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/page_route.h"
@@ -38,11 +39,17 @@ public:
             std::make_shared<application::RootDialogPresenter>(stage.navigatorKey));
     }
 
-    void open(toolkit::ComponentPtr page)
+    // Settles after the push, or only runs its first frame: a test that holds a worker on
+    // purpose cannot settle, as settling waits for the work on workers to end.
+    void open(toolkit::ComponentPtr page,
+              test_support::AfterTap after = test_support::AfterTap::Settle)
     {
         closed = test_support::start(toolkit::Navigator::of(*home)->push(
             std::make_shared<toolkit::PageRoute>([page](toolkit::BuildContext&) { return page; })));
-        settle();
+        if (after == test_support::AfterTap::Settle)
+            stage.tester.pumpAndSettle();
+        else
+            stage.advance(toolkit::defaults::kFrameInterval);
     }
     [[nodiscard]] toolkit::NavigatorState& navigator() const
     {
@@ -52,7 +59,7 @@ public:
     void back()
     {
         (void)navigator().maybePop();
-        settle();
+        stage.tester.pumpAndSettle();
     }
 
     // The frame of the page titled `title`.
@@ -85,7 +92,7 @@ public:
         const std::optional<lumiq::IconButtonData> data = action(title, tooltip);
         ASSERT_TRUE(data && data->onPressed) << tooltip.toStdString();
         (*data->onPressed)();
-        settle();
+        stage.tester.pumpAndSettle();
     }
 
     // Every place the text is drawn, in paint order: a dialog's button comes after the page's.
@@ -102,13 +109,7 @@ public:
         const std::vector<QRectF> boxes = textBoxes(text);
         ASSERT_FALSE(boxes.empty()) << text.toStdString();
         stage.view.tap(boxes.back().center());
-        settle();
-    }
-    // Runs the clock and the continuations of what was answered, then builds what they changed.
-    void settle()
-    {
-        stage.settle();
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     // Taps the checkbox on the row that shows the text.
     void toggle(const QString& text)
@@ -122,13 +123,13 @@ public:
         });
         ASSERT_TRUE(box) << text.toStdString();
         stage.view.tap(box->center());
-        settle();
+        stage.tester.pumpAndSettle();
     }
     // Taps outside any dialog: it goes without an answer.
     void dismiss()
     {
         stage.view.tap(QPointF(4, m_size.height() - 4));
-        settle();
+        stage.tester.pumpAndSettle();
     }
     // Taps the `index`-th text field (in paint order) and types `text` over what it holds.
     void typeInto(std::size_t index, const QString& text)
@@ -137,7 +138,7 @@ public:
         collectEditables(stage.view.root().renderView(), fields);
         ASSERT_LT(index, fields.size());
         stage.view.tap(fields[index].center());
-        stage.settle();
+        stage.tester.pumpAndSettle();
         type(text);
     }
     // The focused field's text replaced by `text`, typed in.
@@ -147,12 +148,12 @@ public:
         stage.view.pressKey(Qt::Key_Delete);
         if (!text.isEmpty())
             stage.view.inputMethod({}, text);
-        settle();
+        stage.tester.pumpAndSettle();
     }
     void enter()
     {
         stage.view.pressKey(Qt::Key_Return);
-        settle();
+        stage.tester.pumpAndSettle();
     }
     // Before the stage, which sets it as it builds.
     toolkit::BuildContext* home = nullptr;

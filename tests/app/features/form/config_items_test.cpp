@@ -67,7 +67,7 @@ TEST(ConfigToggleItem, WritesItsOneFieldAndRebuildsOnlyWhenThatFieldChanges)
         props.appendSystemDns = !props.appendSystemDns;
         return props;
     });
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(proxyBuilds, 2);
     EXPECT_EQ(bypassBuilds, 1);
 }
@@ -149,7 +149,7 @@ TEST(ConfigTextItem, WritesOnlyANormalisedEntryThatDiffersFromTheValue)
         } else {
             stage.view.tap(QPointF(5, 5));
         }
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_EQ(stage.routes(), 1u);
         EXPECT_EQ(writes, row.writes);
     }
@@ -178,7 +178,7 @@ TEST(ConfigTextItem, TheDialogShowsTheSuffixAndItsResetStoresTheResetValue)
     ASSERT_EQ(stage.routes(), 2u);
     EXPECT_TRUE(stage.shows("/path"));
     stage.tapText("Reset");
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.routes(), 1u);
     EXPECT_EQ(writes, std::vector<std::string>{"http://probe.test/gen"});
 }
@@ -222,7 +222,7 @@ TEST(EntryDialog, ConfirmingShowsTheFirstObjectionAndStaysOpenOrClosesWithTheCon
         std::vector<std::optional<int>> closed;
         reactive::spawn(openEntryDialog(at, {"Port", row.value, row.validator}, &closed),
                         "entry dialog");
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_EQ(stage.routes(), 2u);
         if (row.typed)
             stage.typeIntoField(*row.typed);
@@ -233,7 +233,7 @@ TEST(EntryDialog, ConfirmingShowsTheFirstObjectionAndStaysOpenOrClosesWithTheCon
             EXPECT_EQ(stage.routes(), 2u);
             EXPECT_TRUE(closed.empty());
             stage.view.tap(QPointF(5, 5));
-            stage.settle();
+            stage.tester.pumpAndSettle();
             EXPECT_EQ(closed, std::vector<std::optional<int>>{std::nullopt});
         } else {
             EXPECT_EQ(closed, std::vector<std::optional<int>>{row.result});

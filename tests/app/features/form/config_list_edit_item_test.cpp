@@ -61,7 +61,7 @@ struct BypassRowStage {
         toolkit::Element* add = editor.stage.find<ListEditorAddAction>();
         ASSERT_TRUE(add);
         editor.stage.view.tap(testing::FormStage::boxOf(*add).center());
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         editor.typeInto(0, text);
         editor.tap("Confirm");
     }

@@ -109,14 +109,14 @@ TEST(SliverCustomIssuesBanner, StaysBelowTheBarOverTheRowsScrollingBeneathIt)
     EXPECT_EQ(stage.textBox("0")->top(), banner.bottom());
 
     controller.jumpTo(20 * kRowExtent);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.textBox(text), resting);
     stage.view.tap(resting->center());
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(tappedRows.empty());
     // Below the banner the rows take the taps again.
     stage.view.tap({resting->center().x(), banner.bottom() + 4});
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(tappedRows.size(), 1u);
 }
 
@@ -134,13 +134,13 @@ TEST(CustomIssueButton, ItsTipShowsTheIssuesAndTheSaveRefusalIsTitled)
         [](const lumiq::IconButton& button) { return button.options().tooltip == "Tip"; });
     ASSERT_TRUE(tip);
     stage.view.tap(FormStage::boxOf(*tip).center());
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].message,
               "DIRECT is a built-in policy name and cannot be used here");
 
     reactive::spawn(showCannotSaveDialog(dialogs, "The name is empty"), "test");
-    stage.settle();
+    stage.tester.pumpAndSettle();
     ASSERT_EQ(presenter->alerts.size(), 2u);
     EXPECT_EQ(presenter->alerts[1].title, "Can't save");
     EXPECT_EQ(presenter->alerts[1].message, "The name is empty");

@@ -9,6 +9,7 @@
 #include "reactive/microtask_queue.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/host/headless_view.h"
@@ -33,7 +34,10 @@ inline constexpr QSizeF kFormStageSize(900, 700);
 // view's virtual clock; `rebuild` builds it again.
 class FormStage final {
 public:
-    explicit FormStage(std::function<toolkit::ComponentPtr()> page, QSizeF size = kFormStageSize)
+    // Settles the page, or only runs its first frame for a page that animates without end (a
+    // busy indicator), which never settles.
+    explicit FormStage(std::function<toolkit::ComponentPtr()> page, QSizeF size = kFormStageSize,
+                       test_support::AfterTap after = test_support::AfterTap::Settle)
         : view(size), m_page(std::move(page))
     {
         toolkit::NavigatorOptions navigator;
@@ -49,7 +53,10 @@ public:
                 std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<lumiq::ViewScope>(
                     size, false, QSizeF(),
                     std::make_shared<toolkit::Navigator>(navigator, navigatorKey.key()))))));
-        settle();
+        if (after == test_support::AfterTap::Settle)
+            tester.pumpAndSettle();
+        else
+            tester.pump();
     }
 
     void rebuild() { m_rebuilds.replaceValue(m_rebuilds.value() + 1); }
@@ -58,7 +65,6 @@ public:
         view.advance(by);
         reactive::MicrotaskQueue::main().drain();
     }
-    void settle() { advance(std::chrono::milliseconds(1000)); }
 
     // The first element of the component type T that `accept` takes, below `under` or anywhere
     // on the navigator.
@@ -101,7 +107,7 @@ public:
         const std::optional<QRectF> at = textBox(text);
         ASSERT_TRUE(at) << text.toStdString();
         view.tap(at->center());
-        settle();
+        tester.pumpAndSettle();
     }
 
     std::shared_ptr<const l10n::AppLocalizations> words =
@@ -113,6 +119,7 @@ private:
 public:
     toolkit::HeadlessView view;
     toolkit::GlobalKey navigatorKey;
+    test_support::PageTester tester{view};
 
 private:
     static void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)

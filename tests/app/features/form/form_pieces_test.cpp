@@ -77,7 +77,7 @@ TEST(FormRow, ATapAnywhereOnAToggleRowFlipsItsSwitch)
     });
     stage.tapText("Allow LAN");
     stage.rebuild();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     stage.tapText("Allow LAN");
     EXPECT_EQ(changes, (std::vector<bool>{true, false}));
 }
@@ -87,13 +87,16 @@ TEST(FormPage, ABusyConfirmButtonShowsProgressAndIgnoresPresses)
     for (const bool loading : {false, true}) {
         SCOPED_TRACE(loading ? "loading" : "idle");
         int submits = 0;
-        FormStage stage([&] { return page({}, std::nullopt, loading, [&] { ++submits; }); });
+        FormStage stage([&] { return page({}, std::nullopt, loading, [&] { ++submits; }); },
+                        testing::kFormStageSize,
+                        loading ? test_support::AfterTap::Frame : test_support::AfterTap::Settle);
         toolkit::Element* confirm = stage.find<lumiq::IconButton>(
             [](const lumiq::IconButton& button) { return button.options().tooltip == "Save"; });
         ASSERT_TRUE(confirm);
         EXPECT_EQ(loading, stage.find<lumiq::ActivityIndicator>() != nullptr);
         stage.view.tap(FormStage::boxOf(*confirm).center());
-        stage.settle();
+        // A busy button's indicator turns without end: a frame, as it never settles.
+        stage.tester.pump();
         EXPECT_EQ(submits, loading ? 0 : 1);
     }
 }
@@ -123,7 +126,7 @@ TEST(FormPage, AnErrorBannerGrowsUnderTheRowsWithoutMovingThemAndStaysInSight)
         stage.advance(std::chrono::milliseconds(150));
         const double halfway = bannerHeight();
         EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_GT(halfway, 0);
         EXPECT_LT(halfway, bannerHeight());
         EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
@@ -133,7 +136,7 @@ TEST(FormPage, AnErrorBannerGrowsUnderTheRowsWithoutMovingThemAndStaysInSight)
 
         error.reset();
         stage.rebuild();
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_DOUBLE_EQ(stage.textBox("Row 0")->top(), restingTop);
         // At rest the page waits on nothing.
         EXPECT_TRUE(stage.view.isIdle());
@@ -161,7 +164,7 @@ TEST(FormRowSecretTextField, StartsHiddenAndOnePressShowsTheText)
         static_cast<const toolkit::EditableText&>(field()->component()).options().obscureText);
 
     stage.view.tap(FormStage::boxOf(*eye("Show password")).center());
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(eye("Hide password"));
     EXPECT_FALSE(eye("Show password"));
     EXPECT_FALSE(
@@ -187,7 +190,7 @@ TEST(EntryButton, AddsOrRemovesWithItsTooltip)
             [&tooltip](const lumiq::IconButton& b) { return b.options().tooltip == tooltip; });
         ASSERT_TRUE(button) << tooltip.toStdString();
         stage.view.tap(FormStage::boxOf(*button).center());
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     EXPECT_EQ(adds, 1);
     EXPECT_EQ(removes, 1);

@@ -100,7 +100,7 @@ struct PageStage {
         const ui::ScaffoldOptions* frame = editor.frame(kRules);
         ASSERT_TRUE(frame && frame->searchState);
         frame->searchState->onSearch(text);
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::vector<std::string> texts()
     {
@@ -163,7 +163,7 @@ TEST(ListEditorPage, AnEmptyPageOffersItsAddActionOnlyWhenAskedTo)
         page.container.notifier(rulesProvider)->update([](std::vector<Rule>) {
             return std::vector<Rule>{};
         });
-        page.editor.settle();
+        page.editor.stage.tester.pumpAndSettle();
         ASSERT_TRUE(page.editor.shows("No rules"));
         ASSERT_EQ(page.editor.shows("Add"), emptyAdd);
         if (!emptyAdd)
@@ -182,7 +182,7 @@ TEST(ListEditorPage, ASearchReadsItemsAsTheHolderChangedThem)
     page.container.notifier(rulesProvider)->update([](std::vector<Rule>) {
         return std::vector<Rule>{{4, "grape"}, {1, "apple"}, {2, "avocado"}};
     });
-    page.editor.settle();
+    page.editor.stage.tester.pumpAndSettle();
     EXPECT_FALSE(page.editor.shows("avocado"));
     EXPECT_FALSE(page.editor.shows("banana"));
 
@@ -236,7 +236,7 @@ TEST(ListEditorPage, SortModeIsOfferedWithMenusOutsideSelectionForMoreThanOneIte
             rules.resize(c.items);
             return rules;
         });
-        page.editor.settle();
+        page.editor.stage.tester.pumpAndSettle();
         if (c.selecting)
             page.editor.toggle("apple");
         ASSERT_TRUE(page.editor.frame(kRules));
@@ -262,7 +262,7 @@ TEST(ListEditorPage, RowsAreBuiltAgainOnlyWhenWhatTheyShowChanges)
         rules[1].text = "avocado";
         return rules;
     });
-    page.editor.settle();
+    page.editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(page.builds, (std::map<std::string, int>{
                                {"apple", 2}, {"apricot", 2}, {"avocado", 1}, {"banana", 3}}));
 }
@@ -274,7 +274,7 @@ TEST(ListEditorPage, ASharedListIsShownAsReplacedAndAMoveBuildsOnlyTheRowsItPass
     const auto replace = [&page](std::vector<Rule> rules) {
         page.container.notifier(sharedRulesProvider)
             ->setState(std::make_shared<const std::vector<Rule>>(std::move(rules)));
-        page.editor.settle();
+        page.editor.stage.tester.pumpAndSettle();
     };
     const auto row = [&page](const char* text) { return page.editor.textBoxes(text).front(); };
     ASSERT_EQ(page.builds.size(), 5u);
@@ -311,7 +311,7 @@ TEST(ListEditorPage, NothingReordersWhileASearchIsActive)
             page.editor.stage.advance(std::chrono::milliseconds(16));
         }
         view.pointerUp(QPointF(apple.center().x(), banana.center().y() + 40));
-        page.editor.settle();
+        page.editor.stage.tester.pumpAndSettle();
     };
     page.search("a");
     EXPECT_FALSE(page.editor.stage.find<lumiq::LumiqReorderableListView>());

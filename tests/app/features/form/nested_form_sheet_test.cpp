@@ -109,7 +109,7 @@ struct NestedSheetStage {
             .profileId = 7,
             .dialogs = &dialogs};
         pending = test_support::start(showNestedFormSheet(*home, std::move(options)));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         toolkit::Route* shown = navigator().currentRoute();
         ASSERT_TRUE(shown);
         sheet = std::dynamic_pointer_cast<lumiq::FormSheetRoute>(shown->shared_from_this());
@@ -130,23 +130,23 @@ struct NestedSheetStage {
     {
         (void)toolkit::Navigator::of(*root)->push(std::make_shared<lumiq::PagedSheetRoute>(
             [](toolkit::BuildContext&) { return std::make_shared<toolkit::Text>("sub-page"); }));
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     void rename(const std::string& name)
     {
         sheetContainer->notifier(editedNameProvider)->rename(name);
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     // The barrier's tap, as the user dismisses from outside.
     void dismissFromOutside()
     {
         stage.view.tap(QPointF(4, 4));
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     void answer(std::optional<bool> value)
     {
         presenter->answer(value);
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
 
     reactive::Container container;
@@ -278,7 +278,7 @@ TEST(NestedFormSheet, ASecondAttemptWhileTheFirstWaitsIsIgnored)
     sheet.dismissFromOutside();
     sheet.stage.tapText("Cancel");
     auto direct = test_support::start(sheet.sheet.lock()->dismiss());
-    sheet.stage.settle();
+    sheet.stage.tester.pumpAndSettle();
     EXPECT_TRUE(direct->done);
     EXPECT_EQ(sheet.presenter->messages.size(), 1u);
     sheet.answer(std::nullopt);
@@ -295,7 +295,7 @@ TEST(NestedFormSheet, AFailingSaveClearsTheAttemptAndReachesItsCaller)
     });
     sheet.rename("proxy-b");
     auto attempt = test_support::start(sheet.sheet.lock()->dismiss());
-    sheet.stage.settle();
+    sheet.stage.tester.pumpAndSettle();
     sheet.answer(true);
     ASSERT_TRUE(attempt->done);
     EXPECT_THROW(attempt->get(), std::runtime_error);

@@ -161,7 +161,7 @@ TEST(RuleItem, ShowsTheTypeAsRuleLinesWriteItAndATipForAPolicyNobodyChecked)
         return button.message() != "Proxy-A is an invalid policy";
     }));
     stage.stage.view.tap(testing::FormStage::boxOf(*tip).center());
-    stage.settle();
+    stage.stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.shows("Proxy-A is an invalid policy"));
 }
 

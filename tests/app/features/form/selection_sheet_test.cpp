@@ -56,13 +56,13 @@ struct SelectionStage {
         route = std::make_shared<toolkit::PageRoute>([options](toolkit::BuildContext&) {
             return std::make_shared<SelectionSheet<QString>>(options);
         });
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
 
     void open()
     {
         (void)toolkit::Navigator::of(*home)->push(route);
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     [[nodiscard]] const ui::ScaffoldOptions& frame()
     {
@@ -74,7 +74,7 @@ struct SelectionStage {
     {
         ASSERT_TRUE(frame().searchState);
         frame().searchState->onSearch(text);
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     [[nodiscard]] bool showsEmptyState() { return stage.find<lumiq::NullStatus>() != nullptr; }
     [[nodiscard]] QRectF listBox()
@@ -263,7 +263,7 @@ TEST(SelectionSheet, ASectionsOnlyRowLeavesWithItsHeaderOverItsDuration)
         EXPECT_FALSE(sheet.row("only"));
         EXPECT_TRUE(sheet.row("k 1"));
         EXPECT_EQ(sheet.picked, std::vector<QString>{"only"});
-        sheet.stage.settle();
+        sheet.stage.tester.pumpAndSettle();
         EXPECT_TRUE(sheet.stage.view.isIdle());
     }
 }
@@ -277,7 +277,7 @@ TEST(SelectionSheet, ALeavingRowIgnoresTaps)
     sheet.stage.view.tap(at->center());
     sheet.stage.advance(milliseconds(50));
     sheet.stage.view.tap(at->center());
-    sheet.stage.settle();
+    sheet.stage.tester.pumpAndSettle();
     EXPECT_EQ(sheet.picked, std::vector<QString>{"one"});
     EXPECT_TRUE(sheet.row("two"));
 }

@@ -56,7 +56,7 @@ TEST(HideIpItem, TheSwitchAndTheRowWriteOnlyHideIpTheRowTheOppositeOfWhatItShows
     expectHidden(false);
 
     stage.view.tap(switchCentre(static_cast<toolkit::Element&>(*row.currentContext())));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     expectHidden(true);
 }
 

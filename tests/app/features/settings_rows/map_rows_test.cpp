@@ -29,7 +29,7 @@ void closeEditorWith(test_support::SettingsRowStage& stage, toolkit::RouteResult
 {
     ASSERT_EQ(stage.routes(), 2u);
     stage.navigatorKey.currentState<toolkit::NavigatorState>()->pop(std::move(result));
-    stage.settle();
+    stage.tester.pumpAndSettle();
 }
 
 void storeHosts(reactive::Container& container, const TextMap& hosts)

@@ -4,6 +4,7 @@
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/app/init_error_theme.h"
@@ -29,14 +30,14 @@ protected:
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle(1s);
+        page.pump(1s);
     }
     void show(QSizeF shown, QString trace = QStringLiteral("#0 main\n#1 start"))
     {
         size = shown;
         // A fresh screen each time: the state of an earlier one does not carry over.
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle(1s);
+        page.pump(1s);
         toolkit::MediaFacts facts = view.root().mediaFacts();
         facts.size = size;
         view.setMediaFacts(facts);
@@ -57,12 +58,7 @@ protected:
                     .writeClipboard =
                         [this](const std::string& text) { clipboard.push_back(text); }}),
                 .theme = lumiq::initErrorThemeFor(lumiq::Brightness::Light)})));
-        settle(1s);
-    }
-    void settle(std::chrono::milliseconds time)
-    {
-        view.advance(time);
-        reactive::MicrotaskQueue::main().drain();
+        page.pump(1s);
     }
     [[nodiscard]] std::optional<test_support::ShownText> find(const QString& text)
     {
@@ -73,7 +69,7 @@ protected:
         const auto found = find(text);
         ASSERT_TRUE(found) << "no " << text.toStdString();
         view.tap(found->bounds.center());
-        settle(1s);
+        page.pump(1s);
     }
     // Whether the text is drawn and not faded out.
     [[nodiscard]] bool visible(const QString& text)
@@ -99,6 +95,7 @@ protected:
     std::shared_ptr<const l10n::AppLocalizations> words =
         test_support::loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
+    test_support::PageTester page{view};
     reactive::SharedCompleter<void> clearing;
     int clears = 0;
     int exits = 0;
@@ -113,14 +110,14 @@ TEST_F(InitErrorScreenTest, CopyPutsTheDetailsOnTheClipboardAndTheNoticeLastsFou
               std::vector<std::string>{"=== ERROR ===\nthe settings could not be "
                                        "read\n\n=== STACK TRACE ===\n#0 main\n#1 start"});
     EXPECT_TRUE(visible("Copied successfully"));
-    settle(2s); // three seconds after the first copy
+    page.pump(2s); // three seconds after the first copy
     tap("Copy");
     EXPECT_EQ(clipboard.size(), 2u);
-    settle(2800ms); // 3.8 s after the second
+    page.pump(2800ms); // 3.8 s after the second
     EXPECT_TRUE(visible("Copied successfully"));
-    settle(500ms);
+    page.pump(500ms);
     EXPECT_FALSE(visible("Copied successfully"));
-    settle(1s);
+    page.pump(1s);
     EXPECT_TRUE(view.isIdle()) << "no timer is left once the notice is gone";
 }
 
@@ -147,9 +144,9 @@ TEST_F(InitErrorScreenTest, ClearingDisablesClearAndExitUntilItFailsAndThenSaysW
 
     clearing.fail(std::make_exception_ptr(std::runtime_error("the folder is locked")));
     reactive::MicrotaskQueue::main().drain();
-    settle(300ms);
+    page.pump(300ms);
     EXPECT_TRUE(visible("Couldn't clear the data: the folder is locked"));
-    settle(4s);
+    page.pump(4s);
     EXPECT_FALSE(visible("Couldn't clear the data: the folder is locked"));
     tap("Exit");
     EXPECT_EQ(exits, 1) << "a failed clearing leaves the screen usable";
@@ -162,7 +159,7 @@ TEST_F(InitErrorScreenTest, ASuccessfulClearingEndsTheProgram)
     tap("Confirm");
     clearing.complete();
     reactive::MicrotaskQueue::main().drain();
-    settle(100ms);
+    page.pump(100ms);
     EXPECT_EQ(exits, 1);
 }
 
@@ -177,7 +174,7 @@ TEST_F(InitErrorScreenTest, ALongTraceScrollsUnderAFixedBarAndNarrowWindowsStack
     EXPECT_EQ(find("Copy")->bounds.top(), exit.top()) << "one row on a wide window";
     for (int turn = 0; turn < 10; ++turn)
         view.wheel(QPointF(640, 300), QPoint(0, -120));
-    settle(1s);
+    page.pump(1s);
     EXPECT_EQ(find("Exit")->bounds, exit);
     const auto scrolledTitle = find("Startup failed");
     EXPECT_TRUE(!scrolledTitle || scrolledTitle->bounds.top() < title.top() - 200);

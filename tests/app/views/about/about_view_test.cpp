@@ -8,24 +8,20 @@
 #include "app/providers/global_state.h"
 #include "app/providers/loading.h"
 #include "app/providers/settings_holders.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/about/about_links.h"
 #include "app/views/about/about_page_services.h"
 #include "app/widgets/icons/app_images.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_images.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/http/local_http_server.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/app/app.h"
-#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
-#include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
-#include "toolkit/widgets/layout_components.h"
 
 #include <QUrl>
 
@@ -50,20 +46,7 @@ protected:
         global.setPackageInfo(build);
         global.setContainer(container);
         dialogs.setPresenter(presenter);
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.navigatorKey = {},
-                                           .home = std::make_shared<AboutView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.mount(std::make_shared<AboutView>(container));
     }
 
     // A release server whose latest release is v2.0.1, or that fails while releaseFails.
@@ -80,15 +63,9 @@ protected:
         server.start();
         return true;
     }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
     [[nodiscard]] std::optional<test_support::ShownText> shown(const QString& text)
     {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size));
+        return page.find(text);
     }
     void tap(const QString& text)
     {
@@ -161,6 +138,7 @@ protected:
             return overrides;
         }(),
         view.timers()};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(AboutViewTest, ShowsTheBuildsVersionLicenceAndLinksWithoutTheirScheme)
@@ -233,7 +211,7 @@ TEST_F(AboutViewTest, FiveTapsEachWithinASecondTurnDeveloperModeOn)
                 return props;
             });
         presenter->banners.clear();
-        settle();
+        page.pumpAndSettle();
         for (int run = 0; run < row.runs; ++run) {
             if (run > 0)
                 view.advance(row.pause);
@@ -242,7 +220,7 @@ TEST_F(AboutViewTest, FiveTapsEachWithinASecondTurnDeveloperModeOn)
         EXPECT_EQ(developerMode(), row.on);
         EXPECT_EQ(presenter->bannerTexts(),
                   std::vector<std::string>(row.banners, "Developer mode is enabled."));
-        settle();
+        page.pumpAndSettle();
     }
 }
 
@@ -270,7 +248,7 @@ TEST_F(AboutViewTest, QuickTapsOnCheckForUpdatesRunOneCheckAndHandItsAnswerOn)
     ASSERT_TRUE(offered.front());
     EXPECT_EQ(offered.front()->at("tag_name"), "v2.0.1");
 
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(checking());
     releaseFails = true;
     tap("Check for updates");
@@ -281,7 +259,7 @@ TEST_F(AboutViewTest, QuickTapsOnCheckForUpdatesRunOneCheckAndHandItsAnswerOn)
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(presenter->alerts.front().title, "Check for updates");
     EXPECT_EQ(offered.size(), 1u) << "a failed check offers nothing";
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(checking());
 }
 
@@ -291,7 +269,7 @@ TEST_F(AboutViewTest, ALinkOpensOnlyAfterAYes)
     for (const std::optional<bool>& answer : answers) {
         presenter->alertAnswer = answer;
         tap("Project");
-        settle();
+        page.pumpAndSettle();
     }
     ASSERT_EQ(presenter->alerts.size(), 3u);
     const presentation::AlertDialog& question = presenter->alerts.front();

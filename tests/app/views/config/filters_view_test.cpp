@@ -5,6 +5,7 @@
 #include "app/providers/settings_holders.h"
 #include "app/ui/localizations_scope.h"
 #include "tests/app/features/form/collection_editor_stage.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
@@ -13,6 +14,7 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "lumiq_ui/app/app.h"
@@ -67,9 +69,7 @@ protected:
         for (providers_test::GatedCoreHandler::Call& call : gated.calls)
             if (!call.reply.isCompleted())
                 call.reply.complete(records::Json::array());
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
-        test_support::drainIdle();
+        page.unmount();
     }
 
     void show(std::vector<Filter> filters = {})
@@ -79,42 +79,14 @@ protected:
                 settings.filters = filters;
                 return settings;
             });
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                QSizeF(600, 900), true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<FiltersView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle(std::chrono::milliseconds time = 800ms)
-    {
-        for (auto left = time; left > 0ms; left -= 100ms) {
-            view.advance(100ms);
-            test_support::drainIdle();
-        }
+        page.mount(std::make_shared<FiltersView>(container));
     }
     [[nodiscard]] std::vector<Filter> stored()
     {
         return container.read(providers::appSettingProvider).filters;
     }
-    std::optional<QRectF> boundsOfText(const QString& text)
-    {
-        std::optional<QRectF> found;
-        for (const test_support::ShownText& shown : test_support::shownTexts(view))
-            if (shown.text == text)
-                found = shown.bounds;
-        return found;
-    }
-    bool shows(const QString& text) { return boundsOfText(text).has_value(); }
-    void tapText(const QString& text)
-    {
-        const std::optional<QRectF> bounds = boundsOfText(text);
-        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
-        view.tap(bounds->center());
-        settle();
-    }
+    bool shows(const QString& text) { return page.shows(text); }
+    void tapText(const QString& text) { page.tapText(text); }
     void tapAdd()
     {
         std::optional<QRectF> bounds;
@@ -128,7 +100,7 @@ protected:
         visit(view.root().renderView());
         ASSERT_TRUE(bounds.has_value());
         view.tap(bounds->center());
-        settle();
+        page.pumpAndSettle();
     }
     std::vector<toolkit::RenderEditable*> fields()
     {
@@ -148,13 +120,14 @@ protected:
         ASSERT_GT(shown.size(), field);
         toolkit::RenderEditable* at = shown[field];
         view.tap(at->transformTo(nullptr).mapRect(QRectF(QPointF(), at->size())).center());
-        settle(100ms);
+        page.pumpAndSettle();
         view.pressKey(Qt::Key_A, Qt::ControlModifier);
         view.pressKey(Qt::Key_Delete);
         view.inputMethod({}, text);
-        settle(100ms);
+        page.pumpAndSettle();
         view.pressKey(Qt::Key_Return);
-        settle();
+        // The core may now be checking the expression, its indicator turning until it answers.
+        page.pump();
     }
     void fillAndSubmit(const QString& label, const QString& regex)
     {
@@ -164,7 +137,7 @@ protected:
     void answerCheck(records::Json answer)
     {
         gated.waiting(CoreMethod::FilterValidate).reply.complete(std::move(answer));
-        settle();
+        page.pumpAndSettle();
     }
 
     std::shared_ptr<const l10n::AppLocalizations> words =
@@ -178,6 +151,7 @@ protected:
     reactive::Container container{{providers::dialogsProvider.overrideWithValue(&dialogs),
                                    providers::coreHandlerProvider.overrideWithValue(&switched)}};
     toolkit::HeadlessView view{{600, 900}};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 TEST_F(FiltersViewTest, ATakenLabelIsRefusedButAnEditedFilterKeepsItsOwn)
@@ -189,7 +163,7 @@ TEST_F(FiltersViewTest, ATakenLabelIsRefusedButAnEditedFilterKeepsItsOwn)
     EXPECT_EQ(gated.countOf(CoreMethod::FilterValidate), 0u) << "nothing to check yet";
 
     view.pressKey(Qt::Key_Escape);
-    settle();
+    page.pumpAndSettle();
     tapText("JP");
     fillAndSubmit("JP", "(?i)japan");
     answerCheck(records::Json::array());
@@ -207,7 +181,7 @@ TEST_F(FiltersViewTest, TheCoresMessageStandsOnTheRegexUntilItIsEdited)
               (records::Json{{"filters", {"hk("}}}));
 
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pump();
     EXPECT_EQ(gated.countOf(CoreMethod::FilterValidate), 1u) << "no second check while one runs";
 
     answerCheck(coreIssues("missing closing )"));
@@ -218,7 +192,7 @@ TEST_F(FiltersViewTest, TheCoresMessageStandsOnTheRegexUntilItIsEdited)
     answerCheck(records::Json::array());
     EXPECT_FALSE(shows("missing closing )"));
     EXPECT_EQ(stored(), (std::vector<Filter>{{"Broken", "hk\\("}}));
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the check's indicator has stopped";
     EXPECT_EQ(view.timers().pendingCount(), 0u);
 }
@@ -248,14 +222,14 @@ TEST_F(FiltersViewTest, TheStandInCoreRefusesAnExpressionItCannotCompile)
     tapAdd();
     fillAndSubmit("Broken", "hk(");
     test_support::processUntil([&] {
-        settle(100ms);
+        page.pump();
         return shows("invalid regular expression");
     });
     EXPECT_TRUE(stored().empty());
 
     typeAndEnter(1, "hk\\(");
     test_support::processUntil([&] {
-        settle(100ms);
+        page.pump();
         return !stored().empty();
     });
     EXPECT_EQ(stored(), (std::vector<Filter>{{"Broken", "hk\\("}}));
@@ -278,17 +252,17 @@ TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
     const ui::ScaffoldOptions* frame = editor.frame(QStringLiteral("Filters"));
     ASSERT_TRUE(frame && frame->searchState);
     frame->searchState->onSearch(QStringLiteral("hk"));
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_FALSE(editor.shows("JP"));
 
     editor.press(QStringLiteral("Filters"), QStringLiteral("Delete"));
     test_support::processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     editor.tap("Delete");
     test_support::processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return container.read(providers::appSettingProvider).filters.size() == 2u;
     });
     EXPECT_EQ(container.read(providers::appSettingProvider).filters,

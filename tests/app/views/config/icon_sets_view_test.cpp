@@ -7,9 +7,11 @@
 #include "app/ui/localizations_scope.h"
 #include "app/views/config/icon_set_preview_view.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/action_test_services.h"
 
 #include "lumiq_ui/app/app.h"
@@ -21,6 +23,8 @@
 #include "toolkit/widgets/layout_components.h"
 
 #include <gtest/gtest.h>
+
+#include <source_location>
 
 #include <condition_variable>
 #include <mutex>
@@ -56,8 +60,7 @@ protected:
     void TearDown() override
     {
         openGate();
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
+        page.unmount();
         // The busy flag stays up for a second of the virtual clock after the last download.
         processUntil([&] {
             timers.advance(100ms);
@@ -80,47 +83,42 @@ protected:
         m_gateOpened.notify_all();
     }
 
-    void show(toolkit::ComponentPtr page = nullptr)
+    void show(toolkit::ComponentPtr shown = nullptr)
     {
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                QSizeF(600, 900), true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = page ? page : std::make_shared<IconSetsView>(container),
-                    .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle(std::chrono::milliseconds time = 800ms)
-    {
-        for (auto left = time; left > 0ms; left -= 100ms) {
-            timers.advance(100ms);
-            view.advance(100ms);
-            test_support::drainIdle();
-        }
+        page.mount(shown ? shown : std::make_shared<IconSetsView>(container));
     }
     void settleUntil(const std::function<bool()>& condition)
     {
         processUntil([&] {
-            settle(100ms);
+            page.pump();
             return condition();
         });
     }
     std::optional<QRectF> boundsOfText(const QString& text)
     {
-        std::optional<QRectF> found;
-        for (const test_support::ShownText& shown : test_support::shownTexts(view))
-            if (shown.text == text)
-                found = shown.bounds;
-        return found;
+        const std::optional<test_support::ShownText> found = page.find(text);
+        return found ? std::optional(found->bounds) : std::nullopt;
     }
-    bool shows(const QString& text) { return boundsOfText(text).has_value(); }
+    // Long enough for any of the kit's menus and sheets to open or close, and for the next press
+    // to count as one of its own.
+    static constexpr std::chrono::milliseconds kTransitions{1000};
+
+    // Settles; while an update is out its indicator turns and the page never settles, so the
+    // clocks then run for as long as the page's transitions (a menu, a sheet) take. A frame
+    // first lets what the last input started raise its flags.
+    void rest(std::source_location where = std::source_location::current())
+    {
+        page.pump();
+        if (busy() || !container.read(providers::updatingKeysProvider).empty())
+            page.pump(kTransitions);
+        else
+            page.pumpAndSettle(test_support::PageTester::kMaxFrames, where);
+    }
+    bool shows(const QString& text) { return page.shows(text); }
     void tapText(const QString& text)
     {
-        const std::optional<QRectF> bounds = boundsOfText(text);
-        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
-        view.tap(bounds->center());
-        settle();
+        page.tapText(text, test_support::AfterTap::Frame);
+        rest();
     }
     void openMenuOf(const QString& title)
     {
@@ -128,7 +126,7 @@ protected:
         ASSERT_TRUE(bounds.has_value()) << title.toStdString();
         view.pointerDown(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         view.pointerUp(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        settle(400ms);
+        rest();
     }
     void chooseFromMenuOf(const QString& title, const QString& item)
     {
@@ -148,7 +146,7 @@ protected:
         visit(view.root().renderView());
         ASSERT_TRUE(bounds.has_value()) << tooltip.toStdString();
         view.tap(bounds->center());
-        settle(400ms);
+        rest();
     }
     [[nodiscard]] bool busy()
     {
@@ -158,7 +156,7 @@ protected:
     void importUrl(const QString& name, const QString& url)
     {
         settleUntil([&] { return !busy(); });
-        settle();
+        rest();
         tapTooltip(QStringLiteral("Add"));
         tapText("Import from URL");
         fillNamedUrl(name, url);
@@ -169,7 +167,7 @@ protected:
         typeInto(0, name);
         typeInto(1, url);
         view.pressKey(Qt::Key_Return);
-        settle();
+        rest();
     }
     void typeInto(std::size_t index, const QString& text)
     {
@@ -183,12 +181,12 @@ protected:
         ASSERT_GT(fields.size(), index);
         toolkit::RenderEditable* field = fields[index];
         view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        settle(100ms);
+        rest();
         view.pressKey(Qt::Key_A, Qt::ControlModifier);
         view.pressKey(Qt::Key_Delete);
         if (!text.isEmpty())
             view.inputMethod({}, text);
-        settle(100ms);
+        rest();
     }
     [[nodiscard]] std::vector<models::IconSet> stored()
     {
@@ -209,6 +207,8 @@ protected:
     providers::IconSetsAction iconSets{
         {feeds.iconSets(), request, *words, [this] { return nextId++; }}};
     toolkit::HeadlessView view{{600, 900}};
+    test_support::PageTester page{view,
+                                  {.around = test_support::inEnglish(words), .clock = &timers}};
 
 private:
     std::mutex m_gateLock;
@@ -246,7 +246,7 @@ TEST_F(IconSetsViewTest, ImportsNameNewSetsAndAStoredUrlSyncsThatSet)
     EXPECT_EQ(presenter->alerts.back().message, "Not a valid icon set");
     EXPECT_EQ(stored().size(), 2u);
 
-    settle(1500ms);
+    page.pump(1500ms);
     EXPECT_TRUE(shows("Flags"));
     EXPECT_TRUE(shows("Remote"));
     EXPECT_FALSE(view.scheduler().hasScheduledFrame());
@@ -289,7 +289,7 @@ TEST_F(IconSetsViewTest, ThePreviewFollowsTheStoredSetAndSearchesByLabel)
     EXPECT_TRUE(shows("Flags"));
     EXPECT_TRUE(shows("hong kong"));
     EXPECT_TRUE(shows("japan"));
-    settle(1500ms);
+    page.pump(1500ms);
     EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the grid at rest";
     EXPECT_EQ(view.timers().pendingCount(), 0u);
 
@@ -297,23 +297,23 @@ TEST_F(IconSetsViewTest, ThePreviewFollowsTheStoredSetAndSearchesByLabel)
     renamed.name = "World";
     renamed.icons.push_back({"usa", "https://cdn.test/usa.png"});
     iconSets.putIconSet(renamed);
-    settle();
+    rest();
     EXPECT_TRUE(shows("World"));
     EXPECT_TRUE(shows("usa"));
 
     tapTooltip(QStringLiteral("Search"));
     view.inputMethod({}, QStringLiteral("JAP"));
-    settle();
+    rest();
     EXPECT_TRUE(shows("japan"));
     EXPECT_FALSE(shows("usa"));
     EXPECT_FALSE(shows("hong kong"));
     view.pressKey(Qt::Key_Escape);
-    settle(1500ms);
+    page.pump(1500ms);
     EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the search closed, its caret stops";
     EXPECT_EQ(view.timers().pendingCount(), 0u);
 
     iconSets.removeIconSet(7);
-    settle();
+    rest();
     EXPECT_TRUE(shows("Icon sets"));
     EXPECT_TRUE(shows("No Icon yet"));
     EXPECT_FALSE(shows("japan"));

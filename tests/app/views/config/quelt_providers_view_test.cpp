@@ -136,14 +136,7 @@ protected:
                 pages.push_back(std::move(request));
                 return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
             }));
-        settle();
-    }
-    void settle()
-    {
-        for (int round = 0; round < 3; ++round) {
-            processUntil([&] { return feeds.queltProviders().state().writesInFlight() == 0; });
-            editor.settle();
-        }
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] QString fileOf(const QueltProvider& provider)
     {
@@ -165,7 +158,7 @@ protected:
     void tapRow(const QString& label)
     {
         editor.stage.view.tap(rowOf(label).center());
-        settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // The row's context menu, opened with the secondary button, as its items read.
     [[nodiscard]] Texts menuOf(const QString& label)
@@ -173,7 +166,7 @@ protected:
         const QPointF at = rowOf(label).center();
         editor.stage.view.pointerDown(at, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         editor.stage.view.pointerUp(at, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        settle();
+        editor.stage.tester.pumpAndSettle();
         Texts labels;
         for (const QString item : {"Edit", "Preview", "Sync", "Options", "Delete"})
             if (editor.shows(item))
@@ -184,7 +177,7 @@ protected:
     {
         (void)menuOf(label);
         editor.tap(item);
-        settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // What the row's update time reads.
     [[nodiscard]] QString updateTimeOf(const QString& label)
@@ -215,9 +208,9 @@ protected:
             [](const lumiq::IconButton& button) { return button.options().tooltip == "Add"; });
         ASSERT_NE(add, nullptr);
         editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
-        settle();
+        editor.stage.tester.pumpAndSettle();
         editor.tap(item);
-        settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // The banners shown, as the log tells them.
     [[nodiscard]] std::vector<std::string> banners() const
@@ -318,13 +311,13 @@ TEST_F(QueltProvidersViewTest, ATapAndTheMenuFollowWhereTheProviderComesFromAndI
 
     EXPECT_EQ(menuOf("own"), (Texts{"Edit", "Options", "Delete"}));
     editor.stage.view.pressKey(Qt::Key_Escape);
-    settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(menuOf("compiled"), (Texts{"Preview", "Options", "Delete"}));
     editor.stage.view.pressKey(Qt::Key_Escape);
-    settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(menuOf("remote"), (Texts{"Sync", "Options", "Delete"}));
     editor.stage.view.pressKey(Qt::Key_Escape);
-    settle();
+    editor.stage.tester.pumpAndSettle();
 
     struct Case {
         QString label;
@@ -338,7 +331,7 @@ TEST_F(QueltProvidersViewTest, ATapAndTheMenuFollowWhereTheProviderComesFromAndI
         pages.clear();
         tapRow(row.label);
         ASSERT_TRUE(test_support::waitUntil([&] {
-            settle();
+            editor.stage.tester.pumpAndSettle();
             return !pages.empty();
         }));
         ASSERT_EQ(pages.size(), 1u);
@@ -357,7 +350,7 @@ TEST_F(QueltProvidersViewTest, ATapAndTheMenuFollowWhereTheProviderComesFromAndI
         // The recorded page has no back button of its own: the next case starts on a new page.
         for (int route = 0; route < 4 && editor.routes() > 1; ++route) {
             editor.navigator().pop();
-            settle();
+            editor.stage.tester.pumpAndSettle();
         }
         ASSERT_EQ(editor.routes(), 1u);
         open();
@@ -373,13 +366,13 @@ TEST_F(QueltProvidersViewTest, DeletingNamesEveryProfileStillUsingItAndTakesItsF
     open();
     choose("own", "Delete");
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows(QStringLiteral("own is still used by Home, Work, which will not work "
                                            "properly once it is deleted. Are you sure you want to "
                                            "delete it?"));
     });
     editor.tap("Delete");
-    settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(stored(), std::vector{kLocalMrs});
     EXPECT_FALSE(QFile::exists(fileOf(kLocalYaml)));
     EXPECT_FALSE(QFile::exists(fileOf(kLocalYaml) + ".mrs"));
@@ -402,14 +395,14 @@ TEST_F(QueltProvidersViewTest, ASyncRefreshesTheRowsUpdateTimeWithoutLeavingTheP
     file.close();
     open();
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return !updateTimeOf("remote").isEmpty();
     });
     const QString before = updateTimeOf("remote");
 
     choose("remote", "Sync");
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return updateTimeOf("remote") != before;
     });
     EXPECT_EQ(served, std::vector<std::string>{"/cidr.txt"});
@@ -444,7 +437,7 @@ TEST_F(QueltProvidersViewTest, AnEmptyPageSaysSoAndAtRestAsksForNoFrameAndNoTime
     open();
     EXPECT_TRUE(editor.shows(QStringLiteral("No Rule providers yet")));
     EXPECT_FALSE(editor.frame(kTitle)->isLoading);
-    settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_TRUE(editor.stage.view.isIdle());
 }
 
@@ -497,7 +490,7 @@ TEST_F(QueltProvidersViewTest, AnImportedFileTakesAFreeLabelAfterItsName)
         files->paths.push_back(picked.toStdString());
         addThroughTheMenu("Import from file");
         processUntil([&] {
-            settle();
+            editor.stage.tester.pumpAndSettle();
             return stored().size() == std::size_t(round) + 2;
         });
     }
@@ -517,10 +510,10 @@ TEST_F(QueltProvidersViewTest, ABatchOfLinksStoresWhatDownloadsAndNamesTheOneTha
                                               server.url("/other.txt")));
     editor.press("Batch import", "Submit");
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return stored().size() == 2 && !banners().empty();
     });
-    settle();
+    editor.stage.tester.pumpAndSettle();
     ASSERT_EQ(banners().size(), 1u);
     EXPECT_EQ(banners().front().rfind(failing + ": ", 0), 0u) << banners().front();
     std::vector<std::string> labels;
@@ -543,11 +536,11 @@ TEST_F(QueltProvidersViewTest,
     EXPECT_EQ(pages.back().text, QString());
     auto saving = pages.back().save({}, "payload: []\n");
     const auto pending = test_support::start(std::move(saving));
-    settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_TRUE(editor.shows(QStringLiteral("Save")));
     editor.dismiss();
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return pending->done;
     });
     EXPECT_EQ(pending->value, false);
@@ -556,12 +549,12 @@ TEST_F(QueltProvidersViewTest,
     auto again = pages.back().save(QStringLiteral(" own "), "x");
     const auto refused = test_support::start(std::move(again));
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows(QStringLiteral("Name already exists"));
     });
     editor.dismiss();
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return refused->done;
     });
     EXPECT_EQ(refused->value, false);
@@ -570,7 +563,7 @@ TEST_F(QueltProvidersViewTest,
     auto fresh = pages.back().save(QStringLiteral(" fresh "), "payload:\n  - example.org\n");
     const auto kept = test_support::start(std::move(fresh));
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return kept->done;
     });
     EXPECT_EQ(kept->value, true);
@@ -604,7 +597,7 @@ TEST_F(QueltProvidersViewTest, OptionsShowErrorsFromTheFirstSubmitAndANewLinkAnd
     editor.typeInto(1, QString::fromStdString(link));
     editor.press("Options", "Save");
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return !stored().empty() && stored().front().label == "renamed";
     });
     EXPECT_EQ(stored().front().url, link);
@@ -630,7 +623,7 @@ TEST_F(QueltProvidersViewTest, EnterOnTheNameSubmitsALocalProviderAndMovesOnToAR
     editor.typeInto(0, QStringLiteral("mine"));
     editor.enter();
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return !stored().empty() && stored().front().label == "mine";
     });
     EXPECT_FALSE(editor.shows(QStringLiteral("Options")));
@@ -642,7 +635,7 @@ TEST_F(QueltProvidersViewTest, EnterOnTheNameSubmitsALocalProviderAndMovesOnToAR
     EXPECT_EQ(stored().back().label, "remote");
     editor.enter();
     processUntil([&] {
-        settle();
+        editor.stage.tester.pumpAndSettle();
         return stored().back().label == "far";
     });
     EXPECT_EQ(stored().back().url, server.url("/cidr.txt"));

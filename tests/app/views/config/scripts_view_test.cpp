@@ -8,9 +8,11 @@
 #include "app/providers/updating_keys.h"
 #include "app/ui/localizations_scope.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 
@@ -30,6 +32,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <source_location>
 
 #include <condition_variable>
 #include <mutex>
@@ -111,8 +115,7 @@ protected:
     void TearDown() override
     {
         openGate();
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
+        page.unmount();
         processUntil([&] {
             test_support::drainIdle();
             return container.read(providers::updatingKeysProvider).empty();
@@ -139,27 +142,12 @@ protected:
             requests.push_back(std::move(request));
             return std::make_shared<EditorStandIn>(&editorRoute);
         };
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                QSizeF(600, 900), true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<ScriptsView>(container, editor),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle(std::chrono::milliseconds time = 600ms)
-    {
-        for (auto left = time; left > 0ms; left -= 100ms) {
-            timers.advance(100ms);
-            view.advance(100ms);
-            test_support::drainIdle();
-        }
+        page.mount(std::make_shared<ScriptsView>(container, editor));
     }
     void settleUntil(const std::function<bool()>& condition)
     {
         processUntil([&] {
-            settle(100ms);
+            page.pump();
             return condition();
         });
     }
@@ -170,21 +158,31 @@ protected:
             shown << text.text;
         return shown;
     }
-    bool shows(const QString& text) { return texts().contains(text); }
+    // Long enough for any of the kit's menus and sheets to open or close, and for the next press
+    // to count as one of its own.
+    static constexpr std::chrono::milliseconds kTransitions{1000};
+
+    // Settles; while an update is out its indicator turns and the page never settles, so the
+    // clocks then run for as long as the page's transitions (a menu, a sheet) take. A frame
+    // first lets what the last input started raise its flags.
+    void rest(std::source_location where = std::source_location::current())
+    {
+        page.pump();
+        if (!container.read(providers::updatingKeysProvider).empty())
+            page.pump(kTransitions);
+        else
+            page.pumpAndSettle(test_support::PageTester::kMaxFrames, where);
+    }
+    bool shows(const QString& text) { return page.shows(text); }
     std::optional<QRectF> boundsOfText(const QString& text)
     {
-        std::optional<QRectF> found;
-        for (const test_support::ShownText& shown : test_support::shownTexts(view))
-            if (shown.text == text)
-                found = shown.bounds;
-        return found;
+        const std::optional<test_support::ShownText> found = page.find(text);
+        return found ? std::optional(found->bounds) : std::nullopt;
     }
     void tapText(const QString& text)
     {
-        const std::optional<QRectF> bounds = boundsOfText(text);
-        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
-        view.tap(bounds->center());
-        settle(400ms);
+        page.tapText(text, test_support::AfterTap::Frame);
+        rest();
     }
     void openMenuOf(const QString& title)
     {
@@ -192,7 +190,7 @@ protected:
         ASSERT_TRUE(bounds.has_value()) << title.toStdString();
         view.pointerDown(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         view.pointerUp(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        settle(400ms);
+        rest();
     }
     void chooseAdd(const QString& item)
     {
@@ -207,17 +205,17 @@ protected:
         visit(view.root().renderView());
         ASSERT_TRUE(bounds.has_value());
         view.tap(bounds->center());
-        settle(400ms);
+        rest();
         tapText(item);
         // The item runs once the menu has closed.
-        settle();
+        rest();
     }
     // Types into the open dialog's field and submits it with Enter, or cancels it.
     void answerInField(const std::optional<QString>& text)
     {
         if (!text) {
             view.pressKey(Qt::Key_Escape);
-            settle();
+            rest();
             return;
         }
         toolkit::RenderEditable* field = nullptr;
@@ -229,20 +227,20 @@ protected:
         visit(view.root().renderView());
         ASSERT_NE(field, nullptr);
         view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        settle(100ms);
+        rest();
         view.pressKey(Qt::Key_A, Qt::ControlModifier);
         view.pressKey(Qt::Key_Delete);
         view.inputMethod({}, *text);
-        settle(100ms);
+        rest();
         view.pressKey(Qt::Key_Return);
-        settle();
+        rest();
     }
     // Saves through the latest editor request, answering a name dialog when one opens.
     bool saveInEditor(const QString& title, const std::string& text,
                       std::optional<std::optional<QString>> nameAnswer = std::nullopt)
     {
         auto saving = test_support::start(requests.back().save(title, text));
-        settle();
+        rest();
         if (nameAnswer)
             answerInField(*nameAnswer);
         settleUntil([&] { return saving->done; });
@@ -257,7 +255,7 @@ protected:
         auto* modal = dynamic_cast<toolkit::ModalRoute*>(route.get());
         ASSERT_TRUE(modal && modal->isCurrent());
         modal->navigator()->pop();
-        settle();
+        rest();
     }
     [[nodiscard]] std::vector<models::Script> stored() { return feeds.scripts().currentOrEmpty(); }
     [[nodiscard]] std::vector<std::string> labels()
@@ -304,6 +302,8 @@ protected:
     std::vector<form::QuickEditorRequest> requests;
     std::weak_ptr<toolkit::Route> editorRoute;
     toolkit::HeadlessView view{{600, 900}};
+    test_support::PageTester page{view,
+                                  {.around = test_support::inEnglish(words), .clock = &timers}};
 
 private:
     std::mutex m_gateLock;
@@ -331,7 +331,7 @@ TEST_F(ScriptsViewTest, ANewScriptIsNamedBeforeItIsStoredAndCancellingKeepsTheEd
     EXPECT_FALSE(stored()[0].url.has_value());
     EXPECT_TRUE(applier.scheduled.empty()) << "the current profile runs another script";
 
-    settle(1000ms);
+    page.pump(1000ms);
     EXPECT_TRUE(shows("Tidy"));
     EXPECT_TRUE(shows("Local"));
     EXPECT_FALSE(view.scheduler().hasScheduledFrame());
@@ -437,7 +437,7 @@ TEST_F(ScriptsViewTest, ASyncingScriptHasNoMenuAndAFailedSyncKeepsItsTextAndSays
     EXPECT_EQ(stored()[0].url, remote.url);
     EXPECT_EQ(stored()[0].label, remote.label);
     EXPECT_EQ(presenter->banners.back().level, presentation::BannerLevel::Error);
-    settle(1000ms);
+    page.pump(1000ms);
     EXPECT_FALSE(view.scheduler().hasScheduledFrame()) << "the sync's indicator has stopped";
     EXPECT_LE(view.timers().pendingCount(), 1u) << "only the script's age ticks each minute";
 }
@@ -452,7 +452,7 @@ TEST_F(ScriptsViewTest, DeletingRemovesTheRowAndTheFile)
     ASSERT_FALSE(presenter->alerts.empty());
     EXPECT_EQ(presenter->alerts.back().message, "Are you sure you want to delete this Script?");
     EXPECT_FALSE(QFile::exists(scripts.scriptFile(4)));
-    settle();
+    rest();
     EXPECT_FALSE(shows("Gone"));
     EXPECT_TRUE(shows("No Script yet"));
 }

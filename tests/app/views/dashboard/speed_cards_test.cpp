@@ -3,16 +3,13 @@
 #include "app/common/network/release_updater.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/actions/exit_port.h"
-#include "app/providers/actions/running_switch.h"
-#include "app/providers/core_handler_provider.h"
-#include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "tests/support/app/action_world.h"
 #include "tests/support/core/standin_proxy_fixture.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
-#include "tests/support/providers/recording_ports.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/lists/line_chart.h"
@@ -48,11 +45,19 @@ void visitSpeedElements(toolkit::Element& element,
     });
 }
 
+// The stand-in core with its mixed port, made before the world that calls it.
+struct SpeedCore {
+    core_test::ProxiedCore standin;
+};
+
 // The speed cards over the real state holders, their samples brought in by the common action
 // from the stand-in core, whose mixed port a local server's download runs through.
-class SpeedCardsTest : public ::testing::Test, protected providers_test::ActionTestServices {
+class SpeedCardsTest : public ::testing::Test,
+                       protected providers_test::ActionTestServices,
+                       protected SpeedCore,
+                       protected test_support::ActionWorld {
 protected:
-    SpeedCardsTest() { global.setContainer(container); }
+    SpeedCardsTest() : ActionWorld(*this, standin.handler) { global.setContainer(container); }
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
@@ -103,25 +108,13 @@ protected:
         view.advance(16ms);
     }
 
-    core_test::ProxiedCore standin;
-    reactive::Container container{
-        {providers::coreHandlerProvider.overrideWithValue(&standin.handler), dialogsOverride()},
-        timers};
-    providers::GlobalState global{dialogs};
-    providers_test::RecordingApplier applier;
-    providers_test::RecordingTraffic traffic;
-    providers::RunningSwitch running{
-        container, debouncer, global,
-        providers::RunningSwitchPorts{applier, traffic, []() -> QCoro::Task<models::VpnOptions> {
-                                          co_return models::VpnOptions{};
-                                      }}};
     NoExit exit;
     network::ReleaseUpdater releases{
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "me/app"}, "2.0.0", nullptr};
-    QTemporaryDir dir;
+    QTemporaryDir downloads;
     providers::CommonAction action{
         container, global,
-        providers::CommonActionPorts{running, exit, releases, dir.filePath("update")}};
+        providers::CommonActionPorts{running, exit, releases, downloads.filePath("update")}};
     toolkit::HeadlessView view{{400, 400}};
     toolkit::GlobalKey key;
 };

@@ -4,18 +4,16 @@
 #include "app/common/network/release_updater.h"
 #include "app/providers/actions/common_action.h"
 #include "app/providers/actions/exit_port.h"
-#include "app/providers/actions/running_switch.h"
-#include "app/providers/global_state.h"
 #include "app/providers/runtime_holders.h"
 #include "app/providers/screen_actions.h"
 #include "app/ui/localizations_scope.h"
 #include "app/views/dashboard/cards/dashboard_icon_button.h"
 #include "app/views/dashboard/cards/update_status_card.h"
 #include "app/views/dashboard/dashboard_density.h"
+#include "tests/support/app/action_world.h"
 #include "tests/support/http/local_http_server.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
-#include "tests/support/providers/recording_ports.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/controls/common_button.h"
@@ -88,9 +86,11 @@ private:
 
 // The update's card and button over the real download state, fed by the common action's
 // download from a local release server.
-class UpdateStatusTest : public ::testing::Test, protected providers_test::ActionTestServices {
+class UpdateStatusTest : public ::testing::Test,
+                         protected providers_test::ActionTestServices,
+                         protected test_support::ActionWorld {
 protected:
-    UpdateStatusTest()
+    UpdateStatusTest() : ActionWorld(*this, core)
     {
         global.setContainer(container);
         container.notifier(providers::screenActionsProvider)->setState({.common = &action});
@@ -239,9 +239,9 @@ protected:
             &find<lumiq::LinearProgressIndicator>()->component());
         return bar->options().value;
     }
-    [[nodiscard]] QString updateFolder() const { return dir.filePath("update"); }
+    [[nodiscard]] QString updateFolder() const { return downloads.filePath("update"); }
 
-    QTemporaryDir dir;
+    QTemporaryDir downloads;
     HeldBody held;
     // Set before a download starts, read by the server's thread after.
     std::optional<std::int64_t> heldTotal = 10 * kMiB;
@@ -250,15 +250,6 @@ protected:
     std::string sums = std::string(64, '0') + "  " + kInstaller + "\n";
     network_test::LocalHttpServer server;
     bool serving = serve();
-    reactive::Container container{{dialogsOverride()}, timers};
-    providers::GlobalState global{dialogs};
-    providers_test::RecordingApplier applier;
-    providers_test::RecordingTraffic traffic;
-    providers::RunningSwitch running{
-        container, debouncer, global,
-        providers::RunningSwitchPorts{applier, traffic, []() -> QCoro::Task<models::VpnOptions> {
-                                          co_return models::VpnOptions{};
-                                      }}};
     NoExit exit;
     network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
                                       QUrl(QString::fromStdString(server.url(""))), "me/app"},

@@ -30,25 +30,25 @@ protected:
     // Opens the options row titled `row` and picks `option` from its menu.
     void choose(const QString& row, const QString& option)
     {
-        tap(row);
-        tap(option);
+        page.tapText(row);
+        page.tapText(option);
     }
     void confirmDialog()
     {
         view.pressKey(Qt::Key_Return);
-        settle();
+        page.pumpAndSettle();
     }
     void dismissDialog()
     {
         view.pressKey(Qt::Key_Escape);
-        settle();
+        page.pumpAndSettle();
     }
     void tapRemove(const QString& title)
     {
         const auto found = test_support::findShownText(view, title, QRectF(QPointF(), size));
         ASSERT_TRUE(found) << "no " << title.toStdString();
         view.tap(QPointF(found->bounds.left() - 24, found->bounds.center().y()));
-        settle();
+        page.pumpAndSettle();
     }
     [[nodiscard]] static bool lettersAndDigits(const std::string& text, int length)
     {
@@ -63,15 +63,15 @@ private:
 
 TEST_F(GeneralViewTest, RowsFollowTheirValuesAndAChoiceAlreadyMadeStoresNothing)
 {
-    EXPECT_TRUE(shows("Default"));
+    EXPECT_TRUE(page.shows("Default"));
     storeOverlay([](models::PatchQueltConfig& patch) { patch.globalUa = "Pelaxon/2.1"; });
-    EXPECT_TRUE(shows("Pelaxon/2.1"));
-    EXPECT_FALSE(shows("Default"));
+    EXPECT_TRUE(page.shows("Pelaxon/2.1"));
+    EXPECT_FALSE(page.shows("Default"));
 
     // Any value but "always" shows the switch off, so a tap turns it on.
-    tap("Find process");
+    page.tapText("Find process");
     EXPECT_EQ(saved().patchQueltConfig.findProcessMode, models::FindProcessMode::Always);
-    tap("Find process");
+    page.tapText("Find process");
     EXPECT_EQ(saved().patchQueltConfig.findProcessMode, models::FindProcessMode::Off);
 
     const auto appChanges = countChanges(providers::appSettingProvider);
@@ -92,14 +92,14 @@ TEST_F(GeneralViewTest, RowsFollowTheirValuesAndAChoiceAlreadyMadeStoresNothing)
         props.autoLaunch = !props.autoLaunch;
         return props;
     });
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(saved().appSettingProps.autoLaunch, !before);
-    tap("Auto launch");
+    page.tapText("Auto launch");
     EXPECT_EQ(saved().appSettingProps.autoLaunch, before);
 
     for (const char* flag : {"Verify TLS certificates", "Auto check for updates",
                              "Auto close connections", "Only count proxy traffic", "Logcat"})
-        tap(flag);
+        page.tapText(flag);
     const models::AppSettingProps flipped = saved().appSettingProps;
     const models::AppSettingProps defaults;
     EXPECT_EQ(flipped.checkCertificate, !defaults.checkCertificate);
@@ -111,60 +111,60 @@ TEST_F(GeneralViewTest, RowsFollowTheirValuesAndAChoiceAlreadyMadeStoresNothing)
 
 TEST_F(GeneralViewTest, TheControllerAndAuthenticationSwitchesBringTheirRowsAndCredentials)
 {
-    EXPECT_FALSE(shows("External controller secret"));
-    EXPECT_FALSE(shows("Account"));
+    EXPECT_FALSE(page.shows("External controller secret"));
+    EXPECT_FALSE(page.shows("Account"));
 
-    tap("External controller");
+    page.tapText("External controller");
     const std::string first = saved().patchQueltConfig.secret;
     EXPECT_TRUE(lettersAndDigits(first, 32)) << first;
-    EXPECT_TRUE(shows("External controller secret"));
-    EXPECT_FALSE(shows(QString::fromStdString(first)));
-    tap("External controller");
+    EXPECT_TRUE(page.shows("External controller secret"));
+    EXPECT_FALSE(page.shows(QString::fromStdString(first)));
+    page.tapText("External controller");
     EXPECT_EQ(saved().patchQueltConfig.secret, "");
-    EXPECT_FALSE(shows("External controller secret"));
-    tap("External controller");
+    EXPECT_FALSE(page.shows("External controller secret"));
+    page.tapText("External controller");
     EXPECT_TRUE(lettersAndDigits(saved().patchQueltConfig.secret, 32));
     EXPECT_NE(saved().patchQueltConfig.secret, first);
 
-    tap("Authentication");
+    page.tapText("Authentication");
     const models::AuthenticationProps made = saved().networkProps.authentication;
     EXPECT_TRUE(made.enable);
     EXPECT_TRUE(lettersAndDigits(made.username, 8)) << made.username;
     EXPECT_TRUE(lettersAndDigits(made.password, 16));
-    EXPECT_TRUE(shows("Account"));
-    EXPECT_TRUE(shows(QString::fromStdString(made.username)));
-    EXPECT_FALSE(shows(QString::fromStdString(made.password)));
-    tap("Authentication");
-    EXPECT_FALSE(shows("Account"));
+    EXPECT_TRUE(page.shows("Account"));
+    EXPECT_TRUE(page.shows(QString::fromStdString(made.username)));
+    EXPECT_FALSE(page.shows(QString::fromStdString(made.password)));
+    page.tapText("Authentication");
+    EXPECT_FALSE(page.shows("Account"));
     EXPECT_FALSE(saved().networkProps.authentication.enable);
     EXPECT_EQ(saved().networkProps.authentication.username, made.username);
-    tap("Authentication");
+    page.tapText("Authentication");
     EXPECT_EQ(saved().networkProps.authentication, made);
 
     // The other groups keep their rows throughout.
     for (const char* row : {"Auto launch", "User-Agent", "Delay test timeout", "Hosts", "Logcat"})
-        EXPECT_TRUE(shows(row)) << row;
+        EXPECT_TRUE(page.shows(row)) << row;
 }
 
 TEST_F(GeneralViewTest, TheAccountLosesItsColonsAndEmptyCredentialsAreRefused)
 {
-    tap("Authentication");
-    tap("Account");
+    page.tapText("Authentication");
+    page.tapText("Account");
     type(" a:b:c ");
     confirmDialog();
     EXPECT_EQ(saved().networkProps.authentication.username, "abc");
 
-    tap("Account");
+    page.tapText("Account");
     type(": :");
-    EXPECT_TRUE(shows("Account cannot be empty"));
+    EXPECT_TRUE(page.shows("Account cannot be empty"));
     confirmDialog();
     dismissDialog();
     EXPECT_EQ(saved().networkProps.authentication.username, "abc");
 
     const std::string password = saved().networkProps.authentication.password;
-    tap("Password");
+    page.tapText("Password");
     type("   ");
-    EXPECT_TRUE(shows("Password cannot be empty"));
+    EXPECT_TRUE(page.shows("Password cannot be empty"));
     confirmDialog();
     dismissDialog();
     EXPECT_EQ(saved().networkProps.authentication.password, password);
@@ -173,21 +173,21 @@ TEST_F(GeneralViewTest, TheAccountLosesItsColonsAndEmptyCredentialsAreRefused)
 TEST_F(GeneralViewTest, AllowLanWithoutCredentialsAsksFirstAndTurningItOffNever)
 {
     presenter->alertAnswer = std::nullopt;
-    tap("Allow LAN");
+    page.tapText("Allow LAN");
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].message, words->allowLanWithoutPasswordTip());
     EXPECT_FALSE(saved().patchQueltConfig.allowLan);
 
     presenter->alertAnswer = true;
-    tap("Allow LAN");
+    page.tapText("Allow LAN");
     EXPECT_TRUE(saved().patchQueltConfig.allowLan);
-    tap("Allow LAN");
+    page.tapText("Allow LAN");
     EXPECT_FALSE(saved().patchQueltConfig.allowLan);
     EXPECT_EQ(presenter->alerts.size(), 2u);
 
     // With credentials the ports are not open to anyone: no question.
-    tap("Authentication");
-    tap("Allow LAN");
+    page.tapText("Authentication");
+    page.tapText("Allow LAN");
     EXPECT_TRUE(saved().patchQueltConfig.allowLan);
     EXPECT_EQ(presenter->alerts.size(), 2u);
 }
@@ -196,7 +196,7 @@ TEST_F(GeneralViewTest, TheCoreGroupAddsUntilAllFiveAreOnAndChecksTheTestUrl)
 {
     const QString description = QString::fromStdString(words->generalOverrideDesc());
     const QString ipv6Line = description + "\n" + QString::fromStdString(words->ipv6Desc());
-    EXPECT_TRUE(shows(description));
+    EXPECT_TRUE(page.shows(description));
     storeOverlay([](models::PatchQueltConfig& patch) {
         patch.generalOverrideKeys = {GeneralOverrideKey::TestUrl, GeneralOverrideKey::UnifiedDelay,
                                      GeneralOverrideKey::TcpConcurrent, GeneralOverrideKey::Ipv6,
@@ -204,17 +204,17 @@ TEST_F(GeneralViewTest, TheCoreGroupAddsUntilAllFiveAreOnAndChecksTheTestUrl)
         patch.ipv6 = true;
         patch.tcpConcurrent = false;
     });
-    EXPECT_FALSE(shows("Add override entry"));
-    EXPECT_TRUE(shows(ipv6Line));
-    EXPECT_TRUE(shows("Hosts"));
-    EXPECT_TRUE(shows("Append system DNS"));
+    EXPECT_FALSE(page.shows("Add override entry"));
+    EXPECT_TRUE(page.shows(ipv6Line));
+    EXPECT_TRUE(page.shows("Hosts"));
+    EXPECT_TRUE(page.shows("Append system DNS"));
 
     tapRemove("TCP concurrent");
-    EXPECT_TRUE(shows("Add override entry"));
+    EXPECT_TRUE(page.shows("Add override entry"));
     EXPECT_TRUE(saved().patchQueltConfig.tcpConcurrent);
     tapRemove("IPv6");
-    EXPECT_TRUE(shows(description));
-    EXPECT_FALSE(shows(ipv6Line));
+    EXPECT_TRUE(page.shows(description));
+    EXPECT_FALSE(page.shows(ipv6Line));
     EXPECT_FALSE(saved().patchQueltConfig.ipv6);
 
     const std::string testUrl = saved().patchQueltConfig.testUrl;
@@ -226,14 +226,14 @@ TEST_F(GeneralViewTest, TheCoreGroupAddsUntilAllFiveAreOnAndChecksTheTestUrl)
                    {"", "Test URL cannot be empty"}};
     for (const auto& entry : refused) {
         SCOPED_TRACE(entry.typed);
-        tap("Test URL");
+        page.tapText("Test URL");
         type(entry.typed);
-        EXPECT_TRUE(shows(entry.message));
+        EXPECT_TRUE(page.shows(entry.message));
         dismissDialog();
     }
     EXPECT_EQ(saved().patchQueltConfig.testUrl, testUrl);
 
-    tap("Append system DNS");
+    page.tapText("Append system DNS");
     EXPECT_TRUE(saved().networkProps.appendSystemDns);
 }
 
@@ -243,8 +243,8 @@ TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
         patch.hosts = {{"router.lan", "10.0.0.1"}};
     });
     const auto overlayChanges = countChanges(providers::patchQueltConfigProvider);
-    tap("Hosts");
-    ASSERT_TRUE(shows("router.lan"));
+    page.tapText("Hosts");
+    ASSERT_TRUE(page.shows("router.lan"));
     toolkit::Element* add = findElement<form::ListEditorAddAction>();
     ASSERT_TRUE(add);
     tapElement(*add);
@@ -253,16 +253,16 @@ TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
     view.pressKey(Qt::Key_Return);
     view.inputMethod({}, "10.0.0.2");
     view.pressKey(Qt::Key_Return);
-    settle();
-    ASSERT_TRUE(shows("nas.lan"));
+    page.pumpAndSettle();
+    ASSERT_TRUE(page.shows("nas.lan"));
 
     // Asked whether to save the changes, the answer is no.
     presenter->alertAnswer = false;
     (void)navigatorKey.currentState<toolkit::NavigatorState>()->maybePop();
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(presenter->alerts.size(), 1u);
-    EXPECT_TRUE(shows("Hosts"));
-    EXPECT_FALSE(shows("nas.lan"));
+    EXPECT_TRUE(page.shows("Hosts"));
+    EXPECT_FALSE(page.shows("nas.lan"));
     EXPECT_EQ(*overlayChanges, 0);
     EXPECT_EQ(saved().patchQueltConfig.hosts,
               (records::OrderedMap<std::string, std::string>{{"router.lan", "10.0.0.1"}}));

@@ -28,13 +28,13 @@ protected:
     void storeNames(Names names)
     {
         container.notifier(providers::excludeSSIDsProvider)->setState(std::move(names));
-        settle();
+        page.pumpAndSettle();
     }
-    void confirmDialog() { tap("Submit"); }
+    void confirmDialog() { page.tapText("Submit"); }
     void dismissDialog()
     {
         view.pressKey(Qt::Key_Escape);
-        settle();
+        page.pumpAndSettle();
     }
     // Taps the check box at the end of the row of `name`.
     void toggle(const QString& name)
@@ -42,7 +42,7 @@ protected:
         const auto found = test_support::findShownText(view, name, QRectF(QPointF(), size));
         ASSERT_TRUE(found) << name.toStdString();
         view.tap(QPointF(size.width() - 44, found->bounds.center().y()));
-        settle();
+        page.pumpAndSettle();
     }
     // Whether the text shows, not laid out invisibly.
     [[nodiscard]] bool showsVisibly(const QString& text)
@@ -67,23 +67,23 @@ protected:
 
 TEST_F(OnDemandViewTest, AddingAndEditingKeepTheNamesUniqueAndPutTheNewOneLast)
 {
-    EXPECT_TRUE(shows("SSIDs are empty"));
+    EXPECT_TRUE(page.shows("SSIDs are empty"));
     storeNames({"A", "B"});
     tapButton("Add");
     type("A");
-    EXPECT_TRUE(shows("SSID already exists"));
+    EXPECT_TRUE(page.shows("SSID already exists"));
     dismissDialog();
     tapButton("Add");
     type("");
     confirmDialog();
-    EXPECT_TRUE(shows("SSID cannot be empty"));
+    EXPECT_TRUE(page.shows("SSID cannot be empty"));
     dismissDialog();
     EXPECT_EQ(saved().excludeSSIDs, (Names{"A", "B"}));
 
-    tap("A");
+    page.tapText("A");
     confirmDialog();
     EXPECT_EQ(saved().excludeSSIDs, (Names{"A", "B"}));
-    tap("A");
+    page.tapText("A");
     type("C");
     confirmDialog();
     EXPECT_EQ(saved().excludeSSIDs, (Names{"B", "C"}));
@@ -102,18 +102,18 @@ TEST_F(OnDemandViewTest, SelectAllTwiceEmptiesTheSelectionAndDeleteKeepsTheUnsel
     tapButton("Select all");
     tapButton("Select all");
     tapButton("Add");
-    EXPECT_TRUE(shows("Add SSID"));
+    EXPECT_TRUE(page.shows("Add SSID"));
     dismissDialog();
 
     toggle("B");
     // While selecting, a tap on a row toggles it rather than opening it.
-    tap("C");
-    tap("C");
-    EXPECT_FALSE(shows("Edit SSID"));
+    page.tapText("C");
+    page.tapText("C");
+    EXPECT_FALSE(page.shows("Edit SSID"));
     tapButton("Delete");
     EXPECT_EQ(saved().excludeSSIDs, (Names{"A", "C"}));
     tapButton("Add");
-    EXPECT_TRUE(shows("Add SSID"));
+    EXPECT_TRUE(page.shows("Add SSID"));
 }
 
 TEST_F(OnDemandViewTest, TheButtonAsksUntilGrantedAndARefusalOffersTheSettings)
@@ -123,21 +123,21 @@ TEST_F(OnDemandViewTest, TheButtonAsksUntilGrantedAndARefusalOffersTheSettings)
 
     // Refused: the prompt, and cancelling it opens nothing.
     presenter->alertAnswer = false;
-    tap("Tap to authorize");
+    page.tapText("Tap to authorize");
     EXPECT_EQ(requests, 1);
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].title, "Location permission required");
     EXPECT_EQ(openings, 0);
     presenter->alertAnswer = true;
-    tap("Tap to authorize");
+    page.tapText("Tap to authorize");
     EXPECT_EQ(openings, 1);
 
     requestAnswer = 0;
-    tap("Tap to authorize");
+    page.tapText("Tap to authorize");
     EXPECT_EQ(requests, 3);
     EXPECT_EQ(presenter->alerts.size(), 2u);
     EXPECT_TRUE(showsVisibly("Authorized"));
-    tap("Authorized");
+    page.tapText("Authorized");
     EXPECT_EQ(requests, 3);
     EXPECT_EQ(presenter->alerts.size(), 2u);
 }
@@ -145,9 +145,9 @@ TEST_F(OnDemandViewTest, TheButtonAsksUntilGrantedAndARefusalOffersTheSettings)
 TEST_F(OnDemandViewTest, APermanentRefusalGoesStraightToTheSettingsPrompt)
 {
     requestAnswer = 2;
-    tap("Tap to authorize");
+    page.tapText("Tap to authorize");
     ASSERT_EQ(requests, 1);
-    tap("Tap to authorize");
+    page.tapText("Tap to authorize");
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(presenter->alerts.size(), 2u);
     EXPECT_EQ(openings, 2);

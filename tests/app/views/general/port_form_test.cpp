@@ -18,8 +18,9 @@ protected:
     }
     void open()
     {
-        tap(QString::number(container.read(providers::patchQueltConfigProvider).mixedPort));
-        ASSERT_TRUE(shows("Mixed port"));
+        page.tapText(
+            QString::number(container.read(providers::patchQueltConfigProvider).mixedPort));
+        ASSERT_TRUE(page.shows("Mixed port"));
     }
     // The five entries, top to bottom.
     [[nodiscard]] std::vector<toolkit::RenderEditable*> fields()
@@ -39,7 +40,7 @@ protected:
     void submit()
     {
         view.pressKey(Qt::Key_Return);
-        settle();
+        page.pumpAndSettle();
     }
     [[nodiscard]] QString banner()
     {
@@ -73,7 +74,7 @@ TEST_F(PortFormTest, OnlyTheMixedPortRefusesZeroAndEqualPortsBothShowTheConflict
     fill({"7890", "8080", "8080"});
     EXPECT_EQ(banner(), "Please enter a different port\nPlease enter a different port");
     submit();
-    EXPECT_TRUE(shows("Mixed port"));
+    EXPECT_TRUE(page.shows("Mixed port"));
     EXPECT_EQ(overlayWrites, 0);
     EXPECT_EQ(saved().patchQueltConfig.mixedPort, 27890);
 
@@ -115,7 +116,7 @@ TEST_F(PortFormTest, TheRangeEndsAreKeptLeadingZerosDroppedAndAllFiveStoredAtOnc
     }
     fill({"08080", "1024", "0", "0", "49151"});
     submit();
-    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_FALSE(page.shows("Mixed port"));
     EXPECT_EQ(overlayWrites, 1);
     const models::PatchQueltConfig stored = saved().patchQueltConfig;
     EXPECT_EQ(stored.mixedPort, 8080);
@@ -130,17 +131,17 @@ TEST_F(PortFormTest, AnUnchangedSaveClosesAndResetAsksThenStoresTheDefaults)
     open();
     typeInto(*fields()[0], "27890");
     submit();
-    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_FALSE(page.shows("Mixed port"));
     EXPECT_EQ(overlayWrites, 0);
 
     storeOverlay([](models::PatchQueltConfig& patch) { patch.socksPort = 7891; });
     overlayWrites = 0;
     open();
     fill({"9000"});
-    tap("Reset");
-    EXPECT_TRUE(shows("Are you sure you want to reset?"));
-    tap("Reset");
-    EXPECT_FALSE(shows("Mixed port"));
+    page.tapText("Reset");
+    EXPECT_TRUE(page.shows("Are you sure you want to reset?"));
+    page.tapText("Reset");
+    EXPECT_FALSE(page.shows("Mixed port"));
     EXPECT_EQ(overlayWrites, 1);
     const models::PatchQueltConfig stored = saved().patchQueltConfig;
     EXPECT_EQ(stored.mixedPort, 7890);
@@ -158,16 +159,16 @@ TEST_F(PortFormTest, APortAnotherProgramHoldsIsRefusedAndTheCoreKeepsItsOwn)
     submit();
     const QString why =
         "Port " + taken + " is already in use by another program. Choose another port.";
-    EXPECT_TRUE(shows(why));
-    EXPECT_TRUE(shows("Mixed port")) << "the sheet stays open";
+    EXPECT_TRUE(page.shows(why));
+    EXPECT_TRUE(page.shows("Mixed port")) << "the sheet stays open";
     EXPECT_EQ(overlayWrites, 0);
     EXPECT_EQ(saved().patchQueltConfig.mixedPort, 27890);
 
     other.close();
     typeInto(*fields()[0], taken);
-    EXPECT_FALSE(shows(why)) << "an edit clears the message";
+    EXPECT_FALSE(page.shows(why)) << "an edit clears the message";
     submit();
-    EXPECT_FALSE(shows("Mixed port"));
+    EXPECT_FALSE(page.shows("Mixed port"));
     EXPECT_EQ(saved().patchQueltConfig.mixedPort, taken.toLongLong());
 }
 

@@ -11,23 +11,21 @@
 #include "app/providers/settings_holders.h"
 #include "app/providers/store_action.h"
 #include "app/settings/stored_password.h"
-#include "app/ui/localizations_scope.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/preferences_file.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/recording_presenter.h"
 
-#include "lumiq_ui/app/app.h"
 #include "lumiq_ui/controls/common_button.h"
-#include "lumiq_ui/kit/view_scope.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_editable.h"
 #include "toolkit/widgets/element.h"
 #include "toolkit/widgets/global_key.h"
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 
 #include <QTemporaryDir>
@@ -44,30 +42,10 @@ namespace views {
 class SettingsPageStage : public ::testing::Test {
 protected:
     void SetUp() override { dialogs.setPresenter(presenter); }
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
 
     void show(toolkit::ComponentPtr home)
     {
-        lumiq::LumiqAppOptions app;
-        app.navigatorKey = navigatorKey;
-        app.home = std::move(home);
-        app.theme = lumiq::testing::kitTheme();
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(size, false, QSizeF(),
-                                               std::make_shared<lumiq::LumiqApp>(app))));
-        settle();
-    }
-    void settle()
-    {
-        for (int turn = 0; turn < 2; ++turn) {
-            view.advance(std::chrono::seconds(1));
-            reactive::MicrotaskQueue::main().drain();
-        }
+        page.mount(std::move(home), {.navigatorKey = navigatorKey});
     }
     // The settings as a restarted program reads them from the file.
     [[nodiscard]] models::Config saved()
@@ -75,17 +53,6 @@ protected:
         view.advance(std::chrono::seconds(5));
         reactive::MicrotaskQueue::main().drain();
         return file.load();
-    }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
     }
     // The `nth` element, in tree order, of the component type T that `accept` takes.
     template <typename T>
@@ -112,7 +79,7 @@ protected:
         auto* box = dynamic_cast<toolkit::RenderBox*>(element.findRenderObject());
         ASSERT_TRUE(box);
         view.tap(box->transformTo(nullptr).mapRect(QRectF(QPointF(), box->size())).center());
-        settle();
+        page.pumpAndSettle();
     }
     // Taps the icon button with the tooltip, the first or the one at `nth` in tree order.
     void tapButton(const QString& tooltip, std::size_t nth = 0)
@@ -137,7 +104,7 @@ protected:
         view.pressKey(Qt::Key_Delete);
         if (!text.isEmpty())
             view.inputMethod({}, text);
-        settle();
+        page.pumpAndSettle();
     }
     void storeOverlay(const std::function<void(models::PatchQueltConfig&)>& change)
     {
@@ -146,7 +113,7 @@ protected:
                 change(patch);
                 return patch;
             });
-        settle();
+        page.pumpAndSettle();
     }
 
     QSizeF size{900, 3200};
@@ -174,6 +141,7 @@ protected:
     providers::StoreAction store{container, debouncer, file.preferences(),
                                  settings::storedPasswordForm()};
     providers::SettingsAutosave autosave{container, store};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 } // namespace views

@@ -39,11 +39,11 @@ protected:
             texts.push_back(row.second);
         return texts;
     }
-    void confirmDialog() { tap("Submit"); }
+    void confirmDialog() { page.tapText("Submit"); }
     void dismissDialog()
     {
         view.pressKey(Qt::Key_Escape);
-        settle();
+        page.pumpAndSettle();
     }
     void openMenuOf(const QString& text)
     {
@@ -52,7 +52,7 @@ protected:
         const QPointF at = found->bounds.center();
         view.pointerDown(at, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         view.pointerUp(at, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        settle();
+        page.pumpAndSettle();
     }
 };
 
@@ -68,9 +68,9 @@ TEST_F(UserAgentsViewTest, AChosenTextMissingFromTheListShowsLastAndAnyChangeSto
     EXPECT_EQ(stored.appSettingProps.userAgents, (Texts{"A/1", "B/1", "C/1", "D/1"}));
     EXPECT_EQ(stored.patchQueltConfig.globalUa, "C/1");
 
-    tap("Default");
+    page.tapText("Default");
     EXPECT_EQ(saved().patchQueltConfig.globalUa, std::nullopt);
-    tap("B/1");
+    page.tapText("B/1");
     EXPECT_EQ(saved().patchQueltConfig.globalUa, "B/1");
 }
 
@@ -79,11 +79,11 @@ TEST_F(UserAgentsViewTest, TheDialogRefusesRepeatsAndSpacesAndAnUnchangedEditSto
     storeList({"A/1", "B/1"}, std::nullopt);
     tapButton("Add");
     type("B/1");
-    EXPECT_TRUE(shows("User-Agent already exists"));
+    EXPECT_TRUE(page.shows("User-Agent already exists"));
     dismissDialog();
     tapButton("Add");
     type("   ");
-    EXPECT_TRUE(shows("User-Agent cannot be empty"));
+    EXPECT_TRUE(page.shows("User-Agent cannot be empty"));
     confirmDialog();
     dismissDialog();
     EXPECT_EQ(saved().appSettingProps.userAgents, (Texts{"A/1", "B/1"}));
@@ -92,7 +92,7 @@ TEST_F(UserAgentsViewTest, TheDialogRefusesRepeatsAndSpacesAndAnUnchangedEditSto
     const reactive::Subscription watch = container.listen(
         providers::appSettingProvider, [&changes](const auto*, const auto&) { ++changes; });
     tapButton("Edit", 1);
-    EXPECT_FALSE(shows("User-Agent already exists"));
+    EXPECT_FALSE(page.shows("User-Agent already exists"));
     confirmDialog();
     EXPECT_EQ(changes, 0);
 }
@@ -109,14 +109,14 @@ TEST_F(UserAgentsViewTest, EditingTheChosenKeepsItChosenAndDeletingItReturnsToDe
 
     presenter->alertAnswer = false;
     openMenuOf("Z/1");
-    tap("Delete");
+    page.tapText("Delete");
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].message, "Are you sure you want to delete this User-Agent?");
     EXPECT_EQ(saved().appSettingProps.userAgents, (Texts{"Z/1", "B/1"}));
 
     presenter->alertAnswer = true;
     openMenuOf("Z/1");
-    tap("Delete");
+    page.tapText("Delete");
     stored = saved();
     EXPECT_EQ(stored.appSettingProps.userAgents, (Texts{"B/1"}));
     EXPECT_EQ(stored.patchQueltConfig.globalUa, std::nullopt);
@@ -135,7 +135,7 @@ TEST_F(UserAgentsViewTest, ADragStoresTheShownListInItsNewOrder)
         view.advance(std::chrono::milliseconds(16));
     }
     view.pointerUp(QPointF(from.x(), last->bounds.center().y() + 40));
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(saved().appSettingProps.userAgents, (Texts{"B/1", "C/1", "A/1"}));
 }
 

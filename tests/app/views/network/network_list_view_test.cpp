@@ -26,12 +26,12 @@ protected:
     void confirmDialog()
     {
         view.pressKey(Qt::Key_Return);
-        settle();
+        page.pumpAndSettle();
     }
     void dismissDialog()
     {
         view.pressKey(Qt::Key_Escape);
-        settle();
+        page.pumpAndSettle();
     }
     // The switch row, not the TUN group's header below it.
     void tapTunSwitch()
@@ -39,7 +39,7 @@ protected:
         for (const test_support::ShownText& text : test_support::shownTexts(view)) {
             if (text.text == "TUN") {
                 view.tap(text.bounds.center());
-                settle();
+                page.pumpAndSettle();
                 return;
             }
         }
@@ -54,25 +54,25 @@ protected:
 
 TEST_F(NetworkListViewTest, TheInterfaceNameShowsOnlyForACustomModeAndIsStoredTrimmed)
 {
-    EXPECT_FALSE(shows("Interface name"));
-    tap("Outbound interface");
-    tap("Custom");
-    ASSERT_TRUE(shows("Interface name"));
-    tap("Interface name");
+    EXPECT_FALSE(page.shows("Interface name"));
+    page.tapText("Outbound interface");
+    page.tapText("Custom");
+    ASSERT_TRUE(page.shows("Interface name"));
+    page.tapText("Interface name");
     type("  eth0 ");
     confirmDialog();
     EXPECT_EQ(saved().patchQueltConfig.interfaceName, "eth0");
 
-    tap("Outbound interface");
-    tap("Follow config");
-    EXPECT_FALSE(shows("Interface name"));
+    page.tapText("Outbound interface");
+    page.tapText("Follow config");
+    EXPECT_FALSE(page.shows("Interface name"));
     const models::PatchQueltConfig stored = saved().patchQueltConfig;
     EXPECT_EQ(stored.interfaceNameMode, InterfaceNameMode::Follow);
     EXPECT_EQ(stored.interfaceName, "eth0");
 
     tapTunSwitch();
-    tap("Stack mode");
-    tap("gvisor");
+    page.tapText("Stack mode");
+    page.tapText("gvisor");
     EXPECT_TRUE(saved().patchQueltConfig.tun.enable);
     EXPECT_EQ(saved().patchQueltConfig.tun.stack, models::TunStack::Gvisor);
 }
@@ -81,7 +81,7 @@ TEST_F(NetworkListViewTest, TheInterfaceNameShowsOnlyForACustomModeAndIsStoredTr
 // again when an authorization of TUN ends, as an installation does.
 TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthorization)
 {
-    EXPECT_FALSE(shows("Helper service")) << "nothing to show where no helper is asked";
+    EXPECT_FALSE(page.shows("Helper service")) << "nothing to show where no helper is asked";
 
     HelperServiceState answer = HelperServiceState::NotInstalled;
     int asked = 0;
@@ -91,10 +91,10 @@ TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthori
                                    })});
     // The page of SetUp goes first, so that no state of it carries over to this container.
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-    settle();
+    page.pumpAndSettle();
     show(std::make_shared<NetworkListView>(withHelper, form::QuickEditorPage{}));
-    ASSERT_TRUE(shows("Helper service"));
-    EXPECT_TRUE(shows("Not installed; turning TUN on asks to install it"));
+    ASSERT_TRUE(page.shows("Helper service"));
+    EXPECT_TRUE(page.shows("Not installed; turning TUN on asks to install it"));
     EXPECT_EQ(asked, 1);
 
     const struct {
@@ -113,15 +113,15 @@ TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthori
         SCOPED_TRACE(row.text);
         answer = row.state;
         container.notifier(providers::authorizedTunEnableProvider)->setState(row.authorization);
-        settle();
-        EXPECT_TRUE(shows(row.text));
+        page.pumpAndSettle();
+        EXPECT_TRUE(page.shows(row.text));
     }
     EXPECT_EQ(asked, 4);
 }
 
 TEST_F(NetworkListViewTest, KeepAliveTakesOnlyNumbersInRangeAndResetsToItsDefault)
 {
-    EXPECT_TRUE(shows("15 seconds"));
+    EXPECT_TRUE(page.shows("15 seconds"));
     const struct {
         const char* typed;
         const char* message;
@@ -131,32 +131,32 @@ TEST_F(NetworkListViewTest, KeepAliveTakesOnlyNumbersInRangeAndResetsToItsDefaul
                    {"4294967296", "TCP keep-alive idle must be between 0 and 4294967295"}};
     for (const auto& entry : refused) {
         SCOPED_TRACE(entry.typed);
-        tap("TCP keep-alive idle");
+        page.tapText("TCP keep-alive idle");
         type(entry.typed);
-        EXPECT_TRUE(shows(entry.message));
+        EXPECT_TRUE(page.shows(entry.message));
         dismissDialog();
     }
     EXPECT_EQ(saved().patchQueltConfig.keepAliveIdle, 15);
 
-    tap("TCP keep-alive idle");
+    page.tapText("TCP keep-alive idle");
     type("42949672951");
     EXPECT_EQ(fieldText(), "4294967295");
     confirmDialog();
     EXPECT_EQ(saved().patchQueltConfig.keepAliveIdle, 4294967295);
-    EXPECT_TRUE(shows("4294967295 seconds"));
+    EXPECT_TRUE(page.shows("4294967295 seconds"));
 
-    tap("4294967295 seconds");
-    tap("Reset");
+    page.tapText("4294967295 seconds");
+    page.tapText("Reset");
     EXPECT_EQ(saved().patchQueltConfig.keepAliveIdle, 15);
     storeOverlay([](models::PatchQueltConfig& patch) { patch.keepAliveInterval = 5; });
-    tap("TCP keep-alive interval");
-    tap("Reset");
+    page.tapText("TCP keep-alive interval");
+    page.tapText("Reset");
     EXPECT_EQ(saved().patchQueltConfig.keepAliveInterval, 30);
 
-    tap("Disable TCP keep-alive");
+    page.tapText("Disable TCP keep-alive");
     EXPECT_TRUE(saved().patchQueltConfig.disableKeepAlive);
     // Off Windows there is no loopback exemption to start.
-    tap("UWP loopback exemption");
+    page.tapText("UWP loopback exemption");
     EXPECT_EQ(saved().patchQueltConfig, container.read(providers::patchQueltConfigProvider));
 }
 

@@ -15,10 +15,12 @@
 #include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
 #include "tests/app/providers/stored_items_fixture.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
 #include "tests/support/test_files.h"
@@ -36,6 +38,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <source_location>
 
 #include <condition_variable>
 #include <mutex>
@@ -107,8 +111,7 @@ protected:
     void TearDown() override
     {
         openGate();
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        view.advance(1s);
+        page.unmount();
         processUntil([&] {
             test_support::drainIdle();
             return container.read(providers::updatingKeysProvider).empty();
@@ -131,27 +134,13 @@ protected:
 
     void show()
     {
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                QSizeF(600, 900), true, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<ResourcesView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
+        page.mount(std::make_shared<ResourcesView>(container));
         // The first load reads the files on a worker.
         processUntil([&] {
-            settle(100ms);
+            page.pump();
             return shows("Geo");
         });
-        settle();
-    }
-    void settle(std::chrono::milliseconds time = 600ms)
-    {
-        for (auto left = time; left > 0ms; left -= 100ms) {
-            timers.advance(100ms);
-            view.advance(100ms);
-            test_support::drainIdle();
-        }
+        rest();
     }
     QStringList texts()
     {
@@ -160,14 +149,26 @@ protected:
             shown << text.text;
         return shown;
     }
-    bool shows(const QString& text) { return texts().contains(text); }
+    // Long enough for any of the kit's menus and sheets to open or close, and for the next press
+    // to count as one of its own.
+    static constexpr std::chrono::milliseconds kTransitions{1000};
+
+    // Settles; while an update is out its indicator turns and the page never settles, so the
+    // clocks then run for as long as the page's transitions (a menu, a sheet) take. A frame
+    // first lets what the last input started raise its flags.
+    void rest(std::source_location where = std::source_location::current())
+    {
+        page.pump();
+        if (!container.read(providers::updatingKeysProvider).empty())
+            page.pump(kTransitions);
+        else
+            page.pumpAndSettle(test_support::PageTester::kMaxFrames, where);
+    }
+    bool shows(const QString& text) { return page.shows(text); }
     std::optional<QRectF> boundsOfText(const QString& text)
     {
-        std::optional<QRectF> found;
-        for (const test_support::ShownText& shown : test_support::shownTexts(view))
-            if (shown.text == text)
-                found = shown.bounds;
-        return found;
+        const std::optional<test_support::ShownText> found = page.find(text);
+        return found ? std::optional(found->bounds) : std::nullopt;
     }
     // The texts on the row whose title is the given one, from its title to its end.
     QStringList rowTexts(const QString& title)
@@ -187,7 +188,7 @@ protected:
         const std::optional<QRectF> bounds = boundsOfText(text);
         ASSERT_TRUE(bounds.has_value()) << text.toStdString();
         view.tap(bounds->center());
-        settle(400ms);
+        rest();
     }
     void openMenuOf(const QString& title)
     {
@@ -195,7 +196,7 @@ protected:
         ASSERT_TRUE(bounds.has_value()) << title.toStdString();
         view.pointerDown(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
         view.pointerUp(bounds->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-        settle(400ms);
+        rest();
     }
     // Taps the control announcing this tooltip.
     void tapTooltip(const QString& message)
@@ -211,12 +212,12 @@ protected:
         visit(view.root().renderView());
         ASSERT_TRUE(bounds.has_value()) << message.toStdString();
         view.tap(bounds->center());
-        settle(400ms);
+        rest();
     }
     void closeMenu()
     {
         view.pressKey(Qt::Key_Escape);
-        settle(400ms);
+        rest();
     }
     // Types over the dialog's field and submits it with Enter.
     void submitInField(const QString& text)
@@ -230,13 +231,13 @@ protected:
         visit(view.root().renderView());
         ASSERT_NE(field, nullptr);
         view.tap(field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        settle(100ms);
+        rest();
         view.pressKey(Qt::Key_A, Qt::ControlModifier);
         view.pressKey(Qt::Key_Delete);
         view.inputMethod({}, text);
-        settle(100ms);
+        rest();
         view.pressKey(Qt::Key_Return);
-        settle();
+        rest();
     }
     models::PatchQueltConfig overlay()
     {
@@ -299,6 +300,8 @@ protected:
          feeds.iconSets(), feeds.scripts(), feeds.queltProviders(), paths.ruleProvidersPath()}};
     std::shared_ptr<GeoEventsToAction> events = std::make_shared<GeoEventsToAction>(geo);
     toolkit::HeadlessView view{{600, 900}};
+    test_support::PageTester page{view,
+                                  {.around = test_support::inEnglish(words), .clock = &timers}};
     int mmdbDownloads = 0;
 
 private:
@@ -324,7 +327,7 @@ TEST_F(ResourcesViewTest, ListsOnlyWhatDownloadsInItsSections)
     feeds.scripts().put({5, "Empty address", models::DateTime::now(), "", 0});
     feeds.scripts().put({6, "Hand-written", models::DateTime::now(), std::nullopt, 1});
     processUntil([&] {
-        settle(100ms);
+        page.pump();
         return shows("Empty address");
     });
     for (const QString shown :
@@ -334,7 +337,7 @@ TEST_F(ResourcesViewTest, ListsOnlyWhatDownloadsInItsSections)
         EXPECT_FALSE(shows(left)) << left.toStdString();
     EXPECT_TRUE(rowTexts("Remote set").contains("1")) << "the count of its icons";
 
-    settle(1000ms);
+    page.pump(1000ms);
     EXPECT_FALSE(view.scheduler().hasScheduledFrame());
     EXPECT_LE(view.timers().pendingCount(), 1u) << "only the script's age ticks each minute";
 }
@@ -353,7 +356,7 @@ TEST_F(ResourcesViewTest, TheIntervalShowsWhileAutoUpdateIsOnAndTakesOnlyPositiv
     EXPECT_TRUE(shows("The auto-update interval must be greater than 0"));
     EXPECT_EQ(overlay().geoUpdateInterval, 24) << "a refused entry is not submitted";
     tapText("Cancel");
-    settle();
+    rest();
     EXPECT_EQ(overlay().geoUpdateInterval, 24);
     tapText("Auto-update interval");
     submitInField("12");
@@ -384,7 +387,7 @@ TEST_F(ResourcesViewTest, AGeoRowFollowsItsUpdateAndReadsItsFileAgainWhenItEnds)
     openMenuOf("MMDB");
     tapText("Sync");
     processUntil([&] {
-        settle(100ms);
+        page.pump();
         return container.read(providers::isUpdatingProvider("geo_resource_MMDB"));
     });
     EXPECT_FALSE(rowTexts("MMDB").contains("3B")) << "the indicator stands for the chip";
@@ -399,7 +402,7 @@ TEST_F(ResourcesViewTest, AGeoRowFollowsItsUpdateAndReadsItsFileAgainWhenItEnds)
 
     openGate();
     processUntil([&] {
-        settle(100ms);
+        page.pump();
         return rowTexts("MMDB").contains("1.5KB");
     });
     EXPECT_FALSE(rowTexts("MMDB").contains("Unknown")) << "the new file has its time";
@@ -439,12 +442,12 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
     feeds.scripts().put({8, "Gone", models::DateTime::now(), server.url("/gone.js"), 1});
     show();
     processUntil([&] {
-        settle(100ms);
+        page.pump();
         return shows("Gone");
     });
     tapTooltip(QStringLiteral("Update"));
     processUntil([&] {
-        settle(100ms);
+        page.pump();
         return !presenter->banners.empty();
     });
     ASSERT_EQ(presenter->banners.size(), 1u);

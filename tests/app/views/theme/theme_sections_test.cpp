@@ -20,6 +20,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/kit/view_scope.h"
@@ -89,7 +90,7 @@ protected:
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.pumpAndSettle();
     }
 
     // The page across the view, or across `width` at the view's left.
@@ -110,13 +111,7 @@ protected:
                             lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(container),
                                                    .theme = lumiq::testing::kitTheme()})))),
             toolkit::Alignment::topLeft));
-        settle();
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
+        page.pumpAndSettle();
     }
     // The settings as a restarted program reads them from the file.
     models::Config saved()
@@ -125,23 +120,9 @@ protected:
         reactive::MicrotaskQueue::main().drain();
         return file.load();
     }
-    void tapText(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
-    void scrollTo(const QString& text)
-    {
-        for (int turn = 0; turn < 40; ++turn) {
-            const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-            if (found && found->bounds.bottom() < size.height() - 120 && found->bounds.top() > 100)
-                return;
-            view.wheel(QPointF(size.width() / 2, size.height() / 2), QPoint(0, -120));
-            view.advance(300ms);
-        }
-    }
+    void tapText(const QString& text) { page.tapText(text); }
+    // Clear of the page's bar above and of its bottom edge.
+    void scrollTo(const QString& text) { page.scrollTo(text, QMarginsF(0, 100, 0, 120)); }
     // The look of every miniature on screen, top to bottom.
     std::vector<MiniScreenLook> miniatures()
     {
@@ -177,6 +158,7 @@ protected:
     providers::StoreAction store{container, debouncer, file.preferences(),
                                  settings::storedPasswordForm()};
     providers::SettingsAutosave autosave{container, store};
+    test_support::PageTester page{view};
 
     // Where the semantics node with this label lies.
     [[nodiscard]] std::optional<QRectF> boundsOfSemantics(const QString& label)
@@ -284,10 +266,10 @@ TEST_F(ThemeSectionsTest, FollowingTheSystemShowsItsFactorWithinTheBounds)
                 std::make_shared<lumiq::LumiqApp>(
                     lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(own),
                                            .theme = lumiq::testing::kitTheme()}))));
-        settle();
+        page.pumpAndSettle();
         EXPECT_TRUE(boundsOf(c.shown)) << c.factor;
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.pumpAndSettle();
     }
 }
 
@@ -328,7 +310,7 @@ TEST_F(ThemeSectionsTest, ADragMovesOnlyTheSampleAndTheReleaseStoresTheFactorOnc
     EXPECT_NEAR(letters[1].bounds.height(), rowHeight, 0.01);
 
     view.pointerUp(QPointF(left + (right - left) * (2.0 / 3), y));
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(writes, 1);
     const double stored = saved().themeProps.textScale.scale;
     EXPECT_GT(stored, 1.0);
@@ -358,12 +340,12 @@ TEST_F(ThemeSectionsTest, SwatchesSelectTheirColourAndTheSystemDiscSelectsNone)
     const auto follow = boundsOfSemantics("Follow system");
     ASSERT_TRUE(follow);
     view.tap(follow->center());
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(saved().themeProps.primaryColor, std::nullopt);
     const auto pink = boundsOfSemantics("#FF2D55");
     ASSERT_TRUE(pink);
     view.tap(pink->center());
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(saved().themeProps.primaryColor, std::optional<models::ArgbColor>(0xFFFF2D55));
     EXPECT_EQ(saved().themeProps.primaryColors, presets);
 }
@@ -377,7 +359,7 @@ protected:
         const auto add = boundsOfSemantics("Add");
         ASSERT_TRUE(add);
         view.tap(add->center());
-        settle();
+        page.pumpAndSettle();
         ASSERT_TRUE(sheetShown());
         view.pump();
         auto* field = lumiq::testing::findRender<toolkit::RenderEditable>(view.root().renderView());
@@ -421,7 +403,7 @@ TEST_F(ColorSheetTest, ClosingTheSheetWithoutItsConfirmWritesNothing)
         SCOPED_TRACE(way.name);
         openAndType("123456");
         way.close();
-        settle();
+        page.pumpAndSettle();
         EXPECT_FALSE(sheetShown());
         EXPECT_EQ(saved().themeProps, before);
     }
@@ -438,7 +420,7 @@ TEST_F(ColorSheetTest, AConfirmedColourJoinsTheSwatchesOnlyOnceTheSheetHasGone)
     view.advance(16ms);
     EXPECT_EQ(container.read(providers::themeSettingProvider).primaryColors, before)
         << "the sheet is still leaving";
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(sheetShown());
     const models::ThemeProps after = saved().themeProps;
     EXPECT_NE(std::ranges::find(after.primaryColors, 0xFF123456u), after.primaryColors.end());
@@ -454,17 +436,17 @@ TEST_F(ThemeSectionsTest, ClosingThePageWhileTheDeleteQuestionIsOpenWritesNothin
     ASSERT_TRUE(pink);
     view.pointerDown(pink->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
     view.pointerUp(pink->center(), toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-    settle();
+    page.pumpAndSettle();
     const auto remove = boundsOf("Delete");
     ASSERT_TRUE(remove) << "the swatch's menu offers Delete";
     view.tap(remove->center());
-    settle();
+    page.pumpAndSettle();
     ASSERT_EQ(questions->asked.size(), 1u) << "the delete question is open";
 
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-    settle();
+    page.pumpAndSettle();
     questions->answer.complete(true);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(saved().themeProps, before);
 }
 

@@ -9,23 +9,19 @@
 #include "app/providers/store_action.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
-#include "app/ui/localizations_scope.h"
 #include "app/views/theme/preview/mini_screen.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/preferences_file.h"
-#include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/loaded_messages.h"
-#include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
-#include "lumiq_ui/app/app.h"
 #include "lumiq_ui/container/open_container_route.h"
-#include "lumiq_ui/kit/view_scope.h"
 #include "lumiq_ui/sheet/side_sheet.h"
 #include "reactive/container.h"
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_custom_paint.h"
-#include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/navigator.h"
 
 #include <QTemporaryDir>
@@ -43,32 +39,8 @@ using theme_preview::MiniScreenPainter;
 class ThemeViewTest : public ::testing::Test {
 protected:
     void SetUp() override { show(); }
-    void TearDown() override
-    {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
-    }
 
-    void show()
-    {
-        toolkit::MediaFacts facts = view.root().mediaFacts();
-        facts.size = size;
-        view.setMediaFacts(facts);
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.home = std::make_shared<ThemeView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
-    }
+    void show() { page.mount(std::make_shared<ThemeView>(container)); }
     // The settings as a restarted program reads them from the file.
     models::Config saved()
     {
@@ -76,23 +48,9 @@ protected:
         reactive::MicrotaskQueue::main().drain();
         return file.load();
     }
-    void tapText(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
-    void scrollTo(const QString& text)
-    {
-        for (int turn = 0; turn < 40; ++turn) {
-            const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-            if (found && found->bounds.bottom() < size.height() - 120 && found->bounds.top() > 100)
-                return;
-            view.wheel(QPointF(size.width() / 2, size.height() / 2), QPoint(0, -120));
-            view.advance(300ms);
-        }
-    }
+    void tapText(const QString& text) { page.tapText(text); }
+    // Clear of the page's bar above and of its bottom edge.
+    void scrollTo(const QString& text) { page.scrollTo(text, QMarginsF(0, 100, 0, 120)); }
     // The look of every miniature on screen, top to bottom.
     std::vector<MiniScreenLook> miniatures()
     {
@@ -118,6 +76,7 @@ protected:
     providers::StoreAction store{container, debouncer, file.preferences(),
                                  settings::storedPasswordForm()};
     providers::SettingsAutosave autosave{container, store};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 
 private:
     static void collect(toolkit::RenderObject& at,
@@ -180,7 +139,7 @@ TEST_F(ThemeViewTest, MiniaturesShowGlassAndTheBarAsTheSettingsAndTheirChoicesSa
             props.liquidGlass = glass;
             return props;
         });
-        settle();
+        page.pumpAndSettle();
         const std::vector<MiniScreenLook> looks = miniatures();
         ASSERT_EQ(looks.size(), 14u);
         const bool glassOn = glass != models::LiquidGlassMode::None;
@@ -216,7 +175,7 @@ TEST_F(ThemeViewTest, ANewThemeColourRecoloursTheModeAndBlackMiniaturesAndANewMo
         props.themeMode = models::ThemeMode::Dark;
         return props;
     });
-    settle();
+    page.pumpAndSettle();
     const std::vector<MiniScreenLook> afterMode = miniatures();
     for (std::size_t i = 1; i <= 6; ++i)
         EXPECT_EQ(afterMode[i].scheme, before[i].scheme) << i;
@@ -227,7 +186,7 @@ TEST_F(ThemeViewTest, ANewThemeColourRecoloursTheModeAndBlackMiniaturesAndANewMo
         props.primaryColor = 0xFFFF2D55;
         return props;
     });
-    settle();
+    page.pumpAndSettle();
     const std::vector<MiniScreenLook> afterColour = miniatures();
     for (std::size_t i = 1; i <= 6; ++i)
         EXPECT_NE(afterColour[i].scheme.primary, before[i].scheme.primary) << i;
@@ -248,45 +207,23 @@ TEST(ThemePageFontCard, OpensTheFontPageOutOfItselfWhenNarrowAndInASideSheetWhen
         toolkit::HeadlessView view{c.size};
         reactive::Container container{{}, view.timers()};
         toolkit::GlobalKey navigatorKey;
-        const auto settle = [&view] {
-            view.advance(1s);
-            reactive::MicrotaskQueue::main().drain();
-            view.advance(1s);
-        };
-        const auto tapText = [&](const QString& text) {
-            const auto found = test_support::findShownText(view, text, QRectF(QPointF(), c.size));
-            ASSERT_TRUE(found) << "no " << text.toStdString();
-            view.tap(found->bounds.center());
-            settle();
-        };
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                c.size, c.size.width() <= 600, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(
-                    lumiq::LumiqAppOptions{.navigatorKey = navigatorKey,
-                                           .home = std::make_shared<ThemeView>(container),
-                                           .theme = lumiq::testing::kitTheme()}))));
-        settle();
+        test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
+        page.mount(std::make_shared<ThemeView>(container), {.navigatorKey = navigatorKey});
 
-        tapText("Default");
+        page.tapText("Default");
         auto* navigator = navigatorKey.currentState<toolkit::NavigatorState>();
         ASSERT_EQ(navigator->history().size(), 2u);
         const toolkit::Route* opened = navigator->history().back().get();
         EXPECT_EQ(dynamic_cast<const lumiq::OpenContainerRoute*>(opened) != nullptr, c.transform);
         EXPECT_EQ(dynamic_cast<const lumiq::ModalSideSheetRoute*>(opened) != nullptr, !c.transform);
-        EXPECT_TRUE(
-            test_support::findShownText(view, "Installed fonts", QRectF(QPointF(), c.size)));
+        EXPECT_TRUE(page.shows("Installed fonts"));
 
-        tapText("Alpha Sans");
+        page.tapText("Alpha Sans");
         EXPECT_EQ(container.read(providers::themeSettingProvider).fontFamily,
                   std::optional<std::string>("Alpha Sans"));
         navigator->pop();
-        settle();
-        EXPECT_TRUE(test_support::findShownText(view, "Alpha Sans", QRectF(QPointF(), c.size)))
-            << "the card names the chosen family";
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.pumpAndSettle();
+        EXPECT_TRUE(page.shows("Alpha Sans")) << "the card names the chosen family";
     }
     fonts::setSystemFontFamiliesReader(previous);
 }

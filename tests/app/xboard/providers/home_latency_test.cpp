@@ -22,7 +22,6 @@ protected:
         return container.notifier(homeLatencyProvider);
     }
     std::optional<std::int64_t> shown() { return container.read(homeLatencyProvider).delay; }
-    void settle() { test_support::drainIdle(); }
 };
 
 TEST_F(HomeLatencyTest, AReportOfAMeasurementTheApplicationMovedPastIsIgnored)
@@ -33,7 +32,7 @@ TEST_F(HomeLatencyTest, AReportOfAMeasurementTheApplicationMovedPastIsIgnored)
 
     const std::uint64_t beforeSwitch = latency()->beginMeasurement();
     container.notifier(providers::currentProfileIdProvider)->setState(7);
-    settle();
+    test_support::drainIdle();
     EXPECT_EQ(shown(), std::nullopt);
     latency()->complete(beforeSwitch, 80);
     EXPECT_EQ(shown(), std::nullopt);
@@ -42,7 +41,7 @@ TEST_F(HomeLatencyTest, AReportOfAMeasurementTheApplicationMovedPastIsIgnored)
     models::PatchQueltConfig global;
     global.mode = models::Mode::Global;
     container.notifier(providers::patchQueltConfigProvider)->setState(global);
-    settle();
+    test_support::drainIdle();
     EXPECT_FALSE(latency()->isCurrent(beforeModeChange));
 }
 
@@ -52,7 +51,7 @@ TEST_F(HomeLatencyTest, OtherSettingsKeepTheFigureAndNoDelayShowsNothing)
     models::PatchQueltConfig verbose;
     verbose.logLevel = models::LogLevel::Debug;
     container.notifier(providers::patchQueltConfigProvider)->setState(verbose);
-    settle();
+    test_support::drainIdle();
     EXPECT_EQ(shown(), 95);
 
     latency()->complete(latency()->beginMeasurement(), 0);

@@ -83,13 +83,12 @@ protected:
     void run(QCoro::Task<void> task)
     {
         reactive::spawn(std::move(task), "test");
-        settle();
+        test_support::drainIdle({&timers});
     }
-    void settle() { test_support::drainIdle({&timers}); }
     void tick()
     {
         timers.advance(XbOrderPaymentModel::kPollInterval);
-        settle();
+        test_support::drainIdle({&timers});
     }
 
     reactive::VirtualTimerService timers;
@@ -184,30 +183,30 @@ TEST_F(OrderPaymentModelTest, PollingReadsOnceEveryFiveSecondsOnlyWhenNothingEls
     tick();
     EXPECT_EQ(service->order.calls(), 3);
     slowRead.complete(XbOrderAnswer::success(orderIn(XbOrderStatus::Pending)));
-    settle();
+    test_support::drainIdle({&timers});
 
     // A reload past its order read, waiting for the methods, is still loading.
     auto slowMethods = service->paymentMethods.hold();
     reactive::spawn(model->load(true), "reload");
-    settle();
+    test_support::drainIdle({&timers});
     ASSERT_EQ(service->order.calls(), 4);
     EXPECT_TRUE(model->loading());
     tick();
     EXPECT_EQ(service->order.calls(), 4);
     slowMethods.complete(XbResult<std::vector<PaymentMethodItem>>::success({method("9")}));
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(model->selectedMethodId(), "9");
 
     // A user check's own read is the only one while it runs.
     auto checkRead = service->order.hold();
     reactive::spawn(model->checkStatus(), "check");
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_TRUE(model->checking());
     EXPECT_TRUE(model->actionsLocked());
     tick();
     EXPECT_EQ(service->order.calls(), 5);
     checkRead.complete(XbOrderAnswer::success(orderIn(XbOrderStatus::Pending)));
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_FALSE(model->checking());
     EXPECT_EQ(statusToasts, std::vector<std::string>{"订单仍待支付"});
 }
@@ -230,7 +229,7 @@ TEST_F(OrderPaymentModelTest, TheBackgroundStopsPollingAndClosesTheToastAndAResu
     EXPECT_EQ(statusToasts.size(), 1u);
 
     model->setForeground(true);
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(service->order.calls(), reads + 2);
     EXPECT_TRUE(model->isPolling());
     tick();
@@ -262,10 +261,10 @@ TEST_F(OrderPaymentModelTest, APaidCheckoutForcesAReadAndToastsWhatTheReadSays)
     auto slowCheckout = service->checkoutCall.hold();
     reactive::spawn(model->pay(), "pay");
     reactive::spawn(model->pay(), "pay again");
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_TRUE(model->busy());
     slowCheckout.complete(XbResult<CheckoutOutcomeUi>::success(CheckoutPaid{}));
-    settle();
+    test_support::drainIdle({&timers});
 
     EXPECT_EQ(service->checkoutCall.calls(), 1);
     EXPECT_EQ(service->order.calls(), reads + 1);
@@ -279,7 +278,7 @@ TEST_F(OrderPaymentModelTest, AQrCheckoutKeepsPollingUnderTheDialogAndFollowsUpO
     auto model = shown(XbOrderStatus::Pending);
     service->checkoutCall.answer(CheckoutOutcomeUi(CheckoutQrCode{"qr-content"}));
     reactive::spawn(model->pay(), "pay");
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(qrContents, std::vector<std::string>{"qr-content"});
     EXPECT_TRUE(model->qrDialogOpen());
     EXPECT_TRUE(model->busy());
@@ -294,7 +293,7 @@ TEST_F(OrderPaymentModelTest, AQrCheckoutKeepsPollingUnderTheDialogAndFollowsUpO
     EXPECT_FALSE(model->isPolling());
 
     qrClosed.complete();
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_FALSE(model->qrDialogOpen());
     EXPECT_FALSE(model->busy());
     EXPECT_EQ(service->order.calls(), reads + 3);
@@ -353,21 +352,21 @@ TEST_F(OrderPaymentModelTest, ACancelShowsCancelledAtOnceAndKeepsItOverAStalePen
     auto model = shown(XbOrderStatus::Pending);
     auto slowCancel = service->cancel.hold();
     reactive::spawn(model->cancel(), "cancel");
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(service->cancel.calls(), 0);
     confirmed.complete(true);
-    settle();
+    test_support::drainIdle({&timers});
     ASSERT_EQ(service->cancel.arguments, std::vector<std::string>{kTradeNo});
 
     auto slowRead = service->order.hold();
     slowCancel.complete(XbResult<bool>::success(true));
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(model->order()->summary.status, XbOrderStatus::Cancelled);
     EXPECT_EQ(statusToasts, std::vector<std::string>{"订单已取消"});
     EXPECT_FALSE(model->isPolling());
 
     slowRead.complete(XbOrderAnswer::success(orderIn(XbOrderStatus::Pending)));
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(model->order()->summary.status, XbOrderStatus::Cancelled);
     EXPECT_EQ(statusToasts.size(), 1u);
     EXPECT_FALSE(model->busy());
@@ -378,7 +377,7 @@ TEST_F(OrderPaymentModelTest, ACancelFailureIsToastedAndADeclinedOneSendsNothing
     auto model = shown(XbOrderStatus::Pending);
     reactive::spawn(model->cancel(), "declined");
     confirmed.complete(false);
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(service->cancel.calls(), 0);
 
     confirmed = reactive::SharedCompleter<bool>(reactive::Resumption::Inline);
@@ -400,7 +399,7 @@ TEST_F(OrderPaymentModelTest, ALoginChangeDropsEverythingInFlightAndAsksToSignIn
     model->loginChanged();
     confirmed.complete(true);
     slowRead.complete(XbOrderAnswer::success(orderIn(XbOrderStatus::Pending)));
-    settle();
+    test_support::drainIdle({&timers});
 
     EXPECT_EQ(service->cancel.calls(), 0);
     EXPECT_FALSE(model->order());
@@ -424,7 +423,7 @@ TEST_F(OrderPaymentModelTest, AnotherServiceStartsOverAndTheOldOnesAnswersAreDro
     current = next;
     run(model->serviceChanged());
     slowRead.complete(XbOrderAnswer::success(orderIn(XbOrderStatus::Completed)));
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_EQ(model->order()->summary.status, XbOrderStatus::Processing);
     EXPECT_EQ(paidFollowUps, 0);
 }
@@ -434,13 +433,13 @@ TEST_F(OrderPaymentModelTest, ADisposedPageStopsItsTimerAndShowsNothingMore)
     auto model = shown(XbOrderStatus::Pending);
     auto slowCheckout = service->checkoutCall.hold();
     reactive::spawn(model->pay(), "pay");
-    settle();
+    test_support::drainIdle({&timers});
     model->dispose();
     EXPECT_EQ(timers.pendingCount(), 0u);
     slowCheckout.complete(XbResult<CheckoutOutcomeUi>::success(CheckoutPaid{}));
-    settle();
+    test_support::drainIdle({&timers});
     model.reset();
-    settle();
+    test_support::drainIdle({&timers});
     EXPECT_TRUE(toasts.empty());
     EXPECT_TRUE(statusToasts.empty());
 }

@@ -119,7 +119,7 @@ protected:
     {
         showXbUpdateDialog(*stage.page, container, std::move(update),
                            XbUpdateDialogHooks{.openLink = browser.opener()});
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     [[nodiscard]] toolkit::NavigatorState* rootNavigator()
     {
@@ -203,14 +203,14 @@ TEST_F(UpdateDialogTest, TheOfferPutsOffOnlyWhatIsNotForcedAndShowsNotesOnlyWhen
         EXPECT_TRUE(stage.view->isIdle()) << "the offer at rest";
 
         stage.view->tap({4, 4});
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_EQ(isOpen(), !row.closesOnBarrier);
         if (isOpen()) {
             rootNavigator()->handleBackRequest();
-            stage.settle();
+            stage.tester.pumpAndSettle();
             EXPECT_TRUE(isOpen()) << "back does not put off a forced update either";
             rootNavigator()->pop();
-            stage.settle();
+            stage.tester.pumpAndSettle();
         }
     }
 }
@@ -227,7 +227,7 @@ TEST_F(UpdateDialogTest, ARecordWithoutAUsableAddressEndsInTheSameFailureOnBothP
     awaitText(QStringLiteral("无法打开下载链接，请重试"));
     EXPECT_TRUE(browser.asked.empty());
     EXPECT_TRUE(download.requests.empty());
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.view->isIdle()) << "the failure at rest";
 }
 
@@ -265,7 +265,7 @@ TEST_F(UpdateDialogTest, TheDownloadShowsItsProgressAtMostEveryTenthOfASecondAnd
     stage.view->advance(499ms);
     EXPECT_TRUE(isOpen());
     stage.view->advance(1ms);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(isOpen());
 }
 
@@ -289,7 +289,7 @@ TEST_F(UpdateDialogTest, ADownloadThatDidNotStartTheInstallerSaysWhyAndOffersBot
         EXPECT_TRUE(stage.shows(QStringLiteral("浏览器下载")));
         EXPECT_TRUE(stage.shows(QStringLiteral("重试")));
         stage.view->tap({4, 4});
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_FALSE(isOpen()) << "a failure can be put off";
     }
 }
@@ -302,7 +302,7 @@ TEST_F(UpdateDialogTest, ClosingTheDialogEndsTheDownloadAndTheMirrorChoice)
     const std::optional<reactive::CancelToken> token = download.requests.back().cancelToken;
     ASSERT_TRUE(token);
     rootNavigator()->pop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(token->isCancelled());
     EXPECT_EQ(token->reason(), "dialog dismissed");
@@ -313,7 +313,7 @@ TEST_F(UpdateDialogTest, ClosingTheDialogEndsTheDownloadAndTheMirrorChoice)
     open(offer());
     tap("立即更新");
     rootNavigator()->pop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(isOpen());
     EXPECT_TRUE(stage.view->isIdle()) << "no lookup or probe timer is left";
     EXPECT_EQ(download.requests.size(), 1u);
@@ -325,7 +325,7 @@ TEST_F(BrowserOnlyUpdateDialogTest, TheBrowserGetsTheNextMirrorWhenItRefusesOne)
     open(offer({"/a.exe", "/b.exe", "/c.exe"}));
     tap("立即更新");
     awaitText(QStringLiteral("已交给浏览器；若下载失败，可换一条线路"));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(download.requests.empty());
     ASSERT_EQ(browser.asked.size(), 3u);
     EXPECT_EQ(std::set<QUrl>(browser.asked.begin(), browser.asked.end()).size(), 3u);

@@ -1,3 +1,4 @@
+#include "tests/support/drain_idle.h"
 #include "tests/support/panel/test_panel.h"
 #include "tests/support/panel/transport_harness.h"
 #include "xboard_sdk/core/exceptions/xboard_exception.h"
@@ -110,7 +111,7 @@ TEST_F(ApiRecoveryTest, EachHangingAttemptIsCutAfterFiveSeconds)
         ASSERT_TRUE(testing::waitUntil(
             [&] { return a.waitingHangs() + b.waitingHangs() + c.waitingHangs() == attempt; }));
         harness.clock.advance(4999ms);
-        testing::settle(50ms);
+        test_support::drainIdle();
         EXPECT_EQ(a.waitingHangs() + b.waitingHangs() + c.waitingHangs(), attempt);
         harness.clock.advance(1ms);
     }
@@ -164,7 +165,7 @@ TEST(RetryWithoutRecovery, RepeatsAReadAfterTheBackOffWindows)
             const auto delay = harness.delays.back();
             EXPECT_EQ(delay, sent == 1 ? c.first : c.second);
             harness.clock.advance(delay - 1ms);
-            testing::settle(50ms);
+            test_support::drainIdle();
             EXPECT_EQ(panel.hits(kUserInfoCall), sent);
             harness.clock.advance(1ms);
             ASSERT_TRUE(testing::waitUntil([&] { return panel.hits(kUserInfoCall) == sent + 1; }));

@@ -13,6 +13,7 @@
 #include "tests/support/installed_logger.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/indicators/null_status.h"
@@ -87,18 +88,12 @@ protected:
     void close()
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.pumpAndSettle();
     }
     void arrive(FontFamilies names)
     {
         families.complete(std::move(names));
         reactive::MicrotaskQueue::main().drain();
-    }
-    void settle()
-    {
-        view.advance(1s);
-        reactive::MicrotaskQueue::main().drain();
-        view.advance(1s);
     }
     void storeFamily(std::optional<std::string> family)
     {
@@ -161,20 +156,7 @@ protected:
         }
         return texts;
     }
-    void tapText(const QString& text)
-    {
-        view.pump();
-        std::optional<QPointF> at;
-        visitRender(view.root().renderView(), [&](toolkit::RenderParagraph& paragraph) {
-            if (!at && paragraph.text().toPlainText() == text)
-                at = paragraph.transformTo(nullptr)
-                         .mapRect(QRectF(QPointF(), paragraph.size()))
-                         .center();
-        });
-        ASSERT_TRUE(at) << "no " << text.toStdString();
-        view.tap(*at);
-        settle();
-    }
+    void tapText(const QString& text) { page.tapText(text); }
 
     QSizeF size{600, 900};
     reactive::SharedCompleter<FontFamilies> families;
@@ -193,18 +175,19 @@ protected:
     providers::StoreAction store{container, debouncer, file.preferences(),
                                  settings::storedPasswordForm()};
     providers::SettingsAutosave autosave{container, store};
+    test_support::PageTester page{view};
 };
 
 TEST_F(FontFamilyViewTest, ShowsItsPlaceholderUntilTheFamiliesArriveThenDefaultAndTheFamilies)
 {
     open();
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(shown<lumiq::NullStatus>().size(), 1u);
     EXPECT_TRUE(showsText("Font family"));
     EXPECT_FALSE(showsText("Default"));
 
     arrive({"Alpha Sans", "Beta Serif"});
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(shown<lumiq::NullStatus>().empty());
     for (const char* text : {"Default", "Installed fonts", "Alpha Sans", "Beta Serif"})
         EXPECT_TRUE(showsText(text)) << text;
@@ -236,7 +219,7 @@ TEST_F(FontFamilyViewTest, AFailingReaderIsLoggedAndLikeNoFamiliesOffersOnlyDefa
             families.fail(std::make_exception_ptr(std::runtime_error("no font service")));
         else
             arrive({});
-        settle();
+        page.pumpAndSettle();
         EXPECT_EQ(warnings, c.logged);
         EXPECT_TRUE(showsText("Default"));
         EXPECT_FALSE(showsText("Installed fonts"));
@@ -255,7 +238,7 @@ TEST_F(FontFamilyViewTest, PickingAnEntryStoresOnlyItsFamilyMarksItAtOnceAndKeep
     storeFamily("Gone Sans");
     open();
     arrive({"Alpha Sans", "Beta Serif", "Gamma Mono"});
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(checked().isEmpty()) << "a family no longer installed marks nothing";
 
     models::Config expected = saved();
@@ -287,7 +270,7 @@ TEST_F(FontFamilyViewTest, OffersItsSearchFromTenEntries)
             names.push_back("Family " + std::to_string(i));
         open();
         arrive(names);
-        settle();
+        page.pumpAndSettle();
         const std::vector<const ui::Scaffold*> frames = shown<ui::Scaffold>();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0]->options().searchState != nullptr, c.offered);
@@ -302,7 +285,7 @@ TEST_F(FontFamilyViewTest, RevealsEachFamilyInItsOwnFontOnceAndAtOnceOnReopening
     arrive(names);
     view.pump();
     EXPECT_FALSE(queue.isReleased("Gamma Mono")) << "one family at a time";
-    settle();
+    page.pumpAndSettle();
     for (const std::string& name : names) {
         const QString family = QString::fromStdString(name);
         EXPECT_EQ(fonts()[family], family);

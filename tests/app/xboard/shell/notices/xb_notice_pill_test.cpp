@@ -85,7 +85,7 @@ protected:
                                 toolkit::Alignment::topCenter));
                     })),
             "notice pill page");
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     [[nodiscard]] bool pillShown() { return stage.shows(QStringLiteral("有新公告")); }
     [[nodiscard]] bool awaitPill(bool shown)
@@ -115,7 +115,7 @@ TEST_F(NoticePillTest, ATapMarksTheCurrentNoticesReadHidesThePillAndShowsThem)
     EXPECT_TRUE(awaitPill(false)) << "the pill goes while the sheet is still open";
 
     ASSERT_TRUE(stage.tapText(QStringLiteral("我知道了")));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.shows(QStringLiteral("我知道了")));
     EXPECT_FALSE(pillShown());
 }
@@ -125,7 +125,7 @@ TEST_F(NoticePillTest, AnEditedNoticeOrAnotherAccountShowsThePillAgain)
     NoticeReadStore(preferences)
         .markAllRead({readNotice(1, 100), readNotice(2, 200)}, userIdHashOf("token-a"));
     showPill();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(pillShown()) << "everything read";
 
     script(Json::array(

@@ -61,7 +61,7 @@ protected:
     void closeSheet()
     {
         stage.view->tap({10, 10});
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
 };
 
@@ -72,14 +72,14 @@ TEST_F(AccountCodeSheetTest, TheSuffixDropDownShowsTheCleanListUntilAnAtIsTyped)
     openRegistration();
     EXPECT_TRUE(stage.shows(QStringLiteral("注册")));
     ASSERT_TRUE(stage.tapText(QStringLiteral("@example.com")));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     const auto menus = stage.all<lumiq::PopupMenu>();
     ASSERT_EQ(menus.size(), 1U);
     ASSERT_EQ(menus.front().first->items().size(), 1U);
     EXPECT_EQ(menus.front().first->items().front()->label, QStringLiteral("@example.com"));
     EXPECT_EQ(menus.front().first->items().front()->checked, true);
     stage.view->pressKey(Qt::Key_Escape);
-    stage.settle();
+    stage.tester.pumpAndSettle();
 
     type(QStringLiteral("邮箱账号"), QStringLiteral("bob@"));
     EXPECT_FALSE(stage.shows(QStringLiteral("@example.com")));
@@ -265,7 +265,7 @@ TEST_F(AccountCodeSheetTest, AnOpenSheetRestsAndItsCountdownEndsWithIt)
     stage.view->advance(10s);
     closeSheet();
     test_support::drainIdle({&stage.view->timers()});
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.view->isIdle());
 }
 

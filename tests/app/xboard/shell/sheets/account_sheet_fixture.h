@@ -73,7 +73,7 @@ protected:
     void open(XbSheetBuilder builder)
     {
         closed = test_support::start(showXbSheet(*stage.page, std::move(builder)));
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
     [[nodiscard]] bool isOpen() const { return closed && !closed->done; }
 

@@ -59,7 +59,7 @@ protected:
         ASSERT_TRUE(waitFor([this] { return panel.waitingHangs() == 1; }));
         EXPECT_EQ(container.read(authStateProvider), AuthState::Authenticating);
         stage.view->tap({10, 10});
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_TRUE(closed->done);
         panel.releaseHangs();
     }
@@ -76,7 +76,7 @@ TEST_F(LoginSheetTest, TheButtonWaitsForThePanelToBootAndThenLogsIn)
     EXPECT_TRUE(stage.shows(QStringLiteral("登录后同步你的专属节点")));
     fillIn();
     ASSERT_TRUE(stage.tapText(QStringLiteral("准备中…")));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(logins(), 0);
 
     markReady();
@@ -93,7 +93,7 @@ TEST_F(LoginSheetTest, EnterInAFieldLogsInOnceThePanelHasBooted)
     openLogin();
     fillIn();
     stage.view->pressKey(Qt::Key_Return);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(logins(), 0) << "Enter does nothing while the button waits";
 
     markReady();
@@ -229,12 +229,12 @@ TEST_F(LoginSheetTest, ItsLinksOpenRegistrationAndResetInItsPlace)
         SCOPED_TRACE(c.name);
         openLogin();
         ASSERT_TRUE(stage.tapText(c.link));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_TRUE(closed->done);
         EXPECT_FALSE(stage.shows(QStringLiteral("登录 MyClient")));
         EXPECT_TRUE(stage.shows(c.title));
         stage.view->tap({10, 10});
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_FALSE(stage.shows(c.title));
     }
 }
@@ -251,7 +251,7 @@ TEST_F(LoginSheetTest, ALoginRefusedAfterItsSheetClosedEndsQuietly)
     closeWhileTheLoginRuns(Script::refusal(400, "password incorrect"));
     ASSERT_TRUE(waitFor(
         [this] { return container.read(authStateProvider) == AuthState::Unauthenticated; }));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.shows(QStringLiteral("邮箱或密码错误")));
 }
 

@@ -11,6 +11,7 @@
 #include "tests/support/build_probe.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/widgets/element.h"
@@ -68,13 +69,6 @@ public:
         return found;
     }
 
-    // Lets the opening and closing motions finish, and what they hand to the event loop.
-    void settle()
-    {
-        view->advance(std::chrono::milliseconds(1200));
-        test_support::drainIdle({&view->timers()});
-    }
-
     [[nodiscard]] QRectF window() const { return QRectF(QPointF(), m_size); }
     [[nodiscard]] std::optional<test_support::ShownText> text(const QString& wanted)
     {
@@ -93,6 +87,8 @@ public:
     }
 
     std::unique_ptr<toolkit::HeadlessView> view;
+    // Settles the sheets' opening and closing motions and what they hand to the event loop.
+    test_support::PageTester tester{*view};
     toolkit::BuildContext* page = nullptr;
 
 private:

@@ -70,7 +70,7 @@ TEST(XbSheetPresenter, FromSixHundredWideADialogElseABottomSheet)
         SheetStage stage(c.window);
         SheetContentProbe content;
         const auto closed = test_support::start(showXbSheet(*stage.page, content.builder(200)));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         const QRectF rect = content.rect();
         // The content is drawn in the brand theme of the page.
         EXPECT_EQ(content.primary, testing::kSheetStageBrand);
@@ -92,7 +92,7 @@ TEST(XbSheetPresenter, FromSixHundredWideADialogElseABottomSheet)
         }
         // A tap outside closes it with no result.
         stage.view->tap({10, 10});
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_TRUE(closed->done);
         EXPECT_FALSE(closed->get().has_value());
         EXPECT_EQ(content.key.currentContext(), nullptr);
@@ -119,7 +119,7 @@ TEST(XbSheetPresenter, BothFormsTakeTheSheetColourOfTheThemeBrightness)
         EXPECT_EQ(xbSheetTokens(*stage.page).sheet, c.sheet);
         SheetContentProbe content;
         const auto closed = test_support::start(showXbSheet(*stage.page, content.builder(200)));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         const QImage picture = stage.view->render();
         const QPoint middle = content.rect().center().toPoint();
         EXPECT_EQ(toolkit::Color(picture.pixel(middle)), c.sheet);

@@ -15,13 +15,13 @@ protected:
     void open()
     {
         answer = test_support::start(showXbWelcomeDialog(*stage.page));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_TRUE(stage.shows(QStringLiteral("欢迎使用")));
     }
     void tapAndSettle(const QString& text)
     {
         ASSERT_TRUE(stage.tapText(text)) << text.toStdString();
-        stage.settle();
+        stage.tester.pumpAndSettle();
     }
 
     SheetStage stage{{600, 720}};
@@ -40,7 +40,7 @@ TEST_F(WelcomeDialogTest, TheBarrierHoldsAndOnlyAgreeingAnswersYes)
         // Above, below and beside the card.
         for (const QPointF outside : {QPointF(300, 10), QPointF(300, 712), QPointF(5, 360)}) {
             stage.view->tap(outside);
-            stage.settle();
+            stage.tester.pumpAndSettle();
         }
         EXPECT_FALSE(answer->done);
         EXPECT_TRUE(stage.shows(QStringLiteral("欢迎使用")));
@@ -70,11 +70,11 @@ TEST_F(WelcomeDialogTest, ALegalLinkOpensItsPageAboveTheDialogAndBackReturnsToIt
         EXPECT_LT(heading->bounds.bottom(), stage.text(firstLine)->bounds.top());
         // The page covers the dialog: its buttons are out of reach.
         stage.view->tap(QPointF(450, 560));
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_FALSE(answer->done);
 
         stage.view->pressKey(Qt::Key_Escape);
-        stage.settle();
+        stage.tester.pumpAndSettle();
         EXPECT_FALSE(stage.shows(firstLine));
         EXPECT_TRUE(stage.shows(QStringLiteral("欢迎使用")));
         EXPECT_FALSE(answer->done);

@@ -52,11 +52,11 @@ protected:
     {
         editor.open(std::make_shared<CustomProxyDialersView>(container, kProfile));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             const ui::ScaffoldOptions* frame = editor.frame(kTitle);
             return frame && !frame->isLoading;
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] Names rows()
     {
@@ -88,7 +88,7 @@ protected:
     void expectStored(const Links& links)
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return stored() == links;
         });
         EXPECT_EQ(stored(), links);
@@ -192,7 +192,7 @@ TEST_F(CustomProxyDialersViewTest, AMissingTargetMarksOnlyItsRow)
     editor.tap("None");
     expectStored({});
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return countOf<form::CustomIssueButton>() == 0;
     });
 }

@@ -38,19 +38,19 @@ protected:
             std::make_shared<application::RootDialogPresenter>(editor.stage.navigatorKey));
     }
 
-    void open()
+    void open(test_support::AfterTap after = test_support::AfterTap::Settle)
     {
         ui::ScaffoldOptions frame;
         frame.title = kPage;
         frame.body = std::make_shared<CustomProxyGroupsSection>(
             container, CustomProxyGroupsSectionOptions{.profileId = kProfile});
-        editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
+        editor.open(std::make_shared<ui::Scaffold>(std::move(frame)), after);
     }
     void openLoaded()
     {
         open();
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<ProxyGroupRow>() != nullptr ||
                    editor.shows("Proxy group is empty");
         });
@@ -94,7 +94,7 @@ protected:
         });
         ASSERT_TRUE(data && data->onPressed) << tooltip.toStdString();
         (*data->onPressed)();
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // Chooses the entry of the row's context menu.
     void choose(const std::string& group, const QString& entry)
@@ -117,7 +117,7 @@ protected:
         });
         ASSERT_TRUE(chosen) << group << " " << entry.toStdString();
         chosen();
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] const toolkit::ReorderableListOptions& list()
     {
@@ -138,7 +138,7 @@ protected:
     void waitForDialog()
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.shows("Cancel");
         });
     }
@@ -168,7 +168,7 @@ TEST_F(CustomProxyGroupsSectionTest, TheSortToggleNeedsTwoGroupsAndSelectAllTwic
     ASSERT_TRUE(container.read(providers::proxyGroupsStoreProvider(kProfile))
                     ->put(proxyGroup(2, "B", {"DIRECT"})));
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return actions() == std::vector<QString>{"Sort", "Add"};
     });
 
@@ -217,11 +217,11 @@ TEST_F(CustomProxyGroupsSectionTest, TheEmptyStateWaitsForTheFirstLoad)
     std::promise<void> release;
     auto busy =
         executor.run([gate = release.get_future().share()](database::Connection&) { gate.wait(); });
-    open();
+    open(test_support::AfterTap::Frame);
     EXPECT_FALSE(editor.shows("Proxy group is empty")) << "still loading";
     release.set_value();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Proxy group is empty");
     });
     test_support::resultOf(std::move(busy));
@@ -240,7 +240,7 @@ TEST_F(CustomProxyGroupsSectionTest,
     EXPECT_TRUE(editor.shows(QString::fromStdString(messages().proxyGroupInUse("B"))));
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return storedNames() == Names{"C"};
     });
     EXPECT_EQ(actions(), (std::vector<QString>{"Add"})) << "nothing selected any more";
@@ -267,11 +267,11 @@ TEST_F(CustomProxyGroupsSectionTest, AnAnswerAfterTheSectionClosedDeletesNothing
     waitForDialog();
     EXPECT_TRUE(editor.shows("Are you sure you want to delete this proxy group?"));
     editor.navigator().removeRoute(*editor.navigator().history()[1]);
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     ASSERT_EQ(editor.stage.find<CustomProxyGroupsSection>(), nullptr);
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !editor.shows("Cancel");
     });
     EXPECT_EQ(storedNames(), (Names{"A", "B"}));
@@ -293,7 +293,7 @@ TEST_F(CustomProxyGroupsSectionTest, BackEndsTheSelectionAndTheSortModeBeforeLea
     ASSERT_NE(editor.stage.find<CustomProxyGroupsSection>(), nullptr);
     editor.back();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<CustomProxyGroupsSection>() == nullptr;
     });
 }
@@ -304,22 +304,22 @@ TEST_F(CustomProxyGroupsSectionTest, ATapOpensTheGroupOrSelectsWhileSelectingAnd
     openLoaded();
     editor.tap("A");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Edit proxy group");
     });
     editor.back();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !editor.shows("Edit proxy group");
     });
     press("Add");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Add proxy group");
     });
     editor.back();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !editor.shows("Add proxy group");
     });
 

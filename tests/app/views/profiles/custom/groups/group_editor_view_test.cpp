@@ -61,13 +61,13 @@ protected:
             container,
             CustomProxyGroupsSectionOptions{.profileId = kProfile, .quickEditor = quickEditor});
         editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
-        editor.settle();
+        rest();
     }
     void openStored(const QString& name)
     {
         openSection();
         processUntil([&] {
-            editor.settle();
+            rest();
             return editor.shows(name);
         });
         editor.tap(name);
@@ -83,13 +83,22 @@ protected:
             "test group editor");
         waitFor(group && group->id != -1 ? kEdit : kAdd);
     }
+    // Settles; while a test holds the database's worker settling would wait for it, so the
+    // clock then moves by hand for as long as the page's motions take.
+    void rest()
+    {
+        if (workHeld)
+            editor.stage.advance(std::chrono::seconds(1));
+        else
+            editor.stage.tester.pumpAndSettle();
+    }
     void waitFor(const QString& title)
     {
         processUntil([&] {
-            editor.settle();
+            rest();
             return editor.frame(title) != nullptr;
         });
-        editor.settle();
+        rest();
     }
     [[nodiscard]] reactive::Container& scope()
     {
@@ -102,7 +111,7 @@ protected:
         ProxyGroup next = edited();
         change(next);
         scope().notifier(providers::proxyGroupProvider)->setState(next);
-        editor.settle();
+        rest();
     }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
@@ -118,7 +127,7 @@ protected:
     {
         ASSERT_NE(row(title), nullptr) << title.toStdString();
         rowOptions(title).onPressed();
-        editor.settle();
+        rest();
     }
     [[nodiscard]] bool rowShows(const QString& title, const QString& text)
     {
@@ -141,7 +150,7 @@ protected:
     [[nodiscard]] std::vector<std::vector<T>> sheetEntries()
     {
         processUntil([&] {
-            editor.settle();
+            rest();
             return editor.stage.find<form::SelectionSheet<T>>() != nullptr;
         });
         const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
@@ -157,12 +166,12 @@ protected:
         const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
             editor.stage.find<form::SelectionSheet<T>>()->component());
         sheet.options().onSelect(value);
-        editor.settle();
+        rest();
     }
     void closeSheet()
     {
-        editor.back();
-        editor.settle();
+        (void)editor.navigator().maybePop();
+        rest();
     }
     [[nodiscard]] std::vector<ProxyGroup> stored()
     {
@@ -172,7 +181,7 @@ protected:
     void waitForText(const QString& text)
     {
         processUntil([&] {
-            editor.settle();
+            rest();
             return editor.shows(text);
         });
     }
@@ -193,6 +202,8 @@ protected:
     }
 
     form::testing::CollectionEditorStage editor{kStageSize};
+    // Whether the test holds the database's worker.
+    bool workHeld = false;
     // What the editor asked the code editor page to show.
     std::vector<form::QuickEditorRequest> quickEdits;
     form::QuickEditorPage quickEditor = [this](form::QuickEditorRequest request) {
@@ -272,7 +283,7 @@ TEST_F(GroupEditorViewTest, RoundRobinHidesAShownHashRowAndKeepsItsValue)
     ASSERT_NE(row("Hash by inbound user"), nullptr);
     EXPECT_EQ(edited().hashKey, "in-user") << "kept while hidden";
     rowOptions("Hash by inbound user").onPressed();
-    editor.settle();
+    rest();
     EXPECT_EQ(edited().hashKey, "") << "off is empty text";
 }
 
@@ -290,7 +301,7 @@ TEST_F(GroupEditorViewTest, AddedOptionsStartAtTheirValuesAndARemovedOneIsOffere
     ASSERT_NE(row("Test when used"), nullptr);
     EXPECT_EQ(edited().lazy, true) << "shown on";
     rowOptions("Test when used").onPressed();
-    editor.settle();
+    rest();
     EXPECT_EQ(edited().lazy, false);
 
     editor.typeInto(1, "");
@@ -306,7 +317,7 @@ TEST_F(GroupEditorViewTest, AddedOptionsStartAtTheirValuesAndARemovedOneIsOffere
     editor.stage.view.advance(std::chrono::milliseconds(50));
     EXPECT_EQ(edited().interval, std::nullopt);
     EXPECT_TRUE(rowShows("Test interval", "45")) << "the leaving row keeps its value";
-    editor.settle();
+    rest();
     EXPECT_EQ(row("Test interval"), nullptr);
     pressRow("Add setting");
     bool healthCheck = false;
@@ -336,7 +347,7 @@ TEST_F(GroupEditorViewTest, TheLastPickOfTheAddSheetClosesIt)
               (std::vector<std::vector<GroupOption>>{{GroupOption::DisableUdp}}));
     editor.tap("Disable UDP");
     processUntil([&] {
-        editor.settle();
+        rest();
         return editor.stage.find<form::SelectionSheet<GroupOption>>() == nullptr;
     });
     EXPECT_EQ(row("Add setting"), nullptr) << "nothing left to add";
@@ -367,7 +378,7 @@ TEST_F(GroupEditorViewTest, DeletingAsksAndClosesTheEditor)
     waitForText(QString::fromStdString(messages().proxyGroupInUse("A")));
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        rest();
         return stored().size() == 1u && editor.stage.find<GroupEditorView>() == nullptr;
     });
 }
@@ -382,7 +393,7 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     pressRow("Icon");
     toolkit::Element* remove = nullptr;
     processUntil([&] {
-        editor.settle();
+        rest();
         toolkit::Element* picker = editor.stage.find<icon_views::IconPickerView>();
         remove = picker ? editor.stage.find<form::EntryButton>(
                               [](const form::EntryButton& button) { return !button.add(); }, picker)
@@ -391,7 +402,7 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     });
     editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
     processUntil([&] {
-        editor.settle();
+        rest();
         return editor.stage.find<icon_views::IconPickerView>() == nullptr;
     });
     EXPECT_EQ(edited().icon, std::nullopt);
@@ -408,7 +419,7 @@ TEST_F(GroupEditorViewTest, TwoQuickSavesStoreTheGroupOnce)
     save();
     save();
     processUntil([&] {
-        editor.settle();
+        rest();
         return editor.stage.find<GroupEditorView>() == nullptr;
     });
     const std::vector<ProxyGroup> groups = stored();
@@ -429,7 +440,7 @@ TEST_F(GroupEditorViewTest, ASavedGroupReachesTheBuiltConfigurationWhichTheCoreR
     });
     editor.press(kAdd, QStringLiteral("Save"));
     processUntil([&] {
-        editor.settle();
+        rest();
         return stored().size() == 2u && editor.stage.find<GroupEditorView>() == nullptr;
     });
 
@@ -461,7 +472,7 @@ TEST_F(GroupEditorViewTest, AQuickEditRefusesAPlainListAndAMappingReplacesTheGro
                 "Discard the changes?");
     editor.tap(QStringLiteral("Cancel"));
     processUntil([&] {
-        editor.settle();
+        rest();
         return refused->done;
     });
     EXPECT_FALSE(refused->get()) << "the editor stays on the refused text";
@@ -471,7 +482,7 @@ TEST_F(GroupEditorViewTest, AQuickEditRefusesAPlainListAndAMappingReplacesTheGro
         quickEdits[0].save({}, "name: Main\ntype: url-test\nproxies: [DIRECT]\n"
                                "url: https://example.test\ninterval: 60\nlazy: false\n"));
     processUntil([&] {
-        editor.settle();
+        rest();
         return applied->done;
     });
     EXPECT_TRUE(applied->get());
@@ -498,6 +509,7 @@ TEST_F(GroupEditorViewTest, BeforeTheProfileLoadsTheFallbackSheetListsOnlyTheBas
     auto gate = std::make_unique<Gate>();
     auto held = test_support::start(executor.run(
         [shut = gate->opened.get_future().share()](database::Connection&) { shut.wait(); }));
+    workHeld = true;
     reactive::spawn(openGroupEditor(*editor.home, container, kProfile, unset, quickEditor),
                     "test group editor");
     waitFor(kEdit);
@@ -509,8 +521,9 @@ TEST_F(GroupEditorViewTest, BeforeTheProfileLoadsTheFallbackSheetListsOnlyTheBas
     closeSheet();
 
     gate.reset();
+    workHeld = false;
     processUntil([&] {
-        editor.settle();
+        rest();
         return held->done &&
                container.read(providers::customProfileDataProvider(kProfile)).has_value();
     });

@@ -41,17 +41,17 @@ protected:
             container, custom_groups::CustomProxyGroupsSectionOptions{
                            .profileId = custom_editor_test::kProfile});
         editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         toolkit::Element* section = editor.stage.find<custom_groups::CustomProxyGroupsSection>();
         ASSERT_NE(section, nullptr);
         reactive::spawn(custom_groups::openGroupEditor(*section, container,
                                                        custom_editor_test::kProfile, group),
                         "test group editor");
         test_support::processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<custom_groups::GroupEditorView>() != nullptr;
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // The presets the picker offers and the rows name.
     void usePresets(std::vector<models::Filter> presets)
@@ -133,7 +133,7 @@ protected:
             each(*object);
         ASSERT_TRUE(box) << title.toStdString();
         editor.stage.view.tap(box->center());
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
 
     static void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& each)

@@ -19,7 +19,7 @@ protected:
     {
         editor.tap("Add nodes");
         test_support::processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return picker() != nullptr;
         });
     }
@@ -27,7 +27,7 @@ protected:
     {
         editor.back();
         test_support::processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return picker() == nullptr;
         });
     }

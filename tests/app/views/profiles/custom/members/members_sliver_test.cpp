@@ -29,7 +29,7 @@ protected:
         static_cast<const toolkit::SliverReorderableList&>(list->component())
             .options()
             .onReorder(from + 1, to + 1);
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     void remove(const QString& title)
     {
@@ -73,7 +73,7 @@ TEST_F(MembersSliverTest, AFilterMovedAboveAProxyStoresALayoutAndRemovingOnePatt
     EXPECT_EQ(edited().memberLayout, std::nullopt) << "back in the kinds' own order";
 
     remove("a");
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(edited().filter, "b");
     EXPECT_EQ(titles(), (Titles{"A", "b"}));
 }
@@ -126,11 +126,11 @@ TEST_F(MembersSliverTest, RemovingTheLastProxyLeavesTheFieldAbsentAndARowBackWhi
     EXPECT_EQ(edited().proxies, std::nullopt) << "absent, not empty";
     EXPECT_EQ(titles(), (Titles{"A", "f"})) << "still folding away";
     edit([](ProxyGroup& next) { next.proxies = Names{"A"}; });
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(titles(), (Titles{"A", "f"})) << "it came back before it had left";
 
     remove("f");
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(titles(), (Titles{"A"}));
     EXPECT_EQ(edited().filter, std::nullopt);
     EXPECT_TRUE(editor.stage.view.isIdle()) << "the transitions have ended";
@@ -150,7 +150,7 @@ TEST_F(MembersSliverTest, AMemberDraggedByItsHandleMovesWithTheDrop)
         view.advance(std::chrono::milliseconds(16));
     }
     view.pointerUp(QPointF(handle.x(), last.bottom()));
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(edited().proxies, (Names{"B", "C", "A"}));
     EXPECT_TRUE(view.isIdle());
 }
@@ -179,19 +179,19 @@ TEST_F(MembersSliverTest, AProvidersFiltersAreEditedAsPatternsOnly)
         [](const form::EntryButton& entry) { return !entry.add(); }, row);
     ASSERT_NE(remove, nullptr);
     editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(sheet.read(providers::proxyProviderOptionsProvider).filter, "tw");
 
     editor.tap("Add filters");
     test_support::processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<MemberPickerView>() != nullptr;
     });
     EXPECT_FALSE(editor.shows("Basic strategies")) << "patterns only";
     tapIn(*editor.stage.find<MemberPickerView>(), "Japan");
     EXPECT_EQ(sheet.read(providers::proxyProviderOptionsProvider).filter, "tw`jp");
     editor.back();
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_TRUE(editor.stage.view.isIdle());
 }
 

@@ -89,7 +89,7 @@ protected:
     {
         editor.open(std::make_shared<CustomProvidersView>(container, kProfile, folder.path()));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.shows("hk-sub") && editor.shows("gone");
         });
     }
@@ -121,10 +121,10 @@ protected:
     {
         proxyRow("hk-sub")->options().onEdit();
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<ProviderOptionsView>() != nullptr;
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::vector<QString> optionRows()
     {
@@ -143,7 +143,7 @@ protected:
     {
         editor.press("hk-sub", QStringLiteral("Save"));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<ProviderOptionsView>() == nullptr;
         });
     }
@@ -174,7 +174,7 @@ TEST_F(CustomProvidersViewTest, OnlyNamesTheApplicationLacksAreMarked)
     EXPECT_TRUE(tipsIn(ruleRow("ads")).empty());
     auto* element = dynamic_cast<toolkit::StatefulElement*>(ruleRow("ads"));
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return RuleProviderRow::fileTimeOf(element->state()).has_value();
     });
     EXPECT_EQ(*RuleProviderRow::fileTimeOf(element->state()), std::nullopt)
@@ -200,7 +200,7 @@ TEST_F(CustomProvidersViewTest, StoredIntervalShowsOneRowAndAddingOffersTheOther
     EXPECT_EQ(optionRows(), std::vector<QString>{"Test interval"});
     editor.tap("Add setting");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
     });
     const auto& sheet = static_cast<const form::SelectionSheet<ProviderOption>&>(
@@ -253,7 +253,7 @@ TEST_F(CustomProvidersViewTest, AnAddedEmptyPrefixStaysWhileTheCoreGetsNoPrefix)
     EXPECT_TRUE(optionRows().empty());
     editor.tap("Add setting");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
     });
     static_cast<const form::SelectionSheet<ProviderOption>&>(
@@ -261,7 +261,7 @@ TEST_F(CustomProvidersViewTest, AnAddedEmptyPrefixStaysWhileTheCoreGetsNoPrefix)
         .options()
         .onSelect(ProviderOption::AdditionalPrefix);
     editor.back();
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(optionRows(), std::vector<QString>{"Name prefix"});
     save();
     processUntil([&] { return storedOptions().has_value(); });
@@ -302,7 +302,7 @@ TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGo
     EXPECT_EQ(optionRows(), std::vector<QString>{"Name prefix"}) << "kept while the page is open";
     editor.tap("Add setting");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
     });
     static_cast<const form::SelectionSheet<ProviderOption>&>(
@@ -310,7 +310,7 @@ TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGo
         .options()
         .onSelect(ProviderOption::Interval);
     editor.back();
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     save();
     processUntil([&] { return storedOptions() && !storedOptions()->override.additionalPrefix; });
     EXPECT_EQ(storedOptions()->toCoreMap()["health-check"],

@@ -72,10 +72,10 @@ protected:
         editor.open(std::make_shared<CustomProxiesView>(
             container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<Page>() != nullptr && !stored().empty();
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::vector<models::CustomProxy> stored()
     {
@@ -102,7 +102,7 @@ protected:
         const ui::ScaffoldOptions* frame = editor.frame(kProxies);
         ASSERT_TRUE(frame && frame->searchState);
         frame->searchState->onSearch(text);
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::size_t dragHandles()
     {
@@ -123,7 +123,7 @@ protected:
         editor.back();
         processUntil([&] { return editor.stage.find<CustomProxiesView>() == nullptr; });
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return true;
         });
     }
@@ -173,7 +173,7 @@ TEST_F(CustomProxiesViewTest, SelectAllUnderASearchDeletesOnlyTheShownAndNamesTh
     search("hk");
     editor.press(kProxies, "Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     EXPECT_TRUE(editor.shows("hk-1, hk-2 is still used by Mine, which will not work properly "
@@ -212,7 +212,7 @@ TEST_F(CustomProxiesViewTest, ARefusedProxyShowsItsTipAndOnlyItsRowFollowsTheVer
                    [](const form::InfoMessageButton&) { return true; }, rowOf(id)) != nullptr;
     };
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return tipOn(2);
     });
     EXPECT_TRUE(static_cast<const form::InfoMessageButton&>(

@@ -60,12 +60,12 @@ protected:
             ->setState(custom_editor_test::kProfile);
         editor.open(std::make_shared<CustomProxiesView>(
             container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     void openStored(const QString& name)
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.shows(name);
         });
         editor.tap(name);
@@ -81,10 +81,10 @@ protected:
     void waitFor(const QString& title)
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.frame(title) != nullptr;
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] models::CustomProxy edited()
     {
@@ -106,7 +106,7 @@ protected:
                 .withValue("cipher", "aes-128-gcm")
                 .withValue("password", "secret");
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
@@ -156,7 +156,7 @@ protected:
     {
         editor.stage.view.wheel(QPointF(kStageSize.width() / 2, kStageSize.height() / 2),
                                 QPoint(0, -120 * 30));
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     // Taps the first icon button with the tooltip.
     void tapButton(const QString& tooltip)
@@ -165,13 +165,13 @@ protected:
             [&tooltip](const lumiq::IconButton& at) { return at.options().tooltip == tooltip; });
         ASSERT_NE(button, nullptr) << tooltip.toStdString();
         editor.stage.view.tap(form::testing::FormStage::boxOf(*button).center());
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     void save(const QString& title)
     {
         editor.press(title, QStringLiteral("Save"));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<ProxyEditorView>() == nullptr ||
                    editor.shows(QStringLiteral("Can't save"));
         });
@@ -325,7 +325,7 @@ TEST_F(ProxyEditorViewTest, AnAddedEmptyRowComesBackAfterSavingAndReopening)
     scrollDown();
     editor.tap("Add setting");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<form::SelectionSheet<ProxyField>>() != nullptr;
     });
     const auto& sheet = static_cast<const form::SelectionSheet<ProxyField>&>(
@@ -334,7 +334,7 @@ TEST_F(ProxyEditorViewTest, AnAddedEmptyRowComesBackAfterSavingAndReopening)
     sheet.options().onSelect(ProxyField::Tls);
     editor.back();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<form::SelectionSheet<ProxyField>>() == nullptr;
     });
     ASSERT_NE(row("SNI"), nullptr);
@@ -367,7 +367,7 @@ TEST_F(ProxyEditorViewTest, DeletingAUsedProxyNamesItsProfileAndClosesTheEditor)
         scrollDown();
         editor.tap("Delete");
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.shows(question);
         });
     };
@@ -379,7 +379,7 @@ TEST_F(ProxyEditorViewTest, DeletingAUsedProxyNamesItsProfileAndClosesTheEditor)
     ask();
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<ProxyEditorView>() == nullptr;
     });
     processUntil([&] { return query(database::CustomProxiesDao::all()).size() == 1u; });
@@ -404,12 +404,12 @@ TEST_F(ProxyEditorViewTest, TcpTakesTheWebSocketRowsAwayWithTheirValues)
     scrollDown();
     editor.tap("ws");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("tcp");
     });
     editor.tap("tcp");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return row("WebSocket Path") == nullptr;
     });
     EXPECT_EQ(edited().map()["network"], "tcp");
@@ -429,17 +429,17 @@ TEST_F(ProxyEditorViewTest, DeletingTheLastItemOfAListFieldRemovesItsKey)
     editor.toggle("h2");
     editor.press("ALPN", "Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Cancel");
     });
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !edited().map().contains("alpn");
     });
     editor.back();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return rowShows("ALPN", "None");
     });
 }
@@ -467,7 +467,7 @@ TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeade
     using Page = form::ListEditorPage<common::KeyValue, std::string>;
     const auto add = [&] {
         static_cast<const Page&>(editor.stage.find<Page>()->component()).options().onAdd();
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     };
     add();
     editor.type("HOST");
@@ -483,7 +483,7 @@ TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeade
     editor.type("v");
     editor.enter();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return edited().map()["http-opts"]["headers"].contains("a");
     });
     EXPECT_EQ(edited().map()["http-opts"]["headers"], Json({{"Host", Json::array({"h"})},

@@ -52,12 +52,12 @@ protected:
         editor.open(std::make_shared<CustomProxiesView>(
             container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.shows("A");
         });
         editor.tap("A");
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.frame(kEditProxy) != nullptr;
         });
     }
@@ -65,7 +65,7 @@ protected:
     {
         editor.press(kEditProxy, QStringLiteral("Quick edit"));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<ShareLinkDialog>() != nullptr;
         });
     }
@@ -75,11 +75,11 @@ protected:
         editor.typeInto(4, link);
         editor.tap(QStringLiteral("Confirm"));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return core.countOf(CoreMethod::ShareLinkDecode) > decodes;
         });
         ++decodes;
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] std::string typeShown()
     {
@@ -120,7 +120,7 @@ TEST_F(ShareLinkDialogTest, AnUnreadableLinkStaysOnTheDialogAndAnotherTypeReplac
     core.answers[CoreMethod::ShareLinkDecode] = Json::array({{kTrojan}, {kOldReading}});
     confirm(QStringLiteral("trojan://pb@b.test:443"));
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<ShareLinkDialog>() == nullptr;
     });
     EXPECT_EQ(typeShown(), "trojan") << "the type row rebuilt";

@@ -55,7 +55,7 @@ protected:
             container, kProfile,
             [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return container.read(providers::profileRulesProvider(kProfile)).has_value();
         });
     }
@@ -69,10 +69,10 @@ protected:
     void waitFor(const QString& title)
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.frame(title) != nullptr;
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] reactive::Container& scope()
     {
@@ -86,7 +86,7 @@ protected:
         models::Rule rule = edited();
         edit(rule);
         scope().notifier(providers::ruleProvider)->setState(rule);
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] const form::FormRow* row(const QString& title)
     {
@@ -115,7 +115,7 @@ protected:
     {
         editor.press(title, QStringLiteral("Save"));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return editor.stage.find<CustomRuleEditorView>() == nullptr ||
                    editor.shows(kCannotSave);
         });
@@ -150,7 +150,7 @@ protected:
     void waitForSheet()
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return sheet<T>() != nullptr;
         });
     }
@@ -189,7 +189,7 @@ TEST_F(CustomRuleEditorViewTest, TheTypeSheetOffersAllButSubRuleAndKeepsTheConte
     EXPECT_FALSE(editor.shows("DOMAIN_SUFFIX"));
     sheet<RuleAction>()->onSelect(RuleAction::DstPort);
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return sheet<RuleAction>() == nullptr;
     });
     EXPECT_EQ(edited().ruleAction, RuleAction::DstPort);
@@ -284,7 +284,7 @@ TEST_F(CustomRuleEditorViewTest, AGroupNamedDirectTakesThePolicysPlaceInTheTarge
     EXPECT_EQ(sections[1].items, std::vector<QString>{"DIRECT"});
     editor.tap("REJECT");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return sheet<QString>() == nullptr;
     });
     EXPECT_EQ(edited().ruleTarget, "REJECT");
@@ -315,19 +315,19 @@ TEST_F(CustomRuleEditorViewTest, DeletingAStoredRuleAsksThenClosesTheEditor)
 {
     openPage({}, "DOMAIN,a.com,DIRECT");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("a.com");
     });
     editor.tap("a.com");
     waitFor(kEditRule);
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows("Are you sure you want to delete this Rule?");
     });
     editor.tap("Delete");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.stage.find<CustomRuleEditorView>() == nullptr;
     });
     processUntil([&] { return stored().empty(); });
@@ -343,7 +343,7 @@ TEST_F(CustomRuleEditorViewTest, ASavedRuleReachesTheBuiltConfigurationWhichTheC
     waitForSheet<QString>();
     editor.tap("Choice");
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return sheet<QString>() == nullptr;
     });
     save(kAddRule);

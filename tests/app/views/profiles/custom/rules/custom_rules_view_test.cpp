@@ -64,10 +64,10 @@ protected:
                 return std::make_shared<toolkit::Text>("Quick editor");
             }));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return container.read(providers::profileRulesProvider(kProfile)).has_value();
         });
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] const form::ListEditorPageOptions<models::Rule, std::int64_t>& page()
     {
@@ -94,7 +94,7 @@ protected:
     void waitForLines(const Lines& lines)
     {
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return storedLines() == lines;
         });
     }
@@ -116,7 +116,7 @@ protected:
         const lumiq::PopupMenuItems items = page().menuItems(rule);
         ASSERT_GT(items.size(), entry);
         items[entry]->onTap();
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
     }
     [[nodiscard]] models::Rule shownRule(std::int64_t id)
     {
@@ -188,7 +188,7 @@ TEST_F(CustomRulesViewTest, AMenuDeleteAsksAndCancelKeepsTheRule)
     const QString question = QStringLiteral("Are you sure you want to delete this Rule?");
     runMenu(shownRule(1), 1);
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows(question);
     });
     editor.tap("Cancel");
@@ -197,7 +197,7 @@ TEST_F(CustomRulesViewTest, AMenuDeleteAsksAndCancelKeepsTheRule)
 
     runMenu(shownRule(1), 1);
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return editor.shows(question);
     });
     editor.tap("Delete");
@@ -216,7 +216,7 @@ TEST_F(CustomRulesViewTest, OnlyTheRuleWithAnIssueShowsItsMarkerAndMessage)
     seedRules({proxyGroup(1, "Main", {"DIRECT"})}, {"DOMAIN,a.com,Main", "DOMAIN,b.com,Nowhere"});
     open();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return tipOn(2) != nullptr;
     });
     EXPECT_TRUE(tipOn(2)->message().contains("Nowhere"));
@@ -249,7 +249,7 @@ TEST_F(CustomRulesViewTest, AnUnchangedListRebuildsNoRowAndAnEditOnlyItsOwn)
     database::ProfileRules& rules = *container.read(providers::profileRulesStoreProvider(kProfile));
 
     rules.put(shownRule(2));
-    editor.settle();
+    editor.stage.tester.pumpAndSettle();
     for (const std::int64_t id : {1, 2, 3})
         EXPECT_EQ(&rowOf(id)->component(), before[id]) << id;
 
@@ -268,7 +268,7 @@ TEST_F(CustomRulesViewTest, AQuickEditNamesTheFirstBadLineAndStoresNothing)
     open();
     page().onQuickEdit();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !requests.empty();
     });
     EXPECT_EQ(requests[0].text, QStringLiteral("- DOMAIN,a.com,DIRECT\n"));
@@ -287,7 +287,7 @@ TEST_F(CustomRulesViewTest, AQuickEditNamesTheFirstBadLineAndStoresNothing)
         SCOPED_TRACE(c.text);
         const auto saving = test_support::start(requests[0].save({}, c.text));
         processUntil([&] {
-            editor.settle();
+            editor.stage.tester.pumpAndSettle();
             return showsPart(QString::fromUtf8(c.message));
         });
         editor.tap("Cancel");
@@ -303,7 +303,7 @@ TEST_F(CustomRulesViewTest, AQuickEditLeavesOutSubRulesAndSavesTheRest)
     open();
     page().onQuickEdit();
     processUntil([&] {
-        editor.settle();
+        editor.stage.tester.pumpAndSettle();
         return !requests.empty();
     });
     const auto saving = test_support::start(requests[0].save(

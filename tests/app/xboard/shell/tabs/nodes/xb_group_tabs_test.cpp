@@ -12,6 +12,7 @@
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "reactive/microtask_queue.h"
 #include "toolkit/host/headless_view.h"
@@ -87,17 +88,7 @@ protected:
                                 std::make_shared<XbGroupTabs>(std::move(options))),
                             m_root.key())))),
             toolkit::Alignment::topLeft));
-        settle();
-    }
-    void settle()
-    {
-        // A picked menu row runs once its popup is gone, from the microtask queue, which the
-        // event loop would drain between frames.
-        for (int frame = 0; frame < 60 && !view.isIdle(); ++frame) {
-            view.advance(50ms);
-            reactive::MicrotaskQueue::main().drain();
-        }
-        view.pump();
+        page.pumpAndSettle();
     }
     [[nodiscard]] std::optional<test_support::ShownText> shown(const QString& text)
     {
@@ -146,7 +137,7 @@ protected:
             if (button->options().tooltip == QStringLiteral("线路分组")) {
                 view.advance(1s);
                 view.tap(bounds.center());
-                settle();
+                page.pumpAndSettle();
                 return;
             }
         FAIL() << "no menu button";
@@ -159,6 +150,7 @@ protected:
     }
 
     toolkit::HeadlessView view{kWindow};
+    test_support::PageTester page{view};
     std::vector<std::string> reported;
 
 private:
@@ -182,7 +174,7 @@ TEST_F(GroupTabsTest, OneGroupPagesNowhere)
         view.advance(16ms);
     }
     view.pointerUp({80, 400}, toolkit::PointerDeviceKind::Touch);
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(showsPageOf("Only"));
     EXPECT_TRUE(reported.empty());
     EXPECT_FALSE(menuButtonShows());
@@ -197,7 +189,7 @@ TEST_F(GroupTabsTest, ASwipeReportsTheGroupItSettlesOnAndTheCallersMoveIsNotRepo
         view.advance(16ms);
     }
     view.pointerUp({100, 400}, toolkit::PointerDeviceKind::Touch);
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(showsPageOf("B"));
     EXPECT_EQ(reported, std::vector<std::string>{"B"});
     EXPECT_TRUE(view.isIdle());
@@ -213,7 +205,7 @@ TEST_F(GroupTabsTest, ThreeMovesWithinOneFrameReportOnlyTheLastGroup)
     for (const char* name : {"B", "C", "D"})
         tapText(QString::fromLatin1(name));
     EXPECT_TRUE(reported.empty());
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(reported, std::vector<std::string>{"D"});
     EXPECT_TRUE(showsPageOf("D"));
 }
@@ -262,7 +254,7 @@ TEST_F(GroupTabsTest, AnOverflowingStripCentresTheSelectedItemAndFadesUntilItsEn
             view.advance(16ms);
         }
         view.pointerUp(strip.center() - QPointF(1000, 0), toolkit::PointerDeviceKind::Touch);
-        settle();
+        page.pumpAndSettle();
     }
     EXPECT_EQ(fade().first->strength(), 0.0);
     EXPECT_TRUE(shown(QStringLiteral("线路分组 12")));
@@ -285,7 +277,7 @@ TEST_F(GroupTabsTest, ATapBesideTheMenuClosesIt)
     openMenu();
     ASSERT_TRUE(menuShows());
     view.tap({300, 700});
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(menuShows());
     EXPECT_TRUE(showsPageOf("线路分组 1"));
 }
@@ -316,7 +308,7 @@ TEST_F(GroupTabsTest, AMenuRowPickedByPointerMovesToItsGroup)
         test_support::findShownText(view, QStringLiteral("线路分组 4"), menus.front().second);
     ASSERT_TRUE(row);
     view.tap(row->bounds.center());
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(menuShows());
     EXPECT_TRUE(showsPageOf("线路分组 4"));
     EXPECT_EQ(reported, std::vector<std::string>{"线路分组 4"});
@@ -329,7 +321,7 @@ TEST_F(GroupTabsTest, StripWidthsAreMeasuredOncePerKey)
     show(manyGroups(30), "线路分组 1");
     const long long measured = widgets::TabExtents::measurements();
     show(manyGroups(30), "线路分组 2");
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(widgets::TabExtents::measurements(), measured);
     show(manyGroups(31), "线路分组 2");
     EXPECT_EQ(widgets::TabExtents::measurements(), measured + 31);
