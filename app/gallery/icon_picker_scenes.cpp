@@ -84,6 +84,12 @@ struct PickerWorld {
           }),
           container({providers::iconSetsFeedProvider.overrideWithValue(&sets)})
     {}
+    // The executor drops the answers still on their way when it goes, and a picker's read
+    // awaiting one would then wait for good: they arrive first, and the read, its picker gone,
+    // ends.
+    ~PickerWorld() { letTheWorkArrive(); }
+    PickerWorld(const PickerWorld&) = delete;
+    PickerWorld& operator=(const PickerWorld&) = delete;
 
     HeldIconSets sets;
     database::Executor executor;

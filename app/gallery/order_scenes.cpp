@@ -71,6 +71,10 @@ struct OrderSceneWorld {
                 xbpanel::bootstrapReadyProvider.overrideWithValue(false)},
             timers);
     }
+    // A page still waiting on a held call finishes once the scene has gone.
+    ~OrderSceneWorld() { service->cancelHeld(); }
+    OrderSceneWorld(const OrderSceneWorld&) = delete;
+    OrderSceneWorld& operator=(const OrderSceneWorld&) = delete;
 };
 
 class OrderSceneRoot final : public toolkit::StatelessComponent {

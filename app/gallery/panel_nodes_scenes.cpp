@@ -1,7 +1,9 @@
 #include "app/gallery/panel_nodes_scenes.h"
 
 #include "app/common/debouncer.h"
+#include "app/core/core_codes.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/core_method_exception.h"
 #include "app/gallery/panel_scene_look.h"
 #include "app/gallery/scene_provider_actions.h"
 #include "app/gallery/scene_text_tap.h"
@@ -131,12 +133,21 @@ std::vector<models::Group> sceneGroups(SceneNodes nodes)
     return groups;
 }
 
-// A core that answers the first few latency tests and holds every later one for good, so that
-// a group test stays part way through. A held test is never answered, not even when the scene
-// goes: an answer would resume the test after the adapter it reports to was gone.
+// A core that answers the first few latency tests and holds every later one while the scene
+// shows, so that a group test stays part way through. The held tests fail when the core goes,
+// after the adapter they report to, so that the group test waiting on them finishes.
 class SceneDelayCore final : public core::CoreHandlerInterface {
 public:
     static constexpr int kAnswered = 3;
+
+    SceneDelayCore() = default;
+    ~SceneDelayCore() override
+    {
+        m_held.fail(std::make_exception_ptr(
+            core::CoreMethodException(core::codes::kNoResponse, "the scene's core is gone")));
+    }
+    SceneDelayCore(const SceneDelayCore&) = delete;
+    SceneDelayCore& operator=(const SceneDelayCore&) = delete;
 
     QCoro::Task<records::Json> invoke(core::CoreMethod method, records::Json arguments,
                                       std::optional<reactive::Milliseconds>) override
@@ -185,8 +196,8 @@ struct SceneMeasuring {
 };
 
 // The subscription service, signed in, over a panel that never gives the subscribe URL: a
-// refresh stays in flight. The held request is never answered, not even when the scene goes: an
-// answer would resume the tab's refresh after the tab was gone.
+// refresh stays in flight while the scene shows. The held request is cancelled when the scene
+// goes, so that the tab's refresh waiting on it finishes after the tab.
 struct SceneHeldSync {
     SceneHeldSync(reactive::TimerService& timers, std::function<long long()> revision)
     {
@@ -200,6 +211,15 @@ struct SceneHeldSync {
         setup.timers = &timers;
         service = xbpanel::XboardSubscriptionService::create(std::move(setup));
     }
+    // Disposed as its holder disposes it, so that the refresh resumed by the cancellation asks
+    // nothing of the tab's container, which has gone; the view's clock it reads is still there.
+    ~SceneHeldSync()
+    {
+        service->dispose();
+        panel->cancelHeld();
+    }
+    SceneHeldSync(const SceneHeldSync&) = delete;
+    SceneHeldSync& operator=(const SceneHeldSync&) = delete;
 
     std::shared_ptr<xbpanel::testing::ScriptedXboardService> panel =
         std::make_shared<xbpanel::testing::ScriptedXboardService>();

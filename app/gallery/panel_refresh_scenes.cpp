@@ -61,13 +61,30 @@ public:
     }
 };
 
+// A list's refresh, which never ends while the scene shows, so that the spinner is what the
+// scene shows. It ends when the list goes, so that the refresh still waiting finishes: the
+// waiting refresh keeps its callback, so the end comes from the list, which it does not keep.
+class EndlessRefreshList final : public toolkit::StatelessComponent {
+public:
+    EndlessRefreshList()
+        : m_list(std::make_shared<xbpanel::XbRefreshIndicator>(
+              [refresh = m_refresh]() -> QCoro::Task<void> { return refresh.future(); },
+              std::make_shared<PanelRefreshRows>()))
+    {}
+    ~EndlessRefreshList() override { m_refresh.complete(); }
+    EndlessRefreshList(const EndlessRefreshList&) = delete;
+    EndlessRefreshList& operator=(const EndlessRefreshList&) = delete;
+
+    [[nodiscard]] ComponentPtr build(toolkit::BuildContext&) const override { return m_list; }
+
+private:
+    reactive::SharedCompleter<void> m_refresh;
+    ComponentPtr m_list;
+};
+
 ComponentPtr refreshingList()
 {
-    // The gallery's refresh never ends: the spinner is what it shows.
-    const reactive::SharedCompleter<void> never;
-    return std::make_shared<xbpanel::XbRefreshIndicator>(
-        [never]() -> QCoro::Task<void> { return never.future(); },
-        std::make_shared<PanelRefreshRows>());
+    return std::make_shared<EndlessRefreshList>();
 }
 
 ComponentPtr snackBarCell()

@@ -6,6 +6,7 @@
 #include "reactive/container.h"
 
 #include <exception>
+#include <memory>
 #include <utility>
 
 namespace xbpanel {
@@ -35,7 +36,10 @@ QCoro::Task<void> XbGroupDelayAction::test(std::string groupName, std::size_t no
     setProgress(groupName, XbGroupTestProgress{0, static_cast<int>(nodeCount)});
 
     const auto watch = m_lifetime.watch();
-    reactive::Container& container = m_container;
+    // Taken now: the container may go during the test with the screen that lent it, and the
+    // notifier it hands out outlives it, ignoring the write.
+    const std::shared_ptr<XbGroupTestCooldownNotifier> cooldown =
+        m_container.notifier(xbGroupTestCooldownProvider);
     const GroupTest run = m_hooks.testGroup;
     Progress progress = [this, watch, groupName](int done, int total) {
         if (watch.isAlive())
@@ -47,7 +51,7 @@ QCoro::Task<void> XbGroupDelayAction::test(std::string groupName, std::size_t no
     } catch (const std::exception&) {
         // The cooldown below is the only answer to a failed test.
     }
-    container.notifier(xbGroupTestCooldownProvider)->markEnded();
+    cooldown->markEnded();
     if (watch.isAlive())
         setProgress(groupName, std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include "lumiq_ui/gallery/gallery_scenes.h"
 
+#include "tests/support/drain_idle.h"
 #include "tests/support/golden_check.h"
 
 #include "toolkit/host/headless_view.h"
@@ -19,17 +20,24 @@ struct SceneRender {
     bool idle;
 };
 
+// What the scene left under way when it went (a call it held open to show a loading state,
+// now cancelled; a read on a worker) has ended by the return, so its waiters have finished and
+// freed their frames, and nothing of it reaches the next scene.
 [[nodiscard]] inline SceneRender renderScene(const gallery::Scene& scene, Brightness brightness,
                                              int time = 0, double ratio = 1.0)
 {
-    toolkit::HeadlessView view(scene.size, ratio);
-    view.setContent(
-        gallery::inTheme(gallery::galleryTheme(brightness, gallery::kDefaultSeed), scene.build()));
-    if (scene.act)
-        scene.act(view);
-    SceneRender result{view.renderAt(std::chrono::milliseconds(time)), false};
-    view.advance(std::chrono::milliseconds(1000));
-    result.idle = view.isIdle();
+    SceneRender result{QImage(), false};
+    {
+        toolkit::HeadlessView view(scene.size, ratio);
+        view.setContent(gallery::inTheme(gallery::galleryTheme(brightness, gallery::kDefaultSeed),
+                                         scene.build()));
+        if (scene.act)
+            scene.act(view);
+        result.image = view.renderAt(std::chrono::milliseconds(time));
+        view.advance(std::chrono::milliseconds(1000));
+        result.idle = view.isIdle();
+    }
+    test_support::drainIdle();
     return result;
 }
 

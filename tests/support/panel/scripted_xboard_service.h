@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace xbpanel::testing {
@@ -32,7 +33,18 @@ public:
     {
         Gate gate(reactive::Resumption::Inline);
         m_held.push_back(gate);
+        m_issued.push_back(gate);
         return gate;
+    }
+    // Cancels every held call not yet answered, made or still to come, as a connection that
+    // goes does, so that whatever awaits them finishes and frees its frames: for the owner of a
+    // scene or test that goes with calls still held, while what the waiters reach still lives.
+    // A gate the test already completed keeps its answer; the waiters resume inside this call.
+    void cancelHeld()
+    {
+        for (Gate gate : std::exchange(m_issued, {}))
+            gate.complete(Answer::failure(
+                xboard::NetworkError{"cancelled", xboard::NetworkErrorKind::Cancelled}));
     }
 
     QCoro::Task<Answer> call(std::string argument = {})
@@ -60,6 +72,8 @@ private:
     std::optional<Answer> m_standing;
     std::optional<std::string> m_raise;
     std::deque<Gate> m_held;
+    // Every gate hold() gave, for cancelHeld(): a call takes its gate out of m_held.
+    std::vector<Gate> m_issued;
 };
 
 // A panel service whose answers the test scripts, operation by operation.
@@ -81,6 +95,27 @@ public:
     ScriptedCall<std::string> subscribeUrl;
     ScriptedCall<std::string> orderCreation;
     ScriptedCall<std::optional<CouponInfo>> coupon;
+
+    // Cancels the held calls of every operation (ScriptedCall::cancelHeld).
+    void cancelHeld()
+    {
+        order.cancelHeld();
+        orders.cancelHeld();
+        paymentMethods.cancelHeld();
+        checkoutCall.cancelHeld();
+        cancel.cancelHeld();
+        inviteInfo.cancelHeld();
+        inviteCode.cancelHeld();
+        commissionRecords.cancelHeld();
+        transfer.cancelHeld();
+        withdraw.cancelHeld();
+        withdrawMethods.cancelHeld();
+        shareLink.cancelHeld();
+        plans.cancelHeld();
+        subscribeUrl.cancelHeld();
+        orderCreation.cancelHeld();
+        coupon.cancelHeld();
+    }
 
     QCoro::Task<XbResult<std::optional<OrderDetail>>> getOrder(std::string tradeNo) override
     {

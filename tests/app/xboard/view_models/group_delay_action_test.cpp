@@ -127,5 +127,20 @@ TEST_F(GroupDelayActionTest, ATestOutlivesItsButtonAndStillStartsTheCooldown)
     EXPECT_EQ(container.notifier(xbGroupTestCooldownProvider)->secondsLeft(), 60);
 }
 
+// The shell lends its buttons a scope of its own, which goes with the shell while a test may
+// still run; the test ends without reaching into it and the cooldown starts where it lives.
+TEST_F(GroupDelayActionTest, ATestOutlivesTheScopeItsButtonWasGivenAndStillStartsTheCooldown)
+{
+    auto scope =
+        std::make_unique<reactive::Container>(container, std::vector<reactive::Override>{});
+    auto gone = std::make_unique<Button>(*scope, XbDelayActionForm::List, tests);
+    gone->press("A", 2);
+    std::vector<QCoro::Task<void>> running = std::move(gone->pending);
+    gone.reset();
+    scope.reset();
+    tests.end.complete();
+    EXPECT_EQ(container.notifier(xbGroupTestCooldownProvider)->secondsLeft(), 60);
+}
+
 } // namespace
 } // namespace xbpanel
