@@ -136,8 +136,8 @@ struct RulesPage : bench::PageStage {
 
     void show(form::QuickEditorPage quickEditor = {})
     {
-        PageStage::show(std::make_shared<custom_rules::CustomRulesView>(world().container, kProfile,
-                                                                        std::move(quickEditor)),
+        PageStage::show(std::make_shared<views::profiles::CustomRulesView>(
+                            world().container, kProfile, std::move(quickEditor)),
                         rulesTheme);
         bench::processEventsUntil([this] {
             view.advance(kRulesFrame);
@@ -146,7 +146,7 @@ struct RulesPage : bench::PageStage {
         benchmark::DoNotOptimize(view.root().toImage());
     }
     // The row of the list's first rule, once it is built.
-    [[nodiscard]] const custom_rules::CustomRuleRow* firstRow()
+    [[nodiscard]] const views::profiles::CustomRuleRow* firstRow()
     {
         const auto rules = store()->state().value();
         if (!rules || rules->empty())
@@ -154,10 +154,10 @@ struct RulesPage : bench::PageStage {
         const std::int64_t firstId = rules->front().id;
         toolkit::Element* at = find([firstId](toolkit::Element& element) {
             const auto* row =
-                dynamic_cast<const custom_rules::CustomRuleRow*>(&element.component());
+                dynamic_cast<const views::profiles::CustomRuleRow*>(&element.component());
             return row && row->options().rule.id == firstId;
         });
-        return at ? &static_cast<const custom_rules::CustomRuleRow&>(at->component()) : nullptr;
+        return at ? &static_cast<const views::profiles::CustomRuleRow&>(at->component()) : nullptr;
     }
     [[nodiscard]] const form::ListEditorPageOptions<models::Rule, std::int64_t>& listOptions()
     {
@@ -319,7 +319,7 @@ void quickEditOneLineOfTheCustomRulesPageOf50000(benchmark::State& state)
             if (!*done || RulesPage::store()->state().writesInFlight() != 0)
                 return false;
             page.view.advance(kRulesFrame);
-            const custom_rules::CustomRuleRow* first = page.firstRow();
+            const views::profiles::CustomRuleRow* first = page.firstRow();
             return first && first->options().rule.content == domain;
         });
         benchmark::DoNotOptimize(page.view.root().toImage());

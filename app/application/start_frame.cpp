@@ -42,19 +42,19 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
     };
     pages->editProfile = [](reactive::Container& container,
                             models::Profile profile) -> toolkit::ComponentPtr {
-        return std::make_shared<profiles_view::EditProfileView>(
+        return std::make_shared<views::profiles::EditProfileView>(
             container, std::move(profile), editor_page::profileFileEditor(container));
     };
     pages->customProfile = [](reactive::Container& container, std::int64_t id,
                               profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
-        return std::make_shared<custom_profile::CustomProfileView>(
+        return std::make_shared<views::profiles::CustomProfileView>(
             container, id, justCreated, editor_page::quickEditorPage(container));
     };
     pages->extend = [](reactive::Container& container, std::int64_t id) -> toolkit::ComponentPtr {
-        return std::make_shared<extend_view::ExtendView>(
+        return std::make_shared<views::profiles::ExtendView>(
             container, id, [](reactive::Container& state) -> toolkit::ComponentPtr {
-                return std::make_shared<views::ScriptsView>(state,
-                                                            editor_page::quickEditorPage(state));
+                return std::make_shared<views::config::ScriptsView>(
+                    state, editor_page::quickEditorPage(state));
             });
     };
     return pages;
@@ -75,42 +75,42 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
     std::map<models::PageLabel, navigation::SectionBuilder> views{
         {models::PageLabel::Dashboard,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<dashboard::DashboardView>(container());
+             return std::make_shared<views::dashboard::DashboardView>(container());
          }},
         {models::PageLabel::Proxies,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<proxies::ProxiesView>(container());
+             return std::make_shared<views::proxies::ProxiesView>(container());
          }},
         {models::PageLabel::Profiles,
          [container, profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              reactive::Container& state = container();
-             return std::make_shared<profiles_view::ProfilesView>(
-                 state, state.read(profiles_view::profilePagesProvider), profiles_view::InSheet::No,
-                 profilesScroll);
+             return std::make_shared<views::profiles::ProfilesView>(
+                 state, state.read(profiles_view::profilePagesProvider),
+                 views::profiles::InSheet::No, profilesScroll);
          }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<connection::RequestsView>(container());
+             return std::make_shared<views::connection::RequestsView>(container());
          }},
         {models::PageLabel::Logs,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<logs_view::LogsView>(container());
+             return std::make_shared<views::logs::LogsView>(container());
          }},
         {models::PageLabel::Dns,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<dns_queries::DnsQueriesView>(container());
+             return std::make_shared<views::dns_queries::DnsQueriesView>(container());
          }},
         {models::PageLabel::Resources,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<resources_view::ResourcesView>(container());
+             return std::make_shared<views::resources::ResourcesView>(container());
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<tools::ToolsView>(container(), toolsScroll,
-                                                       editor_page::quickEditorPage(container()));
+             return std::make_shared<views::tools::ToolsView>(
+                 container(), toolsScroll, editor_page::quickEditorPage(container()));
          }}};
     return providers::navigationBuilderProvider.overrideWithValue(
-        std::make_shared<const navigation::SectionNavigationBuilder>(std::move(views)));
+        std::make_shared<const views::navigation::SectionNavigationBuilder>(std::move(views)));
 }
 
 std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,

@@ -251,7 +251,7 @@ ComponentPtr profileWindow(QSizeF size, ComponentPtr page)
 
 ComponentPtr profilePage(std::int64_t id)
 {
-    return std::make_shared<custom_profile::CustomProfileView>(
+    return std::make_shared<views::profiles::CustomProfileView>(
         customProfileWorld().data.container, id,
         id == kNewProfile ? profiles_view::JustCreated::Yes : profiles_view::JustCreated::No,
         form::QuickEditorPage{});
@@ -284,7 +284,7 @@ void letTheCustomProfilesLoad(toolkit::HeadlessView& view)
 ComponentPtr customProfileImportingScene()
 {
     const auto page = [] {
-        return std::make_shared<custom_profile::CustomProfileView>(
+        return std::make_shared<views::profiles::CustomProfileView>(
             importingWorld().data.container, ImportingWorld::kImportingProfile,
             profiles_view::JustCreated::No, form::QuickEditorPage{});
     };
@@ -309,7 +309,7 @@ void startTheImports(toolkit::HeadlessView& view)
 ComponentPtr morePageScene()
 {
     const auto more = [] {
-        return std::make_shared<custom_profile::MoreSectionsView>(
+        return std::make_shared<views::profiles::MoreSectionsView>(
             customProfileWorld().data.container, kFilledProfile, form::QuickEditorPage{});
     };
     return sceneWindowRow(

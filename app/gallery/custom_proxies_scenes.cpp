@@ -156,7 +156,7 @@ ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey 
     return std::make_shared<lumiq::KeyedSubtree>(
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
-                       .home = std::make_shared<custom_proxies::CustomProxiesView>(
+                       .home = std::make_shared<views::profiles::CustomProxiesView>(
                            world.data.container,
                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
 }
@@ -227,7 +227,7 @@ void enterAnUnreadableLink(toolkit::HeadlessView& view, toolkit::Element& window
     std::optional<QPointF> field;
     std::optional<QPointF> confirm;
     visitBelow(window, [&](toolkit::Element& child) {
-        if (!dynamic_cast<const custom_proxies::ShareLinkDialog*>(&child.component()))
+        if (!dynamic_cast<const views::profiles::ShareLinkDialog*>(&child.component()))
             return;
         visitBelow(child, [&](toolkit::Element& part) {
             if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(part.findRenderObject()))
@@ -324,7 +324,7 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
         for (const models::CustomProxy& candidate : stored)
             if (kCustomProxiesEditorWindows[at].proxy == candidate.id)
                 proxy = candidate;
-        reactive::spawn(custom_proxies::openProxyEditor(*home, world.data.container, proxy),
+        reactive::spawn(views::profiles::openProxyEditor(*home, world.data.container, proxy),
                         "proxy editor scene");
     }
     view.advance(1000ms);

@@ -138,9 +138,9 @@ public:
                                     widgets::GroupIconSource{"", "Tokyo"}, 40, 10),
                                 std::make_shared<widgets::GroupIcon>(
                                     widgets::GroupIconSource{"", "Streaming"}, 40, 14, ring),
-                                std::make_shared<views::DashboardSwitch>(
+                                std::make_shared<views::dashboard::DashboardSwitch>(
                                     false, [](bool) {}, "VPN"),
-                                std::make_shared<views::DashboardSwitch>(
+                                std::make_shared<views::dashboard::DashboardSwitch>(
                                     true, [](bool) {}, "TUN")},
                                line));
     }

@@ -135,7 +135,7 @@ ComponentPtr generalSettingsScene()
 {
     reactive::Container& state = generalSettingsState();
     const auto page = [&state] {
-        return std::make_shared<views::GeneralView>(state, form::QuickEditorPage());
+        return std::make_shared<views::general::GeneralView>(state, form::QuickEditorPage());
     };
     return sceneWindowRow(
         {window(kWideWindow, page()), window(kNarrowWindow, page()), window(kNarrowWindow, page())},
@@ -144,9 +144,10 @@ ComponentPtr generalSettingsScene()
 
 ComponentPtr generalSettingsWindow(QSizeF size, std::string locale)
 {
-    return window(
-        size, std::make_shared<views::GeneralView>(generalSettingsState(), form::QuickEditorPage()),
-        std::move(locale));
+    return window(size,
+                  std::make_shared<views::general::GeneralView>(generalSettingsState(),
+                                                                form::QuickEditorPage()),
+                  std::move(locale));
 }
 
 void scrollTheGeneralPages(toolkit::HeadlessView& view)
@@ -162,9 +163,10 @@ void scrollTheGeneralPages(toolkit::HeadlessView& view)
 ComponentPtr portFormScene()
 {
     reactive::Container& state = portFormState();
-    return sceneWindowRow({window(kWideWindow, std::make_shared<views::PortForm>(state)),
-                           window(kNarrowWindow, std::make_shared<views::PortForm>(state))},
-                          kGeneralSettingsSceneGap);
+    return sceneWindowRow(
+        {window(kWideWindow, std::make_shared<views::general::PortForm>(state)),
+         window(kNarrowWindow, std::make_shared<views::general::PortForm>(state))},
+        kGeneralSettingsSceneGap);
 }
 
 ComponentPtr advancedConfigScene()
@@ -172,7 +174,8 @@ ComponentPtr advancedConfigScene()
     static reactive::Container container(
         {providers::dialogsProvider.overrideWithValue(&sceneDialogs())});
     const auto page = [] {
-        return std::make_shared<views::AdvancedConfigView>(container, form::QuickEditorPage());
+        return std::make_shared<views::config::AdvancedConfigView>(container,
+                                                                   form::QuickEditorPage());
     };
     return sceneWindowRow({window(kWideWindow, page()), window(kNarrowWindow, page())},
                           kGeneralSettingsSceneGap);
@@ -184,8 +187,8 @@ ComponentPtr userAgentsScene()
     static const auto chosen = userAgentsState("Pelaxon-Scene/1.0");
     static const auto byDefault = userAgentsState(std::nullopt);
     return sceneWindowRow(
-        {window(kWideWindow, std::make_shared<views::UserAgentsView>(*chosen)),
-         window(kNarrowWindow, std::make_shared<views::UserAgentsView>(*byDefault))},
+        {window(kWideWindow, std::make_shared<views::general::UserAgentsView>(*chosen)),
+         window(kNarrowWindow, std::make_shared<views::general::UserAgentsView>(*byDefault))},
         kGeneralSettingsSceneGap);
 }
 
@@ -196,9 +199,9 @@ ComponentPtr onDemandScene()
     static const auto granted = onDemandState(kListedNetworks, WifiSsidPermission::Granted);
     static const auto empty = onDemandState({}, WifiSsidPermission::Denied);
     const auto page = [](reactive::Container& state) {
-        return std::make_shared<views::OnDemandView>(
-            state,
-            views::OnDemandViewOptions{.openLocationSettings = [] {}, .illustrationSeed = 7});
+        return std::make_shared<views::general::OnDemandView>(
+            state, views::general::OnDemandViewOptions{.openLocationSettings = [] {},
+                                                       .illustrationSeed = 7});
     };
     return sceneWindowRow({window(kWideWindow, page(*asking)),
                            window(kNarrowWindow, page(*granted)),

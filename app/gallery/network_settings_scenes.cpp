@@ -52,7 +52,7 @@ ComponentPtr window(QSizeF size)
 {
     return std::make_shared<SceneAppWindow>(
         SceneAppWindowOptions{.size = size,
-                              .home = std::make_shared<views::NetworkListView>(
+                              .home = std::make_shared<views::network::NetworkListView>(
                                   networkSettingsState(), form::QuickEditorPage())});
 }
 

@@ -179,10 +179,11 @@ public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         return std::make_shared<lumiq::IllustrationSeedScope>(
-            kRequestsSceneIllustrationSeed, std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                                                .size = component().look().size,
-                                                .home = std::make_shared<connection::RequestsView>(
-                                                    *m_container, component().look().feed)}));
+            kRequestsSceneIllustrationSeed,
+            std::make_shared<SceneAppWindow>(
+                SceneAppWindowOptions{.size = component().look().size,
+                                      .home = std::make_shared<views::connection::RequestsView>(
+                                          *m_container, component().look().feed)}));
     }
 
 protected:

@@ -92,8 +92,8 @@ ComponentPtr settingsRowsSection(reactive::Container& container)
 {
     return buildListSection(
         {
-            std::make_shared<views::SystemProxyItem>(container),
-            std::make_shared<views::BypassPrivateRouteItem>(container),
+            std::make_shared<views::network::SystemProxyItem>(container),
+            std::make_shared<views::network::BypassPrivateRouteItem>(container),
             logLevelRow(container),
             testUrlRow(container),
             std::make_shared<views::HostsItem>(
@@ -109,8 +109,9 @@ ComponentPtr settingsRowsSection(reactive::Container& container)
 // The facts of a profile's detail view.
 std::vector<ComponentPtr> profileFacts()
 {
-    return {std::make_shared<views::InfoRow>("Type", settingsRowsText("Remote")),
-            std::make_shared<views::InfoRow>("Traffic", settingsRowsText("1.5GB / 100GB"))};
+    return {
+        std::make_shared<views::dashboard::InfoRow>("Type", settingsRowsText("Remote")),
+        std::make_shared<views::dashboard::InfoRow>("Traffic", settingsRowsText("1.5GB / 100GB"))};
 }
 
 ComponentPtr settingsRowsColumn(ComponentPtr content)

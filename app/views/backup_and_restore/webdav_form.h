@@ -15,7 +15,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::backup_and_restore {
 
 enum class DavField { Uri, User, Password };
 
@@ -60,4 +60,4 @@ private:
     bool m_showValidation = false;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -21,7 +21,7 @@
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -196,4 +196,4 @@ QCoro::Task<void> openWebDAVForm(toolkit::BuildContext& context, reactive::Conta
     co_await std::move(showing);
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

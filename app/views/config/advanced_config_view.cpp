@@ -18,7 +18,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -41,16 +41,15 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
         context, QString::fromStdString(words.advancedConfig()),
         {ui::buildListSection(
              {pageRow(networkGlyph(), QString::fromStdString(words.network()),
-                      std::make_shared<NetworkListView>(m_container, m_quickEditor)),
+                      std::make_shared<network::NetworkListView>(m_container, m_quickEditor)),
               pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
               pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
                       std::make_shared<AddedRulesView>(m_container)),
               pageRow(scriptGlyph(), QString::fromStdString(words.script()),
                       std::make_shared<ScriptsView>(m_container, m_quickEditor))}),
          ui::buildListSection(
-             {pageRow(
-                  customProxiesGlyph(), QString::fromStdString(words.proxies()),
-                  std::make_shared<custom_proxies::CustomProxiesView>(m_container, m_quickEditor)),
+             {pageRow(customProxiesGlyph(), QString::fromStdString(words.proxies()),
+                      std::make_shared<profiles::CustomProxiesView>(m_container, m_quickEditor)),
               pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
                       std::make_shared<QueltProvidersView>(m_container, m_quickEditor)),
               pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
@@ -60,4 +59,4 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
              QString::fromStdString(words.customResources()))});
 }
 
-} // namespace views
+} // namespace views::config

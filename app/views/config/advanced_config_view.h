@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The advanced configuration page: navigation rows to the core's network, DNS, rules and
 // scripts, and to the user's own proxies, rule providers, filters and icon sets. It holds no
@@ -27,4 +27,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::config

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::config {
 namespace {
 
 enum class FilterField { Label, Regex };
@@ -176,4 +176,4 @@ QCoro::Task<std::optional<models::Filter>> showFilterForm(toolkit::BuildContext&
     co_return std::nullopt;
 }
 
-} // namespace views
+} // namespace views::config

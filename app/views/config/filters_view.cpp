@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using Filters = std::vector<models::Filter>;
@@ -46,8 +46,8 @@ void storeFilters(reactive::Container& container, std::function<Filters(Filters)
 QCoro::Task<std::optional<std::string>> checkRegex(core::CoreHandlerInterface* core,
                                                    std::string regex)
 {
-    auto checking = custom_editor::validateFilterPatterns(core, {std::move(regex)});
-    const std::optional<custom_editor::FilterErrors> errors = co_await std::move(checking);
+    auto checking = profiles::validateFilterPatterns(core, {std::move(regex)});
+    const std::optional<profiles::FilterErrors> errors = co_await std::move(checking);
     if (!errors)
         co_return std::nullopt;
     const auto found = errors->find(0);
@@ -188,4 +188,4 @@ std::unique_ptr<toolkit::State> FiltersView::createState() const
     return std::make_unique<FiltersViewState>();
 }
 
-} // namespace views
+} // namespace views::config

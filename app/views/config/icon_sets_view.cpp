@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -343,4 +343,4 @@ std::unique_ptr<toolkit::State> IconSetsView::createState() const
     return std::make_unique<IconSetsViewState>();
 }
 
-} // namespace views
+} // namespace views::config

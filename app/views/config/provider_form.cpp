@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-namespace views {
+namespace views::config {
 namespace {
 
 struct FieldIssue {
@@ -135,4 +135,4 @@ std::unique_ptr<toolkit::State> ProviderForm::createState() const
     return std::make_unique<ProviderFormState>();
 }
 
-} // namespace views
+} // namespace views::config

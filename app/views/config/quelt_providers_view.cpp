@@ -50,7 +50,7 @@
 #include <utility>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -469,4 +469,4 @@ std::unique_ptr<toolkit::State> QueltProvidersView::createState() const
     return std::make_unique<QueltProvidersViewState>();
 }
 
-} // namespace views
+} // namespace views::config

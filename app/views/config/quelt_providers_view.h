@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The rule providers the user keeps, which profiles name in their rule-set rules: add one from
 // scratch, from links or from a file, open its file in the editor or a read-only preview, sync
@@ -41,4 +41,4 @@ private:
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -400,4 +400,4 @@ std::unique_ptr<toolkit::State> ScriptsView::createState() const
     return std::make_unique<ScriptsViewState>();
 }
 
-} // namespace views
+} // namespace views::config

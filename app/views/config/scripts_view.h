@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The user's scripts: each a stored row and a JavaScript file named by its id. The page lists
 // them (drag to reorder in sort mode), starts one from the template, imports one from a file
@@ -33,4 +33,4 @@ private:
     form::QuickEditorPage m_editor;
 };
 
-} // namespace views
+} // namespace views::config

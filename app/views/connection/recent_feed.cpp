@@ -24,7 +24,7 @@
 #include <cmath>
 #include <limits>
 
-namespace connection {
+namespace views::connection {
 
 namespace {
 
@@ -39,22 +39,22 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        const TrackerInfoListState& state = component().list().state().value();
+        const ::connection::TrackerInfoListState& state = component().list().state().value();
         TrackerFilterController& filters = component().filters();
-        const TrackerInfoList shown = filteredConnections(
+        const ::connection::TrackerInfoList shown = ::connection::filteredConnections(
             state.trackerInfos, filters.state().value().filters, state.query, m_haystacks);
         const bool narrowed = filters.hasFilters() || !common::SearchQuery(state.query).isEmpty();
         auto empty = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Requests),
             lumiq::NullStatusOptions{
                 .message = QString::fromStdString(messages.nullTip(messages.requests()))});
-        TrackerRowFeed feed{false, QString::fromStdString(messages.details(messages.request())),
-                            m_actions};
-        auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
+        ::connection::TrackerRowFeed feed{
+            false, QString::fromStdString(messages.details(messages.request())), m_actions};
+        auto table = std::make_shared<widgets::RecordTableFrame<::connection::TrackerInfoPtr>>(
             component().container(), "requests", shown, widgets::Reverse::Yes,
-            feedColumns(context, Feed::Recent),
-            [this, feed](toolkit::BuildContext& context, const TrackerTable& table,
-                         const TrackerInfoList& records) {
+            ::connection::feedColumns(context, ::connection::Feed::Recent),
+            [this, feed](toolkit::BuildContext& context, const ::connection::TrackerTable& table,
+                         const ::connection::TrackerInfoList& records) {
                 return body(context, feed, table, records);
             });
         return std::make_shared<lumiq::NullStatusSwitcher>(
@@ -66,9 +66,10 @@ public:
 protected:
     void initState() override
     {
-        m_actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
-            .container = &component().container(),
-            .openModuleEditor = mitm_editor::moduleEditorOpener(component().container())});
+        m_actions =
+            std::make_shared<const ::connection::TrackerRowActions>(::connection::TrackerRowActions{
+                .container = &component().container(),
+                .openModuleEditor = mitm_editor::moduleEditorOpener(component().container())});
         if (!component().scrollController())
             m_ownScroll =
                 std::make_unique<toolkit::ScrollController>(std::numeric_limits<double>::max());
@@ -119,28 +120,32 @@ private:
         return component().scrollController() ? component().scrollController() : m_ownScroll.get();
     }
 
-    toolkit::ComponentPtr body(toolkit::BuildContext& context, const TrackerRowFeed& feed,
-                               const TrackerTable& table, const TrackerInfoList& records)
+    toolkit::ComponentPtr body(toolkit::BuildContext& context,
+                               const ::connection::TrackerRowFeed& feed,
+                               const ::connection::TrackerTable& table,
+                               const ::connection::TrackerInfoList& records)
     {
         toolkit::ScrollController* scroll = scrollController();
         TrackerFilterController& filters = component().filters();
         if (auto groups = filters.group(*records, widgets::Reverse::Yes)) {
-            auto shared = std::make_shared<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>(
+            auto shared = std::make_shared<
+                const std::vector<widgets::RecordGroup<::connection::TrackerInfoPtr>>>(
                 std::move(*groups));
             lumiq::FloatingScrollbarOptions bar{
                 .controller = scroll, .labelBuilder = [shared](double fraction) {
                     if (shared->empty())
                         return std::optional<QString>();
                     const auto& group = (*shared)[indexAtFraction(fraction, shared->size())];
-                    return std::optional<QString>(
-                        QString::fromStdString(formatTimestamp(group.items.front()->start)));
+                    return std::optional<QString>(QString::fromStdString(
+                        ::connection::formatTimestamp(group.items.front()->start)));
                 }};
             return std::make_shared<lumiq::FloatingScrollbar>(
-                std::move(bar), std::make_shared<TrackerInfoGroupedList>(
+                std::move(bar), std::make_shared<::connection::TrackerInfoGroupedList>(
                                     shared, *filters.state().value().grouping, feed, table,
-                                    TrackerListOptions{scroll, nullptr, feedPadding(context)}));
+                                    ::connection::TrackerListOptions{
+                                        scroll, nullptr, ::connection::feedPadding(context)}));
         }
-        TrackerInfoListController& list = component().list();
+        ::connection::TrackerInfoListController& list = component().list();
         lumiq::ScrollToEndBoxOptions follow{
             .controller = scroll,
             .following = list.state().value().autoScrollToEnd,
@@ -150,18 +155,19 @@ private:
             .controller = scroll, .labelBuilder = [records](double fraction) {
                 if (records->empty())
                     return std::optional<QString>();
-                return std::optional<QString>(QString::fromStdString(formatTimestamp(
+                return std::optional<QString>(QString::fromStdString(::connection::formatTimestamp(
                     (*records)[indexAtFraction(fraction, records->size())]->start)));
             }};
         return std::make_shared<lumiq::FloatingScrollbar>(
-            std::move(bar),
-            std::make_shared<lumiq::ScrollToEndBox>(
-                std::move(follow),
-                trackerInfoList(records, feed, table,
-                                TrackerListOptions{scroll, m_physics, feedPadding(context)})));
+            std::move(bar), std::make_shared<lumiq::ScrollToEndBox>(
+                                std::move(follow),
+                                ::connection::trackerInfoList(
+                                    records, feed, table,
+                                    ::connection::TrackerListOptions{
+                                        scroll, m_physics, ::connection::feedPadding(context)})));
     }
 
-    std::shared_ptr<const TrackerRowActions> m_actions;
+    std::shared_ptr<const ::connection::TrackerRowActions> m_actions;
     std::unique_ptr<toolkit::ScrollController> m_ownScroll;
     toolkit::ScrollPhysics::Ptr m_physics;
     common::SearchHaystackCache m_haystacks;
@@ -177,4 +183,4 @@ std::unique_ptr<toolkit::State> RecentFeed::createState() const
     return std::make_unique<RecentFeedState>();
 }
 
-} // namespace connection
+} // namespace views::connection

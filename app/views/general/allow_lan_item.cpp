@@ -5,7 +5,7 @@
 
 #include "reactive/spawn.h"
 
-namespace views {
+namespace views::general {
 
 AllowLanItem::AllowLanItem(reactive::Container& container)
     : ConfigToggleItem(
@@ -18,4 +18,4 @@ AllowLanItem::AllowLanItem(reactive::Container& container)
                           }})
 {}
 
-} // namespace views
+} // namespace views::general

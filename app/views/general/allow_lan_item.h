@@ -2,7 +2,7 @@
 
 #include "app/features/form/config_toggle_item.h"
 
-namespace views {
+namespace views::general {
 
 // Whether other machines of the local network may use the proxy ports; turning it on while the
 // ports ask for no credentials asks first (see switchAllowLan).
@@ -11,4 +11,4 @@ public:
     explicit AllowLanItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::general

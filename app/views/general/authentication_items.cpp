@@ -5,7 +5,7 @@
 #include "app/models/common/trimmed_text.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::AuthenticationProps;
@@ -88,4 +88,4 @@ AuthenticationPasswordItem::AuthenticationPasswordItem(reactive::Container& cont
                      {.maxLength = kPasswordLength, .normaliser = trimmedInput, .secret = true})
 {}
 
-} // namespace views
+} // namespace views::general

@@ -3,7 +3,7 @@
 #include "app/features/form/config_text_item.h"
 #include "app/features/form/config_toggle_item.h"
 
-namespace views {
+namespace views::general {
 
 // Whether the proxy ports ask for a user name and password. Turning it on without a user name
 // makes up both, 8 and 16 letters and digits, so that the ports are never open with empty
@@ -25,4 +25,4 @@ public:
     explicit AuthenticationPasswordItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::general

@@ -7,7 +7,7 @@
 #include "app/features/settings_rows/override_section.h"
 #include "app/providers/dialogs_provider.h"
 
-namespace views {
+namespace views::general {
 
 toolkit::ComponentPtr CoreSection::build(toolkit::BuildContext& context) const
 {
@@ -31,4 +31,4 @@ toolkit::ComponentPtr CoreSection::build(toolkit::BuildContext& context) const
             .quickEditor = m_quickEditor});
 }
 
-} // namespace views
+} // namespace views::general

@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The general page's Core group: the hosts map and whether the system's DNS servers are
 // appended, always shown, then the general override entries, which replace the setting of
@@ -27,4 +27,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::general

@@ -3,7 +3,7 @@
 #include "app/features/form/config_text_item.h"
 #include "app/features/form/config_toggle_item.h"
 
-namespace views {
+namespace views::general {
 
 // Whether the core's external controller is open. An open controller always has a secret:
 // opening it without one makes up 32 letters and digits, closing it drops the secret.
@@ -19,4 +19,4 @@ public:
     explicit ExternalControllerSecretItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::general

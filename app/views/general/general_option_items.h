@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace views {
+namespace views::general {
 
 // How long a delay test waits: 500, 1000, 2000, 5000 or 8000 ms.
 class DelayTestTimeoutItem final : public form::ConfigOptionsItem<std::int64_t> {
@@ -19,4 +19,4 @@ public:
     explicit LogLevelItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::general

@@ -12,7 +12,7 @@
 #include "app/views/general/startup_rows.h"
 #include "app/views/general/user_agents_view.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::AppSettingProps;
@@ -63,4 +63,4 @@ toolkit::ComponentPtr GeneralView::build(toolkit::BuildContext& context) const
                               text(words.logsAndDiagnostics()), text(words.logcatDesc()))});
 }
 
-} // namespace views
+} // namespace views::general

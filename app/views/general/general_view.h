@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The general settings page: the application's own switches (start-up, requests, delay tests,
 // logs) and the core settings every profile shares (inbound ports and access, process lookup,
@@ -28,4 +28,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::general

@@ -13,7 +13,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -73,4 +73,4 @@ std::unique_ptr<toolkit::State> InboundSection::createState() const
     return std::make_unique<InboundSectionState>();
 }
 
-} // namespace views
+} // namespace views::general

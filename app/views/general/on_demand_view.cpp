@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using plugins::WifiSsidPermission;
@@ -339,4 +339,4 @@ std::unique_ptr<toolkit::State> OnDemandView::createState() const
     return std::make_unique<OnDemandViewState>();
 }
 
-} // namespace views
+} // namespace views::general

@@ -29,7 +29,7 @@
 #include <string>
 #include <utility>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::PatchQueltConfig;
@@ -208,4 +208,4 @@ std::unique_ptr<toolkit::State> PortForm::createState() const
     return std::make_unique<PortFormState>();
 }
 
-} // namespace views
+} // namespace views::general

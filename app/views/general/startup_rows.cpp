@@ -7,7 +7,7 @@
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 // The On demand row, worded in the current language.
@@ -42,4 +42,4 @@ std::vector<toolkit::ComponentPtr> startupRows(reactive::Container& container,
     };
 }
 
-} // namespace views
+} // namespace views::general

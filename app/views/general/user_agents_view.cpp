@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -260,4 +260,4 @@ std::unique_ptr<toolkit::State> UserAgentsView::createState() const
     return std::make_unique<UserAgentsViewState>();
 }
 
-} // namespace views
+} // namespace views::general

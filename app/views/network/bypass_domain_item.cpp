@@ -2,7 +2,7 @@
 
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::network {
 
 BypassDomainItem::BypassDomainItem(reactive::Container& container, const CollectionEditors& editors)
     : ConfigListEditItem(
@@ -21,4 +21,4 @@ BypassDomainItem::BypassDomainItem(reactive::Container& container, const Collect
           {.itemMaxLength = 512, .dialogs = editors.dialogs, .quickEditor = editors.quickEditor})
 {}
 
-} // namespace views
+} // namespace views::network

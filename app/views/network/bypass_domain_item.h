@@ -3,7 +3,7 @@
 #include "app/features/form/config_list_edit_item.h"
 #include "app/features/settings_rows/collection_editors.h"
 
-namespace views {
+namespace views::network {
 
 // The domains the system proxy leaves alone, edited in the list editor; entries of at most 512
 // characters.
@@ -12,4 +12,4 @@ public:
     BypassDomainItem(reactive::Container& container, const CollectionEditors& editors);
 };
 
-} // namespace views
+} // namespace views::network

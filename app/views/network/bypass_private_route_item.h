@@ -3,7 +3,7 @@
 #include "app/features/form/config_toggle_item.h"
 #include "app/features/settings_rows/network_flag_item.h"
 
-namespace views {
+namespace views::network {
 
 // Whether the system proxy leaves private addresses alone.
 class BypassPrivateRouteItem final : public form::ConfigToggleItem {
@@ -14,4 +14,4 @@ public:
     {}
 };
 
-} // namespace views
+} // namespace views::network

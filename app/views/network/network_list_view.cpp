@@ -13,7 +13,7 @@
 #include "app/views/network/system_proxy_item.h"
 #include "app/views/network/tun_section.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using models::PatchQueltConfig;
@@ -73,4 +73,4 @@ toolkit::ComponentPtr NetworkListView::build(toolkit::BuildContext& context) con
          outboundSection(m_container, words)});
 }
 
-} // namespace views
+} // namespace views::network

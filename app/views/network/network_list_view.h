@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::network {
 
 // The network settings page: the system proxy with the domains it bypasses and the loopback
 // exemption; TUN, its stack and the outbound interface; the TUN group (whether private
@@ -28,4 +28,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::network

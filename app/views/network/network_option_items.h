@@ -5,7 +5,7 @@
 #include "app/features/form/config_toggle_item.h"
 #include "app/models/quelt_config/overlay_enums.h"
 
-namespace views {
+namespace views::network {
 
 // Whether the overlay turns TUN on; only that field of its TUN record changes.
 class TunItem final : public form::ConfigToggleItem {
@@ -32,4 +32,4 @@ public:
     explicit InterfaceNameItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::network

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace views {
+namespace views::network {
 
 // A whole number of seconds of the core overlay, shown with its unit and typed as decimal
 // digits between 0 and 4294967295; the dialog's reset enters the overlay's default.
@@ -27,4 +27,4 @@ private:
     std::int64_t m_resetValue;
 };
 
-} // namespace views
+} // namespace views::network

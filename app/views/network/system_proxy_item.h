@@ -3,7 +3,7 @@
 #include "app/features/form/config_toggle_item.h"
 #include "app/features/settings_rows/network_flag_item.h"
 
-namespace views {
+namespace views::network {
 
 // Whether the application sets itself as the system's proxy while it runs.
 class SystemProxyItem final : public form::ConfigToggleItem {
@@ -14,4 +14,4 @@ public:
     {}
 };
 
-} // namespace views
+} // namespace views::network

@@ -4,7 +4,7 @@
 #include "app/features/settings_rows/override_section.h"
 #include "app/views/network/bypass_private_route_item.h"
 
-namespace views {
+namespace views::network {
 
 toolkit::ComponentPtr TunSection::build(toolkit::BuildContext& context) const
 {
@@ -21,4 +21,4 @@ toolkit::ComponentPtr TunSection::build(toolkit::BuildContext& context) const
             .quickEditor = m_quickEditor});
 }
 
-} // namespace views
+} // namespace views::network

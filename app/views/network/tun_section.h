@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::network {
 
 // The network page's TUN group: whether private addresses bypass TUN, then the overlay's TUN
 // override entries, which replace the TUN settings of every profile.
@@ -25,4 +25,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::network

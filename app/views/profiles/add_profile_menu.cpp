@@ -18,7 +18,7 @@
 
 #include <unordered_set>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 class AddProfileMenuState final : public toolkit::StateOf<AddProfileMenu> {
@@ -116,7 +116,8 @@ private:
         profile.lastUpdateDate = models::DateTime::now();
         providers::profilesActionOf(container).putProfile(profile);
         auto opening = lumiq::BaseNavigator::push(
-            context(), component().pages().customProfile(container, profile.id, JustCreated::Yes));
+            context(), component().pages().customProfile(container, profile.id,
+                                                         profiles_view::JustCreated::Yes));
         co_await std::move(opening);
     }
 };
@@ -128,4 +129,4 @@ std::unique_ptr<toolkit::State> AddProfileMenu::createState() const
     return std::make_unique<AddProfileMenuState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

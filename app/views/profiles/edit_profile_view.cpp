@@ -47,7 +47,7 @@
 
 #include <QRegularExpression>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -459,4 +459,4 @@ std::unique_ptr<toolkit::State> EditProfileView::createState() const
     return std::make_unique<EditProfileViewState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -34,7 +34,7 @@
 
 #include <algorithm>
 
-namespace tools {
+namespace views::tools {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -74,7 +74,7 @@ public:
             rows.push_back(ui::ListItem::open(
                 toolText(l10n::pageLabelText(words, item.label)),
                 navigation::buildSection(item, context),
-                {.leading = std::make_shared<lumiq::GlyphIcon>(navigation::glyphOf(item)),
+                {.leading = std::make_shared<lumiq::GlyphIcon>(::navigation::glyphOf(item)),
                  .forceFull = full}));
         }
         if (rows.empty())
@@ -135,18 +135,19 @@ private:
     {
         return ui::buildListSection(
             {std::make_shared<LocaleItem>(component().container()),
-             pageRow(paintbrushGlyph(), words.theme(),
-                     std::make_shared<views::ThemeView>(component().container())),
+             pageRow(::tools::paintbrushGlyph(), words.theme(),
+                     std::make_shared<theme::ThemeView>(component().container())),
              pageRow(keyboardGlyph(), words.hotkeyManagement(),
-                     std::make_shared<views::HotKeyView>(component().container())),
-             pageRow(cloudSyncGlyph(), words.backupAndRestore(),
-                     std::make_shared<views::BackupAndRestoreView>(component().container())),
-             pageRow(wrenchGlyph(), words.advancedConfig(),
-                     std::make_shared<views::AdvancedConfigView>(component().container(),
-                                                                 component().quickEditor())),
-             pageRow(gearGlyph(), words.general(),
-                     std::make_shared<views::GeneralView>(component().container(),
-                                                          component().quickEditor()))},
+                     std::make_shared<hotkey::HotKeyView>(component().container())),
+             pageRow(::tools::cloudSyncGlyph(), words.backupAndRestore(),
+                     std::make_shared<backup_and_restore::BackupAndRestoreView>(
+                         component().container())),
+             pageRow(::tools::wrenchGlyph(), words.advancedConfig(),
+                     std::make_shared<config::AdvancedConfigView>(component().container(),
+                                                                  component().quickEditor())),
+             pageRow(::tools::gearGlyph(), words.general(),
+                     std::make_shared<general::GeneralView>(component().container(),
+                                                            component().quickEditor()))},
             QString::fromStdString(words.settings()));
     }
 
@@ -154,13 +155,13 @@ private:
     {
         reactive::Container& container = component().container();
         std::vector<ComponentPtr> rows{
-            pageRow(gavelGlyph(), words.disclaimer(),
+            pageRow(::tools::gavelGlyph(), words.disclaimer(),
                     std::make_shared<disclaimer::DisclaimerView>(container, false))};
         if (developerMode)
-            rows.push_back(pageRow(microchipGlyph(), words.developerMode(),
+            rows.push_back(pageRow(::tools::microchipGlyph(), words.developerMode(),
                                    std::make_shared<developer::DeveloperView>(container)));
-        rows.push_back(pageRow(informationGlyph(), words.about(),
-                               std::make_shared<views::AboutView>(container)));
+        rows.push_back(pageRow(::tools::informationGlyph(), words.about(),
+                               std::make_shared<about::AboutView>(container)));
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.other()));
     }
 
@@ -181,4 +182,4 @@ std::unique_ptr<toolkit::State> ToolsView::createState() const
     return std::make_unique<ToolsViewState>();
 }
 
-} // namespace tools
+} // namespace views::tools

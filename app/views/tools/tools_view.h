@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace tools {
+namespace views::tools {
 
 // The page of the tools section: the sections the current layout's navigation leaves out, the
 // settings pages with the language choice, and the pages about the program.
@@ -35,4 +35,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace tools
+} // namespace views::tools

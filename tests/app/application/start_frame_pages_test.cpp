@@ -28,13 +28,13 @@ protected:
             opened.push_back(registered->customProfile(state, id, justCreated));
             return opened.back();
         };
-        show(1000, profiles_view::InSheet::No, 720, std::move(pages));
+        show(1000, views::profiles::InSheet::No, 720, std::move(pages));
     }
-    [[nodiscard]] const custom_profile::CustomProfileView* lastOpened() const
+    [[nodiscard]] const views::profiles::CustomProfileView* lastOpened() const
     {
         return opened.empty()
                    ? nullptr
-                   : dynamic_cast<const custom_profile::CustomProfileView*>(opened.back().get());
+                   : dynamic_cast<const views::profiles::CustomProfileView*>(opened.back().get());
     }
     void waitUntilShown(const QString& text)
     {
@@ -77,7 +77,7 @@ TEST_F(StartFramePagesTest, AddCustomAndACustomCardsEditOpenTheCustomProfilePage
         opened.clear();
         each.open();
         waitUntilShown("External resources");
-        const custom_profile::CustomProfileView* page = lastOpened();
+        const views::profiles::CustomProfileView* page = lastOpened();
         ASSERT_NE(page, nullptr) << "the registry builds the custom profile page";
         EXPECT_EQ(page->justCreated(), each.justCreated);
         const std::vector<Profile> profiles = container.read(providers::profilesProvider);

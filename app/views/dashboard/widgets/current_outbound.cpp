@@ -46,7 +46,7 @@
 #include <cstdio>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -520,4 +520,4 @@ std::unique_ptr<toolkit::State> CurrentOutboundCard::createState() const
     return std::make_unique<CurrentOutboundCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

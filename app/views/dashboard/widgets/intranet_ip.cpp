@@ -27,7 +27,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -186,4 +186,4 @@ std::unique_ptr<toolkit::State> IntranetIpCard::createState() const
     return std::make_unique<IntranetIpCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -37,7 +37,7 @@
 #include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -165,11 +165,11 @@ private:
         toolkit::TextStyle valueStyle =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context);
         valueStyle.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
-        std::vector<ComponentPtr> rows{std::make_shared<views::InfoRow>(
+        std::vector<ComponentPtr> rows{std::make_shared<dashboard::InfoRow>(
             QString::fromStdString(words.lastUpdated()),
             std::make_shared<widgets::LastUpdateTimeText>(profile.lastUpdateDate, valueStyle))};
         if (profile.type != models::ProfileType::Custom)
-            rows.push_back(std::make_shared<views::InfoRow>(
+            rows.push_back(std::make_shared<dashboard::InfoRow>(
                 QString::fromStdString(words.extendMode()),
                 std::make_shared<toolkit::Text>(QString::fromStdString(
                     profile.extendType == models::ExtendType::Script ? words.script()
@@ -239,4 +239,4 @@ QCoro::Task<void> openProfileDetailSheet(toolkit::BuildContext& context,
     (void)co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -53,7 +53,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -222,8 +222,9 @@ public:
         const QString percent = QString::number(std::lround(m_usage.progress * 100)) + u'%';
         const QString suffix =
             QStringLiteral(" ") + QString::fromStdString(Words::of(context).usedShort());
-        const QString amounts = QString::fromStdString(
-            connection::trafficText(m_usage.used) + " / " + connection::trafficText(m_usage.total));
+        const QString amounts =
+            QString::fromStdString(::connection::trafficText(m_usage.used) + " / " +
+                                   ::connection::trafficText(m_usage.total));
         const toolkit::TextStyle figure = flatFigure(context, m_figure);
         toolkit::TextStyle suffixStyle =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context, true);
@@ -556,9 +557,9 @@ QCoro::Task<void> showProfilesSheet(toolkit::BuildContext& context, reactive::Co
 {
     auto showing = lumiq::showSheet(
         [&container](toolkit::BuildContext&) -> ComponentPtr {
-            return std::make_shared<profiles_view::ProfilesView>(
+            return std::make_shared<profiles::ProfilesView>(
                 container, container.read(profiles_view::profilePagesProvider),
-                profiles_view::InSheet::Yes);
+                profiles::InSheet::Yes);
         },
         context);
     (void)co_await std::move(showing);
@@ -592,4 +593,4 @@ QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::C
     co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -28,7 +28,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ProbePhase;
@@ -184,4 +184,4 @@ std::unique_ptr<toolkit::State> ServiceRow::createState() const
     return std::make_unique<ServiceRowState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

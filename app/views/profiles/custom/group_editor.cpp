@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssue;
@@ -244,4 +244,4 @@ void ProxyGroupEditor::applyQuickEdit(const std::string& text)
     m_rebuild();
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

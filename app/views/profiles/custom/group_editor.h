@@ -25,7 +25,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // Issues that keep a group or proxy from being stored; the others only warn.
 [[nodiscard]] bool blocksSave(const models::CustomIssue& issue);
@@ -107,4 +107,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

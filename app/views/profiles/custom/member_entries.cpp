@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -197,4 +197,4 @@ std::optional<std::vector<std::string>> layoutOf(const MemberEntries& entries)
     return layout;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -174,4 +174,4 @@ PickedValue MemberPicker::tick(const MemberEntry& entry)
     return std::visit(
         [this](const auto& origin) { return PickedValue(withTicked(origin, m_ticked)); }, m_origin);
 }
-} // namespace custom_editor
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 constexpr std::int64_t kFirstPort = 1;
@@ -76,4 +76,4 @@ std::vector<models::CustomIssue> proxyFieldIssues(const models::CustomProxy& pro
     return issues;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -17,7 +17,7 @@
 
 #include <set>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomProxy;
@@ -188,4 +188,4 @@ QCoro::Task<form::QuickEdit> proxyListQuickEdit(reactive::Container& container,
     co_return edit;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -24,7 +24,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The stored proxies with the link the core makes of each; empty for one it cannot express.
 struct ProxyListLinks {
@@ -53,4 +53,4 @@ resolveShareLinkText(core::CoreHandlerInterface* core, presentation::Dialogs& di
 proxyListQuickEdit(reactive::Container& container, const l10n::AppLocalizations& messages,
                    database::CustomProxies& store);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <set>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -167,7 +167,7 @@ private:
     void openAddedRules()
     {
         reactive::Container& container = component().container();
-        reactive::spawn(discard(connection::openSheetPage(
+        reactive::spawn(discard(::connection::openSheetPage(
                             context(),
                             [&container](toolkit::BuildContext&) -> ComponentPtr {
                                 return std::make_shared<views::AddedRulesView>(container);
@@ -209,4 +209,4 @@ std::unique_ptr<toolkit::State> EditGlobalAddedRules::createState() const
     return std::make_unique<EditGlobalAddedRulesState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

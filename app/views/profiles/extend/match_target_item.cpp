@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using Words = l10n::AppLocalizations;
@@ -150,4 +150,4 @@ std::unique_ptr<toolkit::State> MatchTargetItem::createState() const
     return std::make_unique<MatchTargetItemState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

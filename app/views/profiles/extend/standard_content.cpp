@@ -33,7 +33,7 @@
 
 #include <set>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -230,4 +230,4 @@ std::unique_ptr<toolkit::State> StandardContent::createState() const
     return std::make_unique<StandardContentState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -107,4 +107,4 @@ std::unique_ptr<toolkit::State> FontFamilyView::createState() const
     return std::make_unique<FontFamilyViewState>();
 }
 
-} // namespace views
+} // namespace views::theme

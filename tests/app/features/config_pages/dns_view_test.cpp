@@ -76,7 +76,7 @@ TEST_F(DnsViewTest, TheNetworkPagesTunGroupUnfoldsAndFoldsItsEntriesAndAddsUntil
         patch.tunOverrideKeys = {TunOverrideKey::Gso};
         patch.tunOverride.mtu = 1400;
     });
-    show(std::make_shared<NetworkListView>(container, form::QuickEditorPage{}));
+    show(std::make_shared<network::NetworkListView>(container, form::QuickEditorPage{}));
     EXPECT_TRUE(shows("Bypass private addresses"));
     EXPECT_FALSE(shows("gso"));
 

@@ -27,7 +27,7 @@
 
 #include <stdexcept>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using namespace std::chrono_literals;
@@ -296,4 +296,4 @@ TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using models::QueltProvider;
@@ -649,4 +649,4 @@ TEST_F(QueltProvidersViewTest, EnterOnTheNameSubmitsALocalProviderAndMovesOnToAR
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

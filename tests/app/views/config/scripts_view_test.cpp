@@ -34,7 +34,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using namespace std::chrono_literals;
@@ -458,4 +458,4 @@ TEST_F(ScriptsViewTest, DeletingRemovesTheRowAndTheFile)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

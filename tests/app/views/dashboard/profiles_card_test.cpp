@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -389,4 +389,4 @@ TEST(WavyProgressPainterTest, TheEndDotAndTrackGoOnceAllIsUsed)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -163,4 +163,4 @@ TEST_F(ProxyGroupsCardTest, ATileOpensThePageOnItsGroupAndTheOldSearchComesBack)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -29,7 +29,7 @@
 
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -116,7 +116,7 @@ protected:
                                           co_return models::VpnOptions{};
                                       }}};
     NoExit exit;
-    network::ReleaseUpdater releases{
+    ::network::ReleaseUpdater releases{
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "me/app"}, "2.0.0", nullptr};
     QTemporaryDir dir;
     providers::CommonAction action{
@@ -227,4 +227,4 @@ TEST_F(SpeedCardsTest, ADownloadThroughTheMixedPortShowsItsSpeedAndTotal)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

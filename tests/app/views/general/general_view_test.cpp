@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::GeneralOverrideKey;
@@ -269,4 +269,4 @@ TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

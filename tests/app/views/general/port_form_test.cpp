@@ -4,7 +4,7 @@
 
 #include <QTcpServer>
 
-namespace views {
+namespace views::general {
 namespace {
 
 class PortFormTest : public SettingsPageStage {
@@ -172,4 +172,4 @@ TEST_F(PortFormTest, APortAnotherProgramHoldsIsRefusedAndTheCoreKeepsItsOwn)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

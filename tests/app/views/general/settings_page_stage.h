@@ -37,7 +37,7 @@
 #include <chrono>
 #include <memory>
 
-namespace views {
+namespace views::general {
 
 // A settings page alone in an English window over holders seeded from a preferences file and
 // saving back to it; the shared dialogs answer through a recording presenter.
@@ -176,4 +176,4 @@ protected:
     providers::SettingsAutosave autosave{container, store};
 };
 
-} // namespace views
+} // namespace views::general

@@ -15,7 +15,7 @@
 
 #include <set>
 
-namespace navigation {
+namespace views::navigation {
 namespace {
 
 using namespace std::chrono_literals;
@@ -115,4 +115,4 @@ TEST_F(SectionViewTest, AGivenViewReplacesTheEmptyPage)
 }
 
 } // namespace
-} // namespace navigation
+} // namespace views::navigation

@@ -4,7 +4,7 @@
 #include "app/providers/runtime_holders.h"
 #include "tests/app/views/general/settings_page_stage.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using core::HelperServiceState;
@@ -161,4 +161,4 @@ TEST_F(NetworkListViewTest, KeepAliveTakesOnlyNumbersInRangeAndResetsToItsDefaul
 }
 
 } // namespace
-} // namespace views
+} // namespace views::network

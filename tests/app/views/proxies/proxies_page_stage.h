@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-namespace proxies {
+namespace views::proxies {
 
 inline constexpr std::int64_t kListProfile = 7;
 
@@ -84,4 +84,4 @@ protected:
     }
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -40,7 +40,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using namespace std::chrono_literals;
@@ -454,4 +454,4 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
 }
 
 } // namespace
-} // namespace resources_view
+} // namespace views::resources

@@ -36,12 +36,12 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenPainter;
+using theme::MiniScreenLook;
+using theme::MiniScreenPainter;
 
 // The preferences file of one installation, read as start-up reads it.
 class SectionsPreferencesFile {
@@ -571,4 +571,4 @@ TEST_F(ThemeSectionsTest, TheResetButtonsShowOnlyAwayFromTheirDefaults)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tools {
+namespace views::tools {
 namespace {
 
 using namespace std::chrono_literals;
@@ -102,7 +102,7 @@ protected:
             overrides.push_back(providers::dialogsProvider.overrideWithValue(&dialogs));
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
                 std::make_shared<const navigation::SectionNavigationBuilder>(
-                    std::map<PageLabel, navigation::SectionBuilder>{
+                    std::map<PageLabel, ::navigation::SectionBuilder>{
                         {PageLabel::Tools, [this](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                              return std::make_shared<ToolsView>(container, scrollMemory);
                          }}})));
@@ -246,4 +246,4 @@ TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
 }
 
 } // namespace
-} // namespace tools
+} // namespace views::tools

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
-using Choices = std::vector<custom_editor::NamedChoice>;
+using Choices = std::vector<profiles::NamedChoice>;
 using Options = form::SelectionSheetOptions<std::string>;
 
 QString text(const std::string& words)
@@ -34,7 +34,7 @@ form::SelectionSection<std::string> sectionOf(std::optional<QString> title, cons
 {
     std::vector<std::string> names;
     std::map<std::string, QString> details;
-    for (const custom_editor::NamedChoice& choice : choices) {
+    for (const profiles::NamedChoice& choice : choices) {
         names.push_back(choice.name);
         if (choice.subtitle)
             details.emplace(choice.name, text(*choice.subtitle));
@@ -47,7 +47,7 @@ form::SelectionSection<std::string> sectionOf(std::optional<QString> title, cons
             }};
 }
 
-Options sheetOptions(const l10n::AppLocalizations& words, const custom_editor::DialerChoices& offer)
+Options sheetOptions(const l10n::AppLocalizations& words, const profiles::DialerChoices& offer)
 {
     Options options;
     options.title = text(words.dialerProxy());
@@ -83,7 +83,7 @@ QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Co
         container.read(providers::customProxiesProvider);
     const std::optional<database::DialerTargets> links =
         container.read(providers::proxyDialersProvider(profileId));
-    const custom_editor::DialerChoices offer = custom_editor::dialerChoicesFor(
+    const profiles::DialerChoices offer = profiles::dialerChoicesFor(
         proxy, stored.data() ? *stored.data() : providers::CustomProxies{},
         data.value_or(models::CustomProfileData{}), links.value_or(database::DialerTargets{}));
 
@@ -103,8 +103,8 @@ QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Co
     const std::optional<std::string> chosen = chosenOf(answer);
     if (!chosen)
         co_return;
-    custom_editor::chooseDialer(*container.read(providers::proxyDialersStoreProvider(profileId)),
-                                proxy.id, *chosen);
+    profiles::chooseDialer(*container.read(providers::proxyDialersStoreProvider(profileId)),
+                           proxy.id, *chosen);
 }
 
-} // namespace custom_dialers
+} // namespace views::profiles

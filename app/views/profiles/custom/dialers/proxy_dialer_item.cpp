@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -89,4 +89,4 @@ std::unique_ptr<toolkit::State> ProxyDialerItem::createState() const
     return std::make_unique<ProxyDialerItemState>();
 }
 
-} // namespace custom_dialers
+} // namespace views::profiles

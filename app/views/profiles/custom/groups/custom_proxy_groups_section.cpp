@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using Groups = database::GroupList;
@@ -245,7 +245,7 @@ private:
             providers::customProfileDataProvider(component().options().profileId));
         if (data)
             proxyNames.insert(data->proxies.begin(), data->proxies.end());
-        store().duplicate(custom_editor::groupCopies(*shown, ids, proxyNames));
+        store().duplicate(profiles::groupCopies(*shown, ids, proxyNames));
     }
 
     void deleteSelected()
@@ -267,9 +267,9 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         auto words = std::make_shared<const Words>(dialogs.words());
-        auto asking = custom_editor::groupDeletionMessage(component().container(), *words,
-                                                          component().options().profileId, ids,
-                                                          std::move(question));
+        auto asking = profiles::groupDeletionMessage(component().container(), *words,
+                                                     component().options().profileId, ids,
+                                                     std::move(question));
         std::string message = co_await asking;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -297,4 +297,4 @@ std::unique_ptr<toolkit::State> CustomProxyGroupsSection::createState() const
     return std::make_unique<CustomProxyGroupsSectionState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

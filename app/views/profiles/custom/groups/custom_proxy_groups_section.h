@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 struct CustomProxyGroupsSectionOptions {
     std::int64_t profileId = 0;
@@ -40,4 +40,4 @@ private:
     CustomProxyGroupsSectionOptions m_options;
 };
 
-} // namespace custom_groups
+} // namespace views::profiles

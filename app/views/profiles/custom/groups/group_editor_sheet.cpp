@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_groups {
+namespace views::profiles {
 
 models::ProxyGroup newProxyGroup()
 {
@@ -36,4 +36,4 @@ QCoro::Task<void> openGroupEditor(toolkit::BuildContext& context, reactive::Cont
     co_await shown;
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -52,7 +52,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssueKind;
@@ -170,8 +170,7 @@ public:
                 .error = std::move(error),
                 .loading = m_editor->isSaving(),
                 .children = {ui::buildListSection(std::move(general), text(words.general()))},
-                .sliver =
-                    custom_members::proxyGroupMembersSliver(container(), component().profileId()),
+                .sliver = profiles::proxyGroupMembersSliver(container(), component().profileId()),
                 .trailing = std::move(sections)},
             toolkit::Key::value(static_cast<long long>(m_editor->viewGeneration())));
     }
@@ -181,11 +180,11 @@ protected:
     {
         reactive::Container& scope = container();
         m_dialogs = scope.read(providers::dialogsProvider);
-        m_editor = std::make_unique<custom_editor::ProxyGroupEditor>(scope, component().profileId(),
-                                                                     m_dialogs->words(), [this] {
-                                                                         if (isMounted())
-                                                                             setState();
-                                                                     });
+        m_editor = std::make_unique<profiles::ProxyGroupEditor>(scope, component().profileId(),
+                                                                m_dialogs->words(), [this] {
+                                                                    if (isMounted())
+                                                                        setState();
+                                                                });
     }
     void dispose() override { m_editor.reset(); }
 
@@ -224,13 +223,13 @@ private:
             text(words.name()),
             form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
                                      std::move(field), fieldKey("name")),
-                                 .invalid = custom_editor::marksName(issues)});
+                                 .invalid = profiles::marksName(issues)});
     }
 
     toolkit::ComponentPtr typeRow(const Words& words, const ProxyGroup& group)
     {
-        return custom_proxies::proxyPickerRow([this] { chooseType(); }, text(words.proxyType()),
-                                              text(models::groupTypeName(group.type)), false);
+        return profiles::proxyPickerRow([this] { chooseType(); }, text(words.proxyType()),
+                                        text(models::groupTypeName(group.type)), false);
     }
 
     toolkit::ComponentPtr iconRow(toolkit::BuildContext& context, const ProxyGroup& group)
@@ -238,8 +237,8 @@ private:
         const Words& words = Words::of(context);
         const std::string icon = group.icon.value_or(std::string());
         if (icon.empty())
-            return custom_proxies::proxyPickerRow([this] { spawnPickIcon(); }, text(words.icon()),
-                                                  text(words.optional()), true);
+            return profiles::proxyPickerRow([this] { spawnPickIcon(); }, text(words.icon()),
+                                            text(words.optional()), true);
         toolkit::FlexOptions row;
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         toolkit::ComponentPtr trailing = toolkit::Flex::row(
@@ -260,7 +259,7 @@ private:
                                      const ProxyGroup& live,
                                      const std::vector<models::CustomIssue>& issues)
     {
-        custom_editor::GroupOptionRows& options = m_editor->options();
+        profiles::GroupOptionRows& options = m_editor->options();
         std::vector<toolkit::ComponentPtr> rows;
         for (const GroupOption option : options.rows(live)) {
             auto remove = std::make_shared<form::EntryButton>(
@@ -292,12 +291,12 @@ private:
                                     std::shared_ptr<const form::EntryButton> remove,
                                     const std::vector<models::CustomIssue>& issues)
     {
-        const QString title = text(custom_editor::optionLabel(words, option));
+        const QString title = text(profiles::optionLabel(words, option));
         switch (option) {
         case GroupOption::EmptyFallback: {
-            auto row = custom_proxies::proxyPickerRow([this] { chooseEmptyFallback(); }, title,
-                                                      text(models::emptyFallbackOf(group)), false,
-                                                      std::move(remove));
+            auto row = profiles::proxyPickerRow([this] { chooseEmptyFallback(); }, title,
+                                                text(models::emptyFallbackOf(group)), false,
+                                                std::move(remove));
             if (!hasIssue(issues, CustomIssueKind::InvalidEmptyFallback))
                 return row;
             const auto& plain = static_cast<const form::FormRow&>(*row);
@@ -326,14 +325,14 @@ private:
         }
         case GroupOption::DefaultSelected: {
             const std::string value = group.defaultSelected.value_or(std::string());
-            return custom_proxies::proxyPickerRow([this] { chooseDefaultSelected(); }, title,
-                                                  text(value.empty() ? words.defaultText() : value),
-                                                  false, std::move(remove));
+            return profiles::proxyPickerRow([this] { chooseDefaultSelected(); }, title,
+                                            text(value.empty() ? words.defaultText() : value),
+                                            false, std::move(remove));
         }
         case GroupOption::Strategy:
-            return custom_proxies::proxyPickerRow([this] { chooseStrategy(); }, title,
-                                                  text(records::toWire(strategyOf(group))), false,
-                                                  std::move(remove));
+            return profiles::proxyPickerRow([this] { chooseStrategy(); }, title,
+                                            text(records::toWire(strategyOf(group))), false,
+                                            std::move(remove));
         case GroupOption::HashKey:
             return form::FormRow::toggle(
                 title, group.hashKey == std::string(kHashByInboundUser),
@@ -422,11 +421,11 @@ private:
         const Words& words = m_dialogs->words();
         form::SelectionSheetOptions<GroupOption> options;
         options.title = text(words.addSettingEntry());
-        for (custom_editor::OptionSection& section :
-             custom_editor::addOptionSections(words, m_editor->options().addable(edited())))
+        for (profiles::OptionSection& section :
+             profiles::addOptionSections(words, m_editor->options().addable(edited())))
             options.sections.emplace_back(text(section.title), std::move(section.options));
         options.labelOf = [this](const GroupOption& option) {
-            return text(custom_editor::optionLabel(m_dialogs->words(), option));
+            return text(profiles::optionLabel(m_dialogs->words(), option));
         };
         options.onSelect = [this](const GroupOption& option) {
             if (!isMounted() || !m_editor)
@@ -545,9 +544,9 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& scope = container();
         const ProxyGroup group = edited();
-        auto picking = icon_views::pickIcon(context(), scope,
-                                            *scope.read(providers::databaseAccessProvider).executor,
-                                            group.icon, group.name);
+        auto picking = profiles::pickIcon(context(), scope,
+                                          *scope.read(providers::databaseAccessProvider).executor,
+                                          group.icon, group.name);
         const std::optional<std::string> picked = co_await picking;
         if (!picked || !alive.isAlive() || !isMounted())
             co_return;
@@ -573,7 +572,7 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         auto saving = m_editor->save();
-        const std::optional<custom_editor::GroupSaveOutcome> outcome = co_await saving;
+        const std::optional<profiles::GroupSaveOutcome> outcome = co_await saving;
         if (!outcome || !alive.isAlive() || !isMounted())
             co_return;
         if (outcome->stored) {
@@ -586,7 +585,7 @@ private:
     }
 
     // A text that reads replaces the edited group at once; nothing awaits.
-    static QCoro::Task<void> applyQuickEdit(custom_editor::ProxyGroupEditor* editor,
+    static QCoro::Task<void> applyQuickEdit(profiles::ProxyGroupEditor* editor,
                                             reactive::LifetimeToken::Watch alive, std::string text)
     {
         if (alive.isAlive() && editor)
@@ -620,8 +619,8 @@ private:
         reactive::Container& scope = container();
         const Words& words = m_dialogs->words();
         const std::int64_t id = edited().id;
-        auto questioning = custom_editor::groupDeletionMessage(
-            scope, words, component().profileId(), {id}, words.confirmDeleteProxyGroup());
+        auto questioning = profiles::groupDeletionMessage(scope, words, component().profileId(),
+                                                          {id}, words.confirmDeleteProxyGroup());
         std::string question = co_await questioning;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -637,7 +636,7 @@ private:
         form::closeNestedFormSheet(context());
     }
 
-    std::unique_ptr<custom_editor::ProxyGroupEditor> m_editor;
+    std::unique_ptr<profiles::ProxyGroupEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
 };
 
@@ -648,4 +647,4 @@ std::unique_ptr<toolkit::State> GroupEditorView::createState() const
     return std::make_unique<GroupEditorViewState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

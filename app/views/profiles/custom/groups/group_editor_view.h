@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 // The editor of one proxy group of a custom profile, on the first page of its nested form
 // sheet, whose container holds the edited group in proxyGroupProvider: its issues, the general
@@ -40,4 +40,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_groups
+} // namespace views::profiles

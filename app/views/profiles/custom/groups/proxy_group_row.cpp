@@ -22,7 +22,7 @@
 #include <map>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -101,4 +101,4 @@ std::unique_ptr<toolkit::State> ProxyGroupRow::createState() const
     return std::make_unique<ProxyGroupRowState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

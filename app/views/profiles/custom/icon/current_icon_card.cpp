@@ -18,7 +18,7 @@
 
 #include <QUrl>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 constexpr double kCurrentIconSide = 40;
@@ -96,4 +96,4 @@ toolkit::ComponentPtr CurrentIconCard::build(toolkit::BuildContext& context) con
                 row)));
 }
 
-} // namespace icon_views
+} // namespace views::profiles

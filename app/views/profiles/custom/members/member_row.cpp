@@ -19,7 +19,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -116,4 +116,4 @@ std::unique_ptr<toolkit::State> MemberRow::createState() const
     return std::make_unique<MemberRowState>();
 }
 
-} // namespace custom_members
+} // namespace views::profiles

@@ -35,11 +35,11 @@
 #include <chrono>
 #include <map>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
-using custom_editor::MemberEntries;
-using custom_editor::MemberEntry;
+using profiles::MemberEntries;
+using profiles::MemberEntry;
 using Words = l10n::AppLocalizations;
 
 constexpr std::chrono::milliseconds kEntryDuration{300};
@@ -234,14 +234,14 @@ private:
         const Words& words = Words::of(context);
         std::optional<QString> chip;
         if (const std::optional<std::string> label =
-                custom_editor::memberChipLabel(words, entry, m_groups, m_localTypes))
+                profiles::memberChipLabel(words, entry, m_groups, m_localTypes))
             chip = QString::fromStdString(*label);
         auto row = std::make_shared<MemberRow>(
             container(), MemberRowOptions{.profileId = component().profileId(),
                                           .entry = entry,
                                           .index = index,
                                           .title = QString::fromStdString(
-                                              custom_editor::memberTitle(words, entry, m_presets)),
+                                              profiles::memberTitle(words, entry, m_presets)),
                                           .chipLabel = std::move(chip),
                                           .onRemove = [this, entry] { remove(entry); },
                                           .dialogs = m_dialogs});
@@ -301,4 +301,4 @@ toolkit::ComponentPtr proxyProviderFiltersSliver(reactive::Container& scope)
     return std::make_shared<MembersSliver>(scope, 0, MemberHost::providerFilters());
 }
 
-} // namespace custom_members
+} // namespace views::profiles

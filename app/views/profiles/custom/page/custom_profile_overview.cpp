@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -51,14 +51,14 @@ public:
             sectionItem(views::addedRulesGlyph(), QString::fromStdString(words.rule()),
                         std::make_shared<CountText>(m_ruleCount, facts.issues.rules),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<custom_rules::CustomRulesView>(container, id,
-                                                                                   quickEditor);
+                            return std::make_shared<profiles::CustomRulesView>(container, id,
+                                                                               quickEditor);
                         }),
             sectionItem(
                 views::ruleProvidersGlyph(), QString::fromStdString(words.providers()),
                 std::make_shared<CountText>(facts.referencedProviders, facts.missingProviders),
                 [&container, id]() -> ComponentPtr {
-                    return std::make_shared<custom_providers::CustomProvidersView>(
+                    return std::make_shared<profiles::CustomProvidersView>(
                         container, id,
                         container.read(providers::appPathProvider)->ruleProvidersPath());
                 }),
@@ -108,4 +108,4 @@ std::unique_ptr<toolkit::State> CustomProfileOverview::createState() const
     return std::make_unique<CustomProfileOverviewState>();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The head of the custom profile page: a banner counting the profile's problems, then its rules,
 // external resources, DNS and the More sections, each with its state and opening its page.
@@ -34,4 +34,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The page on which a custom profile is put together: an overview of its sections, then its
 // proxy groups (one frame later, so the page arrives quickly), with Import, Rename and its
@@ -44,4 +44,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

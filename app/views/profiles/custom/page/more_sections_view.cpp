@@ -17,7 +17,7 @@
 
 #include <vector>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -56,7 +56,7 @@ public:
             sectionItem(
                 dialerProxyGlyph(), QString::fromStdString(words.dialerProxy()),
                 status(dialers, facts.issues.dialers > 0),
-                [&container, id] { return custom_dialers::customProxyDialersPage(container, id); }),
+                [&container, id] { return profiles::customProxyDialersPage(container, id); }),
             sectionItem(ntpGlyph(), QStringLiteral("NTP"),
                         status(onOff(words, facts.sections.ntp), facts.issues.ntp > 0),
                         [&container, id, quickEditor]() -> ComponentPtr {
@@ -86,4 +86,4 @@ std::unique_ptr<toolkit::State> MoreSectionsView::createState() const
     return std::make_unique<MoreSectionsViewState>();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The "More" page of a custom profile: its dialer links and its own NTP, sniffer and TUN
 // overrides, each with its state and opening its page.
@@ -33,4 +33,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

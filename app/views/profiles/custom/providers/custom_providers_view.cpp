@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
 using Words = l10n::AppLocalizations;
@@ -55,7 +55,7 @@ void saveOptions(reactive::Container& scope, std::int64_t profileId, const std::
         ->updateById(profileId, [&](const models::Profile& stored) {
             models::Profile next = stored;
             next.overrides.proxyProviders =
-                custom_editor::savedProxyProviders(stored.overrides.proxyProviders, name, edited);
+                profiles::savedProxyProviders(stored.overrides.proxyProviders, name, edited);
             return next;
         });
 }
@@ -198,4 +198,4 @@ std::unique_ptr<toolkit::State> CustomProvidersView::createState() const
     return std::make_unique<CustomProvidersViewState>();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
-using custom_editor::ProviderOption;
-using custom_editor::ProviderOptionControl;
 using models::ProxyProviderOptions;
+using profiles::ProviderOption;
+using profiles::ProviderOptionControl;
 using Words = l10n::AppLocalizations;
 
 constexpr std::array<models::IpVersion, 5> kIpVersions{
@@ -60,12 +60,12 @@ public:
         const Words& words = Words::of(context);
         const ProxyProviderOptions options = watch(providers::proxyProviderOptionsProvider);
         std::vector<toolkit::ComponentPtr> rows;
-        for (const ProviderOption option : custom_editor::allProviderOptions())
+        for (const ProviderOption option : profiles::allProviderOptions())
             if (m_shown.contains(option))
                 rows.push_back(std::make_shared<lumiq::KeyedSubtree>(
                     toolkit::Key::value(static_cast<long long>(option)),
                     rowOf(context, option, options, words)));
-        if (m_shown.size() < custom_editor::allProviderOptions().size()) {
+        if (m_shown.size() < profiles::allProviderOptions().size()) {
             toolkit::TextStyle primary;
             primary.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
             rows.push_back(std::make_shared<form::FormRow>(
@@ -79,12 +79,12 @@ public:
         return std::make_shared<form::FormPage>(form::FormPageOptions{
             .title = component().name(),
             .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
-            .sliver = custom_members::proxyProviderFiltersSliver(container()),
+            .sliver = profiles::proxyProviderFiltersSliver(container()),
             .trailing = {form::optionSection(std::move(rows), text(words.options()))}});
     }
 
 protected:
-    void initState() override { m_shown = custom_editor::presentProviderOptions(edited()); }
+    void initState() override { m_shown = profiles::presentProviderOptions(edited()); }
 
 private:
     [[nodiscard]] ProxyProviderOptions edited() const
@@ -99,15 +99,15 @@ private:
     toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, ProviderOption option,
                                 const ProxyProviderOptions& options, const Words& words)
     {
-        const QString label = text(custom_editor::providerOptionLabel(option, words));
+        const QString label = text(profiles::providerOptionLabel(option, words));
         auto remove =
             std::make_shared<form::EntryButton>([this, option] { removeOption(option); }, false);
-        switch (custom_editor::controlOf(option)) {
+        switch (profiles::controlOf(option)) {
         case ProviderOptionControl::Switch:
             return form::FormRow::toggle(
-                label, custom_editor::providerOptionSwitch(option, options),
+                label, profiles::providerOptionSwitch(option, options),
                 [this, option](bool on) {
-                    update(custom_editor::withProviderOptionSwitch(option, edited(), on));
+                    update(profiles::withProviderOptionSwitch(option, edited(), on));
                 },
                 std::move(remove));
         case ProviderOptionControl::Choice:
@@ -116,20 +116,19 @@ private:
         case ProviderOptionControl::Number:
             break;
         }
-        const bool number = custom_editor::controlOf(option) == ProviderOptionControl::Number;
+        const bool number = profiles::controlOf(option) == ProviderOptionControl::Number;
         form::FormRowTextFieldOptions field;
-        field.initialValue = text(custom_editor::providerOptionText(option, options));
+        field.initialValue = text(profiles::providerOptionText(option, options));
         field.hintText = text(words.optional());
         if (number)
             field.keyboardType = Qt::ImhDigitsOnly;
-        field.inputFormatters = number
-                                    ? form::digitsFormatters(custom_editor::maxLengthOf(option))
-                                    : form::maxLengthFormatters(custom_editor::maxLengthOf(option));
+        field.inputFormatters = number ? form::digitsFormatters(profiles::maxLengthOf(option))
+                                       : form::maxLengthFormatters(profiles::maxLengthOf(option));
         field.onChanged = [this, option](const QString& entered) {
-            update(custom_editor::withProviderOptionText(option, edited(), entered.toStdString()));
+            update(profiles::withProviderOptionText(option, edited(), entered.toStdString()));
         };
         toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(std::move(field));
-        if (const std::optional<std::string_view> unit = custom_editor::unitOf(option)) {
+        if (const std::optional<std::string_view> unit = profiles::unitOf(option)) {
             toolkit::FlexOptions line;
             line.mainAxisSize = toolkit::MainAxisSize::Min;
             line.spacing = kUnitGap;
@@ -172,7 +171,7 @@ private:
 
     void removeOption(ProviderOption option)
     {
-        update(custom_editor::clearProviderOption(option, edited()));
+        update(profiles::clearProviderOption(option, edited()));
         std::set<ProviderOption> shown = m_shown;
         shown.erase(option);
         setState([&] { m_shown = std::move(shown); });
@@ -182,7 +181,7 @@ private:
     {
         if (!isMounted())
             return;
-        update(custom_editor::resetProviderOption(option, edited()));
+        update(profiles::resetProviderOption(option, edited()));
         std::set<ProviderOption> shown = m_shown;
         shown.insert(option);
         setState([&] { m_shown = std::move(shown); });
@@ -192,16 +191,15 @@ private:
     {
         const Words& words = Words::of(context());
         std::vector<ProviderOption> addable;
-        for (const ProviderOption option : custom_editor::allProviderOptions())
+        for (const ProviderOption option : profiles::allProviderOptions())
             if (!m_shown.contains(option))
                 addable.push_back(option);
         form::SelectionSheetOptions<ProviderOption> options;
         options.title = text(words.addSettingEntry());
-        for (custom_editor::ProviderOptionGroup& group :
-             custom_editor::providerOptionGroups(addable, words))
+        for (profiles::ProviderOptionGroup& group : profiles::providerOptionGroups(addable, words))
             options.sections.emplace_back(text(group.title), std::move(group.options));
         options.labelOf = [messages = words](const ProviderOption& option) {
-            return text(custom_editor::providerOptionLabel(option, messages));
+            return text(profiles::providerOptionLabel(option, messages));
         };
         options.onSelect = [this](const ProviderOption& option) { handleAdded(option); };
         options.consuming = true;
@@ -272,4 +270,4 @@ std::unique_ptr<toolkit::State> ProviderOptionsView::createState() const
     return std::make_unique<ProviderOptionsViewState>();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

@@ -18,7 +18,7 @@
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
 toolkit::ComponentPtr titleOf(const std::string& name)
@@ -131,4 +131,4 @@ RuleProviderRow::FileTime RuleProviderRow::fileTimeOf(toolkit::State& state)
     return static_cast<RuleProviderRowState&>(state).fileTime();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

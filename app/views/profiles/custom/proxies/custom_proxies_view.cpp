@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using providers::CustomProxies;
@@ -136,7 +136,7 @@ private:
             .deleteQuestion =
                 [&container, dialogs = m_dialogs](std::set<std::int64_t> ids) {
                     const l10n::AppLocalizations& messages = dialogs->words();
-                    return custom_editor::proxyDeletionMessage(
+                    return profiles::proxyDeletionMessage(
                         container, messages, std::move(ids),
                         messages.deleteMultipTip(messages.proxies()));
                 }};
@@ -179,8 +179,8 @@ private:
         std::optional<form::QuickEdit> edit;
         std::exception_ptr failure;
         try {
-            auto making = custom_editor::proxyListQuickEdit(component().container(),
-                                                            dialogs.words(), store());
+            auto making =
+                profiles::proxyListQuickEdit(component().container(), dialogs.words(), store());
             edit = co_await making;
         } catch (...) {
             failure = std::current_exception();
@@ -216,4 +216,4 @@ std::unique_ptr<toolkit::State> CustomProxiesView::createState() const
     return std::make_unique<CustomProxiesViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The page of the custom proxies every custom profile can name: search, selection with bulk
 // delete, reorder, add and edit in the proxy editor's sheet, and the quick edit of the whole
@@ -32,4 +32,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -63,4 +63,4 @@ std::unique_ptr<toolkit::State> CustomProxyRow::createState() const
     return std::make_unique<CustomProxyRowState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

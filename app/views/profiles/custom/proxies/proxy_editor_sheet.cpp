@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_proxies {
+namespace views::profiles {
 
 models::CustomProxy newCustomProxy()
 {
@@ -33,4 +33,4 @@ QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Cont
     co_await shown;
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The proxy a new one starts as: no id yet, no name, the type "ss".
 [[nodiscard]] models::CustomProxy newCustomProxy();
@@ -27,4 +27,4 @@ QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Cont
                                   std::optional<models::CustomProxy> proxy,
                                   form::QuickEditorPage quickEditor = {});
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -41,7 +41,7 @@
 #include <optional>
 #include <string>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssueKind;
@@ -86,8 +86,7 @@ bool marksName(const std::vector<models::CustomIssue>& issues)
 
 bool isCredential(ProxyField field)
 {
-    return custom_editor::optionSectionOf(field) ==
-           custom_editor::ProxyOptionSection::Authentication;
+    return profiles::optionSectionOf(field) == profiles::ProxyOptionSection::Authentication;
 }
 
 QString topLevelText(const models::CustomProxy& proxy, std::string_view key)
@@ -210,7 +209,7 @@ public:
     }
     void openChoice(ProxyField field) override
     {
-        const std::string label = custom_editor::proxyFieldLabel(field, words());
+        const std::string label = profiles::proxyFieldLabel(field, words());
         std::vector<QString> choices;
         for (const std::string_view choice : models::choicesOf(edited(), field))
             choices.push_back(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
@@ -250,7 +249,7 @@ protected:
     void initState() override
     {
         reactive::Container& scope = component().container();
-        m_editor = std::make_unique<custom_editor::CustomProxyEditor>(
+        m_editor = std::make_unique<profiles::CustomProxyEditor>(
             scope, *scope.read(providers::customProxiesStoreProvider), [this] {
                 if (isMounted())
                     setState();
@@ -334,12 +333,12 @@ private:
         const l10n::AppLocalizations& messages = words();
         form::SelectionSheetOptions<ProxyField> options;
         options.title = QString::fromStdString(messages.addSettingEntry());
-        for (custom_editor::ProxyOptionGroup& group :
-             custom_editor::proxyOptionGroups(m_options->addable(edited()), messages))
+        for (profiles::ProxyOptionGroup& group :
+             profiles::proxyOptionGroups(m_options->addable(edited()), messages))
             options.sections.emplace_back(QString::fromStdString(group.title),
                                           std::move(group.fields));
         options.labelOf = [this](const ProxyField& field) {
-            return QString::fromStdString(custom_editor::proxyFieldLabel(field, words()));
+            return QString::fromStdString(profiles::proxyFieldLabel(field, words()));
         };
         options.onSelect = [this](const ProxyField& field) {
             if (!isMounted())
@@ -406,7 +405,7 @@ private:
         setState([this] { m_saving = true; });
         update(m_options->withEmptyOptions(edited()));
         auto saving = m_editor->save();
-        const std::optional<custom_editor::ProxySaveOutcome> outcome = co_await saving;
+        const std::optional<profiles::ProxySaveOutcome> outcome = co_await saving;
         if (!alive.isAlive() || !isMounted())
             co_return;
         setState([this] { m_saving = false; });
@@ -426,12 +425,12 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         auto opening = m_editor->openLinkDialog(m_dialogs->words());
-        std::unique_ptr<custom_editor::ProxyLinkDialog> logic = co_await opening;
+        std::unique_ptr<profiles::ProxyLinkDialog> logic = co_await opening;
         if (!logic || !alive.isAlive() || !isMounted())
             co_return;
         auto shown = lumiq::showAlert(
             context(), std::make_shared<ShareLinkDialog>(
-                           std::shared_ptr<custom_editor::ProxyLinkDialog>(std::move(logic))));
+                           std::shared_ptr<profiles::ProxyLinkDialog>(std::move(logic))));
         const toolkit::RouteResult result = co_await shown;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -450,8 +449,8 @@ private:
         reactive::Container& scope = component().container();
         const l10n::AppLocalizations& words = m_dialogs->words();
         const std::int64_t id = edited().id;
-        auto questioning = custom_editor::proxyDeletionMessage(scope, words, {id},
-                                                               words.deleteTip(words.proxies()));
+        auto questioning =
+            profiles::proxyDeletionMessage(scope, words, {id}, words.deleteTip(words.proxies()));
         std::string question = co_await questioning;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -467,9 +466,9 @@ private:
         form::closeNestedFormSheet(context());
     }
 
-    std::unique_ptr<custom_editor::CustomProxyEditor> m_editor;
+    std::unique_ptr<profiles::CustomProxyEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
-    std::optional<custom_editor::ProxyOptionRows> m_options;
+    std::optional<profiles::ProxyOptionRows> m_options;
     std::set<std::string> m_revealed;
     bool m_saving = false;
 };
@@ -481,4 +480,4 @@ std::unique_ptr<toolkit::State> ProxyEditorView::createState() const
     return std::make_unique<ProxyEditorViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The editor of one custom proxy, on the first page of its nested form sheet, whose container
 // holds the edited proxy in customProxyProvider: its issues, the basic settings and, for a
@@ -32,4 +32,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

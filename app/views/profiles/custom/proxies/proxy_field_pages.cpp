@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using common::KeyValue;
@@ -105,7 +105,7 @@ public:
             .title = view.title(),
             .items = providers::customProxyProvider.select(
                 [path = view.path()](const CustomProxy& proxy) {
-                    return std::optional(custom_editor::proxyFieldValues(proxy, stepsOf(path)));
+                    return std::optional(profiles::proxyFieldValues(proxy, stepsOf(path)));
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
@@ -138,11 +138,11 @@ public:
 private:
     [[nodiscard]] Texts current() const
     {
-        return custom_editor::proxyFieldValues(edited(), stepsOf(component().path()));
+        return profiles::proxyFieldValues(edited(), stepsOf(component().path()));
     }
     void writeValues(const Texts& values)
     {
-        write(custom_editor::withFieldValues(edited(), stepsOf(component().path()), values));
+        write(profiles::withFieldValues(edited(), stepsOf(component().path()), values));
     }
 
     void ask(std::optional<std::string> editing)
@@ -247,11 +247,11 @@ private:
     [[nodiscard]] Entries current() const { return entriesOf(edited(), component().field()); }
     void writeEntries(const Entries& entries)
     {
-        write(custom_editor::withMapEntries(edited(), component().field(), entries));
+        write(profiles::withMapEntries(edited(), component().field(), entries));
     }
     [[nodiscard]] int valueMaxLength() const
     {
-        return custom_editor::proxyFieldMaxLength(component().field());
+        return profiles::proxyFieldMaxLength(component().field());
     }
 
     void ask(std::optional<KeyValue> editing)
@@ -317,4 +317,4 @@ std::unique_ptr<toolkit::State> ProxyEntriesView::createState() const
     return std::make_unique<ProxyEntriesViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -16,7 +16,7 @@ class Container;
 
 // The pages of a custom proxy's list and map fields, on the proxy editor's sheet. Every change
 // is written into the edited proxy at once; saving stays with the editor.
-namespace custom_proxies {
+namespace views::profiles {
 
 // The texts of a list field (or of an easytier list) at path.
 class ProxyValuesView final : public toolkit::StatefulComponent {
@@ -65,4 +65,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -18,7 +18,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using models::ProxyField;
@@ -185,7 +185,7 @@ toolkit::ComponentPtr proxyListRow(ProxyFieldPage& page, const models::CustomPro
                                    Leading leading)
 {
     const std::vector<std::string_view> steps(path.begin(), path.end());
-    const std::size_t count = custom_editor::proxyFieldValues(proxy, steps).size();
+    const std::size_t count = profiles::proxyFieldValues(proxy, steps).size();
     return proxyPickerRow([&page, label, path = std::move(path),
                            maxLength] { page.openValues(label, path, maxLength); },
                           label, countText(page.words(), count), count == 0, std::move(leading));
@@ -203,7 +203,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
                                     ProxyField field, Leading leading)
 {
     const l10n::AppLocalizations& words = page.words();
-    const QString label = QString::fromStdString(custom_editor::proxyFieldLabel(field, words));
+    const QString label = QString::fromStdString(profiles::proxyFieldLabel(field, words));
     const std::string formKey = proxyFormKey(field);
     const Json* value = proxy.fieldValue(field);
     const std::optional<QString> required = requiredHint(page, proxy, formKey);
@@ -224,7 +224,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
         else if (field == ProxyField::HttpMethod)
             hint = QStringLiteral("GET");
         return proxyTextRow(page, {.key = formKey,
-                                   .maxLength = custom_editor::proxyFieldMaxLength(field),
+                                   .maxLength = profiles::proxyFieldMaxLength(field),
                                    .title = label,
                                    .value = valueText(value),
                                    .hintText = std::move(hint),
@@ -251,7 +251,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
     }
     case ProxyFieldKind::List: {
         std::vector<std::string> path(models::pathOf(field).begin(), models::pathOf(field).end());
-        return proxyListRow(page, proxy, custom_editor::proxyFieldMaxLength(field), std::move(path),
+        return proxyListRow(page, proxy, profiles::proxyFieldMaxLength(field), std::move(path),
                             label, std::move(leading));
     }
     case ProxyFieldKind::Map:
@@ -260,4 +260,4 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
     return nullptr;
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

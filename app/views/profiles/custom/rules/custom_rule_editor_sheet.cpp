@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_rules {
+namespace views::profiles {
 
 QCoro::Task<void> openCustomRuleEditor(toolkit::BuildContext& context,
                                        reactive::Container& container, std::int64_t profileId,
@@ -28,4 +28,4 @@ QCoro::Task<void> openCustomRuleEditor(toolkit::BuildContext& context,
     co_await shown;
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -45,7 +45,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using form::CustomRuleRowKind;
@@ -284,9 +284,9 @@ private:
         form::SelectionSheetOptions<RuleAction> options;
         options.title = text(words.proxyType());
         options.sections.emplace_back(
-            std::nullopt, custom_editor::customRuleTypes(),
+            std::nullopt, profiles::customRuleTypes(),
             [](toolkit::BuildContext& at, const RuleAction& action) -> std::optional<QString> {
-                return text(custom_editor::ruleActionDescription(action, Words::of(at)));
+                return text(profiles::ruleActionDescription(action, Words::of(at)));
             });
         options.labelOf = [](const RuleAction& action) {
             return text(std::string(models::traitsOf(action).keyword));
@@ -310,11 +310,11 @@ private:
         const Data data = scope.read(providers::customProfileDataProvider(component().profileId()));
         form::SelectionSheetOptions<QString> options;
         options.title = text(words.splitStrategy());
-        for (const custom_editor::RuleTargetSection& section : custom_editor::ruleTargetSections(
+        for (const profiles::RuleTargetSection& section : profiles::ruleTargetSections(
                  data, stored.data() ? *stored.data() : providers::CustomProxies{}, words)) {
             std::vector<QString> names;
             std::map<QString, QString> details;
-            for (const custom_editor::RuleTargetChoice& choice : section.choices) {
+            for (const profiles::RuleTargetChoice& choice : section.choices) {
                 names.push_back(text(choice.name));
                 if (choice.detail)
                     details.emplace(text(choice.name), text(*choice.detail));
@@ -411,4 +411,4 @@ std::unique_ptr<toolkit::State> CustomRuleEditorView::createState() const
     return std::make_unique<CustomRuleEditorViewState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -55,4 +55,4 @@ std::unique_ptr<toolkit::State> CustomRuleRow::createState() const
     return std::make_unique<CustomRuleRowState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

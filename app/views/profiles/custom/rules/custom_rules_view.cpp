@@ -31,7 +31,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using Page = form::ListEditorPage<models::Rule, std::int64_t>;
@@ -224,4 +224,4 @@ std::unique_ptr<toolkit::State> CustomRulesView::createState() const
     return std::make_unique<CustomRulesViewState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

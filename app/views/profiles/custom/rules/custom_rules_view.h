@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_rules {
+namespace views::profiles {
 
 // The rules of one custom profile, in the order the core checks them: search, drag to reorder
 // (not while searching), select and delete, copy or delete one from its menu, add or edit one
@@ -37,4 +37,4 @@ private:
     form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -10,7 +10,7 @@
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/standin_core_fixture.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -218,4 +218,4 @@ TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/providers/recording_presenter.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -276,4 +276,4 @@ TEST_F(ProxyLinkDialogTest, ConfirmingTheUnchangedLinkClosesWithoutAskingTheCore
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

@@ -32,7 +32,7 @@
 
 #include <stdexcept>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -333,4 +333,4 @@ TEST_F(FontFamilyViewTest, LabelsOfAPageLeftBeforeTheirTurnAreNeverRevealed)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

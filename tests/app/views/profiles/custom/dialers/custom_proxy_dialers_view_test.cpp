@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -206,4 +206,4 @@ TEST_F(CustomProxyDialersViewTest, NoListedProxyReadsNoLocalProxies)
 }
 
 } // namespace
-} // namespace custom_dialers
+} // namespace views::profiles

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -341,4 +341,4 @@ TEST_F(CustomProxyGroupsSectionTest, ATapOpensTheGroupOrSelectsWhileSelectingAnd
 }
 
 } // namespace
-} // namespace custom_groups
+} // namespace views::profiles

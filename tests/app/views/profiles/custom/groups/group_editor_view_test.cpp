@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -383,7 +383,7 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     toolkit::Element* remove = nullptr;
     processUntil([&] {
         editor.settle();
-        toolkit::Element* picker = editor.stage.find<icon_views::IconPickerView>();
+        toolkit::Element* picker = editor.stage.find<profiles::IconPickerView>();
         remove = picker ? editor.stage.find<form::EntryButton>(
                               [](const form::EntryButton& button) { return !button.add(); }, picker)
                         : nullptr;
@@ -392,7 +392,7 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
     processUntil([&] {
         editor.settle();
-        return editor.stage.find<icon_views::IconPickerView>() == nullptr;
+        return editor.stage.find<profiles::IconPickerView>() == nullptr;
     });
     EXPECT_EQ(edited().icon, std::nullopt);
     EXPECT_TRUE(rowShows("Icon", "Optional"));
@@ -536,4 +536,4 @@ TEST_F(GroupEditorViewTest, ARefusedPatternShowsTheCoresWordsAndTheCheckComesToR
 }
 
 } // namespace
-} // namespace custom_groups
+} // namespace views::profiles

@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::proxyGroup;
@@ -196,4 +196,4 @@ TEST_F(MembersSliverTest, AProvidersFiltersAreEditedAsPatternsOnly)
 }
 
 } // namespace
-} // namespace custom_members
+} // namespace views::profiles

@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
-using custom_editor::ProviderOption;
 using custom_editor_test::kProfile;
+using profiles::ProviderOption;
 using test_support::processUntil;
 
 constexpr std::int64_t kSubscription = 7;
@@ -129,10 +129,10 @@ protected:
     [[nodiscard]] std::vector<QString> optionRows()
     {
         std::vector<QString> titles;
-        const auto& labels = custom_editor::allProviderOptions();
+        const auto& labels = profiles::allProviderOptions();
         for (const ProviderOption option : labels) {
             const QString title =
-                QString::fromStdString(custom_editor::providerOptionLabel(option, messages()));
+                QString::fromStdString(profiles::providerOptionLabel(option, messages()));
             if (editor.stage.find<form::FormRow>(
                     [&](const form::FormRow& row) { return row.title() == title; }))
                 titles.push_back(title);
@@ -236,8 +236,8 @@ TEST_F(CustomProvidersViewTest, TheFilterSectionComesBeforeTheOptionsAndSavesWit
 TEST_F(CustomProvidersViewTest, AllTenOptionsLeaveNoAddSetting)
 {
     models::ProxyProviderOptions all;
-    for (const ProviderOption option : custom_editor::allProviderOptions())
-        all = custom_editor::resetProviderOption(option, all);
+    for (const ProviderOption option : profiles::allProviderOptions())
+        all = profiles::resetProviderOption(option, all);
     seedProfiles(true, all);
     open();
     openOptions();
@@ -324,4 +324,4 @@ TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGo
 }
 
 } // namespace
-} // namespace custom_providers
+} // namespace views::profiles

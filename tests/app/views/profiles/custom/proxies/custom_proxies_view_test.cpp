@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -283,4 +283,4 @@ TEST_F(CustomProxiesViewTest, TwoThousandProxiesBuildOnlyTheRowsInView)
 }
 
 } // namespace
-} // namespace custom_proxies
+} // namespace views::profiles

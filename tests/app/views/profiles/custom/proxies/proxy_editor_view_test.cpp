@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-namespace custom_proxies::editor_view_test {
+namespace views::profiles::editor_view_test {
 namespace {
 
 using core::CoreMethod;
@@ -493,4 +493,4 @@ TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeade
 }
 
 } // namespace
-} // namespace custom_proxies::editor_view_test
+} // namespace views::profiles::editor_view_test

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -140,4 +140,4 @@ TEST_F(ShareLinkDialogTest, AnUnreadableLinkStaysOnTheDialogAndAnotherTypeReplac
 }
 
 } // namespace
-} // namespace custom_proxies
+} // namespace views::profiles

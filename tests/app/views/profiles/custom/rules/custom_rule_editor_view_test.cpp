@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules::editor_view_test {
+namespace views::profiles::editor_view_test {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -360,4 +360,4 @@ TEST_F(CustomRuleEditorViewTest, ASavedRuleReachesTheBuiltConfigurationWhichTheC
 }
 
 } // namespace
-} // namespace custom_rules::editor_view_test
+} // namespace views::profiles::editor_view_test

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -314,4 +314,4 @@ TEST_F(CustomRulesViewTest, AQuickEditLeavesOutSubRulesAndSavesTheRest)
 }
 
 } // namespace
-} // namespace custom_rules
+} // namespace views::profiles
