@@ -137,7 +137,7 @@ private:
             {std::make_shared<LocaleItem>(component().container()),
              pageRow(::tools::paintbrushGlyph(), words.theme(),
                      std::make_shared<theme::ThemeView>(component().container())),
-             pageRow(keyboardGlyph(), words.hotkeyManagement(),
+             pageRow(::tools::keyboardGlyph(), words.hotkeyManagement(),
                      std::make_shared<hotkey::HotKeyView>(component().container())),
              pageRow(::tools::cloudSyncGlyph(), words.backupAndRestore(),
                      std::make_shared<backup_and_restore::BackupAndRestoreView>(

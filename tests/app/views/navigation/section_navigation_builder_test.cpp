@@ -39,7 +39,7 @@ TEST(SectionNavigationBuilder, EverySectionHasItsOwnGlyphOnTheGridMadeOnce)
     for (const providers::NavigationItem& item :
          providers::navigationItemsOf(builder, true, true)) {
         SCOPED_TRACE(int(item.label));
-        const lumiq::GlyphPtr glyph = glyphOf(item);
+        const lumiq::GlyphPtr glyph = ::navigation::glyphOf(item);
         ASSERT_TRUE(glyph);
         EXPECT_EQ(glyph, sectionGlyph(item.label));
         glyphs.insert(glyph.get());

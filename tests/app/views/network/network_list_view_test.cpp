@@ -16,7 +16,7 @@ QCoro::Task<HelperServiceState> answered(HelperServiceState state)
     co_return state;
 }
 
-class NetworkListViewTest : public SettingsPageStage {
+class NetworkListViewTest : public general::SettingsPageStage {
 protected:
     void SetUp() override
     {
