@@ -127,10 +127,11 @@ struct ProxiesPage : bench::PageStage {
 
     void show()
     {
-        PageStage::show(std::make_shared<views::profiles::CustomProxiesView>(
-                            world().container,
-                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
-                        proxiesTheme);
+        PageStage::show(
+            std::make_shared<views::profiles::CustomProxiesView>(
+                world().container,
+                [](features::form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
+            proxiesTheme);
         bench::processEventsUntil([this] {
             view.advance(kProxiesFrame);
             return find([](toolkit::Element& at) {

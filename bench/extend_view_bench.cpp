@@ -137,7 +137,7 @@ struct ExtendPage : bench::PageStage {
 
 std::vector<std::optional<std::string>> ruleTexts(const models::Rule& rule)
 {
-    return {form::ruleRowTitle(rule), rule.toLine()};
+    return {features::form::ruleRowTitle(rule), rule.toLine()};
 }
 
 // A touch fling over the global rules of one profile, every frame drawn whole.

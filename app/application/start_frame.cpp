@@ -30,9 +30,9 @@
 namespace application {
 namespace {
 
-std::shared_ptr<const profiles_view::ProfilePages> profilePages()
+std::shared_ptr<const features::profiles::ProfilePages> profilePages()
 {
-    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    auto pages = std::make_shared<features::profiles::ProfilePages>();
     pages->runtimeConfig = [](reactive::Container& container,
                               models::Profile profile) -> toolkit::ComponentPtr {
         return std::make_shared<editor_page::PreviewProfileView>(
@@ -45,8 +45,9 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
         return std::make_shared<views::profiles::EditProfileView>(
             container, std::move(profile), editor_page::profileFileEditor(container));
     };
-    pages->customProfile = [](reactive::Container& container, std::int64_t id,
-                              profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
+    pages->customProfile =
+        [](reactive::Container& container, std::int64_t id,
+           features::profiles::JustCreated justCreated) -> toolkit::ComponentPtr {
         return std::make_shared<views::profiles::CustomProfileView>(
             container, id, justCreated, editor_page::quickEditorPage(container));
     };
@@ -64,7 +65,7 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
 
 reactive::Override startFrameProfilePages()
 {
-    return profiles_view::profilePagesProvider.overrideWithValue(profilePages());
+    return features::profiles::profilePagesProvider.overrideWithValue(profilePages());
 }
 
 reactive::Override startFrameSections(std::function<reactive::Container&()> container)
@@ -85,7 +86,7 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
          [container, profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              reactive::Container& state = container();
              return std::make_shared<views::profiles::ProfilesView>(
-                 state, state.read(profiles_view::profilePagesProvider),
+                 state, state.read(features::profiles::profilePagesProvider),
                  views::profiles::InSheet::No, profilesScroll);
          }},
         {models::PageLabel::Requests,

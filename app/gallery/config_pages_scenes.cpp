@@ -228,7 +228,7 @@ void searchIn(toolkit::HeadlessView& view, std::size_t window, const QString& qu
 ComponentPtr scriptsPage()
 {
     return std::make_shared<views::config::ScriptsView>(
-        world().data.container, [](form::QuickEditorRequest) {
+        world().data.container, [](features::form::QuickEditorRequest) {
             return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
         });
 }

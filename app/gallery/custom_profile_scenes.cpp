@@ -253,8 +253,9 @@ ComponentPtr profilePage(std::int64_t id)
 {
     return std::make_shared<views::profiles::CustomProfileView>(
         customProfileWorld().data.container, id,
-        id == kNewProfile ? profiles_view::JustCreated::Yes : profiles_view::JustCreated::No,
-        form::QuickEditorPage{});
+        id == kNewProfile ? features::profiles::JustCreated::Yes
+                          : features::profiles::JustCreated::No,
+        features::form::QuickEditorPage{});
 }
 
 void settleTheProfiles(toolkit::HeadlessView& view)
@@ -286,7 +287,7 @@ ComponentPtr customProfileImportingScene()
     const auto page = [] {
         return std::make_shared<views::profiles::CustomProfileView>(
             importingWorld().data.container, ImportingWorld::kImportingProfile,
-            profiles_view::JustCreated::No, form::QuickEditorPage{});
+            features::profiles::JustCreated::No, features::form::QuickEditorPage{});
     };
     return sceneWindowRow(
         {profileWindow(kProfileWide, page()), profileWindow(kProfileNarrow, page())},
@@ -310,7 +311,7 @@ ComponentPtr morePageScene()
 {
     const auto more = [] {
         return std::make_shared<views::profiles::MoreSectionsView>(
-            customProfileWorld().data.container, kFilledProfile, form::QuickEditorPage{});
+            customProfileWorld().data.container, kFilledProfile, features::form::QuickEditorPage{});
     };
     return sceneWindowRow(
         {profileWindow(kProfileWide, more()), profileWindow(kProfileNarrow, more())},

@@ -96,10 +96,11 @@ std::array<toolkit::GlobalKey, 4>& customRulesSceneWindows()
 ComponentPtr rulesWindow(QSizeF size, CustomRulesWorld& world, toolkit::GlobalKey key)
 {
     return std::make_shared<lumiq::KeyedSubtree>(
-        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                       .size = size,
-                       .home = std::make_shared<views::profiles::CustomRulesView>(
-                           world.data.container, kCustomRulesProfile, form::QuickEditorPage{})}));
+        key.key(),
+        std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = size,
+            .home = std::make_shared<views::profiles::CustomRulesView>(
+                world.data.container, kCustomRulesProfile, features::form::QuickEditorPage{})}));
 }
 
 toolkit::Element* customRulesWindowElement(const toolkit::GlobalKey& key)

@@ -135,7 +135,8 @@ ComponentPtr generalSettingsScene()
 {
     reactive::Container& state = generalSettingsState();
     const auto page = [&state] {
-        return std::make_shared<views::general::GeneralView>(state, form::QuickEditorPage());
+        return std::make_shared<views::general::GeneralView>(state,
+                                                             features::form::QuickEditorPage());
     };
     return sceneWindowRow(
         {window(kWideWindow, page()), window(kNarrowWindow, page()), window(kNarrowWindow, page())},
@@ -146,7 +147,7 @@ ComponentPtr generalSettingsWindow(QSizeF size, std::string locale)
 {
     return window(size,
                   std::make_shared<views::general::GeneralView>(generalSettingsState(),
-                                                                form::QuickEditorPage()),
+                                                                features::form::QuickEditorPage()),
                   std::move(locale));
 }
 
@@ -174,8 +175,8 @@ ComponentPtr advancedConfigScene()
     static reactive::Container container(
         {providers::dialogsProvider.overrideWithValue(&sceneDialogs())});
     const auto page = [] {
-        return std::make_shared<views::config::AdvancedConfigView>(container,
-                                                                   form::QuickEditorPage());
+        return std::make_shared<views::config::AdvancedConfigView>(
+            container, features::form::QuickEditorPage());
     };
     return sceneWindowRow({window(kWideWindow, page()), window(kNarrowWindow, page())},
                           kGeneralSettingsSceneGap);

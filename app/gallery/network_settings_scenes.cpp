@@ -53,7 +53,7 @@ ComponentPtr window(QSizeF size)
     return std::make_shared<SceneAppWindow>(
         SceneAppWindowOptions{.size = size,
                               .home = std::make_shared<views::network::NetworkListView>(
-                                  networkSettingsState(), form::QuickEditorPage())});
+                                  networkSettingsState(), features::form::QuickEditorPage())});
 }
 
 } // namespace

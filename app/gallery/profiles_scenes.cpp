@@ -155,7 +155,7 @@ ComponentPtr profilesWindows()
         std::make_shared<ProfilesSceneWorld>(sceneProfiles())};
     profilesSceneWorlds() = {worlds[0], worlds[1]};
     // Every page the cards open is there, so that the menus show every entry built.
-    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    auto pages = std::make_shared<features::profiles::ProfilePages>();
     pages->runtimeConfig = [](reactive::Container&, models::Profile) -> ComponentPtr {
         return nullptr;
     };

@@ -264,7 +264,7 @@ void pressRow(toolkit::Element& at, const QString& title)
 {
     std::function<void()> press;
     visitBelow(at, [&](toolkit::Element& child) {
-        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
+        if (const auto* row = dynamic_cast<const features::form::FormRow*>(&child.component());
             row && row->title() == title && row->options().onPressed)
             press = row->options().onPressed;
     });
@@ -428,7 +428,8 @@ void openTheGroupEditors(toolkit::HeadlessView& view)
     if (toolkit::Element* refused =
             proxyGroupWindowElement(proxyGroupEditorWindows()[kRefusedWindow]))
         visitBelow(*refused, [](toolkit::Element& child) {
-            if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component()))
+            if (const auto* page =
+                    dynamic_cast<const features::form::FormPage*>(&child.component()))
                 page->options().onSubmit();
         });
     if (toolkit::Element* scrolled =

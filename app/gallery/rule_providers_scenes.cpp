@@ -167,7 +167,7 @@ ComponentPtr ruleProvidersScene()
             window(at == 0 ? kWide : kNarrow,
                    std::make_shared<views::config::QueltProvidersView>(
                        providersWorld(at).container,
-                       [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; },
+                       [](features::form::QuickEditorRequest) -> ComponentPtr { return nullptr; },
                        kIllustrationSeed),
                    keys[static_cast<std::size_t>(at)]));
     return sceneWindowRow(std::move(windows), kRuleProvidersSceneGap);
@@ -234,7 +234,8 @@ void submitTheProviderOptions(toolkit::HeadlessView& view)
         if (toolkit::Element* shown = ruleProvidersWindowElement(ruleProvidersSceneWindows()[at])) {
             std::function<void()> submit;
             visitBelow(*shown, [&submit](toolkit::Element& child) {
-                if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component());
+                if (const auto* page =
+                        dynamic_cast<const features::form::FormPage*>(&child.component());
                     page && !submit)
                     submit = page->options().onSubmit;
             });

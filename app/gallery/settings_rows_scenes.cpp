@@ -64,9 +64,9 @@ ComponentPtr settingsRowsText(const QString& text)
 ComponentPtr logLevelRow(reactive::Container& container)
 {
     using models::LogLevel;
-    return std::make_shared<form::ConfigOptionsItem<LogLevel>>(
+    return std::make_shared<features::form::ConfigOptionsItem<LogLevel>>(
         container,
-        form::ConfigItemParts<LogLevel>{
+        features::form::ConfigItemParts<LogLevel>{
             .selector = providers::patchQueltConfigProvider.select(
                 [](const models::PatchQueltConfig& config) { return config.logLevel; }),
             .title = [](const l10n::AppLocalizations& words) { return words.logLevel(); },
@@ -80,8 +80,8 @@ ComponentPtr logLevelRow(reactive::Container& container)
 
 ComponentPtr testUrlRow(reactive::Container& container)
 {
-    return std::make_shared<form::ConfigTextItem>(
-        container, form::ConfigItemParts<std::string>{
+    return std::make_shared<features::form::ConfigTextItem>(
+        container, features::form::ConfigItemParts<std::string>{
                        .selector = providers::patchQueltConfigProvider.select(
                            [](const models::PatchQueltConfig& config) { return config.testUrl; }),
                        .title = [](const l10n::AppLocalizations& words) { return words.testUrl(); },
@@ -96,11 +96,14 @@ ComponentPtr settingsRowsSection(reactive::Container& container)
             std::make_shared<views::network::BypassPrivateRouteItem>(container),
             logLevelRow(container),
             testUrlRow(container),
-            std::make_shared<views::HostsItem>(
+            std::make_shared<features::settings_rows::HostsItem>(
                 container,
-                [](const views::MapEditorRequest&) { return settingsRowsText("Hosts"); }),
-            std::make_shared<views::UaItem>(container, settingsRowsText("User agents")),
-            std::make_shared<views::PortItem>(
+                [](const features::settings_rows::MapEditorRequest&) {
+                    return settingsRowsText("Hosts");
+                }),
+            std::make_shared<features::settings_rows::UaItem>(container,
+                                                              settingsRowsText("User agents")),
+            std::make_shared<features::settings_rows::PortItem>(
                 container, [](toolkit::BuildContext&) { return settingsRowsText("Ports"); }),
         },
         "Network", "Applied on the next connection.");
@@ -138,7 +141,7 @@ ComponentPtr settingsRowsScene()
     stacked.mainAxisSize = toolkit::MainAxisSize::Min;
     stacked.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
     stacked.spacing = 8;
-    auto dialog = std::make_shared<form::EntryDialog>(form::EntryDialogOptions{
+    auto dialog = std::make_shared<features::form::EntryDialog>(features::form::EntryDialogOptions{
         .title = "Add domain",
         .field = {"Domain", "", {}},
         .maxLength = 253,

@@ -52,7 +52,7 @@ views::profiles::ProfileFileEditor profileFileEditor(reactive::Container& contai
         EditorPageOptions options;
         options.title = edit.title;
         options.language = Language::Yaml;
-        options.schema = editor::EditorSchema::Config;
+        options.schema = features::editor::EditorSchema::Config;
         options.readOnly = false;
         core::NativeLib* library = container.read(providers::nativeLibProvider);
         options.loader = [library, start = edit.startBytes,

@@ -37,24 +37,32 @@ ComponentPtr pageRow(const lumiq::GlyphPtr& glyph, const QString& title, Compone
 ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    return settingsListPage(
+    return features::settings_rows::settingsListPage(
         context, QString::fromStdString(words.advancedConfig()),
         {ui::buildListSection(
-             {pageRow(networkGlyph(), QString::fromStdString(words.network()),
+             {pageRow(features::config_pages::networkGlyph(),
+                      QString::fromStdString(words.network()),
                       std::make_shared<network::NetworkListView>(m_container, m_quickEditor)),
-              pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)),
-              pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
-                      std::make_shared<AddedRulesView>(m_container)),
-              pageRow(scriptGlyph(), QString::fromStdString(words.script()),
+              pageRow(
+                  features::config_pages::dnsGlyph(), kDnsTitle,
+                  std::make_shared<features::config_pages::DnsView>(m_container, m_quickEditor)),
+              pageRow(features::config_pages::addedRulesGlyph(),
+                      QString::fromStdString(words.addedRules()),
+                      std::make_shared<features::config_pages::AddedRulesView>(m_container)),
+              pageRow(features::config_pages::scriptGlyph(), QString::fromStdString(words.script()),
                       std::make_shared<ScriptsView>(m_container, m_quickEditor))}),
          ui::buildListSection(
-             {pageRow(customProxiesGlyph(), QString::fromStdString(words.proxies()),
+             {pageRow(features::config_pages::customProxiesGlyph(),
+                      QString::fromStdString(words.proxies()),
                       std::make_shared<profiles::CustomProxiesView>(m_container, m_quickEditor)),
-              pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
+              pageRow(features::config_pages::ruleProvidersGlyph(),
+                      QString::fromStdString(words.ruleProviders()),
                       std::make_shared<QueltProvidersView>(m_container, m_quickEditor)),
-              pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
+              pageRow(features::config_pages::filtersGlyph(),
+                      QString::fromStdString(words.filters()),
                       std::make_shared<FiltersView>(m_container)),
-              pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),
+              pageRow(features::config_pages::iconSetsGlyph(),
+                      QString::fromStdString(words.iconSets()),
                       std::make_shared<IconSetsView>(m_container))},
              QString::fromStdString(words.customResources()))});
 }

@@ -16,7 +16,7 @@ namespace views::config {
 class AdvancedConfigView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.
-    AdvancedConfigView(reactive::Container& container, form::QuickEditorPage quickEditor)
+    AdvancedConfigView(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -24,7 +24,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace views::config

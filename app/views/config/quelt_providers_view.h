@@ -21,14 +21,14 @@ namespace views::config {
 class QueltProvidersView final : public toolkit::StatefulComponent {
 public:
     // illustrationSeed fixes the empty state's random look.
-    QueltProvidersView(reactive::Container& container, form::QuickEditorPage editor,
+    QueltProvidersView(reactive::Container& container, features::form::QuickEditorPage editor,
                        std::optional<std::uint32_t> illustrationSeed = {}, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_editor(std::move(editor)),
           m_illustrationSeed(illustrationSeed)
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const form::QuickEditorPage& editor() const { return m_editor; }
+    [[nodiscard]] const features::form::QuickEditorPage& editor() const { return m_editor; }
     [[nodiscard]] std::optional<std::uint32_t> illustrationSeed() const
     {
         return m_illustrationSeed;
@@ -37,7 +37,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_editor;
+    features::form::QuickEditorPage m_editor;
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 

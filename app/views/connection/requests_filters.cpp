@@ -9,9 +9,9 @@ std::unique_ptr<TrackerFilterController> makeRequestsFilters(reactive::Container
 {
     return std::make_unique<TrackerFilterController>(
         models::trackerInfoFacets(), models::trackerInfoGroupers(),
-        ::connection::savedRequestsGrouping(container),
+        features::connection::savedRequestsGrouping(container),
         [&container](std::optional<models::RecordGrouping> grouping) {
-            ::connection::saveRequestsGrouping(container, grouping);
+            features::connection::saveRequestsGrouping(container, grouping);
         });
 }
 

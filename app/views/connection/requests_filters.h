@@ -11,7 +11,8 @@ class Container;
 
 namespace views::connection {
 
-using TrackerFilterController = widgets::RecordFilterController<::connection::TrackerInfoPtr>;
+using TrackerFilterController =
+    widgets::RecordFilterController<features::connection::TrackerInfoPtr>;
 
 // The requests page's filters and grouping: the connection facets and groupings, starting
 // with the grouping the settings remember and remembering every change.

@@ -45,7 +45,7 @@ public:
         };
         std::vector<lumiq::IconButtonData> actions;
         if (live)
-            actions.push_back({.glyph = ::connection::closeConnectionGlyph(),
+            actions.push_back({.glyph = features::connection::closeConnectionGlyph(),
                                .onPressed = m_closeAll,
                                .tooltip = QString::fromStdString(messages.closeConnections())});
         toolkit::ComponentPtr feed;
@@ -99,7 +99,7 @@ protected:
         if (m_feed == models::RequestFeed::Recent)
             showLatestRequests();
         listen(providers::requestsProvider.select(
-                   [](const common::FixedList<::connection::TrackerInfoPtr>& list) {
+                   [](const common::FixedList<features::connection::TrackerInfoPtr>& list) {
                        return list.version();
                    }),
                [this](const auto*, const auto&) { scheduleRecentUpdate(); });
@@ -138,7 +138,7 @@ private:
         m_filters->syncOptions(*m_recentList.state().value().trackerInfos);
     }
 
-    ::connection::TrackerInfoList currentRequests() const
+    features::connection::TrackerInfoList currentRequests() const
     {
         return component().container().read(providers::requestsProvider).items();
     }
@@ -158,8 +158,8 @@ private:
             kRecentThrottle);
     }
 
-    ::connection::TrackerInfoListController m_recentList;
-    ::connection::TrackerInfoListController m_liveList;
+    features::connection::TrackerInfoListController m_recentList;
+    features::connection::TrackerInfoListController m_liveList;
     std::unique_ptr<TrackerFilterController> m_filters;
     std::optional<ui::NotifiedKeywords> m_optionKeywords;
     std::optional<ui::NotifiedKeywords> m_activeKeywords;

@@ -87,11 +87,12 @@ toolkit::ComponentPtr DnsQueryItem::build(toolkit::BuildContext& context) const
 {
     const models::DnsQuery& query = *m_query;
     const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-    const ::connection::RecordTextStyles styles = ::connection::RecordTextStyles::of(context);
+    const features::connection::RecordTextStyles styles =
+        features::connection::RecordTextStyles::of(context);
     auto header = std::make_shared<widgets::RecordHeader>(
         std::vector<toolkit::ComponentPtr>{
             std::make_shared<widgets::RecordTimestamp>(
-                queryText(::connection::formatTimestamp(query.time))),
+                queryText(features::connection::formatTimestamp(query.time))),
             keyword(context, {models::RecordFacetKind::Type, query.type},
                     widgets::RecordTone::Neutral)},
         std::make_shared<toolkit::Text>(delayText(query)));
@@ -138,7 +139,7 @@ toolkit::ComponentPtr DnsQueryTableRow::build(toolkit::BuildContext& context) co
         const std::string& id = column.id;
         if (id == "time")
             cells.push_back(std::make_shared<widgets::RecordCellText>(
-                queryText(::connection::recordTimeText(query.time)).trimmed(),
+                queryText(features::connection::recordTimeText(query.time)).trimmed(),
                 widgets::Muted::Yes));
         else if (id == "domain")
             cells.push_back(std::make_shared<widgets::RecordCellText>(queryText(query.domain)));

@@ -14,7 +14,8 @@ AllowLanItem::AllowLanItem(reactive::Container& container)
                       .title = [](const l10n::AppLocalizations& words) { return words.allowLan(); },
                       .onChanged =
                           [](reactive::Container& state, const bool& allow) {
-                              reactive::spawn(switchAllowLan(state, allow), "allow lan switch");
+                              reactive::spawn(features::settings_rows::switchAllowLan(state, allow),
+                                              "allow lan switch");
                           }})
 {}
 

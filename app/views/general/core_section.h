@@ -16,7 +16,7 @@ namespace views::general {
 // every profile.
 class CoreSection final : public toolkit::StatelessComponent {
 public:
-    CoreSection(reactive::Container& container, form::QuickEditorPage quickEditor)
+    CoreSection(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -24,7 +24,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace views::general

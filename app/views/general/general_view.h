@@ -17,7 +17,7 @@ namespace views::general {
 class GeneralView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.
-    GeneralView(reactive::Container& container, form::QuickEditorPage quickEditor)
+    GeneralView(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -25,7 +25,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace views::general

@@ -42,7 +42,7 @@ public:
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         std::vector<ComponentPtr> rows{
-            inboundRow("port", std::make_shared<PortItem>(
+            inboundRow("port", std::make_shared<features::settings_rows::PortItem>(
                                    container,
                                    [&container](toolkit::BuildContext&) -> ComponentPtr {
                                        return std::make_shared<PortForm>(container);

@@ -33,12 +33,15 @@ std::vector<toolkit::ComponentPtr> startupRows(reactive::Container& container,
 {
     using Words = l10n::AppLocalizations;
     return {
-        appSettingSwitch(container, &models::AppSettingProps::autoLaunch, &Words::autoLaunch),
-        appSettingSwitch(container, &models::AppSettingProps::silentLaunch, &Words::silentLaunch),
-        appSettingSwitch(container, &models::AppSettingProps::autoRun, &Words::autoRun),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::autoLaunch,
+                                                  &Words::autoLaunch),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::silentLaunch,
+                                                  &Words::silentLaunch),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::autoRun,
+                                                  &Words::autoRun),
         std::make_shared<OnDemandItem>(std::move(onDemandPage)),
-        appSettingSwitch(container, &models::AppSettingProps::minimizeOnExit,
-                         &Words::minimizeOnExit),
+        features::settings_rows::appSettingSwitch(
+            container, &models::AppSettingProps::minimizeOnExit, &Words::minimizeOnExit),
     };
 }
 

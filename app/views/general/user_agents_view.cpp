@@ -115,7 +115,7 @@ public:
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.userAgent());
-        frame.actions = {{.glyph = form::addEntryGlyph(),
+        frame.actions = {{.glyph = features::form::addEntryGlyph(),
                           .onPressed = lumiq::sharedCallback([this] { edit(std::nullopt); }),
                           .tooltip = QString::fromStdString(words.add())}};
 

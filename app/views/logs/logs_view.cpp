@@ -72,7 +72,7 @@ public:
         widgets::RecordFeedListOptions<models::LogPtr> options;
         options.controller = page.scroll();
         options.physics = m_follow->physics();
-        options.padding = ::connection::feedPadding(context);
+        options.padding = features::connection::feedPadding(context);
         auto feed = std::make_shared<widgets::RecordFeedList<models::LogPtr>>(
             shown, [](const models::LogPtr& log) { return toolkit::Key::value(keyOf(log)); },
             [](toolkit::BuildContext&, const models::LogPtr& log, bool, auto) {

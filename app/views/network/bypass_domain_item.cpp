@@ -4,14 +4,15 @@
 
 namespace views::network {
 
-BypassDomainItem::BypassDomainItem(reactive::Container& container, const CollectionEditors& editors)
+BypassDomainItem::BypassDomainItem(reactive::Container& container,
+                                   const features::settings_rows::CollectionEditors& editors)
     : ConfigListEditItem(
           container,
           {.selector = providers::networkSettingProvider.select(
                [](const models::NetworkProps& props) { return props.bypassDomain; }),
            .title = [](const l10n::AppLocalizations& words) { return words.bypassDomain(); },
            .onChanged =
-               [](reactive::Container& state, const form::TextList& domains) {
+               [](reactive::Container& state, const features::form::TextList& domains) {
                    state.notifier(providers::networkSettingProvider)
                        ->update([&domains](models::NetworkProps props) {
                            props.bypassDomain = domains;

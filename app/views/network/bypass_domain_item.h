@@ -7,9 +7,10 @@ namespace views::network {
 
 // The domains the system proxy leaves alone, edited in the list editor; entries of at most 512
 // characters.
-class BypassDomainItem final : public form::ConfigListEditItem {
+class BypassDomainItem final : public features::form::ConfigListEditItem {
 public:
-    BypassDomainItem(reactive::Container& container, const CollectionEditors& editors);
+    BypassDomainItem(reactive::Container& container,
+                     const features::settings_rows::CollectionEditors& editors);
 };
 
 } // namespace views::network

@@ -6,11 +6,12 @@
 namespace views::network {
 
 // Whether the system proxy leaves private addresses alone.
-class BypassPrivateRouteItem final : public form::ConfigToggleItem {
+class BypassPrivateRouteItem final : public features::form::ConfigToggleItem {
 public:
     explicit BypassPrivateRouteItem(reactive::Container& container)
-        : ConfigToggleItem(container, networkFlagParts(&models::NetworkProps::bypassPrivateRoute,
-                                                       &l10n::AppLocalizations::bypassPrivateRoute))
+        : ConfigToggleItem(container, features::settings_rows::networkFlagParts(
+                                          &models::NetworkProps::bypassPrivateRoute,
+                                          &l10n::AppLocalizations::bypassPrivateRoute))
     {}
 };
 

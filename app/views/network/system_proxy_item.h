@@ -6,11 +6,12 @@
 namespace views::network {
 
 // Whether the application sets itself as the system's proxy while it runs.
-class SystemProxyItem final : public form::ConfigToggleItem {
+class SystemProxyItem final : public features::form::ConfigToggleItem {
 public:
     explicit SystemProxyItem(reactive::Container& container)
-        : ConfigToggleItem(container, networkFlagParts(&models::NetworkProps::systemProxy,
-                                                       &l10n::AppLocalizations::systemProxy))
+        : ConfigToggleItem(container, features::settings_rows::networkFlagParts(
+                                          &models::NetworkProps::systemProxy,
+                                          &l10n::AppLocalizations::systemProxy))
     {}
 };
 

@@ -9,12 +9,13 @@ namespace views::network {
 toolkit::ComponentPtr TunSection::build(toolkit::BuildContext& context) const
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    return std::make_shared<OverrideSection<form::TunOverrideSpec, providers::TunSection>>(
+    return std::make_shared<features::settings_rows::OverrideSection<
+        features::form::TunOverrideSpec, providers::TunSection>>(
         m_container,
-        OverrideSectionParts<models::TunOverrideKey>{
+        features::settings_rows::OverrideSectionParts<models::TunOverrideKey>{
             .title = QString::fromStdString(words.tun()),
             .target = providers::PatchOverrideTarget{},
-            .offered = form::TunOverrideSpec::keys(),
+            .offered = features::form::TunOverrideSpec::keys(),
             .leading = {std::make_shared<BypassPrivateRouteItem>(m_container)},
             .description =
                 [](const l10n::AppLocalizations& messages) { return messages.tunOverrideDesc(); },

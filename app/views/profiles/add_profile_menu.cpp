@@ -74,7 +74,7 @@ private:
         for (const models::Profile& profile : container.read(providers::profilesProvider))
             if (!profile.url.empty())
                 existing.insert(profile.url);
-        form::NamedUrlFormViewOptions options;
+        features::form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(words.importFromLink());
         options.batchTip = QString::fromStdString(words.batchLinkInputTip());
         options.form.urlLabel = words.link();
@@ -82,15 +82,16 @@ private:
         options.form.withAgeSecretKey = true;
         options.form.existing = std::move(existing);
         options.form.urlValidator = [&words](const std::string& text) {
-            return form::validateProfileLink(text, words);
+            return features::form::validateProfileLink(text, words);
         };
-        auto asking = form::showNamedUrlForm(context(), std::move(options));
-        const std::optional<std::vector<form::NamedUrl>> entries = co_await std::move(asking);
+        auto asking = features::form::showNamedUrlForm(context(), std::move(options));
+        const std::optional<std::vector<features::form::NamedUrl>> entries =
+            co_await std::move(asking);
         if (!entries || entries->empty())
             co_return;
         providers::ProfilesAction& profiles = providers::profilesActionOf(container);
         if (entries->size() == 1) {
-            const form::NamedUrl& entry = entries->front();
+            const features::form::NamedUrl& entry = entries->front();
             std::optional<std::string> label;
             if (!entry.label.empty())
                 label = entry.label;
@@ -99,7 +100,7 @@ private:
             co_return;
         }
         std::vector<std::string> links;
-        for (const form::NamedUrl& entry : *entries)
+        for (const features::form::NamedUrl& entry : *entries)
             links.push_back(entry.url);
         auto adding = profiles.addProfilesFromLinks(std::move(links));
         co_await std::move(adding);
@@ -117,7 +118,7 @@ private:
         providers::profilesActionOf(container).putProfile(profile);
         auto opening = lumiq::BaseNavigator::push(
             context(), component().pages().customProfile(container, profile.id,
-                                                         profiles_view::JustCreated::Yes));
+                                                         features::profiles::JustCreated::Yes));
         co_await std::move(opening);
     }
 };

@@ -17,20 +17,20 @@ namespace views::profiles {
 // the profiles action fetches, checks and stores.
 class AddProfileMenu final : public toolkit::StatefulComponent {
 public:
-    AddProfileMenu(reactive::Container& container, profiles_view::ProfilePagesPtr pages,
+    AddProfileMenu(reactive::Container& container, features::profiles::ProfilePagesPtr pages,
                    lumiq::PopupAnchor::ControlBuilder trigger, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_pages(std::move(pages)),
           m_trigger(std::move(trigger))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const profiles_view::ProfilePages& pages() const { return *m_pages; }
+    [[nodiscard]] const features::profiles::ProfilePages& pages() const { return *m_pages; }
     [[nodiscard]] const lumiq::PopupAnchor::ControlBuilder& trigger() const { return m_trigger; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
-    profiles_view::ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     lumiq::PopupAnchor::ControlBuilder m_trigger;
 };
 

@@ -173,7 +173,7 @@ private:
     ProfileMenuActions menuActions()
     {
         const models::Profile& profile = component().profile();
-        const profiles_view::ProfilePages& pages = component().pages();
+        const features::profiles::ProfilePages& pages = component().pages();
         ProfileMenuActions actions;
         if (profile.type == models::ProfileType::Custom ? bool(pages.customProfile)
                                                         : bool(pages.editProfile))
@@ -220,8 +220,8 @@ private:
         if (profile.type == models::ProfileType::Custom) {
             reactive::spawn(
                 lumiq::BaseNavigator::push(
-                    context(), component().pages().customProfile(container, profile.id,
-                                                                 profiles_view::JustCreated::No)),
+                    context(), component().pages().customProfile(
+                                   container, profile.id, features::profiles::JustCreated::No)),
                 "edit custom profile");
             return;
         }
@@ -233,8 +233,9 @@ private:
 
     QCoro::Task<void> sync()
     {
-        auto syncing = profiles_view::syncProfile(component().container(), component().profile(),
-                                                  l10n::AppLocalizations::of(context()).tip());
+        auto syncing =
+            features::profiles::syncProfile(component().container(), component().profile(),
+                                            l10n::AppLocalizations::of(context()).tip());
         co_await std::move(syncing);
     }
 

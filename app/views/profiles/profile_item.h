@@ -21,7 +21,7 @@ namespace views::profiles {
 // while the profile updates.
 class ProfileItem final : public toolkit::StatefulComponent {
 public:
-    ProfileItem(reactive::Container& container, profiles_view::ProfilePagesPtr pages,
+    ProfileItem(reactive::Container& container, features::profiles::ProfilePagesPtr pages,
                 models::Profile profile, std::optional<std::int64_t> currentId, double height,
                 std::function<void(std::int64_t)> onChanged, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_pages(std::move(pages)),
@@ -30,7 +30,7 @@ public:
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const profiles_view::ProfilePages& pages() const { return *m_pages; }
+    [[nodiscard]] const features::profiles::ProfilePages& pages() const { return *m_pages; }
     [[nodiscard]] const models::Profile& profile() const { return m_profile; }
     [[nodiscard]] bool isSelected() const { return m_currentId == m_profile.id; }
     [[nodiscard]] double height() const { return m_height; }
@@ -42,7 +42,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    profiles_view::ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     models::Profile m_profile;
     std::optional<std::int64_t> m_currentId;
     double m_height;

@@ -172,7 +172,7 @@ private:
 } // namespace
 
 ToolsView::ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory,
-                     form::QuickEditorPage quickEditor)
+                     features::form::QuickEditorPage quickEditor)
     : m_container(container), m_scrollMemory(std::move(scrollMemory)),
       m_quickEditor(std::move(quickEditor))
 {}

@@ -19,20 +19,23 @@ class ToolsView final : public toolkit::StatefulComponent {
 public:
     // The settings pages' list and map editors open `quickEditor` for their quick edit.
     ToolsView(reactive::Container& container, std::shared_ptr<ui::ScrollMemory> scrollMemory,
-              form::QuickEditorPage quickEditor = {});
+              features::form::QuickEditorPage quickEditor = {});
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] const std::shared_ptr<ui::ScrollMemory>& scrollMemory() const
     {
         return m_scrollMemory;
     }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::shared_ptr<ui::ScrollMemory> m_scrollMemory;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace views::tools

@@ -19,12 +19,12 @@ protected:
     void showProfiles()
     {
         reactive::Container program({application::startFrameProfilePages()});
-        const profiles_view::ProfilePagesPtr registered =
-            program.read(profiles_view::profilePagesProvider);
+        const features::profiles::ProfilePagesPtr registered =
+            program.read(features::profiles::profilePagesProvider);
         ASSERT_TRUE(registered && registered->customProfile);
-        auto pages = std::make_shared<profiles_view::ProfilePages>(*registered);
+        auto pages = std::make_shared<features::profiles::ProfilePages>(*registered);
         pages->customProfile = [this, registered](reactive::Container& state, std::int64_t id,
-                                                  profiles_view::JustCreated justCreated) {
+                                                  features::profiles::JustCreated justCreated) {
             opened.push_back(registered->customProfile(state, id, justCreated));
             return opened.back();
         };

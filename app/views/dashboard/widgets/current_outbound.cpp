@@ -430,7 +430,8 @@ private:
     {
         lumiq::PressRegionOptions press;
         press.onTap = [this, ip] {
-            auto showing = ip_quality::showIpQualitySheet(context(), component().container(), ip);
+            auto showing =
+                features::ip_quality::showIpQualitySheet(context(), component().container(), ip);
             reactive::spawn(std::move(showing), "ip quality sheet");
         };
         press.shape =

@@ -112,8 +112,8 @@ private:
         laidOut->rowHeight = table.rowHeight();
         m_table = laidOut;
 
-        const std::vector<Item> rows =
-            ::connection::dashboardRows(m_sorter, table.records(), laidOut->columns, m_sortState);
+        const std::vector<Item> rows = features::connection::dashboardRows(
+            m_sorter, table.records(), laidOut->columns, m_sortState);
         widgets::RecordTableHeaderCallbacks callbacks{
             .onSort = [this](std::size_t column) { this->setState([&] { tapHeader(column); }); },
             .onResize =

@@ -151,7 +151,8 @@ private:
                 if (!fit)
                     padding.left = metrics.titleStart;
                 const auto change = [&container](bool allow) {
-                    reactive::spawn(views::switchAllowLan(container, allow), "allowLanSwitch");
+                    reactive::spawn(features::settings_rows::switchAllowLan(container, allow),
+                                    "allowLanSwitch");
                 };
                 return std::make_shared<DashboardSwitchRow>(DashboardSwitchRowOptions{
                     .icon = wirelessGlyph(),

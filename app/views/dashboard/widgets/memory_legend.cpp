@@ -29,7 +29,7 @@ toolkit::ComponentPtr memoryLegend(toolkit::BuildContext& context,
              std::make_shared<toolkit::Text>(label, dashboardCaptionStyle(context)),
              toolkit::ConstrainedBox::sized(6, std::nullopt),
              std::make_shared<toolkit::Text>(
-                 QString::fromStdString(::connection::spacedTrafficText(part.bytes)),
+                 QString::fromStdString(features::connection::spacedTrafficText(part.bytes)),
                  dashboardLabelStyle(context))},
             row));
     }

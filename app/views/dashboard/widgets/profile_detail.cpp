@@ -148,7 +148,7 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_pages = container.read(profiles_view::profilePagesProvider);
+        m_pages = container.read(features::profiles::profilePagesProvider);
         m_watch.emplace(container, [this] { setState([] {}); });
         m_sync = lumiq::sharedCallback([this] { sync(); });
         m_runtimeConfig = lumiq::sharedCallback([this] { openRuntimeConfig(); });
@@ -184,8 +184,9 @@ private:
             container.read(providers::currentProfileProvider);
         if (!profile || container.read(providers::isUpdatingProvider(profile->updatingKey())))
             return;
-        reactive::spawn(profiles_view::syncProfile(container, *profile, Words::of(context()).tip()),
-                        "sync profile");
+        reactive::spawn(
+            features::profiles::syncProfile(container, *profile, Words::of(context()).tip()),
+            "sync profile");
     }
     void openRuntimeConfig()
     {
@@ -199,7 +200,7 @@ private:
             "runtime config");
     }
 
-    profiles_view::ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     std::optional<ConfigCountsWatch> m_watch;
     lumiq::SharedCallback m_sync;
     lumiq::SharedCallback m_runtimeConfig;

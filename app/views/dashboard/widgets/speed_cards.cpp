@@ -154,13 +154,13 @@ ComponentPtr speedFigure(toolkit::BuildContext& context, double speed, lumiq::Ap
 QString peakText(const l10n::AppLocalizations& words, double peak)
 {
     return QString::fromStdString(
-        words.trafficPeak(::connection::spacedTrafficText(wholeBytes(peak)) + "/s"));
+        words.trafficPeak(features::connection::spacedTrafficText(wholeBytes(peak)) + "/s"));
 }
 
 QString totalText(const l10n::AppLocalizations& words, double total)
 {
     return QString::fromStdString(
-        words.trafficTotal(::connection::spacedTrafficText(wholeBytes(total))));
+        words.trafficTotal(features::connection::spacedTrafficText(wholeBytes(total))));
 }
 
 ComponentPtr startColumn(std::vector<ComponentPtr> children)

@@ -232,8 +232,8 @@ void ProxyGroupEditor::applyQuickEdit(const std::string& text)
     const models::ProxyGroup current = edited();
     models::ProxyGroup parsed;
     try {
-        parsed = editor::parseWithRepair(
-            text, editor::EditorSchema::ProxyGroup,
+        parsed = features::editor::parseWithRepair(
+            text, features::editor::EditorSchema::ProxyGroup,
             [&current](std::string_view written) { return current.applyYaml(written); });
     } catch (const models::NotAGroupMapping&) {
         throw common::MessageException(m_messages.definitionNotMap());

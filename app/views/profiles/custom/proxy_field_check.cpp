@@ -37,7 +37,7 @@ std::optional<std::int64_t> portOf(const records::Json& value)
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_string())
-        return form::parseRowInteger(value.get<std::string>());
+        return features::form::parseRowInteger(value.get<std::string>());
     return std::nullopt;
 }
 

@@ -94,7 +94,7 @@ private:
     void openScripts()
     {
         reactive::Container& container = component().container();
-        reactive::spawn(discard(::connection::openSheetPage(
+        reactive::spawn(discard(features::connection::openSheetPage(
                             context(), [&container, page = component().scriptsPage()](
                                            toolkit::BuildContext&) { return page(container); })),
                         "script extension");

@@ -25,7 +25,7 @@
 #include <memory>
 #include <optional>
 
-namespace form::testing {
+namespace features::form::testing {
 
 inline constexpr QSizeF kFormStageSize(900, 700);
 
@@ -132,4 +132,4 @@ private:
     std::function<toolkit::ComponentPtr()> m_page;
 };
 
-} // namespace form::testing
+} // namespace features::form::testing

@@ -28,7 +28,7 @@
 #include <map>
 #include <mutex>
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 using models::IpQualitySource;
@@ -365,4 +365,4 @@ TEST_F(IpQualitySheetTest, TheExitRowOpensTheSheetOfTheRealAddressWhileMasked)
 }
 
 } // namespace
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -135,7 +135,7 @@ protected:
 
     void show()
     {
-        auto editor = [this](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+        auto editor = [this](features::form::QuickEditorRequest request) -> toolkit::ComponentPtr {
             requests.push_back(std::move(request));
             return std::make_shared<EditorStandIn>(&editorRoute);
         };
@@ -301,7 +301,7 @@ protected:
                                     return options;
                                 }(),
                                 *words};
-    std::vector<form::QuickEditorRequest> requests;
+    std::vector<features::form::QuickEditorRequest> requests;
     std::weak_ptr<toolkit::Route> editorRoute;
     toolkit::HeadlessView view{{600, 900}};
 
@@ -320,7 +320,7 @@ TEST_F(ScriptsViewTest, ANewScriptIsNamedBeforeItIsStoredAndCancellingKeepsTheEd
     EXPECT_EQ(requests[0].title, "");
     EXPECT_EQ(requests[0].text, "const main = (config) => {\n  return config;\n}");
     EXPECT_FALSE(requests[0].path.has_value());
-    EXPECT_EQ(requests[0].titleEditing, form::TitleEditing::Editable);
+    EXPECT_EQ(requests[0].titleEditing, features::form::TitleEditing::Editable);
 
     EXPECT_FALSE(saveInEditor("", "let a;", std::optional<QString>()));
     EXPECT_TRUE(stored().empty());

@@ -81,7 +81,7 @@ protected:
                     320,
                     density == DashboardDensity::Mobile ? std::optional<double>()
                                                         : std::optional<double>(180),
-                    std::make_shared<::views::dashboard::MemoryInfo>(container, &logger))),
+                    std::make_shared<dashboard::MemoryInfo>(container, &logger))),
             toolkit::Alignment::topLeft));
         step(100ms);
     }

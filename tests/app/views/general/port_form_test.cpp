@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         SettingsPageStage::SetUp();
-        show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
+        show(std::make_shared<GeneralView>(container, features::form::QuickEditorPage{}));
         m_overlayWatch = container.listen(providers::patchQueltConfigProvider,
                                           [this](const auto*, const auto&) { ++overlayWrites; });
     }

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         SettingsPageStage::SetUp();
-        show(std::make_shared<NetworkListView>(container, form::QuickEditorPage{}));
+        show(std::make_shared<NetworkListView>(container, features::form::QuickEditorPage{}));
     }
     void confirmDialog()
     {
@@ -92,7 +92,7 @@ TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthori
     // The page of SetUp goes first, so that no state of it carries over to this container.
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     settle();
-    show(std::make_shared<NetworkListView>(withHelper, form::QuickEditorPage{}));
+    show(std::make_shared<NetworkListView>(withHelper, features::form::QuickEditorPage{}));
     ASSERT_TRUE(shows("Helper service"));
     EXPECT_TRUE(shows("Not installed; turning TUN on asks to install it"));
     EXPECT_EQ(asked, 1);

@@ -76,7 +76,7 @@ protected:
     {
         store(profile);
         writeProfileFile(profile.id, kAccepted);
-        auto pages = std::make_shared<profiles_view::ProfilePages>();
+        auto pages = std::make_shared<features::profiles::ProfilePages>();
         pages->editProfile = [this](reactive::Container& on, Profile editing) {
             return std::make_shared<views::profiles::EditProfileView>(
                 on, std::move(editing), [this](ProfileFileEdit edit) -> toolkit::ComponentPtr {

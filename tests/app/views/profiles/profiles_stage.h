@@ -120,10 +120,10 @@ protected:
         });
     }
 
-    void
-    show(double width, views::profiles::InSheet inSheet = views::profiles::InSheet::No,
-         double height = 720,
-         profiles_view::ProfilePagesPtr pages = std::make_shared<profiles_view::ProfilePages>())
+    void show(double width, views::profiles::InSheet inSheet = views::profiles::InSheet::No,
+              double height = 720,
+              features::profiles::ProfilePagesPtr pages =
+                  std::make_shared<features::profiles::ProfilePages>())
     {
         showPage(width, height,
                  std::make_shared<views::profiles::ProfilesView>(container, std::move(pages),

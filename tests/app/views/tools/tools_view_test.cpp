@@ -228,10 +228,11 @@ TEST_F(ToolsViewTest, TheAdvancedPageListsItsEightRowsAndOpensTheOverlaysDnsEntr
     EXPECT_TRUE(page.shows("No Override entries yet"));
     // The global page offers its eleven keys.
     page.tapText("Add override entry");
-    const std::vector<models::DnsOverrideKey> keys = form::DnsOverrideSpec::overlayKeys();
+    const std::vector<models::DnsOverrideKey> keys = features::form::DnsOverrideSpec::overlayKeys();
     EXPECT_EQ(keys.size(), 11u);
     for (const models::DnsOverrideKey key : keys) {
-        const QString label = QString::fromStdString(form::DnsOverrideSpec::labelOf(key, *words));
+        const QString label =
+            QString::fromStdString(features::form::DnsOverrideSpec::labelOf(key, *words));
         EXPECT_TRUE(page.shows(label)) << label.toStdString();
     }
 }

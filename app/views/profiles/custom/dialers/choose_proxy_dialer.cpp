@@ -22,7 +22,7 @@ namespace views::profiles {
 namespace {
 
 using Choices = std::vector<profiles::NamedChoice>;
-using Options = form::SelectionSheetOptions<std::string>;
+using Options = features::form::SelectionSheetOptions<std::string>;
 
 QString text(const std::string& words)
 {
@@ -30,7 +30,8 @@ QString text(const std::string& words)
 }
 
 // The names of the choices, with each one's second line.
-form::SelectionSection<std::string> sectionOf(std::optional<QString> title, const Choices& choices)
+features::form::SelectionSection<std::string> sectionOf(std::optional<QString> title,
+                                                        const Choices& choices)
 {
     std::vector<std::string> names;
     std::map<std::string, QString> details;
@@ -96,7 +97,8 @@ QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Co
                 if (navigator)
                     navigator->pop(toolkit::RouteResult(std::any(name)));
             };
-            return std::make_shared<form::SelectionSheet<std::string>>(std::move(answering));
+            return std::make_shared<features::form::SelectionSheet<std::string>>(
+                std::move(answering));
         },
         context);
     const toolkit::RouteResult answer = co_await std::move(showing);

@@ -66,7 +66,7 @@ public:
         if (target)
             look.subtitle = twoLines(*target, toolkit::TextStyle{});
         if (!issues.empty() && m_dialogs)
-            look.trailing = std::make_shared<form::CustomIssueButton>(issues, *m_dialogs);
+            look.trailing = std::make_shared<features::form::CustomIssueButton>(issues, *m_dialogs);
         look.onTap = item.onTap();
         look.error = !issues.empty();
         return std::make_shared<lumiq::DecorationListItem>(

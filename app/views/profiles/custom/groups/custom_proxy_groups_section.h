@@ -17,7 +17,7 @@ struct CustomProxyGroupsSectionOptions {
     // What the profile page shows above the groups, scrolling with them.
     toolkit::ComponentPtr leading = {};
     // What the group editor's quick edit opens.
-    form::QuickEditorPage quickEditor = {};
+    features::form::QuickEditorPage quickEditor = {};
 };
 
 // The proxy groups of a custom profile in their stored order, ending the profile page's scroll

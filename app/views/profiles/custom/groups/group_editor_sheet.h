@@ -25,6 +25,6 @@ namespace views::profiles {
 // container outlives the sheet.
 QCoro::Task<void> openGroupEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::int64_t profileId, std::optional<models::ProxyGroup> group,
-                                  form::QuickEditorPage quickEditor = {});
+                                  features::form::QuickEditorPage quickEditor = {});
 
 } // namespace views::profiles

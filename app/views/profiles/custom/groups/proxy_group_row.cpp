@@ -57,7 +57,8 @@ public:
 
         std::vector<toolkit::ComponentPtr> trailing;
         if (!issues.empty() && options.dialogs)
-            trailing.push_back(std::make_shared<form::CustomIssueButton>(issues, *options.dialogs));
+            trailing.push_back(
+                std::make_shared<features::form::CustomIssueButton>(issues, *options.dialogs));
         std::function<void(bool)> changed;
         if (options.onSelect)
             changed = [onSelect = options.onSelect](bool) { onSelect(); };

@@ -92,7 +92,7 @@ toolkit::ComponentPtr CurrentIconCard::build(toolkit::BuildContext& context) con
                  toolkit::ConstrainedBox::sized(kCurrentIconGap, std::nullopt),
                  toolkit::Flexible::expanded(toolkit::Flex::column(std::move(lines), column)),
                  toolkit::ConstrainedBox::sized(kCurrentIconGap, std::nullopt),
-                 std::make_shared<form::EntryButton>(m_onRemove, false)},
+                 std::make_shared<features::form::EntryButton>(m_onRemove, false)},
                 row)));
 }
 

@@ -155,9 +155,10 @@ private:
             const QString subtitle = QString::fromStdString(*candidate.subtitle);
             const bool pattern = candidate.kind == models::MemberKind::Filter ||
                                  candidate.kind == models::MemberKind::ExcludeFilter;
-            item.subtitle =
-                pattern ? toolkit::ComponentPtr(std::make_shared<form::FilterRegexText>(subtitle))
-                        : oneLine(subtitle, {});
+            item.subtitle = pattern
+                                ? toolkit::ComponentPtr(
+                                      std::make_shared<features::form::FilterRegexText>(subtitle))
+                                : oneLine(subtitle, {});
         }
         if (ticked)
             item.trailing = std::make_shared<lumiq::GlyphIcon>(

@@ -217,12 +217,13 @@ private:
             toolkit::Key::value(std::string("add")),
             std::make_shared<lumiq::ItemPositionProvider>(
                 m_members.empty() ? lumiq::ItemPosition::StartAndEnd : lumiq::ItemPosition::End,
-                std::make_shared<form::FormRow>(
+                std::make_shared<features::form::FormRow>(
                     QString::fromStdString(component().host().onlyFilters() ? words.addFilters()
                                                                             : words.addNodes()),
-                    form::FormRowOptions{.titleStyle = accent,
-                                         .leading = std::make_shared<form::EntryButton>(open, true),
-                                         .onPressed = open})));
+                    features::form::FormRowOptions{
+                        .titleStyle = accent,
+                        .leading = std::make_shared<features::form::EntryButton>(open, true),
+                        .onPressed = open})));
     }
 
     toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index)

@@ -258,8 +258,8 @@ private:
     void openRuntimeConfig()
     {
         reactive::Container& container = component().container();
-        const profiles_view::ProfilePagesPtr pages =
-            container.read(profiles_view::profilePagesProvider);
+        const features::profiles::ProfilePagesPtr pages =
+            container.read(features::profiles::profilePagesProvider);
         const std::optional<models::Profile> profile =
             container.read(providers::profileProvider(component().profileId()));
         if (profile && pages && pages->runtimeConfig)

@@ -35,7 +35,7 @@ public:
         const Words& words = Words::of(context);
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        const form::QuickEditorPage& quickEditor = component().quickEditor();
+        const features::form::QuickEditorPage& quickEditor = component().quickEditor();
         const SectionFacts facts = watch(SectionFactsOf{id});
         // Only problems are coloured here: a section in effect reads as plainly as one that is not.
         const auto status = [](QString text, bool error) {
@@ -60,16 +60,19 @@ public:
             sectionItem(ntpGlyph(), QStringLiteral("NTP"),
                         status(onOff(words, facts.sections.ntp), facts.issues.ntp > 0),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::NtpView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::NtpView>(
+                                container, quickEditor, id);
                         }),
             sectionItem(snifferGlyph(), QString::fromStdString(words.sniffer()),
                         status(onOff(words, facts.sections.sniffer), false),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::SnifferView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::SnifferView>(
+                                container, quickEditor, id);
                         }),
             sectionItem(tunGlyph(), QString::fromStdString(words.tun()), status(tun, false),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::TunView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::TunView>(
+                                container, quickEditor, id);
                         })};
 
         ui::ScaffoldOptions frame;

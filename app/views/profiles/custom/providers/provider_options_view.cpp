@@ -56,7 +56,7 @@ class ProviderOptionsViewState final : public ui::ScreenState<ProviderOptionsVie
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
         const ProxyProviderOptions options = watch(providers::proxyProviderOptionsProvider);
         std::vector<toolkit::ComponentPtr> rows;
@@ -68,19 +68,20 @@ public:
         if (m_shown.size() < profiles::allProviderOptions().size()) {
             toolkit::TextStyle primary;
             primary.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 text(words.addSettingEntry()),
-                form::FormRowOptions{
-                    .titleStyle = primary,
-                    .leading = std::make_shared<form::EntryButton>([this] { handleAdd(); }, true),
-                    .onPressed = [this] { handleAdd(); }},
+                features::form::FormRowOptions{.titleStyle = primary,
+                                               .leading =
+                                                   std::make_shared<features::form::EntryButton>(
+                                                       [this] { handleAdd(); }, true),
+                                               .onPressed = [this] { handleAdd(); }},
                 toolkit::Key::value(std::string("add"))));
         }
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = component().name(),
             .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
             .sliver = profiles::proxyProviderFiltersSliver(container()),
-            .trailing = {form::optionSection(std::move(rows), text(words.options()))}});
+            .trailing = {features::form::optionSection(std::move(rows), text(words.options()))}});
     }
 
 protected:
@@ -100,11 +101,11 @@ private:
                                 const ProxyProviderOptions& options, const Words& words)
     {
         const QString label = text(profiles::providerOptionLabel(option, words));
-        auto remove =
-            std::make_shared<form::EntryButton>([this, option] { removeOption(option); }, false);
+        auto remove = std::make_shared<features::form::EntryButton>(
+            [this, option] { removeOption(option); }, false);
         switch (profiles::controlOf(option)) {
         case ProviderOptionControl::Switch:
-            return form::FormRow::toggle(
+            return features::form::FormRow::toggle(
                 label, profiles::providerOptionSwitch(option, options),
                 [this, option](bool on) {
                     update(profiles::withProviderOptionSwitch(option, edited(), on));
@@ -117,17 +118,19 @@ private:
             break;
         }
         const bool number = profiles::controlOf(option) == ProviderOptionControl::Number;
-        form::FormRowTextFieldOptions field;
+        features::form::FormRowTextFieldOptions field;
         field.initialValue = text(profiles::providerOptionText(option, options));
         field.hintText = text(words.optional());
         if (number)
             field.keyboardType = Qt::ImhDigitsOnly;
-        field.inputFormatters = number ? form::digitsFormatters(profiles::maxLengthOf(option))
-                                       : form::maxLengthFormatters(profiles::maxLengthOf(option));
+        field.inputFormatters =
+            number ? features::form::digitsFormatters(profiles::maxLengthOf(option))
+                   : features::form::maxLengthFormatters(profiles::maxLengthOf(option));
         field.onChanged = [this, option](const QString& entered) {
             update(profiles::withProviderOptionText(option, edited(), entered.toStdString()));
         };
-        toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(std::move(field));
+        toolkit::ComponentPtr input =
+            std::make_shared<features::form::FormRowTextField>(std::move(field));
         if (const std::optional<std::string_view> unit = profiles::unitOf(option)) {
             toolkit::FlexOptions line;
             line.mainAxisSize = toolkit::MainAxisSize::Min;
@@ -139,13 +142,13 @@ private:
                      lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context))},
                 line);
         }
-        return std::make_shared<form::FormRow>(
-            label, form::FormRowOptions{.leading = std::move(remove), .trailing = input});
+        return std::make_shared<features::form::FormRow>(
+            label, features::form::FormRowOptions{.leading = std::move(remove), .trailing = input});
     }
 
     toolkit::ComponentPtr choiceRow(toolkit::BuildContext& context, QString label,
                                     const ProxyProviderOptions& options,
-                                    std::shared_ptr<const form::EntryButton> remove)
+                                    std::shared_ptr<const features::form::EntryButton> remove)
     {
         toolkit::TextStyle muted = lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context);
         muted.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
@@ -157,9 +160,9 @@ private:
         row.spacing = kUnitGap;
         const models::IpVersion version =
             options.override.ipVersion.value_or(models::IpVersion::Dual);
-        return std::make_shared<form::FormRow>(
+        return std::make_shared<features::form::FormRow>(
             std::move(label),
-            form::FormRowOptions{
+            features::form::FormRowOptions{
                 .leading = std::move(remove),
                 .trailing = toolkit::Flex::row(
                     {std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
@@ -194,7 +197,7 @@ private:
         for (const ProviderOption option : profiles::allProviderOptions())
             if (!m_shown.contains(option))
                 addable.push_back(option);
-        form::SelectionSheetOptions<ProviderOption> options;
+        features::form::SelectionSheetOptions<ProviderOption> options;
         options.title = text(words.addSettingEntry());
         for (profiles::ProviderOptionGroup& group : profiles::providerOptionGroups(addable, words))
             options.sections.emplace_back(text(group.title), std::move(group.options));
@@ -204,14 +207,14 @@ private:
         options.onSelect = [this](const ProviderOption& option) { handleAdded(option); };
         options.consuming = true;
         push([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<ProviderOption>>(options);
+            return std::make_shared<features::form::SelectionSheet<ProviderOption>>(options);
         });
     }
 
     void showIpVersions()
     {
         const Words& words = Words::of(context());
-        form::SelectionSheetOptions<models::IpVersion> options;
+        features::form::SelectionSheetOptions<models::IpVersion> options;
         options.title = text(words.ipVersion());
         options.sections.emplace_back(
             std::nullopt, std::vector<models::IpVersion>(kIpVersions.begin(), kIpVersions.end()));
@@ -232,7 +235,7 @@ private:
                 route->navigator()->pop();
         };
         *page = push([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<models::IpVersion>>(options);
+            return std::make_shared<features::form::SelectionSheet<models::IpVersion>>(options);
         });
     }
 
@@ -254,7 +257,7 @@ private:
     {
         component().save()(container());
         if (isMounted())
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
         co_return;
     }
 

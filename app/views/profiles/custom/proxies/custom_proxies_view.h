@@ -17,19 +17,22 @@ namespace views::profiles {
 class CustomProxiesView final : public toolkit::StatefulComponent {
 public:
     // The list's quick edit opens `quickEditor`.
-    CustomProxiesView(reactive::Container& container, form::QuickEditorPage quickEditor,
+    CustomProxiesView(reactive::Container& container, features::form::QuickEditorPage quickEditor,
                       toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container),
           m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
 } // namespace views::profiles

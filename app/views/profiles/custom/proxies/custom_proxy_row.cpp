@@ -43,7 +43,8 @@ public:
                 name.empty() ? kNoName : QString::fromStdString(name), std::nullopt, 1,
                 toolkit::TextOverflow::Ellipsis))};
         if (!issues.empty() && options.dialogs)
-            title.push_back(std::make_shared<form::CustomIssueButton>(issues, *options.dialogs));
+            title.push_back(
+                std::make_shared<features::form::CustomIssueButton>(issues, *options.dialogs));
         lumiq::SelectedDecorationListItemOptions look;
         look.selected = options.selected;
         look.tapToggles = options.selecting;

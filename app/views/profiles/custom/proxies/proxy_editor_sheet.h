@@ -25,6 +25,6 @@ namespace views::profiles {
 // the sheet. The quick edits of its list and map fields open `quickEditor`.
 QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::optional<models::CustomProxy> proxy,
-                                  form::QuickEditorPage quickEditor = {});
+                                  features::form::QuickEditorPage quickEditor = {});
 
 } // namespace views::profiles

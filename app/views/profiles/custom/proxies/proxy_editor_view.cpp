@@ -70,7 +70,7 @@ constexpr std::string_view kEasytier = "easytier";
 lumiq::IconButtonData quickEditIconButtonData(toolkit::BuildContext& context,
                                               std::function<void()> onPressed)
 {
-    return {.glyph = form::quickEditGlyph(),
+    return {.glyph = features::form::quickEditGlyph(),
             .onPressed = lumiq::sharedCallback(std::move(onPressed)),
             .tooltip = QString::fromStdString(l10n::AppLocalizations::of(context).quickEdit())};
 }
@@ -104,7 +104,7 @@ class ProxyEditorViewState final : public ui::ScreenState<ProxyEditorView>, publ
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const models::CustomProxy proxy = watch(providers::customProxyProvider);
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
@@ -143,7 +143,7 @@ public:
             (isCredential(field) ? credentials : basic)
                 .push_back(proxyFieldRow(*this, proxy, field));
         const records::Json* udp = proxy.valueAt(std::array<std::string_view, 1>{"udp"});
-        basic.push_back(form::FormRow::toggle(
+        basic.push_back(features::form::FormRow::toggle(
             QStringLiteral("UDP"), udp && udp->is_boolean() && udp->get<bool>(),
             [this](bool on) { update(edited().withValue("udp", on)); }));
 
@@ -157,16 +157,17 @@ public:
         sections.push_back(optionRows(context, proxy, messages));
         if (!m_editor->isNew())
             sections.push_back(ui::buildListSection(
-                {std::make_shared<form::FormRow>(
+                {std::make_shared<features::form::FormRow>(
                     text(messages.delete_()),
-                    form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).error),
-                                         .onPressed = [this] { spawnDelete(); }})},
+                    features::form::FormRowOptions{.titleStyle =
+                                                       colored(lumiq::colorSchemeOf(context).error),
+                                                   .onPressed = [this] { spawnDelete(); }})},
                 text(messages.action())));
 
         std::optional<QString> error;
         if (!issues.empty())
             error = text(profile_build::customIssuesText(messages, issues));
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = text(m_editor->isNew() ? messages.addCustomProxy() : messages.editProxy()),
             .onSubmit = [this] { reactive::spawn(handleSave(), "custom proxy save"); },
             .actions = {quickEditIconButtonData(
@@ -306,7 +307,7 @@ private:
     {
         std::vector<toolkit::ComponentPtr> rows;
         for (const ProxyField field : m_options->rows(proxy)) {
-            auto remove = std::make_shared<form::EntryButton>(
+            auto remove = std::make_shared<features::form::EntryButton>(
                 [this, field] {
                     update(m_options->remove(edited(), field));
                     setState();
@@ -318,20 +319,22 @@ private:
         }
         if (!m_options->addable(proxy).empty()) {
             const auto open = [this] { openAddSetting(); };
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 QString::fromStdString(messages.addSettingEntry()),
-                form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).primary),
-                                     .leading = std::make_shared<form::EntryButton>(open, true),
-                                     .onPressed = open},
+                features::form::FormRowOptions{
+                    .titleStyle = colored(lumiq::colorSchemeOf(context).primary),
+                    .leading = std::make_shared<features::form::EntryButton>(open, true),
+                    .onPressed = open},
                 toolkit::Key::value(std::string("add"))));
         }
-        return form::optionSection(std::move(rows), QString::fromStdString(messages.options()));
+        return features::form::optionSection(std::move(rows),
+                                             QString::fromStdString(messages.options()));
     }
 
     void openAddSetting()
     {
         const l10n::AppLocalizations& messages = words();
-        form::SelectionSheetOptions<ProxyField> options;
+        features::form::SelectionSheetOptions<ProxyField> options;
         options.title = QString::fromStdString(messages.addSettingEntry());
         for (profiles::ProxyOptionGroup& group :
              profiles::proxyOptionGroups(m_options->addable(edited()), messages))
@@ -347,7 +350,7 @@ private:
             setState();
         };
         pushPage([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<ProxyField>>(options);
+            return std::make_shared<features::form::SelectionSheet<ProxyField>>(options);
         });
     }
 
@@ -368,16 +371,17 @@ private:
                      std::function<std::optional<QString>()> current,
                      std::function<void(const QString&)> onSelect)
     {
-        form::SelectionSheetOptions<QString> options;
+        features::form::SelectionSheetOptions<QString> options;
         options.title = std::move(title);
         options.sections.emplace_back(std::nullopt, std::move(choices));
         options.labelOf = [](const QString& choice) { return choice; };
         options.currentValueOf = std::move(current);
         options.onSelect = std::move(onSelect);
-        options.afterPick = form::AfterPick::Close;
+        options.afterPick = features::form::AfterPick::Close;
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
-                                return std::make_shared<form::SelectionSheet<QString>>(options);
+                                return std::make_shared<features::form::SelectionSheet<QString>>(
+                                    options);
                             },
                             context()),
                         "proxy choice sheet");
@@ -412,11 +416,11 @@ private:
         if (!outcome)
             co_return;
         if (outcome->stored) {
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
             co_return;
         }
         const l10n::AppLocalizations& words = m_dialogs->words();
-        auto told = form::showCannotSaveDialog(
+        auto told = features::form::showCannotSaveDialog(
             *m_dialogs, profile_build::customIssuesText(words, outcome->refusal));
         co_await told;
     }
@@ -463,7 +467,7 @@ private:
         if (answer != true || !alive.isAlive() || !isMounted())
             co_return;
         scope.read(providers::customProxiesStoreProvider)->remove({id});
-        form::closeNestedFormSheet(context());
+        features::form::closeNestedFormSheet(context());
     }
 
     std::unique_ptr<profiles::CustomProxyEditor> m_editor;

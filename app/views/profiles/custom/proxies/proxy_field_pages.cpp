@@ -49,7 +49,8 @@ void moveItem(std::vector<Item>& items, int from, int to)
 
 template <typename Item>
 toolkit::ComponentPtr itemRow(QString title, std::optional<QString> subtitle,
-                              const form::ListEditorRow<Item>& row, std::function<void()> onTap)
+                              const features::form::ListEditorRow<Item>& row,
+                              std::function<void()> onTap)
 {
     lumiq::SelectedDecorationListItemOptions look;
     look.selected = row.selected;
@@ -101,7 +102,7 @@ public:
         std::function<void()> quickEdit;
         if (view.quickEditor())
             quickEdit = [this] { reactive::spawn(handleQuickEdit(), "proxy values quick edit"); };
-        form::ListEditorPageOptions<std::string, std::string> options{
+        features::form::ListEditorPageOptions<std::string, std::string> options{
             .title = view.title(),
             .items = providers::customProxyProvider.select(
                 [path = view.path()](const CustomProxy& proxy) {
@@ -109,7 +110,7 @@ public:
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
-                       const form::ListEditorRow<std::string>& row) {
+                       const features::form::ListEditorRow<std::string>& row) {
                     return itemRow(QString::fromStdString(row.item), std::nullopt, row,
                                    [this, item = row.item] { ask(item); });
                 },
@@ -131,8 +132,8 @@ public:
                     writeValues(values);
                 },
             .dialogs = m_dialogs};
-        return std::make_shared<form::ListEditorPage<std::string, std::string>>(view.scope(),
-                                                                                std::move(options));
+        return std::make_shared<features::form::ListEditorPage<std::string, std::string>>(
+            view.scope(), std::move(options));
     }
 
 private:
@@ -155,14 +156,14 @@ private:
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         const l10n::AppLocalizations& words = m_dialogs->words();
         const int maxLength = component().itemMaxLength();
-        const form::ListEntryDialog dialog{.entries = current(),
-                                           .editing = editing,
-                                           .label = words.value(),
-                                           .maxLength = maxLength,
-                                           .itemValidator = {}};
-        auto shown = form::showEntryDialog<std::optional<std::string>>(
+        const features::form::ListEntryDialog dialog{.entries = current(),
+                                                     .editing = editing,
+                                                     .label = words.value(),
+                                                     .maxLength = maxLength,
+                                                     .itemValidator = {}};
+        auto shown = features::form::showEntryDialog<std::optional<std::string>>(
             context(), QString::fromStdString(editing ? words.edit() : words.add()),
-            dialog.field(messages()), maxLength, &form::ListEntryDialog::entryOf);
+            dialog.field(messages()), maxLength, &features::form::ListEntryDialog::entryOf);
         const std::optional<std::optional<std::string>> entry = co_await shown;
         if (!entry || !*entry || !stillOpen(alive))
             co_return;
@@ -177,15 +178,15 @@ private:
     QCoro::Task<void> handleQuickEdit()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        form::QuickEdit edit = form::listQuickEdit(
+        features::form::QuickEdit edit = features::form::listQuickEdit(
             current(), {.itemMaxLength = component().itemMaxLength(), .itemValidator = {}},
             messages(), [this, alive](Texts values) {
                 if (stillOpen(alive))
                     writeValues(values);
             });
-        auto shown = form::showQuickEdit(
+        auto shown = features::form::showQuickEdit(
             context(), *m_dialogs, std::move(edit),
-            {.title = component().title(), .language = form::QuickEditLanguage::Text},
+            {.title = component().title(), .language = features::form::QuickEditLanguage::Text},
             component().quickEditor());
         co_await shown;
     }
@@ -200,7 +201,7 @@ public:
         std::function<void()> quickEdit;
         if (view.quickEditor())
             quickEdit = [this] { reactive::spawn(handleQuickEdit(), "proxy entries quick edit"); };
-        form::ListEditorPageOptions<KeyValue, std::string> options{
+        features::form::ListEditorPageOptions<KeyValue, std::string> options{
             .title = view.title(),
             .items = providers::customProxyProvider.select(
                 [field = view.field()](const CustomProxy& proxy) {
@@ -208,7 +209,7 @@ public:
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
-                       const form::ListEditorRow<KeyValue>& row) {
+                       const features::form::ListEditorRow<KeyValue>& row) {
                     return itemRow(QString::fromStdString(row.item.first),
                                    QString::fromStdString(row.item.second), row,
                                    [this, item = row.item] { ask(item); });
@@ -232,8 +233,8 @@ public:
                     writeEntries(entries);
                 },
             .dialogs = m_dialogs};
-        return std::make_shared<form::ListEditorPage<KeyValue, std::string>>(view.scope(),
-                                                                             std::move(options));
+        return std::make_shared<features::form::ListEditorPage<KeyValue, std::string>>(
+            view.scope(), std::move(options));
     }
 
 private:
@@ -265,11 +266,12 @@ private:
         Texts keys = models::reservedMapKeys(component().field());
         for (const KeyValue& entry : current())
             keys.push_back(entry.first);
-        auto shown = form::showMapEntryForm(context(), {.editing = editing,
-                                                        .presentKeys = std::move(keys),
-                                                        .keyMaxLength = kEntryKeyMaxLength,
-                                                        .valueMaxLength = valueMaxLength(),
-                                                        .ignoreKeyCase = form::IgnoreKeyCase::Yes});
+        auto shown = features::form::showMapEntryForm(
+            context(), {.editing = editing,
+                        .presentKeys = std::move(keys),
+                        .keyMaxLength = kEntryKeyMaxLength,
+                        .valueMaxLength = valueMaxLength(),
+                        .ignoreKeyCase = features::form::IgnoreKeyCase::Yes});
         const std::optional<KeyValue> entry = co_await shown;
         if (!entry || !stillOpen(alive))
             co_return;
@@ -287,19 +289,19 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         const Texts reserved = models::reservedMapKeys(component().field());
-        form::QuickEdit edit =
-            form::mapQuickEdit(current(),
-                               {.maxKeyLength = kEntryKeyMaxLength,
-                                .maxValueLength = valueMaxLength(),
-                                .ignoreKeyCase = form::IgnoreKeyCase::Yes,
-                                .reservedKeys = {reserved.begin(), reserved.end()}},
-                               messages(), [this, alive](Entries entries) {
-                                   if (stillOpen(alive))
-                                       writeEntries(entries);
-                               });
-        auto shown = form::showQuickEdit(
+        features::form::QuickEdit edit =
+            features::form::mapQuickEdit(current(),
+                                         {.maxKeyLength = kEntryKeyMaxLength,
+                                          .maxValueLength = valueMaxLength(),
+                                          .ignoreKeyCase = features::form::IgnoreKeyCase::Yes,
+                                          .reservedKeys = {reserved.begin(), reserved.end()}},
+                                         messages(), [this, alive](Entries entries) {
+                                             if (stillOpen(alive))
+                                                 writeEntries(entries);
+                                         });
+        auto shown = features::form::showQuickEdit(
             context(), *m_dialogs, std::move(edit),
-            {.title = component().title(), .language = form::QuickEditLanguage::Text},
+            {.title = component().title(), .language = features::form::QuickEditLanguage::Text},
             component().quickEditor());
         co_await shown;
     }

@@ -106,14 +106,15 @@ std::string proxyFormKey(ProxyField field)
 toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions options)
 {
     const bool digits = options.digitsOnly;
-    form::FormRowTextFieldOptions field;
+    features::form::FormRowTextFieldOptions field;
     field.initialValue = options.value;
     field.hintText = options.hintText.value_or(QString::fromStdString(page.words().optional()));
     if (digits)
         field.keyboardType = Qt::ImhDigitsOnly;
-    field.inputFormatters = digits               ? form::digitsFormatters(options.maxLength)
-                            : options.policyName ? form::policyNameFormatters(options.maxLength)
-                                                 : form::maxLengthFormatters(options.maxLength);
+    field.inputFormatters = digits ? features::form::digitsFormatters(options.maxLength)
+                            : options.policyName
+                                ? features::form::policyNameFormatters(options.maxLength)
+                                : features::form::maxLengthFormatters(options.maxLength);
     field.obscureText = options.obscureText;
     field.autocorrect = false;
     if (options.onChanged) {
@@ -123,7 +124,7 @@ toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions opt
             page.update(page.edited().withValue(key, storedText(entered, digits)));
         };
     }
-    toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(
+    toolkit::ComponentPtr input = std::make_shared<features::form::FormRowTextField>(
         std::move(field),
         toolkit::Key::value(options.key + "-" + std::to_string(page.formGeneration())));
     if (options.suffix) {
@@ -132,10 +133,11 @@ toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions opt
         input = toolkit::Flex::row(
             {toolkit::Flexible::expanded(std::move(input)), std::move(options.suffix)}, line);
     }
-    return std::make_shared<form::FormRow>(
-        std::move(options.title), form::FormRowOptions{.leading = std::move(options.leading),
-                                                       .trailing = std::move(input),
-                                                       .invalid = options.invalid});
+    return std::make_shared<features::form::FormRow>(
+        std::move(options.title),
+        features::form::FormRowOptions{.leading = std::move(options.leading),
+                                       .trailing = std::move(input),
+                                       .invalid = options.invalid});
 }
 
 toolkit::ComponentPtr proxySecretRow(ProxyFieldPage& page, const std::string& formKey,
@@ -164,11 +166,12 @@ toolkit::ComponentPtr proxySecretRow(ProxyFieldPage& page, const std::string& fo
 toolkit::ComponentPtr proxyPickerRow(std::function<void()> onTap, QString label, QString valueText,
                                      bool placeholder, Leading leading)
 {
-    return std::make_shared<form::FormRow>(
-        std::move(label), form::FormRowOptions{.leading = std::move(leading),
-                                               .trailing = std::make_shared<PickerTrailing>(
-                                                   std::move(valueText), placeholder),
-                                               .onPressed = std::move(onTap)});
+    return std::make_shared<features::form::FormRow>(
+        std::move(label),
+        features::form::FormRowOptions{
+            .leading = std::move(leading),
+            .trailing = std::make_shared<PickerTrailing>(std::move(valueText), placeholder),
+            .onPressed = std::move(onTap)});
 }
 
 namespace {
@@ -237,7 +240,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
                               store(false));
     case ProxyFieldKind::Toggle: {
         const bool on = value && value->is_boolean() && value->get<bool>();
-        return form::FormRow::toggle(
+        return features::form::FormRow::toggle(
             label, on, [&page, field](bool to) { page.setFieldValue(field, to); },
             std::move(leading));
     }

@@ -21,7 +21,7 @@ class AppLocalizations;
 // holds.
 namespace views::profiles {
 
-using Leading = std::shared_ptr<const form::EntryButton>;
+using Leading = std::shared_ptr<const features::form::EntryButton>;
 
 // What the rows read from and write to: the edited proxy and the page's own state.
 class ProxyFieldPage {

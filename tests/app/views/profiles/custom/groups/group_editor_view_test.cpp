@@ -106,12 +106,12 @@ protected:
     }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
-        return editor.stage.find<form::FormRow>(
-            [&title](const form::FormRow& at) { return at.title() == title; });
+        return editor.stage.find<features::form::FormRow>(
+            [&title](const features::form::FormRow& at) { return at.title() == title; });
     }
-    [[nodiscard]] const form::FormRowOptions& rowOptions(const QString& title)
+    [[nodiscard]] const features::form::FormRowOptions& rowOptions(const QString& title)
     {
-        return static_cast<const form::FormRow&>(row(title)->component()).options();
+        return static_cast<const features::form::FormRow&>(row(title)->component()).options();
     }
     // Presses the row as a tap on it does, wherever the sheet has scrolled it.
     void pressRow(const QString& title)
@@ -142,20 +142,20 @@ protected:
     {
         processUntil([&] {
             editor.settle();
-            return editor.stage.find<form::SelectionSheet<T>>() != nullptr;
+            return editor.stage.find<features::form::SelectionSheet<T>>() != nullptr;
         });
-        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
-            editor.stage.find<form::SelectionSheet<T>>()->component());
+        const auto& sheet = static_cast<const features::form::SelectionSheet<T>&>(
+            editor.stage.find<features::form::SelectionSheet<T>>()->component());
         std::vector<std::vector<T>> entries;
-        for (const form::SelectionSection<T>& section : sheet.options().sections)
+        for (const features::form::SelectionSection<T>& section : sheet.options().sections)
             entries.push_back(section.items);
         return entries;
     }
     template <typename T>
     void pick(const T& value)
     {
-        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
-            editor.stage.find<form::SelectionSheet<T>>()->component());
+        const auto& sheet = static_cast<const features::form::SelectionSheet<T>&>(
+            editor.stage.find<features::form::SelectionSheet<T>>()->component());
         sheet.options().onSelect(value);
         editor.settle();
     }
@@ -192,13 +192,14 @@ protected:
         return profile_build::makeRealProfile(input).yaml;
     }
 
-    form::testing::CollectionEditorStage editor{kStageSize};
+    features::form::testing::CollectionEditorStage editor{kStageSize};
     // What the editor asked the code editor page to show.
-    std::vector<form::QuickEditorRequest> quickEdits;
-    form::QuickEditorPage quickEditor = [this](form::QuickEditorRequest request) {
-        quickEdits.push_back(std::move(request));
-        return std::make_shared<toolkit::Text>(QStringLiteral("Quick editor"));
-    };
+    std::vector<features::form::QuickEditorRequest> quickEdits;
+    features::form::QuickEditorPage quickEditor =
+        [this](features::form::QuickEditorRequest request) {
+            quickEdits.push_back(std::move(request));
+            return std::make_shared<toolkit::Text>(QStringLiteral("Quick editor"));
+        };
 };
 
 TEST_F(GroupEditorViewTest, TheNameRefusesCommasAndKeeps64CharactersAndEnterSaves)
@@ -299,10 +300,11 @@ TEST_F(GroupEditorViewTest, AddedOptionsStartAtTheirValuesAndARemovedOneIsOffere
     editor.typeInto(1, "45");
     ASSERT_EQ(edited().interval, 45);
 
-    toolkit::Element* remove = editor.stage.find<form::EntryButton>(
-        [](const form::EntryButton& button) { return !button.add(); }, row("Test interval"));
+    toolkit::Element* remove = editor.stage.find<features::form::EntryButton>(
+        [](const features::form::EntryButton& button) { return !button.add(); },
+        row("Test interval"));
     ASSERT_NE(remove, nullptr);
-    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.tap(features::form::testing::FormStage::boxOf(*remove).center());
     editor.stage.view.advance(std::chrono::milliseconds(50));
     EXPECT_EQ(edited().interval, std::nullopt);
     EXPECT_TRUE(rowShows("Test interval", "45")) << "the leaving row keeps its value";
@@ -337,7 +339,7 @@ TEST_F(GroupEditorViewTest, TheLastPickOfTheAddSheetClosesIt)
     editor.tap("Disable UDP");
     processUntil([&] {
         editor.settle();
-        return editor.stage.find<form::SelectionSheet<GroupOption>>() == nullptr;
+        return editor.stage.find<features::form::SelectionSheet<GroupOption>>() == nullptr;
     });
     EXPECT_EQ(row("Add setting"), nullptr) << "nothing left to add";
     EXPECT_TRUE(editor.stage.view.isIdle()) << "the rows have come to rest";
@@ -384,12 +386,14 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     processUntil([&] {
         editor.settle();
         toolkit::Element* picker = editor.stage.find<profiles::IconPickerView>();
-        remove = picker ? editor.stage.find<form::EntryButton>(
-                              [](const form::EntryButton& button) { return !button.add(); }, picker)
-                        : nullptr;
+        remove = picker
+                     ? editor.stage.find<features::form::EntryButton>(
+                           [](const features::form::EntryButton& button) { return !button.add(); },
+                           picker)
+                     : nullptr;
         return remove != nullptr;
     });
-    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.tap(features::form::testing::FormStage::boxOf(*remove).center());
     processUntil([&] {
         editor.settle();
         return editor.stage.find<profiles::IconPickerView>() == nullptr;
@@ -402,8 +406,8 @@ TEST_F(GroupEditorViewTest, TwoQuickSavesStoreTheGroupOnce)
 {
     seed({proxyGroup(1, "Main", {"DIRECT"})});
     openGroup(proxyGroup(-1, "Fresh", {"DIRECT"}));
-    const auto* page =
-        static_cast<const form::FormPage*>(&editor.stage.find<form::FormPage>()->component());
+    const auto* page = static_cast<const features::form::FormPage*>(
+        &editor.stage.find<features::form::FormPage>()->component());
     const std::function<void()> save = page->options().onSubmit;
     save();
     save();

@@ -144,7 +144,7 @@ protected:
         });
     }
 
-    form::testing::CollectionEditorStage editor{kMembersStageSize};
+    features::form::testing::CollectionEditorStage editor{kMembersStageSize};
 };
 
 } // namespace views::profiles::testing

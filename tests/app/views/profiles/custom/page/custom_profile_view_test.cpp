@@ -56,14 +56,14 @@ class CustomProfileViewTest : public ProfilesStage {
 protected:
     void showProfiles()
     {
-        auto pages = std::make_shared<profiles_view::ProfilePages>();
+        auto pages = std::make_shared<features::profiles::ProfilePages>();
         pages->customProfile =
             [this](reactive::Container& state, std::int64_t id,
-                   profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
+                   features::profiles::JustCreated justCreated) -> toolkit::ComponentPtr {
             m_pageKey = toolkit::GlobalKey();
             return std::make_shared<lumiq::KeyedSubtree>(
                 m_pageKey.key(), std::make_shared<views::profiles::CustomProfileView>(
-                                     state, id, justCreated, form::QuickEditorPage{}));
+                                     state, id, justCreated, features::form::QuickEditorPage{}));
         };
         show(1000, views::profiles::InSheet::No, 720, std::move(pages));
     }

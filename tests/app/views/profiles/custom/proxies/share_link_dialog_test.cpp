@@ -50,7 +50,8 @@ protected:
         container.notifier(providers::currentProfileIdProvider)
             ->setState(custom_editor_test::kProfile);
         editor.open(std::make_shared<CustomProxiesView>(
-            container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
+            container,
+            [](features::form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
             editor.settle();
             return editor.shows("A");
@@ -98,7 +99,7 @@ protected:
         return texts;
     }
 
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
     std::size_t decodes = 0;
 };
 
