@@ -8,7 +8,8 @@
 namespace layers {
 
 // A namespace opened at a file's top level in a section folder that is not the section's own:
-// the code of app/views/<section>/ lives in views::<section> or below it.
+// the code of app/views/<section>/ lives in views::<section> or below it, that of
+// app/features/<topic>/ in features::<topic>.
 struct StrayNamespace {
     std::string file; // relative to the source root, with '/'
     int line = 0;
