@@ -109,7 +109,8 @@ ComponentPtr addedRulesWindow(ComponentPtr content)
 struct AddedRulesPage : bench::PageStage {
     AddedRulesPage() : PageStage(kAddedRulesViewSize, kAddedRulesDpr, kAddedRulesFrame)
     {
-        show(std::make_shared<views::AddedRulesView>(world().container), addedRulesWindow);
+        show(std::make_shared<features::config_pages::AddedRulesView>(world().container),
+             addedRulesWindow);
         view.pump();
         rest();
     }
@@ -128,7 +129,7 @@ struct AddedRulesPage : bench::PageStage {
 
 std::vector<std::optional<std::string>> addedRuleTexts(const models::Rule& rule)
 {
-    return {form::ruleRowTitle(rule), rule.toLine()};
+    return {features::form::ruleRowTitle(rule), rule.toLine()};
 }
 
 // A touch fling over the page of 10,000 rules, every frame drawn whole.
@@ -149,12 +150,13 @@ void flingABareKitListOfTheSameAddedRules(benchmark::State& state)
     lumiq::Measure measure(1.0, bench::lightThemeData());
     lumiq::LumiqListItems items;
     items.itemCount = kAddedRules;
-    items.itemExtent = form::RuleItem::extent(measure);
+    items.itemExtent = features::form::RuleItem::extent(measure);
     items.itemBuilder = [&rules](toolkit::BuildContext&, int index) -> ComponentPtr {
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, kAddedRules),
-            std::make_shared<form::RuleItem>(form::RuleItemOptions{
-                .rule = rules[std::size_t(index)], .matchTarget = form::MatchTargetShown::Yes}));
+            std::make_shared<features::form::RuleItem>(features::form::RuleItemOptions{
+                .rule = rules[std::size_t(index)],
+                .matchTarget = features::form::MatchTargetShown::Yes}));
     };
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;

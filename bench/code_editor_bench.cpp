@@ -61,7 +61,7 @@ toolkit::TextStyle benchCodeStyle()
 struct BenchEditor {
     widgets::CodeEditorController controller;
     widgets::HighlightedLineStyler styler;
-    std::unique_ptr<editor::CodeEditorCompletion> completion;
+    std::unique_ptr<features::editor::CodeEditorCompletion> completion;
     toolkit::FocusNode node{"bench"};
     widgets::RenderCodeView* box = nullptr;
     toolkit::HeadlessView view{kCodeBenchView, kCodeBenchDpr};
@@ -77,8 +77,9 @@ struct BenchEditor {
         options.style = benchCodeStyle();
         options.styler = &styler;
         if (completing) {
-            completion = std::make_unique<editor::CodeEditorCompletion>(
-                *editor::completionSourceFor("yaml", editor::EditorSchema::Config),
+            completion = std::make_unique<features::editor::CodeEditorCompletion>(
+                *features::editor::completionSourceFor("yaml",
+                                                       features::editor::EditorSchema::Config),
                 benchCodeStyle());
             options.completion = completion.get();
         }

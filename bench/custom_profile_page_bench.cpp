@@ -130,17 +130,17 @@ struct ProfilePage : bench::PageStage {
 
     void show(reactive::Container& container)
     {
-        PageStage::show(
-            std::make_shared<custom_profile::CustomProfileView>(
-                container, kBigProfile, profiles_view::JustCreated::No, form::QuickEditorPage{}),
-            [](toolkit::ComponentPtr content) {
-                return bench::lightEnglishWindow(kProfileViewSize, std::move(content));
-            });
+        PageStage::show(std::make_shared<views::profiles::CustomProfileView>(
+                            container, kBigProfile, features::profiles::JustCreated::No,
+                            features::form::QuickEditorPage{}),
+                        [](toolkit::ComponentPtr content) {
+                            return bench::lightEnglishWindow(kProfileViewSize, std::move(content));
+                        });
         bench::processEventsUntil([this] {
             view.advance(kProfileFrame);
             return find([](toolkit::Element& at) {
-                       return dynamic_cast<const custom_groups::ProxyGroupRow*>(&at.component()) !=
-                              nullptr;
+                       return dynamic_cast<const views::profiles::ProxyGroupRow*>(
+                                  &at.component()) != nullptr;
                    }) != nullptr;
         });
         benchmark::DoNotOptimize(view.root().toImage());

@@ -127,14 +127,15 @@ struct ProxiesPage : bench::PageStage {
 
     void show()
     {
-        PageStage::show(std::make_shared<custom_proxies::CustomProxiesView>(
-                            world().container,
-                            [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
-                        proxiesTheme);
+        PageStage::show(
+            std::make_shared<views::profiles::CustomProxiesView>(
+                world().container,
+                [](features::form::QuickEditorRequest) -> ComponentPtr { return nullptr; }),
+            proxiesTheme);
         bench::processEventsUntil([this] {
             view.advance(kProxiesFrame);
             return find([](toolkit::Element& at) {
-                       return dynamic_cast<const custom_proxies::CustomProxyRow*>(&at.component());
+                       return dynamic_cast<const views::profiles::CustomProxyRow*>(&at.component());
                    }) != nullptr;
         });
         benchmark::DoNotOptimize(view.root().toImage());
@@ -183,7 +184,7 @@ void flingAKitListOf(benchmark::State& state,
     toolkit::ScrollController controller;
     lumiq::LumiqListItems items;
     items.itemCount = kProxies;
-    items.itemExtent = custom_proxies::CustomProxyRow::kExtent;
+    items.itemExtent = views::profiles::CustomProxyRow::kExtent;
     items.itemBuilder = std::move(row);
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;
@@ -246,12 +247,12 @@ void flingThePagesRowsInABareKitList(benchmark::State& state)
         const models::CustomProxy& proxy = proxies[std::size_t(index)];
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, kProxies),
-            std::make_shared<custom_proxies::CustomProxyRow>(
+            std::make_shared<views::profiles::CustomProxyRow>(
                 world().container,
-                custom_proxies::CustomProxyRowOptions{.proxy = proxy,
-                                                      .onSelect = [] {},
-                                                      .onOpen = [] {},
-                                                      .dialogs = &world().dialogs},
+                views::profiles::CustomProxyRowOptions{.proxy = proxy,
+                                                       .onSelect = [] {},
+                                                       .onOpen = [] {},
+                                                       .dialogs = &world().dialogs},
                 toolkit::Key::value(static_cast<long long>(proxy.id))));
     });
 }

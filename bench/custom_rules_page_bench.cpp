@@ -134,10 +134,10 @@ RulesWorld& world()
 struct RulesPage : bench::PageStage {
     RulesPage() : PageStage(kRulesViewSize, kRulesDpr, kRulesFrame) {}
 
-    void show(form::QuickEditorPage quickEditor = {})
+    void show(features::form::QuickEditorPage quickEditor = {})
     {
-        PageStage::show(std::make_shared<custom_rules::CustomRulesView>(world().container, kProfile,
-                                                                        std::move(quickEditor)),
+        PageStage::show(std::make_shared<views::profiles::CustomRulesView>(
+                            world().container, kProfile, std::move(quickEditor)),
                         rulesTheme);
         bench::processEventsUntil([this] {
             view.advance(kRulesFrame);
@@ -146,7 +146,7 @@ struct RulesPage : bench::PageStage {
         benchmark::DoNotOptimize(view.root().toImage());
     }
     // The row of the list's first rule, once it is built.
-    [[nodiscard]] const custom_rules::CustomRuleRow* firstRow()
+    [[nodiscard]] const views::profiles::CustomRuleRow* firstRow()
     {
         const auto rules = store()->state().value();
         if (!rules || rules->empty())
@@ -154,14 +154,15 @@ struct RulesPage : bench::PageStage {
         const std::int64_t firstId = rules->front().id;
         toolkit::Element* at = find([firstId](toolkit::Element& element) {
             const auto* row =
-                dynamic_cast<const custom_rules::CustomRuleRow*>(&element.component());
+                dynamic_cast<const views::profiles::CustomRuleRow*>(&element.component());
             return row && row->options().rule.id == firstId;
         });
-        return at ? &static_cast<const custom_rules::CustomRuleRow&>(at->component()) : nullptr;
+        return at ? &static_cast<const views::profiles::CustomRuleRow&>(at->component()) : nullptr;
     }
-    [[nodiscard]] const form::ListEditorPageOptions<models::Rule, std::int64_t>& listOptions()
+    [[nodiscard]] const features::form::ListEditorPageOptions<models::Rule, std::int64_t>&
+    listOptions()
     {
-        using Page = form::ListEditorPage<models::Rule, std::int64_t>;
+        using Page = features::form::ListEditorPage<models::Rule, std::int64_t>;
         toolkit::Element* at = find([](toolkit::Element& element) {
             return dynamic_cast<const Page*>(&element.component()) != nullptr;
         });
@@ -220,7 +221,7 @@ void flingBareKitRulesOf(benchmark::State& state, RowSurface surface)
     lumiq::Measure measure(1.0, bench::lightThemeData());
     lumiq::LumiqListItems items;
     items.itemCount = kRules;
-    items.itemExtent = form::RuleItem::extent(measure);
+    items.itemExtent = features::form::RuleItem::extent(measure);
     items.itemBuilder = [surface](toolkit::BuildContext& context, int index) -> ComponentPtr {
         lumiq::ListRowOptions row;
         row.subtitle =
@@ -280,7 +281,7 @@ void applyAndReplace50000RulesAlone(benchmark::State& state)
         const std::string edited =
             withFirstLineEdited(profile_build::rulesToYamlText(current), ++round);
         state.ResumeTiming();
-        const form::EditedRules read = form::applyRulesQuickEdit(
+        const features::form::EditedRules read = features::form::applyRulesQuickEdit(
             edited, current, [] { return common::snowflake().id(); }, *bench::englishWords());
         rules.replaceAll(read.rules);
         bench::processEventsUntil([&rules] { return rules.state().writesInFlight() == 0; });
@@ -294,9 +295,9 @@ BENCHMARK(applyAndReplace50000RulesAlone)->Unit(benchmark::kMillisecond)->Iterat
 void quickEditOneLineOfTheCustomRulesPageOf50000(benchmark::State& state)
 {
     world();
-    std::optional<form::QuickEditorRequest> request;
+    std::optional<features::form::QuickEditorRequest> request;
     RulesPage page;
-    page.show([&request](form::QuickEditorRequest made) -> ComponentPtr {
+    page.show([&request](features::form::QuickEditorRequest made) -> ComponentPtr {
         request = std::move(made);
         return toolkit::ConstrainedBox::sized(0, 0);
     });
@@ -319,7 +320,7 @@ void quickEditOneLineOfTheCustomRulesPageOf50000(benchmark::State& state)
             if (!*done || RulesPage::store()->state().writesInFlight() != 0)
                 return false;
             page.view.advance(kRulesFrame);
-            const custom_rules::CustomRuleRow* first = page.firstRow();
+            const views::profiles::CustomRuleRow* first = page.firstRow();
             return first && first->options().rule.content == domain;
         });
         benchmark::DoNotOptimize(page.view.root().toImage());

@@ -320,7 +320,7 @@ ComponentPtr plainBoxesFor(const ItemPlaces& places, ComponentPtr program)
         sizes[kEditedCards[at]] = places.cardSizes[at];
     // Both dimensions are set: the card stands in a stack beside its remove button, which leaves
     // its width loose, and a box without a width would be drawn as nothing.
-    return std::make_shared<dashboard::DashboardCardStandIn>(
+    return std::make_shared<views::dashboard::DashboardCardStandIn>(
         [sizes](models::DashboardWidget kind) -> ComponentPtr {
             const auto size = sizes.find(kind);
             const QSizeF shown = size == sizes.end() ? QSizeF(300, 100) : size->second;

@@ -14,7 +14,7 @@
 
 namespace {
 
-class Lines final : public editor::DocumentLines {
+class Lines final : public features::editor::DocumentLines {
 public:
     int lineCount() const override { return static_cast<int>(lines.size()); }
     std::string_view line(int index) const override { return lines[index]; }
@@ -54,17 +54,18 @@ void completionPerKeystroke(benchmark::State& state)
     document.lines.emplace_back();
     document.lines.emplace_back();
     const int caretLine = document.lineCount() - 2;
-    editor::QueltCompletionSource source(editor::schemaFor(editor::EditorSchema::Config));
+    features::editor::QueltCompletionSource source(
+        features::editor::schemaFor(features::editor::EditorSchema::Config));
     std::int64_t version = 0;
     std::size_t keystroke = 0;
     for (auto _ : state) {
         keystroke = keystroke % typed.size() + 1;
         document.lines[caretLine] = typed.substr(0, keystroke);
-        editor::CompletionRequest request;
+        features::editor::CompletionRequest request;
         request.document = &document;
         request.version = ++version;
         request.changeSince = [caretLine](std::int64_t) {
-            return editor::LineChange{caretLine, 1, 1};
+            return features::editor::LineChange{caretLine, 1, 1};
         };
         request.caretLine = caretLine;
         request.caretLineText = document.lines[caretLine];
@@ -78,7 +79,7 @@ void parseEveryLine(benchmark::State& state)
     const Lines document = largeConfiguration();
     for (auto _ : state) {
         for (const std::string& line : document.lines)
-            benchmark::DoNotOptimize(editor::parseYamlLine(line));
+            benchmark::DoNotOptimize(features::editor::parseYamlLine(line));
     }
 }
 
@@ -103,12 +104,14 @@ void relaxFragment(benchmark::State& state)
 {
     const std::string text = looseFragment();
     for (auto _ : state)
-        benchmark::DoNotOptimize(editor::relaxYaml(text, editor::EditorSchema::Dns));
+        benchmark::DoNotOptimize(
+            features::editor::relaxYaml(text, features::editor::EditorSchema::Dns));
 }
 
 void loadRelaxedOutput(benchmark::State& state)
 {
-    const std::string relaxed = *editor::relaxYaml(looseFragment(), editor::EditorSchema::Dns);
+    const std::string relaxed =
+        *features::editor::relaxYaml(looseFragment(), features::editor::EditorSchema::Dns);
     for (auto _ : state)
         benchmark::DoNotOptimize(YAML::Load(relaxed));
 }

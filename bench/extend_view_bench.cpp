@@ -137,14 +137,14 @@ struct ExtendPage : bench::PageStage {
 
 std::vector<std::optional<std::string>> ruleTexts(const models::Rule& rule)
 {
-    return {form::ruleRowTitle(rule), rule.toLine()};
+    return {features::form::ruleRowTitle(rule), rule.toLine()};
 }
 
 // A touch fling over the global rules of one profile, every frame drawn whole.
 void flingTheGlobalRulesOf10000(benchmark::State& state)
 {
     ExtendPage page(
-        std::make_shared<extend_view::EditGlobalAddedRules>(world().container, kProfile));
+        std::make_shared<views::profiles::EditGlobalAddedRules>(world().container, kProfile));
     bench::timeTouchFlings(state, page.view, page.controller(), QPointF(400, 500), kExtendFrame);
 }
 BENCHMARK(flingTheGlobalRulesOf10000)->Unit(benchmark::kMillisecond);
@@ -153,9 +153,9 @@ BENCHMARK(flingTheGlobalRulesOf10000)->Unit(benchmark::kMillisecond);
 double shownRowExtent()
 {
     ExtendPage page(
-        std::make_shared<extend_view::EditGlobalAddedRules>(world().container, kProfile));
+        std::make_shared<views::profiles::EditGlobalAddedRules>(world().container, kProfile));
     toolkit::Element* row = page.find([](toolkit::Element& at) {
-        return dynamic_cast<const extend_view::RuleStatusItem*>(&at.component()) != nullptr;
+        return dynamic_cast<const views::profiles::RuleStatusItem*>(&at.component()) != nullptr;
     });
     return dynamic_cast<toolkit::RenderBox*>(row->findRenderObject())->size().height();
 }
@@ -172,7 +172,7 @@ void flingABareKitListOfTheSameRuleSwitches(benchmark::State& state)
         const models::Rule& rule = rules[std::size_t(index)];
         return std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, kGlobalRules),
-            std::make_shared<extend_view::RuleStatusItem>(index % 10 != 0, rule, [](bool) {}));
+            std::make_shared<views::profiles::RuleStatusItem>(index % 10 != 0, rule, [](bool) {}));
     };
     toolkit::ScrollViewOptions options;
     options.scrollable.controller = &controller;
@@ -190,7 +190,7 @@ BENCHMARK(flingABareKitListOfTheSameRuleSwitches)->Unit(benchmark::kMillisecond)
 void typeOneSearchKeystrokeOverTheGlobalRules(benchmark::State& state)
 {
     ExtendPage page(
-        std::make_shared<extend_view::EditGlobalAddedRules>(world().container, kProfile));
+        std::make_shared<views::profiles::EditGlobalAddedRules>(world().container, kProfile));
     const ui::AppBarSearchStatePtr search = page.frame().searchState;
     const auto type = [&](bool longer) {
         search->onSearch(longer ? "site123" : "site12");
@@ -223,7 +223,7 @@ BENCHMARK(filterTheGlobalRulesBySearch)->Unit(benchmark::kMillisecond);
 // A touch fling over the standard extension of a profile with 5,000 rules of its own.
 void flingTheStandardExtensionOf5000(benchmark::State& state)
 {
-    ExtendPage page(std::make_shared<extend_view::ExtendView>(
+    ExtendPage page(std::make_shared<views::profiles::ExtendView>(
         world().container, kProfile, [](reactive::Container&) -> ComponentPtr { return nullptr; }));
     bench::timeTouchFlings(state, page.view, page.controller(), QPointF(400, 500), kExtendFrame);
 }

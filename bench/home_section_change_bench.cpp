@@ -106,7 +106,8 @@ struct HomeStage {
                 sections[label] = [tint](toolkit::BuildContext&) { return thousandNodePage(tint); };
             }
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
-                std::make_shared<const navigation::SectionNavigationBuilder>(std::move(sections))));
+                std::make_shared<const views::navigation::SectionNavigationBuilder>(
+                    std::move(sections))));
             return overrides;
         }(),
         view.timers()};

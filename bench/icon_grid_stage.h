@@ -151,7 +151,7 @@ inline toolkit::Element* gridBelow(toolkit::Element& element)
     element.visitChildren([&found](toolkit::Element& child) {
         if (found)
             return;
-        if (dynamic_cast<const icon_views::SliverIconGrid*>(&child.component()))
+        if (dynamic_cast<const views::profiles::SliverIconGrid*>(&child.component()))
             found = &child;
         else
             found = gridBelow(child);
@@ -320,7 +320,7 @@ enum class BareCells { ImageAlone, OnPlainTilesWithLabels };
 inline toolkit::ComponentPtr onPlainTile(toolkit::BuildContext& context, double width, int index,
                                          toolkit::ComponentPtr icon)
 {
-    using icon_views::IconGridLayout;
+    using views::profiles::IconGridLayout;
     constexpr double kTileRadius = 16;
     const lumiq::ColorScheme& scheme = lumiq::colorSchemeOf(context);
     toolkit::TextStyle label = lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context);
@@ -357,7 +357,7 @@ inline toolkit::ComponentPtr onPlainTile(toolkit::BuildContext& context, double 
 inline toolkit::ComponentPtr bareGrid(HeldIcons& icons, GridPlace place,
                                       BareCells cells = BareCells::ImageAlone)
 {
-    using icon_views::IconGridLayout;
+    using views::profiles::IconGridLayout;
     return std::make_shared<toolkit::LayoutBuilder>([&icons, place,
                                                      cells](toolkit::BuildContext& context,
                                                             const toolkit::BoxConstraints& page) {

@@ -51,8 +51,8 @@ struct PickerWorld {
 ComponentPtr pickerPage(PickerWorld& world)
 {
     // A name no icon resembles: the picker opens on the first set, the largest.
-    return std::make_shared<icon_views::IconPickerView>(world.container, world.executor,
-                                                        std::nullopt, "✈");
+    return std::make_shared<views::profiles::IconPickerView>(world.container, world.executor,
+                                                             std::nullopt, "✈");
 }
 
 // The used icons are read and the 5,000 names matched off the interface thread meanwhile.

@@ -37,7 +37,7 @@ struct PreviewWorld {
 
 ComponentPtr previewPage(PreviewWorld& world)
 {
-    return std::make_shared<views::IconSetPreviewView>(world.container, kPreviewedSet);
+    return std::make_shared<views::config::IconSetPreviewView>(world.container, kPreviewedSet);
 }
 
 void openThePreviewToItsGrid(benchmark::State& state)

@@ -79,8 +79,8 @@ const reactive::NotifierProvider<BenchRules> benchRulesProvider(reactive::Lifeti
 
 ComponentPtr ruleRow(const models::Rule& rule, bool selecting, bool selected)
 {
-    return std::make_shared<form::RuleItem>(
-        form::RuleItemOptions{.rule = rule, .selected = selected, .selectionMode = selecting});
+    return std::make_shared<features::form::RuleItem>(features::form::RuleItemOptions{
+        .rule = rule, .selected = selected, .selectionMode = selecting});
 }
 
 ComponentPtr editorTheme(ComponentPtr content)
@@ -106,13 +106,13 @@ struct EditorPage : bench::PageStage {
 // The list editor page of 10,000 rules with row menus, as the rules pages show them.
 void showRulesPage(EditorPage& page)
 {
-    form::ListEditorPageOptions<models::Rule, std::int64_t> options{
+    features::form::ListEditorPageOptions<models::Rule, std::int64_t> options{
         .title = "Rules",
         .items = benchRulesProvider.select(
             [](const std::vector<models::Rule>& rules) { return std::optional(rules); }),
         .itemBuilder =
             [](toolkit::BuildContext&, reactive::Container&,
-               const form::ListEditorRow<models::Rule>& row) {
+               const features::form::ListEditorRow<models::Rule>& row) {
                 return ruleRow(row.item, row.selecting, row.selected);
             },
         .onReorder = [](int, int) {},
@@ -126,7 +126,7 @@ void showRulesPage(EditorPage& page)
                     lumiq::PopupMenuItem{.label = "Copy", .onTap = [] {}})};
             },
         .dialogs = &page.dialogs};
-    page.show(std::make_shared<form::ListEditorPage<models::Rule, std::int64_t>>(
+    page.show(std::make_shared<features::form::ListEditorPage<models::Rule, std::int64_t>>(
         page.container, std::move(options)));
 }
 
@@ -207,7 +207,7 @@ void dragARowInAListEditorOf5000Domains(benchmark::State& state)
     std::vector<std::string> domains;
     for (int i = 0; i < kEditorDomains; ++i)
         domains.push_back("host" + std::to_string(i) + ".corp.example");
-    page.show(std::make_shared<form::ListEditView>(form::ListEditViewOptions{
+    page.show(std::make_shared<features::form::ListEditView>(features::form::ListEditViewOptions{
         .title = "Bypass domains", .items = domains, .dialogs = &page.dialogs}));
     toolkit::HeadlessView& view = page.view;
     bench::ReplayedFrames frame(view, kEditorFrame);

@@ -176,7 +176,7 @@ void flingTheHexDumpOf16MiB(benchmark::State& state)
     toolkit::HeadlessView view{kMitmViewSize.toSize(), kMitmDpr};
     models::MitmBodyContent content;
     content.bytes = sixteenMebibytes();
-    view.setContent(mitmApp(std::make_shared<connection::MitmHexView>(
+    view.setContent(mitmApp(std::make_shared<features::connection::MitmHexView>(
         container, QStringLiteral("Response body"), std::move(content))));
     timeFlingsThere(state, view, QPointF(400, 500));
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
@@ -306,7 +306,7 @@ void openTheResponseOfA4MiBJsonBody(benchmark::State& state)
     OpeningState* opening = nullptr;
     view.setContent(mitmApp(std::make_shared<Opening>(
         [&container, &exchange] {
-            return std::make_shared<connection::MitmSideView>(container, exchange, true);
+            return std::make_shared<features::connection::MitmSideView>(container, exchange, true);
         },
         &opening)));
     rest(view);

@@ -191,8 +191,8 @@ enum class Layout { List, Tabs };
 ComponentPtr page(Layout layout)
 {
     if (layout == Layout::List)
-        return std::make_shared<proxies::ProxiesListView>(world().container);
-    return std::make_shared<proxies::ProxiesTabView>(world().container, std::nullopt);
+        return std::make_shared<views::proxies::ProxiesListView>(world().container);
+    return std::make_shared<views::proxies::ProxiesTabView>(world().container, std::nullopt);
 }
 
 // The innermost scrollable over the cards: the list's, or the grid of the tab shown.
@@ -205,7 +205,8 @@ toolkit::Element& cardsScrollable(toolkit::Element& page)
             return;
         bool holdsCards = false;
         visit(at, [&holdsCards](toolkit::Element& inside) {
-            holdsCards = holdsCards || dynamic_cast<const proxies::ProxyCard*>(&inside.component());
+            holdsCards =
+                holdsCards || dynamic_cast<const views::proxies::ProxyCard*>(&inside.component());
         });
         if (holdsCards)
             found = &at;
@@ -224,7 +225,7 @@ std::set<std::string> builtCards(toolkit::Element& page)
 {
     std::set<std::string> names;
     visit(page, [&names](toolkit::Element& at) {
-        if (const auto* card = dynamic_cast<const proxies::ProxyCard*>(&at.component()))
+        if (const auto* card = dynamic_cast<const views::proxies::ProxyCard*>(&at.component()))
             names.insert(card->options().proxy.name);
     });
     return names;
@@ -339,8 +340,8 @@ void flingBareGridOfTheSameCells(benchmark::State& state, Cells cells)
 {
     const QRectF place = tabGridPlace();
     toolkit::ScrollController controller;
-    const int columns = proxies::proxyColumnsFor(models::ProxiesLayout::Standard,
-                                                 kWindow.width() - 2 * proxies::kPageSidePadding);
+    const int columns = views::proxies::proxyColumnsFor(
+        models::ProxiesLayout::Standard, kWindow.width() - 2 * views::proxies::kPageSidePadding);
     auto grid = std::make_shared<toolkit::LayoutBuilder>([&controller, columns,
                                                           cells](toolkit::BuildContext& context,
                                                                  const toolkit::BoxConstraints&) {
@@ -363,14 +364,14 @@ void flingBareGridOfTheSameCells(benchmark::State& state, Cells cells)
                     across.spacing = 8;
                     across.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
                     return std::make_shared<toolkit::Padding>(
-                        toolkit::EdgeInsets{proxies::kPageSidePadding, 0, proxies::kPageSidePadding,
-                                            8},
+                        toolkit::EdgeInsets{views::proxies::kPageSidePadding, 0,
+                                            views::proxies::kPageSidePadding, 8},
                         std::make_shared<toolkit::Flex>(across, std::move(shown)));
                 },
                 (kProxies + columns - 1) / columns,
                 {}},
-            proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
-                                            models::ProxyCardType::Standard));
+            views::proxies::proxyCardExtentWithGap(lumiq::Measure::of(context),
+                                                   models::ProxyCardType::Standard));
     });
     Shown shown(std::make_shared<toolkit::Padding>(
         toolkit::EdgeInsets{place.left(), place.top(), kWindow.width() - place.right(),

@@ -188,13 +188,13 @@ struct SectionPage : bench::PageStage {
     {
         ui::ScaffoldOptions frame;
         frame.title = QStringLiteral("Mine");
-        frame.body = std::make_shared<custom_groups::CustomProxyGroupsSection>(
-            at.container, custom_groups::CustomProxyGroupsSectionOptions{.profileId = kProfile});
+        frame.body = std::make_shared<views::profiles::CustomProxyGroupsSection>(
+            at.container, views::profiles::CustomProxyGroupsSectionOptions{.profileId = kProfile});
         PageStage::show(std::make_shared<ui::Scaffold>(std::move(frame)), sectionTheme);
         bench::processEventsUntil([this] {
             view.advance(kSectionFrame);
             return find([](toolkit::Element& at) {
-                       return dynamic_cast<const custom_groups::ProxyGroupRow*>(&at.component());
+                       return dynamic_cast<const views::profiles::ProxyGroupRow*>(&at.component());
                    }) != nullptr;
         });
         while (!view.isIdle())
@@ -228,15 +228,15 @@ void openTheEditorOfAGroupOf2000Members(benchmark::State& state)
     const models::ProxyGroup group = at.store->currentOrEmpty().front();
     const auto memberShown = [&page] {
         return page.find([](toolkit::Element& element) {
-            return dynamic_cast<const custom_members::MemberRow*>(&element.component());
+            return dynamic_cast<const views::profiles::MemberRow*>(&element.component());
         }) != nullptr;
     };
     for (auto _ : state) {
         toolkit::Element* section = page.find([](toolkit::Element& element) {
-            return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(
+            return dynamic_cast<const views::profiles::CustomProxyGroupsSection*>(
                 &element.component());
         });
-        reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile, group),
+        reactive::spawn(views::profiles::openGroupEditor(*section, at.container, kProfile, group),
                         "bench group editor");
         while (!memberShown()) {
             page.view.advance(kSectionFrame);
@@ -281,11 +281,11 @@ struct OpenEditor {
     {
         GroupsWorld& at = page.at;
         toolkit::Element* section = page.find([](toolkit::Element& element) {
-            return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(
+            return dynamic_cast<const views::profiles::CustomProxyGroupsSection*>(
                 &element.component());
         });
-        reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile,
-                                                       at.store->currentOrEmpty().front()),
+        reactive::spawn(views::profiles::openGroupEditor(*section, at.container, kProfile,
+                                                         at.store->currentOrEmpty().front()),
                         "bench group editor");
         bench::processEventsUntil([&] {
             page.view.advance(kSectionFrame);
@@ -293,7 +293,7 @@ struct OpenEditor {
         });
         page.rest();
         toolkit::Element* editor = page.find([](toolkit::Element& element) {
-            return dynamic_cast<const custom_groups::GroupEditorView*>(&element.component());
+            return dynamic_cast<const views::profiles::GroupEditorView*>(&element.component());
         });
         auto* viewport = dynamic_cast<toolkit::RenderViewport*>(
             findRender(*editor->findRenderObject(), [](toolkit::RenderObject& object) {
@@ -307,7 +307,7 @@ struct OpenEditor {
     {
         std::vector<QRectF> rows;
         std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
-            if (dynamic_cast<const custom_members::MemberRow*>(&element.component()))
+            if (dynamic_cast<const views::profiles::MemberRow*>(&element.component()))
                 rows.push_back(boxOf(*element.findRenderObject()));
             element.visitChildren(visit);
         };
@@ -389,31 +389,31 @@ void tickInAPickerOf10000LocalProxies(benchmark::State& state)
     page.show();
     const models::ProxyGroup group = at.store->currentOrEmpty().front();
     toolkit::Element* section = page.find([](toolkit::Element& element) {
-        return dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(&element.component());
+        return dynamic_cast<const views::profiles::CustomProxyGroupsSection*>(&element.component());
     });
-    reactive::spawn(custom_groups::openGroupEditor(*section, at.container, kProfile, group),
+    reactive::spawn(views::profiles::openGroupEditor(*section, at.container, kProfile, group),
                     "bench group editor");
     toolkit::Element* editor = nullptr;
     bench::processEventsUntil([&] {
         page.view.advance(kSectionFrame);
         editor = page.find([](toolkit::Element& element) {
-            return dynamic_cast<const custom_groups::GroupEditorView*>(&element.component());
+            return dynamic_cast<const views::profiles::GroupEditorView*>(&element.component());
         });
         return editor != nullptr;
     });
     page.rest();
     reactive::Container& scope =
-        static_cast<const custom_groups::GroupEditorView&>(editor->component()).container();
+        static_cast<const views::profiles::GroupEditorView&>(editor->component()).container();
     auto shown = toolkit::Navigator::of(*editor)->push(
         std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
-            return std::make_shared<custom_members::MemberPickerView>(
-                scope, kProfile, custom_members::MemberHost::groupMembers());
+            return std::make_shared<views::profiles::MemberPickerView>(
+                scope, kProfile, views::profiles::MemberHost::groupMembers());
         }));
     reactive::spawn(discard(std::move(shown)), "bench member picker");
     page.rest();
     std::function<void()> tick;
     toolkit::Element* picker = page.find([](toolkit::Element& element) {
-        return dynamic_cast<const custom_members::MemberPickerView*>(&element.component());
+        return dynamic_cast<const views::profiles::MemberPickerView*>(&element.component());
     });
     std::function<void(toolkit::Element&)> firstRow = [&](toolkit::Element& element) {
         if (const auto* row = dynamic_cast<const lumiq::DecorationListItem*>(&element.component());

@@ -234,7 +234,7 @@ void logsPageAt5000LinesASecondAgainstBareList(benchmark::State& state)
 {
     const bool scrolledAway = state.range(0) == 1;
     RecordPage page([](reactive::Container& container) -> toolkit::ComponentPtr {
-        return std::make_shared<logs_view::LogsView>(container);
+        return std::make_shared<views::logs::LogsView>(container);
     });
     page.startLogs();
     BareRows bare(kLogRows, logText);
@@ -314,7 +314,7 @@ models::DnsQuery dnsQuery(int index)
 void flingDnsTableAgainstBareList(benchmark::State& state)
 {
     RecordPage page([](reactive::Container& container) -> toolkit::ComponentPtr {
-        return std::make_shared<dns_queries::DnsQueriesView>(container);
+        return std::make_shared<views::dns_queries::DnsQueriesView>(container);
     });
     auto queries = page.container.notifier(providers::dnsQueriesProvider);
     for (int index = 0; index < kDnsRows; ++index)
@@ -395,11 +395,11 @@ void tableCardResortingRequests(benchmark::State& state)
     constexpr int kFrames = 3'000 / 16;
     RecordPage page([](reactive::Container& container) -> toolkit::ComponentPtr {
         return std::make_shared<toolkit::Align>(
-            std::make_shared<dashboard::DashboardDensityScope>(
-                dashboard::DashboardDensity::Standard, 1.0,
+            std::make_shared<views::dashboard::DashboardDensityScope>(
+                views::dashboard::DashboardDensity::Standard, 1.0,
                 toolkit::ConstrainedBox::sized(
                     kPageSize.width(), 420,
-                    std::make_shared<dashboard::ConnectionsTableCard>(container))),
+                    std::make_shared<views::dashboard::ConnectionsTableCard>(container))),
             toolkit::Alignment::topLeft);
     });
     auto requests = page.container.notifier(providers::requestsProvider);

@@ -63,14 +63,14 @@ Connections tableConnections()
 // The eight texts of a connection's row, in column order.
 std::vector<std::string> rowTexts(const TrackerInfo& info)
 {
-    return {connection::recordTimeText(info.start),
+    return {features::connection::recordTimeText(info.start),
             info.processText(),
             info.hostOrIp(),
             info.metadata.network,
             info.ruleText(),
             info.exit(),
-            connection::trafficText(info.upload),
-            connection::trafficText(info.download)};
+            features::connection::trafficText(info.upload),
+            features::connection::trafficText(info.download)};
 }
 
 std::vector<widgets::RecordColumn<TrackerInfo>> tableColumns(double)

@@ -58,25 +58,27 @@ void pollThroughRankerFilterAndSorter(benchmark::State& state)
 {
     const auto messages = l10n::AppLocalizations::load(std::make_shared<l10n::MessageRegistry>(),
                                                        l10n::Locale{"en", {}, {}});
-    const auto columns =
-        connection::trackerInfoColumns(*messages, connection::Feed::Live, 1200,
-                                       [](std::string_view text) { return 7.0 * text.size(); });
+    const auto columns = features::connection::trackerInfoColumns(
+        *messages, features::connection::Feed::Live, 1200,
+        [](std::string_view text) { return 7.0 * text.size(); });
     std::vector<models::TrackerInfo> connections = openConnections();
-    connection::TrackerSpeedRanker ranker;
-    widgets::RecordFilterController<connection::TrackerInfoPtr> filters(
+    features::connection::TrackerSpeedRanker ranker;
+    widgets::RecordFilterController<features::connection::TrackerInfoPtr> filters(
         models::trackerInfoFacets(), models::trackerInfoGroupers());
     filters.add({models::RecordFacetKind::Network, "tcp"});
-    widgets::RecordSorter<connection::TrackerInfoPtr> sorter;
+    widgets::RecordSorter<features::connection::TrackerInfoPtr> sorter;
     const widgets::SortState byDownloadSpeed{"downloadSpeed", widgets::SortDirection::Descending};
     int poll = 0;
     (void)ranker.rank(connections, {0, 0});
     for (auto _ : state) {
         ++poll;
         advance(connections, poll);
-        const connection::TrackerInfoList ranked = ranker.rank(connections, {poll * kSecond, 0});
+        const features::connection::TrackerInfoList ranked =
+            ranker.rank(connections, {poll * kSecond, 0});
         filters.syncOptions(*ranked);
         const auto shown =
-            std::make_shared<const std::vector<connection::TrackerInfoPtr>>(filters.apply(*ranked));
+            std::make_shared<const std::vector<features::connection::TrackerInfoPtr>>(
+                filters.apply(*ranked));
         benchmark::DoNotOptimize(sorter.sort(shown, columns, byDownloadSpeed));
     }
     state.SetItemsProcessed(state.iterations() * kConnections);
@@ -87,7 +89,7 @@ void pollThroughRankerFilterAndSorter(benchmark::State& state)
 void rankOneLivePollAsTheWorkerDoes(benchmark::State& state)
 {
     std::vector<models::TrackerInfo> connections = openConnections();
-    connection::LivePollRanking ranking;
+    features::connection::LivePollRanking ranking;
     const std::vector<models::RecordFilter> tcp{{models::RecordFacetKind::Network, "tcp"}};
     (void)ranking.rankNow({connections, {0, 0}, tcp, "example"});
     int poll = 0;
@@ -95,7 +97,7 @@ void rankOneLivePollAsTheWorkerDoes(benchmark::State& state)
         ++poll;
         state.PauseTiming();
         advance(connections, poll);
-        connection::LivePoll input{connections, {poll * kSecond, 0}, tcp, "example"};
+        features::connection::LivePoll input{connections, {poll * kSecond, 0}, tcp, "example"};
         state.ResumeTiming();
         benchmark::DoNotOptimize(ranking.rankNow(std::move(input)));
     }

@@ -162,7 +162,7 @@ struct RequestsPage {
         toolkit::MediaFacts facts = view.root().mediaFacts();
         facts.size = size;
         view.setMediaFacts(facts);
-        auto page = std::make_shared<connection::RequestsView>(container, feed, &scroll);
+        auto page = std::make_shared<views::connection::RequestsView>(container, feed, &scroll);
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
             std::make_shared<lumiq::ViewScope>(

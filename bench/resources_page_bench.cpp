@@ -172,7 +172,7 @@ void visit(toolkit::Element& at, const std::function<void(toolkit::Element&)>& e
 ComponentPtr keyedPage(const toolkit::GlobalKey& key)
 {
     return resourcesTheme(std::make_shared<lumiq::KeyedSubtree>(
-        key.key(), std::make_shared<resources_view::ResourcesView>(world().container)));
+        key.key(), std::make_shared<views::resources::ResourcesView>(world().container)));
 }
 
 toolkit::Element& pageElement(const toolkit::GlobalKey& key)
@@ -184,7 +184,7 @@ bool showsAResourceRow(const toolkit::GlobalKey& key)
 {
     bool found = false;
     visit(pageElement(key), [&found](toolkit::Element& at) {
-        found = found || dynamic_cast<const resources_view::ResourceItem*>(&at.component());
+        found = found || dynamic_cast<const views::resources::ResourceItem*>(&at.component());
     });
     return found;
 }

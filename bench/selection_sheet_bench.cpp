@@ -53,9 +53,9 @@ QString selectionSubtitle(int index)
 }
 
 // 5,000 values in four titled sections, each with a subtitle.
-std::vector<form::SelectionSection<int>> selectionSections()
+std::vector<features::form::SelectionSection<int>> selectionSections()
 {
-    std::vector<form::SelectionSection<int>> sections;
+    std::vector<features::form::SelectionSection<int>> sections;
     const int perSection = kSelectionValues / kSelectionSections;
     for (int s = 0; s < kSelectionSections; ++s) {
         std::vector<int> values;
@@ -83,12 +83,13 @@ ComponentPtr selectionTheme(ComponentPtr content)
 struct SelectionPage : bench::PageStage {
     SelectionPage() : PageStage(kSelectionViewSize, kSelectionDpr, kSelectionFrame)
     {
-        show(std::make_shared<form::SelectionSheet<int>>(form::SelectionSheetOptions<int>{
-                 .title = "Proxy",
-                 .sections = selectionSections(),
-                 .labelOf = [](const int& value) { return selectionLabel(value); },
-                 .currentValueOf = [] { return std::optional<int>(kSelectionCurrent); },
-                 .onSelect = [](const int&) {}}),
+        show(std::make_shared<features::form::SelectionSheet<int>>(
+                 features::form::SelectionSheetOptions<int>{
+                     .title = "Proxy",
+                     .sections = selectionSections(),
+                     .labelOf = [](const int& value) { return selectionLabel(value); },
+                     .currentValueOf = [] { return std::optional<int>(kSelectionCurrent); },
+                     .onSelect = [](const int&) {}}),
              selectionTheme);
     }
 };

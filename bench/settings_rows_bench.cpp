@@ -62,24 +62,24 @@ ComponentPtr boundRow(reactive::Container& container, int index)
     const auto titled = [title](const l10n::AppLocalizations&) { return title; };
     switch (kindOf(index)) {
     case RowKind::Toggle:
-        return std::make_shared<form::ConfigToggleItem>(
-            container, form::ConfigItemParts<bool>{
+        return std::make_shared<features::form::ConfigToggleItem>(
+            container, features::form::ConfigItemParts<bool>{
                            .selector = providers::appSettingProvider.select(
                                [](const AppSettingProps& props) { return props.autoRun; }),
                            .title = titled,
                            .onChanged = {}});
     case RowKind::Text:
-        return std::make_shared<form::ConfigTextItem>(
+        return std::make_shared<features::form::ConfigTextItem>(
             container,
-            form::ConfigItemParts<std::string>{
+            features::form::ConfigItemParts<std::string>{
                 .selector = providers::patchQueltConfigProvider.select(
                     [](const models::PatchQueltConfig& config) { return config.testUrl; }),
                 .title = titled,
                 .onChanged = {}});
     case RowKind::Options:
-        return std::make_shared<form::ConfigOptionsItem<std::int64_t>>(
+        return std::make_shared<features::form::ConfigOptionsItem<std::int64_t>>(
             container,
-            form::ConfigItemParts<std::int64_t>{
+            features::form::ConfigItemParts<std::int64_t>{
                 .selector = providers::appSettingProvider.select(
                     [](const AppSettingProps& props) { return props.delayTestTimeout; }),
                 .title = titled,

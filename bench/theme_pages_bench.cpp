@@ -123,7 +123,8 @@ void flingTheThemePage(benchmark::State& state)
 {
     offscreenApplication();
     reactive::Container container;
-    timeFlingsDown(state, [&container] { return std::make_shared<views::ThemeView>(container); });
+    timeFlingsDown(state,
+                   [&container] { return std::make_shared<views::theme::ThemeView>(container); });
 }
 BENCHMARK(flingTheThemePage)->Unit(benchmark::kMillisecond);
 
@@ -136,11 +137,11 @@ void flingTheFontFamilyPage(benchmark::State& state)
     std::unique_ptr<widgets::FontPreviewQueue> queue;
     timeFlingsDown(state, [&container, &queue] {
         queue = std::make_unique<widgets::FontPreviewQueue>();
-        return std::make_shared<views::FontFamilyView>(
-            container, views::FontFamilySources{.queue = queue.get(),
-                                                .reader = []() -> QCoro::Task<fonts::FontFamilies> {
-                                                    co_return benchFamilies();
-                                                }});
+        return std::make_shared<views::theme::FontFamilyView>(
+            container,
+            views::theme::FontFamilySources{
+                .queue = queue.get(),
+                .reader = []() -> QCoro::Task<fonts::FontFamilies> { co_return benchFamilies(); }});
     });
 }
 BENCHMARK(flingTheFontFamilyPage)->Unit(benchmark::kMillisecond);

@@ -27,16 +27,16 @@
 namespace {
 
 using std::chrono::milliseconds;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenPainter;
 using toolkit::ComponentPtr;
+using views::theme::MiniScreenLook;
+using views::theme::MiniScreenPainter;
 
 constexpr QSizeF kPreviewBenchSize(400, 420);
 constexpr double kPreviewBenchDpr = 2.0;
 constexpr auto kPreviewBenchFrame = milliseconds(16);
 constexpr int kPreviewBenchTransitions = 12;
-constexpr double kMiniatureWidth = theme_preview::ThemeLivePreview::kMiniatureWidth;
-constexpr double kMiniatureHeight = kMiniatureWidth / theme_preview::ThemeLivePreview::kAspectRatio;
+constexpr double kMiniatureWidth = views::theme::ThemeLivePreview::kMiniatureWidth;
+constexpr double kMiniatureHeight = kMiniatureWidth / views::theme::ThemeLivePreview::kAspectRatio;
 
 ComponentPtr benchWindow(ComponentPtr home)
 {
@@ -107,7 +107,7 @@ void liveThemePreviewTransitions(benchmark::State& state)
         toolkit::HeadlessView view(kPreviewBenchSize, kPreviewBenchDpr);
         view.setContent(benchWindow(toolkit::ConstrainedBox::sized(
             kMiniatureWidth, kMiniatureHeight,
-            std::make_shared<theme_preview::ThemeLivePreview>(container))));
+            std::make_shared<views::theme::ThemeLivePreview>(container))));
         rest(view);
         view.pump();
         const std::optional<QRectF> bounds = miniatureBounds(view.root().renderView());

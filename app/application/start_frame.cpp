@@ -42,9 +42,9 @@
 namespace application {
 namespace {
 
-std::shared_ptr<const profiles_view::ProfilePages> profilePages()
+std::shared_ptr<const features::profiles::ProfilePages> profilePages()
 {
-    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    auto pages = std::make_shared<features::profiles::ProfilePages>();
     pages->runtimeConfig = [](reactive::Container& container,
                               models::Profile profile) -> toolkit::ComponentPtr {
         return std::make_shared<editor_page::PreviewProfileView>(
@@ -54,19 +54,20 @@ std::shared_ptr<const profiles_view::ProfilePages> profilePages()
     };
     pages->editProfile = [](reactive::Container& container,
                             models::Profile profile) -> toolkit::ComponentPtr {
-        return std::make_shared<profiles_view::EditProfileView>(
+        return std::make_shared<views::profiles::EditProfileView>(
             container, std::move(profile), editor_page::profileFileEditor(container));
     };
-    pages->customProfile = [](reactive::Container& container, std::int64_t id,
-                              profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
-        return std::make_shared<custom_profile::CustomProfileView>(
+    pages->customProfile =
+        [](reactive::Container& container, std::int64_t id,
+           features::profiles::JustCreated justCreated) -> toolkit::ComponentPtr {
+        return std::make_shared<views::profiles::CustomProfileView>(
             container, id, justCreated, editor_page::quickEditorPage(container));
     };
     pages->extend = [](reactive::Container& container, std::int64_t id) -> toolkit::ComponentPtr {
-        return std::make_shared<extend_view::ExtendView>(
+        return std::make_shared<views::profiles::ExtendView>(
             container, id, [](reactive::Container& state) -> toolkit::ComponentPtr {
-                return std::make_shared<views::ScriptsView>(state,
-                                                            editor_page::quickEditorPage(state));
+                return std::make_shared<views::config::ScriptsView>(
+                    state, editor_page::quickEditorPage(state));
             });
     };
     return pages;
@@ -93,39 +94,41 @@ ui::SectionPage quickEditingPageOf()
 std::shared_ptr<const ui::SectionPages> sectionPages()
 {
     auto pages = std::make_shared<ui::SectionPages>();
-    pages->theme = pageOf<views::ThemeView>();
-    pages->hotKeys = pageOf<views::HotKeyView>();
-    pages->backupAndRestore = pageOf<views::BackupAndRestoreView>();
-    pages->advancedConfig = quickEditingPageOf<views::AdvancedConfigView>();
-    pages->general = quickEditingPageOf<views::GeneralView>();
+    pages->theme = pageOf<views::theme::ThemeView>();
+    pages->hotKeys = pageOf<views::hotkey::HotKeyView>();
+    pages->backupAndRestore = pageOf<views::backup_and_restore::BackupAndRestoreView>();
+    pages->advancedConfig = quickEditingPageOf<views::config::AdvancedConfigView>();
+    pages->general = quickEditingPageOf<views::general::GeneralView>();
     pages->disclaimer = [](reactive::Container& container) -> toolkit::ComponentPtr {
-        return std::make_shared<disclaimer::DisclaimerView>(container, false);
+        return std::make_shared<views::disclaimer::DisclaimerView>(container, false);
     };
-    pages->developer = pageOf<developer::DeveloperView>();
-    pages->about = pageOf<views::AboutView>();
-    pages->network = quickEditingPageOf<views::NetworkListView>();
-    pages->customProxies = quickEditingPageOf<custom_proxies::CustomProxiesView>();
+    pages->developer = pageOf<views::developer::DeveloperView>();
+    pages->about = pageOf<views::about::AboutView>();
+    pages->network = quickEditingPageOf<views::network::NetworkListView>();
+    pages->customProxies = quickEditingPageOf<views::profiles::CustomProxiesView>();
     pages->requests = [](reactive::Container& container, models::RequestFeed feed,
                          toolkit::ScrollController* scroll,
                          common::CommonPrint* logger) -> toolkit::ComponentPtr {
-        return std::make_shared<connection::RequestsView>(container, feed, scroll, logger);
+        return std::make_shared<views::connection::RequestsView>(container, feed, scroll, logger);
     };
     pages->dnsQueries = [](reactive::Container& container, toolkit::ScrollController* scroll,
                            common::CommonPrint* logger) -> toolkit::ComponentPtr {
-        return std::make_shared<dns_queries::DnsQueriesView>(container, scroll, logger);
+        return std::make_shared<views::dns_queries::DnsQueriesView>(container, scroll, logger);
     };
     pages->profilesSheet = [](reactive::Container& container) -> toolkit::ComponentPtr {
-        return std::make_shared<profiles_view::ProfilesView>(
-            container, container.read(profiles_view::profilePagesProvider),
-            profiles_view::InSheet::Yes);
+        return std::make_shared<views::profiles::ProfilesView>(
+            container, container.read(features::profiles::profilePagesProvider),
+            views::profiles::InSheet::Yes);
     };
     pages->proxiesSheet = [](reactive::Container& container) -> toolkit::ComponentPtr {
-        return std::make_shared<proxies::ProxiesView>(container, proxies::ProxiesPlace::Sheet);
+        return std::make_shared<views::proxies::ProxiesView>(container,
+                                                             views::proxies::ProxiesPlace::Sheet);
     };
     pages->externalProviders =
         [](reactive::Container& container,
            std::vector<models::ExternalProvider> providers) -> toolkit::ComponentPtr {
-        return std::make_shared<proxies::ExternalProvidersSection>(container, std::move(providers));
+        return std::make_shared<views::proxies::ExternalProvidersSection>(container,
+                                                                          std::move(providers));
     };
     return pages;
 }
@@ -134,7 +137,7 @@ std::shared_ptr<const ui::SectionPages> sectionPages()
 
 reactive::Override startFrameProfilePages()
 {
-    return profiles_view::profilePagesProvider.overrideWithValue(profilePages());
+    return features::profiles::profilePagesProvider.overrideWithValue(profilePages());
 }
 
 reactive::Override startFrameSectionPages()
@@ -150,41 +153,41 @@ reactive::Override startFrameSections(std::function<reactive::Container&()> cont
     std::map<models::PageLabel, navigation::SectionBuilder> views{
         {models::PageLabel::Dashboard,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<dashboard::DashboardView>(container());
+             return std::make_shared<views::dashboard::DashboardView>(container());
          }},
         {models::PageLabel::Proxies,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<proxies::ProxiesView>(container());
+             return std::make_shared<views::proxies::ProxiesView>(container());
          }},
         {models::PageLabel::Profiles,
          [container, profilesScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
              reactive::Container& state = container();
-             return std::make_shared<profiles_view::ProfilesView>(
-                 state, state.read(profiles_view::profilePagesProvider), profiles_view::InSheet::No,
-                 profilesScroll);
+             return std::make_shared<views::profiles::ProfilesView>(
+                 state, state.read(features::profiles::profilePagesProvider),
+                 views::profiles::InSheet::No, profilesScroll);
          }},
         {models::PageLabel::Requests,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<connection::RequestsView>(container());
+             return std::make_shared<views::connection::RequestsView>(container());
          }},
         {models::PageLabel::Logs,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<logs_view::LogsView>(container());
+             return std::make_shared<views::logs::LogsView>(container());
          }},
         {models::PageLabel::Dns,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<dns_queries::DnsQueriesView>(container());
+             return std::make_shared<views::dns_queries::DnsQueriesView>(container());
          }},
         {models::PageLabel::Resources,
          [container](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<resources_view::ResourcesView>(container());
+             return std::make_shared<views::resources::ResourcesView>(container());
          }},
         {models::PageLabel::Tools,
          [container, toolsScroll](toolkit::BuildContext&) -> toolkit::ComponentPtr {
-             return std::make_shared<tools::ToolsView>(container(), toolsScroll);
+             return std::make_shared<views::tools::ToolsView>(container(), toolsScroll);
          }}};
     return providers::navigationBuilderProvider.overrideWithValue(
-        std::make_shared<const navigation::SectionNavigationBuilder>(std::move(views)));
+        std::make_shared<const views::navigation::SectionNavigationBuilder>(std::move(views)));
 }
 
 std::shared_ptr<ApplicationSetup> startFrameSetup(const StartFramePorts& ports,

@@ -70,9 +70,10 @@ std::array<toolkit::GlobalKey, 4>& addedRulesSceneWindows()
 ComponentPtr rulesWindow(QSizeF size, RulesWorld& world, toolkit::GlobalKey key)
 {
     return std::make_shared<lumiq::KeyedSubtree>(
-        key.key(),
-        std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-            .size = size, .home = std::make_shared<views::AddedRulesView>(world.data.container)}));
+        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                       .size = size,
+                       .home = std::make_shared<features::config_pages::AddedRulesView>(
+                           world.data.container)}));
 }
 
 toolkit::Element* addedRulesWindowElement(const toolkit::GlobalKey& key)

@@ -49,9 +49,9 @@ const models::DAVProps& backupSceneServer()
 }
 
 // The scenes open the page's dialogs and run nothing.
-const views::BackupPagePorts& inertBackupServices()
+const views::backup_and_restore::BackupPagePorts& inertBackupServices()
 {
-    static const views::BackupPagePorts ports{
+    static const views::backup_and_restore::BackupPagePorts ports{
         .askRestoreOption = {},
         .pickFile = []() -> QCoro::Task<std::optional<std::string>> { co_return std::nullopt; },
         .saveFile = [](std::string, std::string) -> QCoro::Task<std::optional<std::string>> {
@@ -82,8 +82,8 @@ struct BackupSceneWorld {
         auto overrides =
             providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
         overrides.push_back(providers::httpOverridesProvider.overrideWithValue(nullptr));
-        overrides.push_back(
-            views::backupPageServicesProvider.overrideWithValue(&inertBackupServices()));
+        overrides.push_back(views::backup_and_restore::backupPageServicesProvider.overrideWithValue(
+            &inertBackupServices()));
         container = std::make_unique<reactive::Container>(std::move(overrides), timers);
         container->notifier(providers::davSettingProvider)->setState(bound);
     }
@@ -117,7 +117,8 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         m_world.home = &context;
-        return std::make_shared<views::BackupAndRestoreView>(*m_world.container);
+        return std::make_shared<views::backup_and_restore::BackupAndRestoreView>(
+            *m_world.container);
     }
 
 private:
@@ -176,7 +177,7 @@ void tapInWindow(toolkit::HeadlessView& view, const QString& text, bool narrow)
 
 QCoro::Task<void> askTheRestoreOption(toolkit::BuildContext& home)
 {
-    auto asking = views::askRestoreOption(home);
+    auto asking = views::backup_and_restore::askRestoreOption(home);
     co_await std::move(asking);
 }
 
@@ -191,7 +192,8 @@ ComponentPtr indicatorRow(std::optional<bool> reachable)
             .subtitle = std::make_shared<toolkit::Flex>(
                 row, std::vector<ComponentPtr>{
                          std::make_shared<toolkit::Text>("Connectivity: "),
-                         std::make_shared<views::DavConnectionIndicator>(reachable)})});
+                         std::make_shared<views::backup_and_restore::DavConnectionIndicator>(
+                             reachable)})});
 }
 
 class DavIndicatorSceneHome final : public toolkit::StatelessComponent {
@@ -251,8 +253,9 @@ ComponentPtr webdavFormScene()
 void openTheEmptyWebdavForms(toolkit::HeadlessView& view)
 {
     openOnBothPages(view, [](BackupSceneWorld& world) {
-        reactive::spawn(views::openWebDAVForm(*world.home, *world.container, std::nullopt),
-                        "backup scene form");
+        reactive::spawn(
+            views::backup_and_restore::openWebDAVForm(*world.home, *world.container, std::nullopt),
+            "backup scene form");
     });
     // The phone's sheet confirms with a glyph; the wide card's Save is a labelled button.
     tapInWindow(view, "Save", false);
@@ -266,8 +269,9 @@ ComponentPtr webdavFormEditingScene()
 void openTheWebdavFormsToEdit(toolkit::HeadlessView& view)
 {
     openOnBothPages(view, [](BackupSceneWorld& world) {
-        reactive::spawn(views::openWebDAVForm(*world.home, *world.container, world.bound),
-                        "backup scene form");
+        reactive::spawn(
+            views::backup_and_restore::openWebDAVForm(*world.home, *world.container, world.bound),
+            "backup scene form");
     });
     tapInWindow(view, "Delete", true);
 }

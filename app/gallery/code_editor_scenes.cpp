@@ -106,8 +106,10 @@ public:
         gutter.fontSize = 12;
         gutter.color = toolkit::Color(scheme.onSurfaceVariant);
         if (!m_completion)
-            m_completion = std::make_unique<editor::CodeEditorCompletion>(
-                *editor::completionSourceFor("yaml", editor::EditorSchema::Config), code);
+            m_completion = std::make_unique<features::editor::CodeEditorCompletion>(
+                *features::editor::completionSourceFor("yaml",
+                                                       features::editor::EditorSchema::Config),
+                code);
         // The palette follows the page's brightness.
         if (m_darkStyles != scheme.isDark()) {
             m_darkStyles = scheme.isDark();
@@ -179,7 +181,7 @@ private:
     std::array<std::unique_ptr<widgets::CodeEditorController>, 5> m_controllers;
     std::array<std::unique_ptr<widgets::HighlightedLineStyler>, 5> m_stylers;
     std::optional<bool> m_darkStyles;
-    std::unique_ptr<editor::CodeEditorCompletion> m_completion;
+    std::unique_ptr<features::editor::CodeEditorCompletion> m_completion;
 };
 
 std::unique_ptr<toolkit::State> CodeEditorSampleBoard::createState() const

@@ -32,7 +32,7 @@ std::optional<std::string> refuseSpaces(const std::string& entry)
 
 ComponentPtr bypassList(std::vector<std::string> items)
 {
-    return std::make_shared<form::ListEditView>(form::ListEditViewOptions{
+    return std::make_shared<features::form::ListEditView>(features::form::ListEditViewOptions{
         .title = "Bypass domains",
         .description = QStringLiteral("Connections to these domains skip the system proxy."),
         .items = std::move(items),
@@ -68,12 +68,12 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         *m_slot = &context;
-        return std::make_shared<form::MapEditView>(
-            form::MapEditViewOptions{.title = "Hosts",
-                                     .entries = {{"router.lan", "192.168.1.1"},
-                                                 {"nas.lan", "192.168.1.20"},
-                                                 {"printer.lan", "192.168.1.31"}},
-                                     .dialogs = &sceneDialogs()});
+        return std::make_shared<features::form::MapEditView>(
+            features::form::MapEditViewOptions{.title = "Hosts",
+                                               .entries = {{"router.lan", "192.168.1.1"},
+                                                           {"nas.lan", "192.168.1.20"},
+                                                           {"printer.lan", "192.168.1.31"}},
+                                               .dialogs = &sceneDialogs()});
     }
 
 private:
@@ -161,13 +161,13 @@ void openTheMapEntryForms(toolkit::HeadlessView& view)
     const MapSceneHomes& homes = mapSceneHomes();
     const std::vector<std::string> keys{"router.lan", "nas.lan", "printer.lan"};
     if (homes.wide)
-        reactive::spawn(form::showMapEntryForm(
+        reactive::spawn(features::form::showMapEntryForm(
                             *homes.wide, {.editing = common::KeyValue{"nas.lan", "192.168.1.20"},
                                           .presentKeys = keys}),
                         "gallery map entry form");
     settleCollectionScene(view, std::chrono::milliseconds(400));
     if (homes.narrow)
-        reactive::spawn(form::showMapEntryForm(*homes.narrow, {.presentKeys = keys}),
+        reactive::spawn(features::form::showMapEntryForm(*homes.narrow, {.presentKeys = keys}),
                         "gallery map entry form");
     settleCollectionScene(view, std::chrono::milliseconds(400));
     // The narrow form has the focus: Enter moves to the value, Enter there submits it empty.

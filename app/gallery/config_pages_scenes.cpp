@@ -227,8 +227,8 @@ void searchIn(toolkit::HeadlessView& view, std::size_t window, const QString& qu
 
 ComponentPtr scriptsPage()
 {
-    return std::make_shared<views::ScriptsView>(
-        world().data.container, [](form::QuickEditorRequest) {
+    return std::make_shared<views::config::ScriptsView>(
+        world().data.container, [](features::form::QuickEditorRequest) {
             return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
         });
 }
@@ -285,8 +285,8 @@ void openTheScriptsAddMenu(toolkit::HeadlessView& view)
 
 ComponentPtr filtersScene()
 {
-    return twoWindows(std::make_shared<views::FiltersView>(world().data.container),
-                      std::make_shared<views::FiltersView>(world().data.container));
+    return twoWindows(std::make_shared<views::config::FiltersView>(world().data.container),
+                      std::make_shared<views::config::FiltersView>(world().data.container));
 }
 
 void searchTheFilters(toolkit::HeadlessView& view)
@@ -314,15 +314,16 @@ void submitTheFilterForms(toolkit::HeadlessView& view)
 
 ComponentPtr iconSetsScene()
 {
-    return twoWindows(std::make_shared<views::IconSetsView>(world().data.container),
-                      std::make_shared<views::IconSetsView>(world().data.container));
+    return twoWindows(std::make_shared<views::config::IconSetsView>(world().data.container),
+                      std::make_shared<views::config::IconSetsView>(world().data.container));
 }
 
 ComponentPtr iconSetPreviewScene()
 {
     return twoWindows(
-        std::make_shared<views::IconSetPreviewView>(world().data.container, kPreviewedSetId),
-        std::make_shared<views::IconSetPreviewView>(world().data.container, kDeletedSetId));
+        std::make_shared<views::config::IconSetPreviewView>(world().data.container,
+                                                            kPreviewedSetId),
+        std::make_shared<views::config::IconSetPreviewView>(world().data.container, kDeletedSetId));
 }
 
 void searchTheIconSetPreview(toolkit::HeadlessView& view)

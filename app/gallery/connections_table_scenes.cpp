@@ -31,7 +31,7 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using namespace dashboard;
+using namespace views::dashboard;
 using namespace std::chrono_literals;
 
 constexpr std::int64_t kTableSceneSecond = 1'000'000'000;

@@ -108,7 +108,7 @@ ComponentPtr dialersWindow(QSizeF size, DialersWorld& world, toolkit::GlobalKey 
     return std::make_shared<lumiq::KeyedSubtree>(
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
-                       .home = std::make_shared<custom_dialers::CustomProxyDialersView>(
+                       .home = std::make_shared<views::profiles::CustomProxyDialersView>(
                            world.data.container, kCustomDialersProfile, kIllustrationSeed)}));
 }
 
@@ -126,7 +126,7 @@ void chooseForTheGroupDialer(toolkit::Element& window)
     std::function<void()> tap;
     visitBelow(window, [&tap](toolkit::Element& child) {
         if (const auto* row =
-                dynamic_cast<const custom_dialers::ProxyDialerItem*>(&child.component());
+                dynamic_cast<const views::profiles::ProxyDialerItem*>(&child.component());
             row && row->proxy().name() == kChosen)
             tap = row->onTap();
     });

@@ -251,10 +251,11 @@ ComponentPtr profileWindow(QSizeF size, ComponentPtr page)
 
 ComponentPtr profilePage(std::int64_t id)
 {
-    return std::make_shared<custom_profile::CustomProfileView>(
+    return std::make_shared<views::profiles::CustomProfileView>(
         customProfileWorld().data.container, id,
-        id == kNewProfile ? profiles_view::JustCreated::Yes : profiles_view::JustCreated::No,
-        form::QuickEditorPage{});
+        id == kNewProfile ? features::profiles::JustCreated::Yes
+                          : features::profiles::JustCreated::No,
+        features::form::QuickEditorPage{});
 }
 
 void settleTheProfiles(toolkit::HeadlessView& view)
@@ -284,9 +285,9 @@ void letTheCustomProfilesLoad(toolkit::HeadlessView& view)
 ComponentPtr customProfileImportingScene()
 {
     const auto page = [] {
-        return std::make_shared<custom_profile::CustomProfileView>(
+        return std::make_shared<views::profiles::CustomProfileView>(
             importingWorld().data.container, ImportingWorld::kImportingProfile,
-            profiles_view::JustCreated::No, form::QuickEditorPage{});
+            features::profiles::JustCreated::No, features::form::QuickEditorPage{});
     };
     return sceneWindowRow(
         {profileWindow(kProfileWide, page()), profileWindow(kProfileNarrow, page())},
@@ -309,8 +310,8 @@ void startTheImports(toolkit::HeadlessView& view)
 ComponentPtr morePageScene()
 {
     const auto more = [] {
-        return std::make_shared<custom_profile::MoreSectionsView>(
-            customProfileWorld().data.container, kFilledProfile, form::QuickEditorPage{});
+        return std::make_shared<views::profiles::MoreSectionsView>(
+            customProfileWorld().data.container, kFilledProfile, features::form::QuickEditorPage{});
     };
     return sceneWindowRow(
         {profileWindow(kProfileWide, more()), profileWindow(kProfileNarrow, more())},

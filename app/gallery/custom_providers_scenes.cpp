@@ -113,7 +113,7 @@ ComponentPtr providersWindow(QSizeF size, ProvidersWorld& world, toolkit::Global
     return std::make_shared<lumiq::KeyedSubtree>(
         key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                        .size = size,
-                       .home = std::make_shared<custom_providers::CustomProvidersView>(
+                       .home = std::make_shared<views::profiles::CustomProvidersView>(
                            world.data.container, kCustomProvidersProfile, kRuleProvidersDir,
                            kIllustrationSeed)}));
 }
@@ -137,7 +137,7 @@ void editTheSubscription(toolkit::Element& window)
     std::function<void()> edit;
     visitBelow(window, [&edit](toolkit::Element& child) {
         if (const auto* row =
-                dynamic_cast<const custom_providers::ProxyProviderRow*>(&child.component());
+                dynamic_cast<const views::profiles::ProxyProviderRow*>(&child.component());
             row && row->options().name == "hk-sub")
             edit = row->options().onEdit;
     });

@@ -154,11 +154,12 @@ std::array<toolkit::GlobalKey, 4>& customProxiesSceneWindows()
 ComponentPtr proxiesWindow(QSizeF size, ProxiesWorld& world, toolkit::GlobalKey key)
 {
     return std::make_shared<lumiq::KeyedSubtree>(
-        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                       .size = size,
-                       .home = std::make_shared<custom_proxies::CustomProxiesView>(
-                           world.data.container,
-                           [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
+        key.key(),
+        std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = size,
+            .home = std::make_shared<views::profiles::CustomProxiesView>(
+                world.data.container,
+                [](features::form::QuickEditorRequest) -> ComponentPtr { return nullptr; })}));
 }
 
 toolkit::Element* customProxiesWindowElement(const toolkit::GlobalKey& key)
@@ -206,11 +207,11 @@ std::array<toolkit::BuildContext*, kCustomProxiesEditorWindows.size()>& editorHo
     return homes;
 }
 
-const form::FormPage* formPageBelow(toolkit::Element& at)
+const features::form::FormPage* formPageBelow(toolkit::Element& at)
 {
-    const form::FormPage* page = nullptr;
+    const features::form::FormPage* page = nullptr;
     visitBelow(at, [&page](toolkit::Element& child) {
-        if (const auto* found = dynamic_cast<const form::FormPage*>(&child.component()))
+        if (const auto* found = dynamic_cast<const features::form::FormPage*>(&child.component()))
             page = found;
     });
     return page;
@@ -227,7 +228,7 @@ void enterAnUnreadableLink(toolkit::HeadlessView& view, toolkit::Element& window
     std::optional<QPointF> field;
     std::optional<QPointF> confirm;
     visitBelow(window, [&](toolkit::Element& child) {
-        if (!dynamic_cast<const custom_proxies::ShareLinkDialog*>(&child.component()))
+        if (!dynamic_cast<const views::profiles::ShareLinkDialog*>(&child.component()))
             return;
         visitBelow(child, [&](toolkit::Element& part) {
             if (auto* editable = dynamic_cast<toolkit::RenderEditable*>(part.findRenderObject()))
@@ -324,18 +325,18 @@ void openTheProxyEditors(toolkit::HeadlessView& view)
         for (const models::CustomProxy& candidate : stored)
             if (kCustomProxiesEditorWindows[at].proxy == candidate.id)
                 proxy = candidate;
-        reactive::spawn(custom_proxies::openProxyEditor(*home, world.data.container, proxy),
+        reactive::spawn(views::profiles::openProxyEditor(*home, world.data.container, proxy),
                         "proxy editor scene");
     }
     view.advance(1000ms);
     letTheWorkArrive();
     if (toolkit::Element* refused =
             customProxiesWindowElement(customProxiesEditorWindows()[kRefusedWindow]))
-        if (const form::FormPage* page = formPageBelow(*refused))
+        if (const features::form::FormPage* page = formPageBelow(*refused))
             page->options().onSubmit();
     if (toolkit::Element* linked =
             customProxiesWindowElement(customProxiesEditorWindows()[kLinkWindow]))
-        if (const form::FormPage* page = formPageBelow(*linked);
+        if (const features::form::FormPage* page = formPageBelow(*linked);
             page && !page->options().actions.empty())
             (*page->options().actions.front().onPressed)();
     for (const std::size_t at : kScrolledWindows)

@@ -96,10 +96,11 @@ std::array<toolkit::GlobalKey, 4>& customRulesSceneWindows()
 ComponentPtr rulesWindow(QSizeF size, CustomRulesWorld& world, toolkit::GlobalKey key)
 {
     return std::make_shared<lumiq::KeyedSubtree>(
-        key.key(), std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                       .size = size,
-                       .home = std::make_shared<custom_rules::CustomRulesView>(
-                           world.data.container, kCustomRulesProfile, form::QuickEditorPage{})}));
+        key.key(),
+        std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = size,
+            .home = std::make_shared<views::profiles::CustomRulesView>(
+                world.data.container, kCustomRulesProfile, features::form::QuickEditorPage{})}));
 }
 
 toolkit::Element* customRulesWindowElement(const toolkit::GlobalKey& key)
@@ -150,11 +151,11 @@ toolkit::Element* componentBelow(toolkit::Element& window)
 // Edits the rule the window's editor holds, as its rows do.
 void changeTheEditedRule(toolkit::Element& window, const std::function<void(models::Rule&)>& edit)
 {
-    toolkit::Element* editor = componentBelow<custom_rules::CustomRuleEditorView>(window);
+    toolkit::Element* editor = componentBelow<views::profiles::CustomRuleEditorView>(window);
     if (!editor)
         return;
     reactive::Container& scope =
-        static_cast<const custom_rules::CustomRuleEditorView&>(editor->component()).container();
+        static_cast<const views::profiles::CustomRuleEditorView&>(editor->component()).container();
     models::Rule rule = scope.read(providers::ruleProvider);
     edit(rule);
     scope.notifier(providers::ruleProvider)->setState(rule);
@@ -228,7 +229,7 @@ void openTheRuleEditors(toolkit::HeadlessView& view)
     for (std::size_t at = 0; at < kCustomRulesEditorWindows.size(); ++at) {
         toolkit::Element* window = customRulesWindowElement(customRulesEditorWindows()[at]);
         toolkit::Element* page =
-            window ? componentBelow<custom_rules::CustomRulesView>(*window) : nullptr;
+            window ? componentBelow<views::profiles::CustomRulesView>(*window) : nullptr;
         if (!page)
             continue;
         std::optional<models::Rule> rule;
@@ -236,8 +237,8 @@ void openTheRuleEditors(toolkit::HeadlessView& view)
             rule = models::Rule::parse(
                 kCustomRulesSceneRules.at(*kCustomRulesEditorWindows[at].rule - 1),
                 *kCustomRulesEditorWindows[at].rule);
-        reactive::spawn(custom_rules::openCustomRuleEditor(*page, world.data.container,
-                                                           kCustomRulesProfile, std::move(rule)),
+        reactive::spawn(views::profiles::openCustomRuleEditor(*page, world.data.container,
+                                                              kCustomRulesProfile, std::move(rule)),
                         "rule editor scene");
     }
     view.advance(1000ms);

@@ -42,7 +42,7 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using namespace dashboard;
+using namespace views::dashboard;
 
 using CardsOver = std::function<ComponentPtr(reactive::Container&)>;
 using Seed = std::function<void(reactive::Container&)>;

@@ -13,7 +13,7 @@ toolkit::ComponentPtr DashboardScenePage::build(toolkit::BuildContext& context) 
     if (m_padding > 0)
         content = std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::all(m_padding),
                                                      std::move(content));
-    return toolkit::DecoratedBox::colored(dashboard::DashboardColors::of(context).page,
+    return toolkit::DecoratedBox::colored(views::dashboard::DashboardColors::of(context).page,
                                           std::move(content));
 }
 

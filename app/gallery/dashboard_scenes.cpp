@@ -29,7 +29,7 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using namespace dashboard;
+using namespace views::dashboard;
 
 ComponentPtr headerCard(DashboardDensity density, const QString& title)
 {

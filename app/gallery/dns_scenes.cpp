@@ -51,17 +51,17 @@ models::DnsQuery sceneQuery(int index)
 
 ComponentPtr dnsWindow(QSizeF size, int queries)
 {
-    return recordPageWindow({.size = size,
-                             .fill =
-                                 [queries](reactive::Container& container) {
-                                     auto holder =
-                                         container.notifier(providers::dnsQueriesProvider);
-                                     for (int index = 0; index < queries; ++index)
-                                         holder->add(sceneQuery(index));
-                                 },
-                             .page = [](reactive::Container& container) -> ComponentPtr {
-                                 return std::make_shared<dns_queries::DnsQueriesView>(container);
-                             }});
+    return recordPageWindow(
+        {.size = size,
+         .fill =
+             [queries](reactive::Container& container) {
+                 auto holder = container.notifier(providers::dnsQueriesProvider);
+                 for (int index = 0; index < queries; ++index)
+                     holder->add(sceneQuery(index));
+             },
+         .page = [](reactive::Container& container) -> ComponentPtr {
+             return std::make_shared<views::dns_queries::DnsQueriesView>(container);
+         }});
 }
 
 } // namespace
@@ -72,7 +72,7 @@ ComponentPtr dnsScene()
     failed.answers = {"203.0.113.26"};
     failed.rcode = "SERVFAIL";
     auto detail = std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
-        .body = std::make_shared<dns_queries::DnsQueryDetailView>(
+        .body = std::make_shared<views::dns_queries::DnsQueryDetailView>(
             std::make_shared<const models::DnsQuery>(std::move(failed)), nullptr),
         .title = QString::fromStdString(sceneWords()->details("DNS"))});
     return sceneWindowRow({dnsWindow({1280, 720}, 3000), dnsWindow({600, 720}, 40),

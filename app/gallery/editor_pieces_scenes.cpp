@@ -138,9 +138,9 @@ public:
                                     widgets::GroupIconSource{"", "Tokyo"}, 40, 10),
                                 std::make_shared<widgets::GroupIcon>(
                                     widgets::GroupIconSource{"", "Streaming"}, 40, 14, ring),
-                                std::make_shared<views::DashboardSwitch>(
+                                std::make_shared<views::dashboard::DashboardSwitch>(
                                     false, [](bool) {}, "VPN"),
-                                std::make_shared<views::DashboardSwitch>(
+                                std::make_shared<views::dashboard::DashboardSwitch>(
                                     true, [](bool) {}, "TUN")},
                                line));
     }
@@ -215,13 +215,13 @@ ComponentPtr editorPiecesScene()
                               stacked));
     ComponentPtr right = toolkit::ConstrainedBox::sized(
         kEditorPiecesWideColumn, std::nullopt,
-        toolkit::Flex::column({reorderableList(),
-                               std::make_shared<lumiq::ListHeader>(
-                                   QString::fromStdString(editorPiecesWords()->settings())),
-                               std::make_shared<ip_quality::HideIpItem>(editorPiecesState()),
-                               toolkit::ConstrainedBox::sized(std::nullopt, 24),
-                               std::make_shared<AgeKeyQuestion>()},
-                              stacked));
+        toolkit::Flex::column(
+            {reorderableList(),
+             std::make_shared<lumiq::ListHeader>(
+                 QString::fromStdString(editorPiecesWords()->settings())),
+             std::make_shared<features::ip_quality::HideIpItem>(editorPiecesState()),
+             toolkit::ConstrainedBox::sized(std::nullopt, 24), std::make_shared<AgeKeyQuestion>()},
+            stacked));
     auto page = std::make_shared<toolkit::OverlayEntry>(
         [content = toolkit::Flex::row({std::move(left), std::move(right)}, sideBySide)](
             toolkit::BuildContext&) {

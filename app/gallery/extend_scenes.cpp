@@ -161,7 +161,7 @@ ComponentPtr windowsOf(const std::function<ComponentPtr(reactive::Container&)>& 
 
 ComponentPtr extendPage(reactive::Container& container, std::int64_t profile)
 {
-    return std::make_shared<extend_view::ExtendView>(
+    return std::make_shared<views::profiles::ExtendView>(
         container, profile, [](reactive::Container&) -> ComponentPtr { return nullptr; });
 }
 
@@ -221,7 +221,7 @@ ComponentPtr extendScriptScene()
 ComponentPtr editGlobalRulesScene()
 {
     return windowsOf([](reactive::Container& container) -> ComponentPtr {
-        return std::make_shared<extend_view::EditGlobalAddedRules>(container, kStandardProfile);
+        return std::make_shared<views::profiles::EditGlobalAddedRules>(container, kStandardProfile);
     });
 }
 

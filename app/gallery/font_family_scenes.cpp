@@ -68,10 +68,10 @@ public:
             reader = [families = m_families] { return awaitSceneFamilies(families); };
         else
             reader = [&timers = scheduler().timers()] { return laterSceneFamilies(timers); };
-        return std::make_shared<views::FontFamilyView>(
-            m_container, views::FontFamilySources{.queue = &m_queue,
-                                                  .reader = std::move(reader),
-                                                  .illustrationSeed = 5});
+        return std::make_shared<views::theme::FontFamilyView>(
+            m_container, views::theme::FontFamilySources{.queue = &m_queue,
+                                                         .reader = std::move(reader),
+                                                         .illustrationSeed = 5});
     }
 
 protected:

@@ -116,28 +116,33 @@ toolkit::TextEditingController& scenePassword()
 ComponentPtr proxyForm(bool loading, std::optional<QString> error)
 {
     std::vector<ComponentPtr> rows{
-        std::make_shared<form::FormRow>(
-            "Name", form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
-                                             form::FormRowTextFieldOptions{
-                                                 .initialValue = QStringLiteral("HK 01")})}),
-        std::make_shared<form::FormRow>(
-            "Server", form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
-                                               form::FormRowTextFieldOptions{
-                                                   .hintText = QStringLiteral("example.com")}),
-                                           .invalid = error.has_value()}),
-        form::FormRow::toggle("UDP relay", true, [](bool) {}),
-        std::make_shared<form::FormRow>(
+        std::make_shared<features::form::FormRow>(
+            "Name",
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowTextField>(
+                    features::form::FormRowTextFieldOptions{.initialValue =
+                                                                QStringLiteral("HK 01")})}),
+        std::make_shared<features::form::FormRow>(
+            "Server",
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowTextField>(
+                    features::form::FormRowTextFieldOptions{.hintText =
+                                                                QStringLiteral("example.com")}),
+                .invalid = error.has_value()}),
+        features::form::FormRow::toggle("UDP relay", true, [](bool) {}),
+        std::make_shared<features::form::FormRow>(
             "Password",
-            form::FormRowOptions{
-                .trailing = std::make_shared<form::FormRowSecretTextField>(
-                    form::FormRowSecretTextFieldOptions{.controller = &scenePassword()})}),
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowSecretTextField>(
+                    features::form::FormRowSecretTextFieldOptions{.controller =
+                                                                      &scenePassword()})}),
     };
-    return std::make_shared<form::FormPage>(
-        form::FormPageOptions{.title = "Edit proxy",
-                              .onSubmit = [] {},
-                              .error = std::move(error),
-                              .loading = loading,
-                              .children = {buildListSection(std::move(rows), "Shadowsocks")}});
+    return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
+        .title = "Edit proxy",
+        .onSubmit = [] {},
+        .error = std::move(error),
+        .loading = loading,
+        .children = {buildListSection(std::move(rows), "Shadowsocks")}});
 }
 
 void openOnBothHomes(toolkit::HeadlessView& view,
@@ -156,22 +161,23 @@ void openOnBothHomes(toolkit::HeadlessView& view,
 // A selection sheet of `options` opened over both windows' homes; the scene never takes its
 // answer.
 void openSelectionSheetsOnBothHomes(toolkit::HeadlessView& view,
-                                    const form::SelectionSheetOptions<QString>& options,
+                                    const features::form::SelectionSheetOptions<QString>& options,
                                     const std::string& label)
 {
     openOnBothHomes(view, [&options, &label](toolkit::BuildContext& home) {
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
-                                return std::make_shared<form::SelectionSheet<QString>>(options);
+                                return std::make_shared<features::form::SelectionSheet<QString>>(
+                                    options);
                             },
                             home),
                         label);
     });
 }
 
-std::vector<form::SelectionSection<QString>> nodeSections()
+std::vector<features::form::SelectionSection<QString>> nodeSections()
 {
-    std::vector<form::SelectionSection<QString>> sections;
+    std::vector<features::form::SelectionSection<QString>> sections;
     for (const auto& [title, prefix] : std::vector<std::pair<QString, QString>>{
              {"Hong Kong", "HK"}, {"Japan", "JP"}, {"Singapore", "SG"}}) {
         std::vector<QString> nodes;
@@ -185,7 +191,7 @@ std::vector<form::SelectionSection<QString>> nodeSections()
     return sections;
 }
 
-std::vector<form::SelectionSection<QString>> ruleTypeSections()
+std::vector<features::form::SelectionSection<QString>> ruleTypeSections()
 {
     return {{"Process", {"PROCESS-NAME"}},
             {"Domain", {"DOMAIN", "DOMAIN-SUFFIX", "DOMAIN-KEYWORD"}},
@@ -217,13 +223,14 @@ void openTheNestedFormSheets(toolkit::HeadlessView& view)
 {
     openOnBothHomes(view, [](toolkit::BuildContext& home) {
         reactive::spawn(
-            form::showNestedFormSheet(
+            features::form::showNestedFormSheet(
                 home,
-                form::NestedFormSheetOptions{
+                features::form::NestedFormSheetOptions{
                     .container = &formSceneContainer(),
                     .rootPage = [](toolkit::BuildContext&,
                                    reactive::Container&) { return proxyForm(false, {}); },
-                    .changes = form::changesOf<int>([](reactive::Container&) { return 0; }),
+                    .changes =
+                        features::form::changesOf<int>([](reactive::Container&) { return 0; }),
                     .profileId = 1,
                     .dialogs = &sceneDialogs()}),
             "gallery nested form sheet");

@@ -136,7 +136,8 @@ ComponentPtr generalSettingsScene()
 {
     reactive::Container& state = generalSettingsState();
     const auto page = [&state] {
-        return std::make_shared<views::GeneralView>(state, form::QuickEditorPage());
+        return std::make_shared<views::general::GeneralView>(state,
+                                                             features::form::QuickEditorPage());
     };
     return sceneWindowRow(
         {window(kWideWindow, page()), window(kNarrowWindow, page()), window(kNarrowWindow, page())},
@@ -145,9 +146,10 @@ ComponentPtr generalSettingsScene()
 
 ComponentPtr generalSettingsWindow(QSizeF size, std::string locale)
 {
-    return window(
-        size, std::make_shared<views::GeneralView>(generalSettingsState(), form::QuickEditorPage()),
-        std::move(locale));
+    return window(size,
+                  std::make_shared<views::general::GeneralView>(generalSettingsState(),
+                                                                features::form::QuickEditorPage()),
+                  std::move(locale));
 }
 
 void scrollTheGeneralPages(toolkit::HeadlessView& view)
@@ -163,9 +165,10 @@ void scrollTheGeneralPages(toolkit::HeadlessView& view)
 ComponentPtr portFormScene()
 {
     reactive::Container& state = portFormState();
-    return sceneWindowRow({window(kWideWindow, std::make_shared<views::PortForm>(state)),
-                           window(kNarrowWindow, std::make_shared<views::PortForm>(state))},
-                          kGeneralSettingsSceneGap);
+    return sceneWindowRow(
+        {window(kWideWindow, std::make_shared<views::general::PortForm>(state)),
+         window(kNarrowWindow, std::make_shared<views::general::PortForm>(state))},
+        kGeneralSettingsSceneGap);
 }
 
 ComponentPtr advancedConfigScene()
@@ -174,7 +177,8 @@ ComponentPtr advancedConfigScene()
         {providers::dialogsProvider.overrideWithValue(&sceneDialogs()),
          application::startFrameSectionPages()});
     const auto page = [] {
-        return std::make_shared<views::AdvancedConfigView>(container, form::QuickEditorPage());
+        return std::make_shared<views::config::AdvancedConfigView>(
+            container, features::form::QuickEditorPage());
     };
     return sceneWindowRow({window(kWideWindow, page()), window(kNarrowWindow, page())},
                           kGeneralSettingsSceneGap);
@@ -186,8 +190,8 @@ ComponentPtr userAgentsScene()
     static const auto chosen = userAgentsState("Pelaxon-Scene/1.0");
     static const auto byDefault = userAgentsState(std::nullopt);
     return sceneWindowRow(
-        {window(kWideWindow, std::make_shared<views::UserAgentsView>(*chosen)),
-         window(kNarrowWindow, std::make_shared<views::UserAgentsView>(*byDefault))},
+        {window(kWideWindow, std::make_shared<views::general::UserAgentsView>(*chosen)),
+         window(kNarrowWindow, std::make_shared<views::general::UserAgentsView>(*byDefault))},
         kGeneralSettingsSceneGap);
 }
 
@@ -198,9 +202,9 @@ ComponentPtr onDemandScene()
     static const auto granted = onDemandState(kListedNetworks, WifiSsidPermission::Granted);
     static const auto empty = onDemandState({}, WifiSsidPermission::Denied);
     const auto page = [](reactive::Container& state) {
-        return std::make_shared<views::OnDemandView>(
-            state,
-            views::OnDemandViewOptions{.openLocationSettings = [] {}, .illustrationSeed = 7});
+        return std::make_shared<views::general::OnDemandView>(
+            state, views::general::OnDemandViewOptions{.openLocationSettings = [] {},
+                                                       .illustrationSeed = 7});
     };
     return sceneWindowRow({window(kWideWindow, page(*asking)),
                            window(kNarrowWindow, page(*granted)),

@@ -103,10 +103,10 @@ ComponentPtr iconGridScene()
     static widgets::IconStore store{widgets::IconStore::Options{}};
     return inSceneWords(
         std::make_shared<lumiq::TextScaleMeasure>(std::make_shared<widgets::IconStoreScope>(
-            store, std::make_shared<icon_views::IconGridScrollView>(std::vector<ComponentPtr>{
+            store, std::make_shared<views::profiles::IconGridScrollView>(std::vector<ComponentPtr>{
                        std::make_shared<toolkit::SliverToBoxAdapter>(
                            toolkit::ConstrainedBox::sized(std::nullopt, 16)),
-                       std::make_shared<icon_views::SliverIconGrid>(
+                       std::make_shared<views::profiles::SliverIconGrid>(
                            std::move(icons), selected, [](const models::IconSetIcon&) {})}))));
 }
 

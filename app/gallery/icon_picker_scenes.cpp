@@ -127,7 +127,7 @@ public:
             context(), [&world, setup](toolkit::BuildContext&, toolkit::ScrollController*) {
                 return std::make_shared<lumiq::NestedPagedSheet>(
                     [&world, setup](toolkit::BuildContext&) -> ComponentPtr {
-                        return std::make_shared<icon_views::IconPickerView>(
+                        return std::make_shared<views::profiles::IconPickerView>(
                             world.container, world.executor, setup.current, setup.target);
                     });
             });

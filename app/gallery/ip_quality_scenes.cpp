@@ -87,7 +87,8 @@ public:
     {
         return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = {400, 720},
-            .home = std::make_shared<ip_quality::IpQualitySheet>(*m_container, kSceneIp)});
+            .home =
+                std::make_shared<features::ip_quality::IpQualitySheet>(*m_container, kSceneIp)});
     }
 
 protected:

@@ -69,7 +69,7 @@ ComponentPtr groupRow(const QString& name, std::vector<CustomIssue> issues = {})
     ui::ListItemOptions options;
     if (!issues.empty())
         options.trailing =
-            std::make_shared<form::CustomIssueButton>(std::move(issues), sceneDialogs());
+            std::make_shared<features::form::CustomIssueButton>(std::move(issues), sceneDialogs());
     return std::make_shared<ui::ListItem>(issueText(name), std::move(options));
 }
 
@@ -109,7 +109,7 @@ public:
             "Proxy groups",
             std::make_shared<toolkit::CustomScrollView>(
                 options, std::vector<ComponentPtr>{
-                             std::make_shared<form::SliverCustomIssuesBanner>(std::vector{
+                             std::make_shared<features::form::SliverCustomIssuesBanner>(std::vector{
                                  CustomIssue::missingProxies({"HK 01", "JP 02"}),
                                  CustomIssue::groupLoop({"Telegram", "Proxy", "Telegram"})}),
                              std::make_shared<toolkit::SliverPadding>(
@@ -142,7 +142,7 @@ public:
                 std::make_shared<toolkit::Padding>(
                     toolkit::EdgeInsets{16, lumiq::headerBelowInsetOf(context), 16, 16},
                     toolkit::Flex::column(
-                        {std::make_shared<form::CustomIssuesBanner>(
+                        {std::make_shared<features::form::CustomIssuesBanner>(
                              std::vector{CustomIssue::missingProxies({"HK 01", "JP 02"})}),
                          buildListSection({groupRow("Name"),
                                            groupRow("Members", {CustomIssue::missingProxies(

@@ -21,7 +21,7 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using Page = form::ListEditorPage<models::Rule, std::int64_t>;
+using Page = features::form::ListEditorPage<models::Rule, std::int64_t>;
 
 constexpr QSizeF kPageWideWindow(1280, 720);
 constexpr QSizeF kPageNarrowWindow(600, 720);
@@ -66,18 +66,18 @@ std::array<toolkit::GlobalKey, 3>& scenePages()
 ComponentPtr rulesPage(toolkit::GlobalKey key)
 {
     reactive::Container& container = sceneRulesContainer();
-    form::ListEditorPageOptions<models::Rule, std::int64_t> options{
+    features::form::ListEditorPageOptions<models::Rule, std::int64_t> options{
         .title = "Rules",
         .items = sceneRulesProvider.select(
             [](const std::vector<models::Rule>& rules) { return std::optional(rules); }),
         .itemBuilder = [](toolkit::BuildContext&, reactive::Container&,
-                          const form::ListEditorRow<models::Rule>& row) -> ComponentPtr {
-            return std::make_shared<form::RuleItem>(
-                form::RuleItemOptions{.rule = row.item,
-                                      .selected = row.selected,
-                                      .selectionMode = row.selecting,
-                                      .onSelect = row.toggle,
-                                      .dialogs = &sceneDialogs()});
+                          const features::form::ListEditorRow<models::Rule>& row) -> ComponentPtr {
+            return std::make_shared<features::form::RuleItem>(
+                features::form::RuleItemOptions{.rule = row.item,
+                                                .selected = row.selected,
+                                                .selectionMode = row.selecting,
+                                                .onSelect = row.toggle,
+                                                .dialogs = &sceneDialogs()});
         },
         .onReorder = [](int, int) {},
         .onAdd = [] {},

@@ -56,7 +56,7 @@ ComponentPtr logsWindow(QSizeF size, bool withLines)
         {.size = size,
          .fill = withLines ? std::function<void(reactive::Container&)>(&fillLines) : nullptr,
          .page = [](reactive::Container& container) -> ComponentPtr {
-             return std::make_shared<logs_view::LogsView>(container);
+             return std::make_shared<views::logs::LogsView>(container);
          }});
 }
 

@@ -41,7 +41,7 @@ struct AboutSceneWorld {
     reactive::VirtualTimerService timers;
     presentation::Dialogs dialogs{*words};
     providers::GlobalState global{dialogs};
-    views::AboutPagePorts ports{
+    views::about::AboutPagePorts ports{
         .global = global,
         .checkForUpdate = []() -> QCoro::Task<std::optional<records::Json>> {
             co_return std::nullopt;
@@ -49,7 +49,7 @@ struct AboutSceneWorld {
         .handleUpdateResult = [](std::optional<records::Json>) -> QCoro::Task<void> { co_return; },
         .openLink = [](const QUrl&) { return false; }};
     bool updatesItself = false;
-    developer::DeveloperPagePorts developerPorts{
+    views::developer::DeveloperPagePorts developerPorts{
         .global = global,
         .updatesItself = [this] { return updatesItself; },
         .crashCore = [] {},
@@ -69,9 +69,9 @@ struct AboutSceneWorld {
         global.setAppEnv("stable");
         auto overrides =
             providers::buildStartupOverrides(common::AppState{}, models::Config{}, false);
-        overrides.push_back(views::aboutPageServicesProvider.overrideWithValue(&ports));
+        overrides.push_back(views::about::aboutPageServicesProvider.overrideWithValue(&ports));
         overrides.push_back(
-            developer::developerPageServicesProvider.overrideWithValue(&developerPorts));
+            views::developer::developerPageServicesProvider.overrideWithValue(&developerPorts));
         container = std::make_unique<reactive::Container>(std::move(overrides), timers);
         global.setContainer(*container);
     }
@@ -109,10 +109,10 @@ ComponentPtr aboutWindows(bool narrowChecking)
     std::vector<ComponentPtr> windows;
     const QSizeF sizes[] = {kAboutWideWindow, kAboutNarrowWindow};
     for (std::size_t i = 0; i < worlds.size(); ++i)
-        windows.push_back(std::make_shared<SceneAppWindow>(
-            SceneAppWindowOptions{.size = sizes[i],
-                                  .home = std::make_shared<views::AboutView>(*worlds[i]->container),
-                                  .navigator = worlds[i]->navigator}));
+        windows.push_back(std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+            .size = sizes[i],
+            .home = std::make_shared<views::about::AboutView>(*worlds[i]->container),
+            .navigator = worlds[i]->navigator}));
     return std::make_shared<AboutSceneRoot>(std::move(worlds), sceneWindowRow(windows, 16));
 }
 
@@ -159,7 +159,7 @@ ComponentPtr developerWindows()
             });
         windows.push_back(std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = sizes[i],
-            .home = std::make_shared<developer::DeveloperView>(*worlds[i]->container)}));
+            .home = std::make_shared<views::developer::DeveloperView>(*worlds[i]->container)}));
     }
     return std::make_shared<AboutSceneRoot>(std::move(worlds), sceneWindowRow(windows, 16));
 }
@@ -186,7 +186,7 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         m_world.home = &context;
-        return std::make_shared<views::HotKeyView>(*m_world.container);
+        return std::make_shared<views::hotkey::HotKeyView>(*m_world.container);
     }
 
 private:
@@ -195,7 +195,7 @@ private:
 
 QCoro::Task<void> recordOver(toolkit::BuildContext& home, reactive::Container& container)
 {
-    auto recording = views::recordHotKey(home, container, hotkeySceneBindings().front());
+    auto recording = views::hotkey::recordHotKey(home, container, hotkeySceneBindings().front());
     co_await std::move(recording);
 }
 

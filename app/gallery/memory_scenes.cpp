@@ -28,7 +28,7 @@ namespace ui::gallery {
 namespace {
 
 using toolkit::ComponentPtr;
-using namespace dashboard;
+using namespace views::dashboard;
 
 constexpr std::int64_t kSceneMb = 1 << 20;
 

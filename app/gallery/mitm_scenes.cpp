@@ -211,7 +211,7 @@ void fillExchangeLists(MitmSceneCore& core)
     core.lists["c4"] = none;
 }
 
-connection::TrackerInfoPtr connectionOpenedAt(std::string id, int seconds)
+features::connection::TrackerInfoPtr connectionOpenedAt(std::string id, int seconds)
 {
     auto info = std::make_shared<models::TrackerInfo>();
     info->id = std::move(id);
@@ -222,18 +222,18 @@ connection::TrackerInfoPtr connectionOpenedAt(std::string id, int seconds)
 
 // The connection's detail, on the tab its exchanges show in once chosen.
 ComponentPtr exchangesWindow(reactive::Container& container, QSizeF size,
-                             connection::TrackerInfoPtr info)
+                             features::connection::TrackerInfoPtr info)
 {
-    auto actions = std::make_shared<const connection::TrackerRowActions>(
-        connection::TrackerRowActions{.container = &container});
+    auto actions = std::make_shared<const features::connection::TrackerRowActions>(
+        features::connection::TrackerRowActions{.container = &container});
     return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
         .size = size,
         .home = std::make_shared<lumiq::IllustrationSeedScope>(
-            7, std::make_shared<ui::Scaffold>(
-                   ui::ScaffoldOptions{.body = std::make_shared<connection::TrackerInfoDetailView>(
-                                           std::move(info), actions),
-                                       .title = QString::fromStdString(
-                                           sceneWords()->details(sceneWords()->connection()))}))});
+            7, std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
+                   .body = std::make_shared<features::connection::TrackerInfoDetailView>(
+                       std::move(info), actions),
+                   .title = QString::fromStdString(
+                       sceneWords()->details(sceneWords()->connection()))}))});
 }
 
 std::string pngBytes()
@@ -356,7 +356,7 @@ public:
     {
         return std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = {component().width(), 480},
-            .home = std::make_shared<connection::MitmHexView>(
+            .home = std::make_shared<features::connection::MitmHexView>(
                 *m_container, QStringLiteral("Response body"), partlyRecordedBody())});
     }
 
@@ -425,7 +425,7 @@ public:
     void open(std::function<std::string(const std::string&)> edit)
     {
         if (m_page)
-            mitm_editor::moduleEditorOpener (*m_container)(
+            features::mitm::moduleEditorOpener (*m_container)(
                 *m_page, providers::MitmModuleEditorRequest{std::nullopt, std::move(edit), {}});
     }
 
@@ -591,7 +591,7 @@ ComponentPtr exchangeDetailScene()
         for (const std::int64_t id : {1, 2, 1, 3, 4})
             windows.push_back(std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                 .size = kExchangeDetailWindowSize,
-                .home = std::make_shared<connection::MitmExchangeView>(
+                .home = std::make_shared<features::connection::MitmExchangeView>(
                     container, id, nullptr, std::vector<models::MitmModule>{})}));
         return sceneWindowRow(std::move(windows), 16);
     });

@@ -19,16 +19,16 @@ constexpr double kNamedUrlNarrowLeft = 16 + 1280 + kNamedUrlSceneGap;
 
 ComponentPtr subscriptionForm(std::string label, std::string url)
 {
-    return std::make_shared<form::NamedUrlFormView>(
-        form::NamedUrlFormViewOptions{.title = "Add profile",
-                                      .form = {.label = std::move(label),
-                                               .url = std::move(url),
-                                               .urlLabel = {},
-                                               .labelValidator = {},
-                                               .urlValidator = {},
-                                               .batchAllowed = true,
-                                               .existing = {"https://sub.example/home"},
-                                               .withAgeSecretKey = true}});
+    return std::make_shared<features::form::NamedUrlFormView>(
+        features::form::NamedUrlFormViewOptions{.title = "Add profile",
+                                                .form = {.label = std::move(label),
+                                                         .url = std::move(url),
+                                                         .urlLabel = {},
+                                                         .labelValidator = {},
+                                                         .urlValidator = {},
+                                                         .batchAllowed = true,
+                                                         .existing = {"https://sub.example/home"},
+                                                         .withAgeSecretKey = true}});
 }
 
 void settleNamedUrlScene(toolkit::HeadlessView& view, std::chrono::milliseconds by)

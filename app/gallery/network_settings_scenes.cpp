@@ -52,8 +52,8 @@ ComponentPtr window(QSizeF size)
 {
     return std::make_shared<SceneAppWindow>(
         SceneAppWindowOptions{.size = size,
-                              .home = std::make_shared<views::NetworkListView>(
-                                  networkSettingsState(), form::QuickEditorPage())});
+                              .home = std::make_shared<views::network::NetworkListView>(
+                                  networkSettingsState(), features::form::QuickEditorPage())});
 }
 
 } // namespace

@@ -118,21 +118,23 @@ void visitOverrideSceneRenders(toolkit::RenderObject& at,
 
 toolkit::ComponentPtr profileDnsPage(reactive::Container& state)
 {
-    views::OverridePageParts<DnsOverrideKey> parts =
-        views::dnsPageParts(kCustomProfile, form::QuickEditorPage());
+    features::config_pages::OverridePageParts<DnsOverrideKey> parts =
+        features::config_pages::dnsPageParts(kCustomProfile, features::form::QuickEditorPage());
     parts.issues = sceneIssuesProvider.select(
         [](const models::CustomProfileIssues& issues) { return issues.dns; });
-    return std::make_shared<views::OverrideView<form::DnsOverrideSpec, providers::DnsSection>>(
+    return std::make_shared<features::config_pages::OverrideView<features::form::DnsOverrideSpec,
+                                                                 providers::DnsSection>>(
         state, std::move(parts));
 }
 
 toolkit::ComponentPtr profileNtpPage(reactive::Container& state)
 {
-    views::OverridePageParts<NtpOverrideKey> parts =
-        views::ntpPageParts(kCustomProfile, form::QuickEditorPage());
+    features::config_pages::OverridePageParts<NtpOverrideKey> parts =
+        features::config_pages::ntpPageParts(kCustomProfile, features::form::QuickEditorPage());
     parts.issues = sceneIssuesProvider.select(
         [](const models::CustomProfileIssues& issues) { return issues.ntp; });
-    return std::make_shared<views::OverrideView<form::NtpOverrideSpec, providers::NtpSection>>(
+    return std::make_shared<features::config_pages::OverrideView<features::form::NtpOverrideSpec,
+                                                                 providers::NtpSection>>(
         state, std::move(parts));
 }
 
@@ -155,13 +157,14 @@ void tapEveryText(toolkit::HeadlessView& view, const QString& text)
 toolkit::ComponentPtr overridePageScene()
 {
     reactive::Container& state = overridePageState();
-    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                               .size = QSizeF(1280, 720),
-                               .home = std::make_shared<views::DnsView>(
-                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
-                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                               .size = QSizeF(600, 720), .home = profileDnsPage(state)})},
-                          kOverridePageSceneGap);
+    return sceneWindowRow(
+        {std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+             .size = QSizeF(1280, 720),
+             .home = std::make_shared<features::config_pages::DnsView>(
+                 state, features::form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
+         std::make_shared<SceneAppWindow>(
+             SceneAppWindowOptions{.size = QSizeF(600, 720), .home = profileDnsPage(state)})},
+        kOverridePageSceneGap);
 }
 
 toolkit::ComponentPtr overrideProfilePagesScene()
@@ -171,8 +174,8 @@ toolkit::ComponentPtr overrideProfilePagesScene()
                                .size = QSizeF(1280, 720), .home = profileNtpPage(state)}),
                            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(600, 720),
-                               .home = std::make_shared<views::SnifferView>(
-                                   state, form::QuickEditorPage(), kCustomProfile)})},
+                               .home = std::make_shared<features::config_pages::SnifferView>(
+                                   state, features::form::QuickEditorPage(), kCustomProfile)})},
                           kOverridePageSceneGap);
 }
 
@@ -181,12 +184,12 @@ toolkit::ComponentPtr sniffProtocolScene()
     reactive::Container& state = overridePageState();
     return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(1280, 720),
-                               .home = std::make_shared<views::SnifferView>(
-                                   state, form::QuickEditorPage(), kCustomProfile)}),
+                               .home = std::make_shared<features::config_pages::SnifferView>(
+                                   state, features::form::QuickEditorPage(), kCustomProfile)}),
                            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(600, 720),
-                               .home = std::make_shared<views::SnifferView>(
-                                   state, form::QuickEditorPage(), kCustomProfile)})},
+                               .home = std::make_shared<features::config_pages::SnifferView>(
+                                   state, features::form::QuickEditorPage(), kCustomProfile)})},
                           kOverridePageSceneGap);
 }
 
@@ -195,12 +198,12 @@ toolkit::ComponentPtr overrideTunPageScene()
     reactive::Container& state = overridePageState();
     return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(1280, 720),
-                               .home = std::make_shared<views::TunView>(
-                                   state, form::QuickEditorPage(), kCustomProfile)}),
+                               .home = std::make_shared<features::config_pages::TunView>(
+                                   state, features::form::QuickEditorPage(), kCustomProfile)}),
                            std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
                                .size = QSizeF(600, 720),
-                               .home = std::make_shared<views::TunView>(
-                                   state, form::QuickEditorPage(), kCustomProfile)})},
+                               .home = std::make_shared<features::config_pages::TunView>(
+                                   state, features::form::QuickEditorPage(), kCustomProfile)})},
                           kOverridePageSceneGap);
 }
 
@@ -215,15 +218,16 @@ void openTheSniffedProtocols(toolkit::HeadlessView& view)
 toolkit::ComponentPtr overrideAddSheetScene()
 {
     reactive::Container& state = overridePageState();
-    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                               .size = QSizeF(1280, 720),
-                               .home = std::make_shared<views::DnsView>(
-                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
-                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                               .size = QSizeF(600, 720),
-                               .home = std::make_shared<views::DnsView>(
-                                   state, form::QuickEditorPage(), std::nullopt, kSceneSeed)})},
-                          kOverridePageSceneGap);
+    return sceneWindowRow(
+        {std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+             .size = QSizeF(1280, 720),
+             .home = std::make_shared<features::config_pages::DnsView>(
+                 state, features::form::QuickEditorPage(), std::nullopt, kSceneSeed)}),
+         std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+             .size = QSizeF(600, 720),
+             .home = std::make_shared<features::config_pages::DnsView>(
+                 state, features::form::QuickEditorPage(), std::nullopt, kSceneSeed)})},
+        kOverridePageSceneGap);
 }
 
 void openTheAddSheets(toolkit::HeadlessView& view)

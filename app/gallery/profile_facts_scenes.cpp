@@ -33,8 +33,8 @@
 namespace ui::gallery {
 namespace {
 
-using dashboard::DashboardDensity;
 using toolkit::ComponentPtr;
+using views::dashboard::DashboardDensity;
 
 // The scene's "now": every age and expiry is counted from it.
 const QDateTime kSceneNow = QDateTime::fromSecsSinceEpoch(1'766'000'000);
@@ -100,9 +100,9 @@ public:
     {
         ComponentPtr shown;
         if (component().form() == ProfileFactsBoard::Form::Card)
-            shown = std::make_shared<dashboard::ProfilesCard>(*m_container);
+            shown = std::make_shared<views::dashboard::ProfilesCard>(*m_container);
         else
-            shown = std::make_shared<dashboard::ProfileDetailSheet>(*m_container);
+            shown = std::make_shared<views::dashboard::ProfileDetailSheet>(*m_container);
         return std::make_shared<WallClockScope>([] { return kSceneNow.toMSecsSinceEpoch(); },
                                                 std::move(shown));
     }
@@ -162,7 +162,7 @@ ComponentPtr profilesCardScene()
             density == DashboardDensity::Compact ? QSizeF(260, 140) : QSizeF(320, 180);
         ComponentPtr board =
             std::make_shared<ProfileFactsBoard>(ProfileFactsBoard::Form::Card, shown);
-        return std::make_shared<dashboard::DashboardDensityScope>(
+        return std::make_shared<views::dashboard::DashboardDensityScope>(
             density, 1.0,
             density == DashboardDensity::Mobile
                 ? fixedWidth(size.width(), std::move(board))

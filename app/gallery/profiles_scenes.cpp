@@ -155,21 +155,22 @@ ComponentPtr profilesWindows()
         std::make_shared<ProfilesSceneWorld>(sceneProfiles())};
     profilesSceneWorlds() = {worlds[0], worlds[1]};
     // Every page the cards open is there, so that the menus show every entry built.
-    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    auto pages = std::make_shared<features::profiles::ProfilePages>();
     pages->runtimeConfig = [](reactive::Container&, models::Profile) -> ComponentPtr {
         return nullptr;
     };
     pages->editProfile = [](reactive::Container& container,
                             models::Profile profile) -> ComponentPtr {
-        return std::make_shared<profiles_view::EditProfileView>(container, std::move(profile),
-                                                                profiles_view::ProfileFileEditor{});
+        return std::make_shared<views::profiles::EditProfileView>(
+            container, std::move(profile), views::profiles::ProfileFileEditor{});
     };
     std::vector<ComponentPtr> windows;
     const QSizeF sizes[] = {{1280, 720}, {600, 720}};
     for (std::size_t i = 0; i < worlds.size(); ++i)
         windows.push_back(std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = sizes[i],
-            .home = std::make_shared<profiles_view::ProfilesView>(*worlds[i]->container, pages)}));
+            .home =
+                std::make_shared<views::profiles::ProfilesView>(*worlds[i]->container, pages)}));
     return std::make_shared<ProfilesSceneRoot>(std::move(worlds), sceneWindowRow(windows, 16));
 }
 

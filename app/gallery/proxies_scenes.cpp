@@ -67,7 +67,8 @@ public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
         return toolkit::ConstrainedBox::sized(
-            kCardWidth, proxies::proxyCardExtent(lumiq::Measure::of(context), m_type), m_card);
+            kCardWidth, views::proxies::proxyCardExtent(lumiq::Measure::of(context), m_type),
+            m_card);
     }
 
 private:
@@ -137,12 +138,13 @@ private:
     {
         const auto card = [&](const char* group, models::GroupType groupType, models::Proxy proxy) {
             return std::make_shared<SizedCard>(
-                type, std::make_shared<proxies::ProxyCard>(
-                          *m_container, proxies::ProxyCard::Options{.groupName = group,
-                                                                    .groupType = groupType,
-                                                                    .proxy = std::move(proxy),
-                                                                    .cardType = type,
-                                                                    .testUrl = kTestUrl}));
+                type,
+                std::make_shared<views::proxies::ProxyCard>(
+                    *m_container, views::proxies::ProxyCard::Options{.groupName = group,
+                                                                     .groupType = groupType,
+                                                                     .proxy = std::move(proxy),
+                                                                     .cardType = type,
+                                                                     .testUrl = kTestUrl}));
         };
         using models::GroupType;
         return {
@@ -194,7 +196,8 @@ class ProxiesListBoardState final : public toolkit::StateOf<ProxiesListBoard> {
 public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
-        return std::make_shared<proxies::ProxiesView>(*m_container, proxies::ProxiesPlace::Page, 5);
+        return std::make_shared<views::proxies::ProxiesView>(*m_container,
+                                                             views::proxies::ProxiesPlace::Page, 5);
     }
 
 protected:
@@ -300,14 +303,14 @@ class GroupsCardBoard final : public toolkit::StatefulComponent {
 public:
     enum class Form { Full, Summary };
     GroupsCardBoard(Form form, std::vector<models::Group> groups,
-                    dashboard::DashboardDensity density, QSizeF size)
+                    views::dashboard::DashboardDensity density, QSizeF size)
         : m_form(form), m_groups(std::move(groups)), m_density(density), m_size(size)
     {}
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
     Form m_form;
     std::vector<models::Group> m_groups;
-    dashboard::DashboardDensity m_density;
+    views::dashboard::DashboardDensity m_density;
     QSizeF m_size;
 };
 
@@ -318,10 +321,10 @@ public:
         const GroupsCardBoard& board = component();
         ComponentPtr card;
         if (board.m_form == GroupsCardBoard::Form::Full)
-            card = std::make_shared<dashboard::ProxyGroupsCard>(*m_container);
+            card = std::make_shared<views::dashboard::ProxyGroupsCard>(*m_container);
         else
-            card = std::make_shared<dashboard::ProxyGroupsSummaryCard>(*m_container);
-        return std::make_shared<dashboard::DashboardDensityScope>(
+            card = std::make_shared<views::dashboard::ProxyGroupsSummaryCard>(*m_container);
+        return std::make_shared<views::dashboard::DashboardDensityScope>(
             board.m_density, 1.0,
             toolkit::ConstrainedBox::sized(board.m_size.width(), board.m_size.height(),
                                            std::move(card)));
@@ -364,7 +367,7 @@ std::unique_ptr<toolkit::State> GroupsCardBoard::createState() const
 ComponentPtr proxyGroupsCardsScene()
 {
     using Form = GroupsCardBoard::Form;
-    using dashboard::DashboardDensity;
+    using views::dashboard::DashboardDensity;
     const std::vector<models::Group> groups = proxiesSceneGroups();
     const auto board = [](Form form, std::vector<models::Group> shown, DashboardDensity density,
                           QSizeF size) {

@@ -199,8 +199,8 @@ ComponentPtr sectionPage(GroupsWorld& at)
 {
     ui::ScaffoldOptions frame;
     frame.title = QStringLiteral("Mine");
-    frame.body = std::make_shared<custom_groups::CustomProxyGroupsSection>(
-        at.container, custom_groups::CustomProxyGroupsSectionOptions{.profileId = kSceneProfile});
+    frame.body = std::make_shared<views::profiles::CustomProxyGroupsSection>(
+        at.container, views::profiles::CustomProxyGroupsSectionOptions{.profileId = kSceneProfile});
     return std::make_shared<ui::Scaffold>(std::move(frame));
 }
 
@@ -264,7 +264,7 @@ void pressRow(toolkit::Element& at, const QString& title)
 {
     std::function<void()> press;
     visitBelow(at, [&](toolkit::Element& child) {
-        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
+        if (const auto* row = dynamic_cast<const features::form::FormRow*>(&child.component());
             row && row->title() == title && row->options().onPressed)
             press = row->options().onPressed;
     });
@@ -277,7 +277,7 @@ toolkit::Element* sectionBelow(toolkit::Element& at)
     toolkit::Element* found = nullptr;
     visitBelow(at, [&found](toolkit::Element& child) {
         if (!found &&
-            dynamic_cast<const custom_groups::CustomProxyGroupsSection*>(&child.component()))
+            dynamic_cast<const views::profiles::CustomProxyGroupsSection*>(&child.component()))
             found = &child;
     });
     return found;
@@ -300,7 +300,7 @@ void openEditors(GroupsWorld& at, std::span<toolkit::GlobalKey> windows,
             if (groupOf(index) == candidate.id)
                 group = candidate;
         reactive::spawn(
-            custom_groups::openGroupEditor(*section, at.container, kSceneProfile, group),
+            views::profiles::openGroupEditor(*section, at.container, kSceneProfile, group),
             "group editor scene");
     }
 }
@@ -333,15 +333,15 @@ void openThePicker(toolkit::Element& at)
 {
     visitBelow(at, [](toolkit::Element& child) {
         const auto* editor =
-            dynamic_cast<const custom_groups::GroupEditorView*>(&child.component());
+            dynamic_cast<const views::profiles::GroupEditorView*>(&child.component());
         toolkit::NavigatorState* navigator = editor ? toolkit::Navigator::of(child) : nullptr;
         if (!navigator)
             return;
         reactive::Container& scope = editor->container();
         auto shown = navigator->push(
             std::make_shared<lumiq::PagedSheetRoute>([&scope](toolkit::BuildContext&) {
-                return std::make_shared<custom_members::MemberPickerView>(
-                    scope, kSceneProfile, custom_members::MemberHost::groupMembers());
+                return std::make_shared<views::profiles::MemberPickerView>(
+                    scope, kSceneProfile, views::profiles::MemberHost::groupMembers());
             }));
         reactive::spawn(discard(std::move(shown)), "member picker scene");
     });
@@ -359,7 +359,7 @@ void searchThePicker(toolkit::Element& at, const QString& text)
 {
     std::function<void(const QString&)> search;
     visitBelow(at, [&](toolkit::Element& child) {
-        if (!dynamic_cast<const custom_members::MemberPickerView*>(&child.component()))
+        if (!dynamic_cast<const views::profiles::MemberPickerView*>(&child.component()))
             return;
         visitBelow(child, [&](toolkit::Element& inner) {
             if (const auto* frame = dynamic_cast<const ui::Scaffold*>(&inner.component());
@@ -393,7 +393,7 @@ void selectAndSortTheGroups(toolkit::HeadlessView& view)
         std::vector<std::function<void()>> toggles;
         visitBelow(*selecting, [&](toolkit::Element& child) {
             if (const auto* row =
-                    dynamic_cast<const custom_groups::ProxyGroupRow*>(&child.component()))
+                    dynamic_cast<const views::profiles::ProxyGroupRow*>(&child.component()))
                 toggles.push_back(row->options().onSelect);
         });
         for (std::size_t at = 1; at < toggles.size() && at < 4; at += 2)
@@ -428,7 +428,8 @@ void openTheGroupEditors(toolkit::HeadlessView& view)
     if (toolkit::Element* refused =
             proxyGroupWindowElement(proxyGroupEditorWindows()[kRefusedWindow]))
         visitBelow(*refused, [](toolkit::Element& child) {
-            if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component()))
+            if (const auto* page =
+                    dynamic_cast<const features::form::FormPage*>(&child.component()))
                 page->options().onSubmit();
         });
     if (toolkit::Element* scrolled =

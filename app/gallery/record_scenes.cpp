@@ -130,9 +130,9 @@ const widgets::RecordCellBuilders<TrackerInfo>& sceneCells()
     static const widgets::RecordCellBuilders<TrackerInfo> kCells{
         {"time",
          [](Context&, const TrackerInfo& info) {
-             return cellText(
-                 connection::durationText((kRecordSceneEpoch - info.start.nanoseconds) / 1000),
-                 widgets::Muted::Yes);
+             return cellText(features::connection::durationText(
+                                 (kRecordSceneEpoch - info.start.nanoseconds) / 1000),
+                             widgets::Muted::Yes);
          }},
         {"process", [](Context&, const TrackerInfo& info) { return cellText(info.processText()); }},
         {"target", [](Context&, const TrackerInfo& info) { return cellText(info.metadata.host); }},
@@ -140,11 +140,11 @@ const widgets::RecordCellBuilders<TrackerInfo>& sceneCells()
         {"exit", [](Context&, const TrackerInfo& info) { return cellText(info.exit()); }},
         {"upload",
          [](Context&, const TrackerInfo& info) {
-             return cellText(connection::trafficText(info.upload));
+             return cellText(features::connection::trafficText(info.upload));
          }},
         {"download",
          [](Context&, const TrackerInfo& info) {
-             return cellText(connection::trafficText(info.download));
+             return cellText(features::connection::trafficText(info.download));
          }},
     };
     return kCells;
@@ -170,17 +170,17 @@ ComponentPtr connectionItem(const TrackerInfo& info)
                                                    : widgets::RecordTone::Neutral),
     };
     const auto header = std::make_shared<widgets::RecordHeader>(
-        std::move(chips),
-        std::make_shared<widgets::RecordTimestamp>(QString::fromStdString(
-            connection::durationText((kRecordSceneEpoch - info.start.nanoseconds) / 1000))));
+        std::move(chips), std::make_shared<widgets::RecordTimestamp>(
+                              QString::fromStdString(features::connection::durationText(
+                                  (kRecordSceneEpoch - info.start.nanoseconds) / 1000))));
     toolkit::FlexOptions lines;
     lines.mainAxisSize = toolkit::MainAxisSize::Min;
     lines.crossAxisAlignment = toolkit::CrossAxisAlignment::Start;
     lines.spacing = 2;
     const auto body = toolkit::Flex::column(
         {std::make_shared<toolkit::Text>(QString::fromStdString(info.hostOrIp())),
-         cellText(info.processText() + "  ↑ " + connection::trafficText(info.upload) + "  ↓ " +
-                      connection::trafficText(info.download),
+         cellText(info.processText() + "  ↑ " + features::connection::trafficText(info.upload) +
+                      "  ↓ " + features::connection::trafficText(info.download),
                   widgets::Muted::Yes)},
         lines);
     return std::make_shared<widgets::RecordListItem>(header, body, [] {});

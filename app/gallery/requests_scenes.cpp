@@ -179,10 +179,11 @@ public:
     ComponentPtr build(toolkit::BuildContext&) override
     {
         return std::make_shared<lumiq::IllustrationSeedScope>(
-            kRequestsSceneIllustrationSeed, std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-                                                .size = component().look().size,
-                                                .home = std::make_shared<connection::RequestsView>(
-                                                    *m_container, component().look().feed)}));
+            kRequestsSceneIllustrationSeed,
+            std::make_shared<SceneAppWindow>(
+                SceneAppWindowOptions{.size = component().look().size,
+                                      .home = std::make_shared<views::connection::RequestsView>(
+                                          *m_container, component().look().feed)}));
     }
 
 protected:
@@ -291,12 +292,12 @@ ComponentPtr connectionDetailScene()
     info.metadata.destinationIPASN = "AS64500 Example Networks";
     info.metadata.mitm = true;
     info.chains = {"proxy", "A", "B"};
-    auto actions = std::make_shared<const connection::TrackerRowActions>();
+    auto actions = std::make_shared<const features::connection::TrackerRowActions>();
     return sceneWindowRow(
         {std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
             .size = {600, 720},
             .home = std::make_shared<ui::Scaffold>(ui::ScaffoldOptions{
-                .body = std::make_shared<connection::TrackerInfoDetailView>(
+                .body = std::make_shared<features::connection::TrackerInfoDetailView>(
                     std::make_shared<const models::TrackerInfo>(std::move(info)), actions),
                 .title =
                     QString::fromStdString(sceneWords()->details(sceneWords()->connection()))})})},

@@ -141,7 +141,7 @@ ComponentPtr resourcesWindow(const toolkit::GlobalKey& key)
                        .size = {600, 940},
                        .home = std::make_shared<WallClockScope>(
                            [] { return kSceneNow.toMSecsSinceEpoch(); },
-                           std::make_shared<resources_view::ResourcesView>(world().container))}));
+                           std::make_shared<views::resources::ResourcesView>(world().container))}));
 }
 
 toolkit::Element* resourcesWindowElement(const toolkit::GlobalKey& key)
@@ -170,7 +170,7 @@ void openTheGeoUrlDialog(toolkit::Element& window)
 {
     std::function<void()> edit;
     visitBelow(window, [&edit](toolkit::Element& child) {
-        const auto* row = dynamic_cast<const resources_view::ResourceItem*>(&child.component());
+        const auto* row = dynamic_cast<const views::resources::ResourceItem*>(&child.component());
         if (row && !edit && row->data().title == "ASN")
             edit = row->data().onEdit;
     });

@@ -165,9 +165,9 @@ ComponentPtr ruleProvidersScene()
     for (int at = 0; at < 3; ++at)
         windows.push_back(
             window(at == 0 ? kWide : kNarrow,
-                   std::make_shared<views::QueltProvidersView>(
+                   std::make_shared<views::config::QueltProvidersView>(
                        providersWorld(at).container,
-                       [](form::QuickEditorRequest) -> ComponentPtr { return nullptr; },
+                       [](features::form::QuickEditorRequest) -> ComponentPtr { return nullptr; },
                        kIllustrationSeed),
                    keys[static_cast<std::size_t>(at)]));
     return sceneWindowRow(std::move(windows), kRuleProvidersSceneGap);
@@ -183,7 +183,8 @@ void openAProvidersMenu(toolkit::HeadlessView& view)
     std::optional<QPointF> row;
     if (toolkit::Element* narrow = ruleProvidersWindowElement(ruleProvidersSceneWindows()[1]))
         visitBelow(*narrow, [&row](toolkit::Element& child) {
-            const auto* item = dynamic_cast<const views::QueltProviderItem*>(&child.component());
+            const auto* item =
+                dynamic_cast<const views::config::QueltProviderItem*>(&child.component());
             if (row || !item || item->provider().id != 2)
                 return;
             if (auto* box = dynamic_cast<toolkit::RenderBox*>(child.findRenderObject()))
@@ -216,10 +217,12 @@ ComponentPtr providerOptionsScene()
                                RuleProviderFormat::Mrs,
                                1};
     return sceneWindowRow(
-        {window(kWide, std::make_shared<views::ProviderForm>(unnamed, std::set<std::string>{}),
+        {window(kWide,
+                std::make_shared<views::config::ProviderForm>(unnamed, std::set<std::string>{}),
                 keys[0]),
          window(kNarrow,
-                std::make_shared<views::ProviderForm>(offWeb, std::set<std::string>{"Ad block"}),
+                std::make_shared<views::config::ProviderForm>(offWeb,
+                                                              std::set<std::string>{"Ad block"}),
                 keys[1])},
         kRuleProvidersSceneGap);
 }
@@ -231,7 +234,8 @@ void submitTheProviderOptions(toolkit::HeadlessView& view)
         if (toolkit::Element* shown = ruleProvidersWindowElement(ruleProvidersSceneWindows()[at])) {
             std::function<void()> submit;
             visitBelow(*shown, [&submit](toolkit::Element& child) {
-                if (const auto* page = dynamic_cast<const form::FormPage*>(&child.component());
+                if (const auto* page =
+                        dynamic_cast<const features::form::FormPage*>(&child.component());
                     page && !submit)
                     submit = page->options().onSubmit;
             });

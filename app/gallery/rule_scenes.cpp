@@ -42,7 +42,7 @@ class RuleRowsPage final : public toolkit::StatelessComponent {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
-        const form::RuleIssueCheck missingGroup =
+        const features::form::RuleIssueCheck missingGroup =
             [](const models::Rule& rule) -> std::optional<std::string> {
             if (rule.ruleTarget == "Streaming")
                 return "The group Streaming is missing";
@@ -51,7 +51,7 @@ public:
         const auto row = [](const char* line, std::int64_t id) {
             return models::Rule::parse(line, id);
         };
-        std::vector<form::RuleItemOptions> rows{
+        std::vector<features::form::RuleItemOptions> rows{
             {.rule = row("DOMAIN-SUFFIX,example.com,DIRECT", 1)},
             {.rule = row("DOMAIN-KEYWORD,ads,REJECT", 2)},
             {.rule = row("GEOIP,LAN,PASS,no-resolve", 3), .selected = true},
@@ -59,13 +59,13 @@ public:
             {.rule = row("RULE-SET,private-sites,COMPATIBLE", 5)},
             {.rule = row("PROCESS-NAME,player.exe,Streaming", 6), .issueCheck = missingGroup},
             {.rule = row("SUB-RULE,(NETWORK,udp),udp-rules", 7)},
-            {.rule = row("MATCH,MATCH", 8), .matchTarget = form::MatchTargetShown::Yes},
+            {.rule = row("MATCH,MATCH", 8), .matchTarget = features::form::MatchTargetShown::Yes},
         };
         std::vector<ComponentPtr> items;
-        for (form::RuleItemOptions& options : rows) {
+        for (features::form::RuleItemOptions& options : rows) {
             options.selectionMode = true;
             options.dialogs = &sceneDialogs();
-            items.push_back(std::make_shared<form::RuleItem>(std::move(options)));
+            items.push_back(std::make_shared<features::form::RuleItem>(std::move(options)));
         }
         return std::make_shared<BaseScaffold>(
             "Rules", std::make_shared<toolkit::SingleChildScrollView>(
@@ -95,9 +95,9 @@ void visitRuleSceneRenders(toolkit::RenderObject& at,
 
 ComponentPtr ruleFormScene()
 {
-    return ruleWindows(std::make_shared<form::RuleFormPage>(
+    return ruleWindows(std::make_shared<features::form::RuleFormPage>(
                            models::Rule::parse("IP-CIDR,10.0.0.0/8,DIRECT,no-resolve", 1)),
-                       std::make_shared<form::RuleFormPage>(std::nullopt));
+                       std::make_shared<features::form::RuleFormPage>(std::nullopt));
 }
 
 void submitTheEmptyRule(toolkit::HeadlessView& view)
@@ -115,8 +115,9 @@ ComponentPtr ruleRowScene()
 
 ComponentPtr rulePresetsScene()
 {
-    return ruleWindows(std::make_shared<form::RulePresetSheet>([](std::vector<models::Rule>) {}),
-                       std::make_shared<form::RulePresetSheet>([](std::vector<models::Rule>) {}));
+    return ruleWindows(
+        std::make_shared<features::form::RulePresetSheet>([](std::vector<models::Rule>) {}),
+        std::make_shared<features::form::RulePresetSheet>([](std::vector<models::Rule>) {}));
 }
 
 void tickTwoPresets(toolkit::HeadlessView& view)

@@ -24,7 +24,7 @@ void pressFormRow(toolkit::Element& at, const QString& title)
 {
     std::function<void()> press;
     visitBelow(at, [&](toolkit::Element& child) {
-        if (const auto* row = dynamic_cast<const form::FormRow*>(&child.component());
+        if (const auto* row = dynamic_cast<const features::form::FormRow*>(&child.component());
             row && row->title() == title && row->options().onPressed)
             press = row->options().onPressed;
     });

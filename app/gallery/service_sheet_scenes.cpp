@@ -77,9 +77,9 @@ public:
     {
         ComponentPtr page;
         if (component().manage())
-            page = std::make_shared<dashboard::ServiceManageView>(*m_container);
+            page = std::make_shared<views::dashboard::ServiceManageView>(*m_container);
         else
-            page = std::make_shared<dashboard::ServiceStatusSheet>(*m_container);
+            page = std::make_shared<views::dashboard::ServiceStatusSheet>(*m_container);
         return std::make_shared<SceneAppWindow>(
             SceneAppWindowOptions{.size = {400, 720}, .home = std::move(page)});
     }

@@ -51,17 +51,19 @@ reactive::Container& settingsPagesState()
 ComponentPtr settingsPagesScene()
 {
     reactive::Container& state = settingsPagesState();
-    return sceneWindowRow(
-        {std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-             .size = kSettingsWideWindow,
-             .home = std::make_shared<views::AdvancedConfigView>(state, form::QuickEditorPage())}),
-         std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-             .size = kSettingsNarrowWindow,
-             .home = std::make_shared<views::NetworkListView>(state, form::QuickEditorPage())}),
-         std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
-             .size = kSettingsNarrowWindow,
-             .home = std::make_shared<views::GeneralView>(state, form::QuickEditorPage())})},
-        kSettingsPagesSceneGap);
+    return sceneWindowRow({std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kSettingsWideWindow,
+                               .home = std::make_shared<views::config::AdvancedConfigView>(
+                                   state, features::form::QuickEditorPage())}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kSettingsNarrowWindow,
+                               .home = std::make_shared<views::network::NetworkListView>(
+                                   state, features::form::QuickEditorPage())}),
+                           std::make_shared<SceneAppWindow>(SceneAppWindowOptions{
+                               .size = kSettingsNarrowWindow,
+                               .home = std::make_shared<views::general::GeneralView>(
+                                   state, features::form::QuickEditorPage())})},
+                          kSettingsPagesSceneGap);
 }
 
 } // namespace ui::gallery

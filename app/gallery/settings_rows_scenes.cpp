@@ -64,9 +64,9 @@ ComponentPtr settingsRowsText(const QString& text)
 ComponentPtr logLevelRow(reactive::Container& container)
 {
     using models::LogLevel;
-    return std::make_shared<form::ConfigOptionsItem<LogLevel>>(
+    return std::make_shared<features::form::ConfigOptionsItem<LogLevel>>(
         container,
-        form::ConfigItemParts<LogLevel>{
+        features::form::ConfigItemParts<LogLevel>{
             .selector = providers::patchQueltConfigProvider.select(
                 [](const models::PatchQueltConfig& config) { return config.logLevel; }),
             .title = [](const l10n::AppLocalizations& words) { return words.logLevel(); },
@@ -80,8 +80,8 @@ ComponentPtr logLevelRow(reactive::Container& container)
 
 ComponentPtr testUrlRow(reactive::Container& container)
 {
-    return std::make_shared<form::ConfigTextItem>(
-        container, form::ConfigItemParts<std::string>{
+    return std::make_shared<features::form::ConfigTextItem>(
+        container, features::form::ConfigItemParts<std::string>{
                        .selector = providers::patchQueltConfigProvider.select(
                            [](const models::PatchQueltConfig& config) { return config.testUrl; }),
                        .title = [](const l10n::AppLocalizations& words) { return words.testUrl(); },
@@ -92,15 +92,18 @@ ComponentPtr settingsRowsSection(reactive::Container& container)
 {
     return buildListSection(
         {
-            std::make_shared<views::SystemProxyItem>(container),
-            std::make_shared<views::BypassPrivateRouteItem>(container),
+            std::make_shared<views::network::SystemProxyItem>(container),
+            std::make_shared<views::network::BypassPrivateRouteItem>(container),
             logLevelRow(container),
             testUrlRow(container),
-            std::make_shared<views::HostsItem>(
+            std::make_shared<features::settings_rows::HostsItem>(
                 container,
-                [](const views::MapEditorRequest&) { return settingsRowsText("Hosts"); }),
-            std::make_shared<views::UaItem>(container, settingsRowsText("User agents")),
-            std::make_shared<views::PortItem>(
+                [](const features::settings_rows::MapEditorRequest&) {
+                    return settingsRowsText("Hosts");
+                }),
+            std::make_shared<features::settings_rows::UaItem>(container,
+                                                              settingsRowsText("User agents")),
+            std::make_shared<features::settings_rows::PortItem>(
                 container, [](toolkit::BuildContext&) { return settingsRowsText("Ports"); }),
         },
         "Network", "Applied on the next connection.");
@@ -109,8 +112,9 @@ ComponentPtr settingsRowsSection(reactive::Container& container)
 // The facts of a profile's detail view.
 std::vector<ComponentPtr> profileFacts()
 {
-    return {std::make_shared<views::InfoRow>("Type", settingsRowsText("Remote")),
-            std::make_shared<views::InfoRow>("Traffic", settingsRowsText("1.5GB / 100GB"))};
+    return {
+        std::make_shared<views::dashboard::InfoRow>("Type", settingsRowsText("Remote")),
+        std::make_shared<views::dashboard::InfoRow>("Traffic", settingsRowsText("1.5GB / 100GB"))};
 }
 
 ComponentPtr settingsRowsColumn(ComponentPtr content)
@@ -137,7 +141,7 @@ ComponentPtr settingsRowsScene()
     stacked.mainAxisSize = toolkit::MainAxisSize::Min;
     stacked.crossAxisAlignment = toolkit::CrossAxisAlignment::Stretch;
     stacked.spacing = 8;
-    auto dialog = std::make_shared<form::EntryDialog>(form::EntryDialogOptions{
+    auto dialog = std::make_shared<features::form::EntryDialog>(features::form::EntryDialogOptions{
         .title = "Add domain",
         .field = {"Domain", "", {}},
         .maxLength = 253,

@@ -129,7 +129,7 @@ ComponentPtr failureWindow(QSizeF size)
 ComponentPtr disclaimerWindow(QSizeF size, bool consent)
 {
     return std::make_shared<ScreenWindow>(size, false, [consent](reactive::Container& container) {
-        return std::make_shared<disclaimer::DisclaimerView>(container, consent);
+        return std::make_shared<views::disclaimer::DisclaimerView>(container, consent);
     });
 }
 

@@ -23,10 +23,10 @@
 namespace ui::gallery {
 namespace {
 
-using theme_preview::MiniScreen;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenThumb;
 using toolkit::ComponentPtr;
+using views::theme::MiniScreen;
+using views::theme::MiniScreenLook;
+using views::theme::MiniScreenThumb;
 
 // The settings of a scene in the brightness of the theme around it, so that the live preview
 // follows the page rather than the machine's own brightness.
@@ -50,7 +50,7 @@ class SceneThemePage final : public toolkit::StatelessComponent {
 public:
     [[nodiscard]] ComponentPtr build(toolkit::BuildContext& context) const override
     {
-        return std::make_shared<views::ThemeView>(
+        return std::make_shared<views::theme::ThemeView>(
             themeSceneState(lumiq::colorSchemeOf(context).isDark()));
     }
 };
@@ -122,7 +122,7 @@ public:
              large(std::make_shared<MiniScreen>(look(false, true, 2))),
              large(std::make_shared<MiniScreen>(moving(models::TabAnimation::Slide))),
              large(std::make_shared<MiniScreen>(moving(models::TabAnimation::Fade))),
-             large(std::make_shared<theme_preview::MiniSplitScreen>(
+             large(std::make_shared<views::theme::MiniSplitScreen>(
                  std::make_shared<MiniScreen>(look(true, true, 3)),
                  std::make_shared<MiniScreen>(otherLook)))},
             row);
@@ -136,7 +136,7 @@ public:
                 thumbs.push_back(thumb(std::make_shared<MiniScreen>(look(floating, glass, page))));
         thumbs.push_back(thumb(std::make_shared<MiniScreen>(moving(models::TabAnimation::Slide))));
         thumbs.push_back(thumb(std::make_shared<MiniScreen>(moving(models::TabAnimation::Fade))));
-        thumbs.push_back(thumb(std::make_shared<theme_preview::MiniSplitScreen>(
+        thumbs.push_back(thumb(std::make_shared<views::theme::MiniSplitScreen>(
             std::make_shared<MiniScreen>(look(true, false, 0)),
             std::make_shared<MiniScreen>(otherLook))));
         toolkit::FlexOptions thumbRow;
@@ -195,9 +195,9 @@ ComponentPtr themeSectionsScene()
                 column.spacing = 16;
                 return std::make_shared<toolkit::Padding>(
                     toolkit::EdgeInsets{0, 24, 0, 0},
-                    toolkit::Flex::column({std::make_shared<views::ThemeColorView>(*state),
-                                           views::fontFamilySection(*state),
-                                           std::make_shared<views::TextScaleView>(*state)},
+                    toolkit::Flex::column({std::make_shared<views::theme::ThemeColorView>(*state),
+                                           views::theme::fontFamilySection(*state),
+                                           std::make_shared<views::theme::TextScaleView>(*state)},
                                           column));
             }
 
@@ -230,9 +230,9 @@ void openTheColorSheets(toolkit::HeadlessView& view)
     view.advance(std::chrono::milliseconds(kColorSheetsOpenAt));
     for (toolkit::BuildContext* home : {colorSheetHomes().wide, colorSheetHomes().narrow})
         if (home)
-            views::showCustomColorSheet(*home,
-                                        themeSceneState(lumiq::colorSchemeOf(*home).isDark()),
-                                        0xFFFF2D55, [](models::ArgbColor) {});
+            views::theme::showCustomColorSheet(
+                *home, themeSceneState(lumiq::colorSchemeOf(*home).isDark()), 0xFFFF2D55,
+                [](models::ArgbColor) {});
     reactive::MicrotaskQueue::main().drain();
 }
 

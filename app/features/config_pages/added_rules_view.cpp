@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace features::config_pages {
 namespace {
 
 using Page = form::ListEditorPage<models::Rule, std::int64_t>;
@@ -139,4 +139,4 @@ std::unique_ptr<toolkit::State> AddedRulesView::createState() const
     return std::make_unique<AddedRulesViewState>();
 }
 
-} // namespace views
+} // namespace features::config_pages

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::config_pages {
 
 // The global added rules, which every profile's configuration gets besides its own: search,
 // drag to reorder (not while searching), select and delete, add or edit one in the rule form,
@@ -25,4 +25,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace features::config_pages

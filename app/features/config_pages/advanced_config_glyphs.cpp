@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace views {
+namespace features::config_pages {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -104,4 +104,4 @@ const GlyphPtr& iconSetsGlyph()
     return glyph;
 }
 
-} // namespace views
+} // namespace features::config_pages

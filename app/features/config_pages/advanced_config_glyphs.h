@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace views {
+namespace features::config_pages {
 
 // The leading glyphs of the advanced configuration page's rows.
 [[nodiscard]] const lumiq::GlyphPtr& networkGlyph();
@@ -14,4 +14,4 @@ namespace views {
 [[nodiscard]] const lumiq::GlyphPtr& filtersGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& iconSetsGlyph();
 
-} // namespace views
+} // namespace features::config_pages

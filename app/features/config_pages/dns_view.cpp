@@ -5,7 +5,7 @@
 #include "app/features/form/dns_override_spec.h"
 #include "app/providers/custom_profile_issues_state.h"
 
-namespace views {
+namespace features::config_pages {
 
 OverridePageParts<models::DnsOverrideKey> dnsPageParts(std::optional<std::int64_t> profileId,
                                                        form::QuickEditorPage quickEditor)
@@ -38,4 +38,4 @@ toolkit::ComponentPtr DnsView::build(toolkit::BuildContext&) const
         m_container, std::move(parts));
 }
 
-} // namespace views
+} // namespace features::config_pages

@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::config_pages {
 
 template <typename Key>
 struct OverridePageParts;
@@ -44,4 +44,4 @@ private:
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace views
+} // namespace features::config_pages

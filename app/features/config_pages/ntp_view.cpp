@@ -5,7 +5,7 @@
 #include "app/features/form/ntp_override_spec.h"
 #include "app/providers/custom_profile_issues_state.h"
 
-namespace views {
+namespace features::config_pages {
 
 OverridePageParts<models::NtpOverrideKey> ntpPageParts(std::int64_t profileId,
                                                        form::QuickEditorPage quickEditor)
@@ -29,4 +29,4 @@ toolkit::ComponentPtr NtpView::build(toolkit::BuildContext&) const
         m_container, std::move(parts));
 }
 
-} // namespace views
+} // namespace features::config_pages

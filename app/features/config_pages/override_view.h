@@ -34,7 +34,7 @@
 #include <string_view>
 #include <vector>
 
-namespace views {
+namespace features::config_pages {
 
 // Specs whose entries can also be edited as one YAML text.
 template <typename Spec>
@@ -100,7 +100,8 @@ public:
         const KeySet on = this->watch(keysSelector());
         const form::OverrideFlags flags = form::overrideFlags(parts.offered, on);
         const QString title = QString::fromStdString(Spec::title(words));
-        const QString addText = QString::fromStdString(addEntryText(parts.target, words));
+        const QString addText =
+            QString::fromStdString(settings_rows::addEntryText(parts.target, words));
         const auto add = [this, &context] { openAddSheet(context); };
 
         if (flags.isEmpty) {
@@ -121,7 +122,8 @@ public:
             return std::make_shared<ui::Scaffold>(std::move(frame));
         }
 
-        const CollectionEditors editors{&providers::dialogsOf(page.container()), parts.quickEditor};
+        const settings_rows::CollectionEditors editors{&providers::dialogsOf(page.container()),
+                                                       parts.quickEditor};
         std::vector<toolkit::ComponentPtr> sections;
         if (parts.issues)
             sections.push_back(std::make_shared<ui::KeyedEntry>(
@@ -133,7 +135,8 @@ public:
             for (const Key key : group.keys)
                 rows.push_back(std::make_shared<ui::KeyedEntry>(
                     toolkit::Key::value(static_cast<long long>(key)),
-                    OverrideEntryRow<Spec, Section>(page.container(), parts.target, key, editors)
+                    settings_rows::OverrideEntryRow<Spec, Section>(page.container(), parts.target,
+                                                                   key, editors)
                         .build(words)));
             const std::optional<std::string> footer =
                 form::overrideKeysFooter<Spec>(group.keys, words);
@@ -155,23 +158,24 @@ public:
                                   .tooltip = addText}};
         for (lumiq::IconButtonData& action : quickEditActions(context, words))
             actions.push_back(std::move(action));
-        return settingsListPage(context, title,
-                                {std::make_shared<lumiq::AnimatedEntries>(
-                                    std::move(sections), lumiq::AnimatedEntries::Positioned::No)},
-                                std::move(actions));
+        return settings_rows::settingsListPage(
+            context, title,
+            {std::make_shared<lumiq::AnimatedEntries>(std::move(sections),
+                                                      lumiq::AnimatedEntries::Positioned::No)},
+            std::move(actions));
     }
 
 private:
     form::ConfigSelector<KeySet> keysSelector() const
     {
-        return overrideSelector<Section, KeySet>(this->component().parts().target,
-                                                 [](const auto& entries) { return entries.keys; });
+        return settings_rows::overrideSelector<Section, KeySet>(
+            this->component().parts().target, [](const auto& entries) { return entries.keys; });
     }
     void openAddSheet(toolkit::BuildContext& context)
     {
         const auto& page = this->component();
-        showAddOverrideSheet<Spec, Section>(context, page.container(), page.parts().target,
-                                            page.parts().offered, this->alive());
+        settings_rows::showAddOverrideSheet<Spec, Section>(
+            context, page.container(), page.parts().target, page.parts().offered, this->alive());
     }
     // A profile's entries of a spec that has a text form can be edited as YAML; the overlay's
     // cannot.
@@ -202,7 +206,7 @@ private:
             const providers::OverrideTarget target = page.parts().target;
             const std::vector<Key> offered = page.parts().offered;
             const std::string opening = form::overrideOpeningText<Spec>(
-                overrideSelector<Section, form::EntriesOf<Spec>>(
+                settings_rows::overrideSelector<Section, form::EntriesOf<Spec>>(
                     target, [](const auto& entries) { return entries; })
                     .read(container),
                 offered);
@@ -248,4 +252,4 @@ std::unique_ptr<toolkit::State> OverrideView<Spec, Section>::createState() const
     return std::make_unique<OverrideViewState<Spec, Section>>();
 }
 
-} // namespace views
+} // namespace features::config_pages

@@ -4,7 +4,7 @@
 #include "app/features/form/collection_glyphs.h"
 #include "app/features/form/sniffer_override_spec.h"
 
-namespace views {
+namespace features::config_pages {
 
 toolkit::ComponentPtr SnifferView::build(toolkit::BuildContext&) const
 {
@@ -18,4 +18,4 @@ toolkit::ComponentPtr SnifferView::build(toolkit::BuildContext&) const
         m_container, std::move(parts));
 }
 
-} // namespace views
+} // namespace features::config_pages

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::config_pages {
 
 // A custom profile's sniffer override page: the switches and lists as one group, the sniffed
 // protocols, each opening its own page, as another.
@@ -30,4 +30,4 @@ private:
     std::int64_t m_profileId;
 };
 
-} // namespace views
+} // namespace features::config_pages

@@ -4,7 +4,7 @@
 #include "app/features/form/collection_glyphs.h"
 #include "app/features/form/tun_override_spec.h"
 
-namespace views {
+namespace features::config_pages {
 
 toolkit::ComponentPtr TunView::build(toolkit::BuildContext&) const
 {
@@ -21,4 +21,4 @@ toolkit::ComponentPtr TunView::build(toolkit::BuildContext&) const
         m_container, std::move(parts));
 }
 
-} // namespace views
+} // namespace features::config_pages

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::config_pages {
 
 // A custom profile's TUN override page, whose entries win over the overlay's.
 class TunView final : public toolkit::StatelessComponent {
@@ -29,4 +29,4 @@ private:
     std::int64_t m_profileId;
 };
 
-} // namespace views
+} // namespace features::config_pages

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -122,4 +122,4 @@ std::function<SortKey(const DnsQuery&)> initiatorKey(const l10n::AppLocalization
 
 } // namespace columns
 
-} // namespace connection
+} // namespace features::connection

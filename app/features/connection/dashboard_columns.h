@@ -16,7 +16,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The dashboard's table lays out no more rows than this, cut after sorting so that a sort
 // ranks the whole list.
@@ -46,4 +46,4 @@ dashboardRows(widgets::RecordSorter<Item>& sorter,
     return std::vector<Item>(sorted->begin(), sorted->begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-} // namespace connection
+} // namespace features::connection

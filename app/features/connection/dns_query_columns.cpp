@@ -4,7 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/ascii_case.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -43,4 +43,4 @@ dnsQueryColumns(const l10n::AppLocalizations& messages, double width)
     return set;
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -1,6 +1,6 @@
 #include "app/features/connection/latest_record_index.h"
 
-namespace connection {
+namespace features::connection {
 
 void LatestRecordIndex::setGroups(TrackerInfoGroups groups)
 {
@@ -39,4 +39,4 @@ TrackerInfoPtr LatestRecordIndex::latestOf(const TrackerInfoPtr& record)
     return found == m_byId->end() ? record : found->second;
 }
 
-} // namespace connection
+} // namespace features::connection

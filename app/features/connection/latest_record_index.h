@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 
 using TrackerInfoGroups = std::shared_ptr<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>;
 
@@ -29,4 +29,4 @@ private:
     std::optional<std::unordered_map<std::string, TrackerInfoPtr>> m_byId;
 };
 
-} // namespace connection
+} // namespace features::connection

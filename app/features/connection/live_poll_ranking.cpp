@@ -7,7 +7,7 @@
 
 #include "reactive/run_in_background.h"
 
-namespace connection {
+namespace features::connection {
 
 using TrackerFilters = widgets::RecordFilterController<TrackerInfoPtr>;
 
@@ -58,4 +58,4 @@ RankedPoll LivePollRanking::rankNow(LivePoll poll)
     return rankWith(*m_shared, std::move(poll), ++m_sequence);
 }
 
-} // namespace connection
+} // namespace features::connection

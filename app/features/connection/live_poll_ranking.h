@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 
 // One poll answer and what the page filters it by, as plain copies for a worker.
 struct LivePoll {
@@ -77,4 +77,4 @@ private:
                                                   const std::string& query,
                                                   common::SearchHaystackCache& haystacks);
 
-} // namespace connection
+} // namespace features::connection

@@ -11,7 +11,7 @@ class AppLocalizations;
 }
 
 // The shapes of record table columns the connection views share.
-namespace connection::columns {
+namespace features::connection::columns {
 
 template <typename T>
 widgets::RecordColumn<T> fixed(std::string id, std::string label, double width,
@@ -44,4 +44,4 @@ widgets::RecordColumn<T> number(std::string id, std::string label, double width,
 [[nodiscard]] std::function<widgets::SortKey(const models::DnsQuery&)>
 initiatorKey(const l10n::AppLocalizations& messages);
 
-} // namespace connection::columns
+} // namespace features::connection::columns

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::string formatTimestamp(const models::DateTime& time)
     return local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-namespace connection {
+namespace features::connection {
 
 // A byte count as the connection tables show it: "0B", "1.5KB", "1MB".
 [[nodiscard]] std::string trafficText(std::int64_t bytes);
@@ -20,4 +20,4 @@ namespace connection {
 // "2026-03-01 09:03:07".
 [[nodiscard]] std::string formatTimestamp(const models::DateTime& time);
 
-} // namespace connection
+} // namespace features::connection

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -32,4 +32,4 @@ void saveRequestsGrouping(reactive::Container& container,
     });
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The grouping the requests page remembers, stored by name under "requests" in the
 // application settings' record groupings. A stored name that is no grouping reads as none.
@@ -18,4 +18,4 @@ savedRequestsGrouping(reactive::Container& container);
 void saveRequestsGrouping(reactive::Container& container,
                           std::optional<models::RecordGrouping> grouping);
 
-} // namespace connection
+} // namespace features::connection

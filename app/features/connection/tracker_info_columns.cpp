@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::vector<TrackerInfoColumn> trackerInfoColumns(const l10n::AppLocalizations& 
     return columns;
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace connection {
+namespace features::connection {
 
 using TrackerInfoColumn = widgets::RecordColumn<models::TrackerInfo>;
 
@@ -35,4 +35,4 @@ using TextMeasure = std::function<double(std::string_view text)>;
 trackerInfoColumns(const l10n::AppLocalizations& messages, Feed feed, double width,
                    const TextMeasure& measure);
 
-} // namespace connection
+} // namespace features::connection

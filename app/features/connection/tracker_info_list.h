@@ -9,7 +9,7 @@ namespace lumiq {
 struct KeyedRows;
 }
 
-namespace connection {
+namespace features::connection {
 
 // Connections as the live feed holds them: a record that did not change between two polls
 // keeps its object, so rows can tell an unchanged record by identity.
@@ -18,4 +18,4 @@ using TrackerInfoList = std::shared_ptr<const std::vector<TrackerInfoPtr>>;
 // The row keys of such a list, in its order, made with it.
 using TrackerInfoRows = std::shared_ptr<const lumiq::KeyedRows>;
 
-} // namespace connection
+} // namespace features::connection

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace connection {
+namespace features::connection {
 
 bool operator==(const TrackerInfoListState& a, const TrackerInfoListState& b)
 {
@@ -51,4 +51,4 @@ void TrackerInfoListController::setAutoScrollToEnd(bool follow)
     m_state.setValue(std::move(state));
 }
 
-} // namespace connection
+} // namespace features::connection

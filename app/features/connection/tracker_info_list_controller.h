@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string>
 
-namespace connection {
+namespace features::connection {
 
 // The most connections a feed keeps while the user looks at older ones.
 inline constexpr std::size_t kMaxTrackerInfos = 2000;
@@ -40,4 +40,4 @@ private:
     toolkit::ValueNotifier<TrackerInfoListState> m_state;
 };
 
-} // namespace connection
+} // namespace features::connection

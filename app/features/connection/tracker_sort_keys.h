@@ -5,7 +5,7 @@
 #include "app/widgets/records/sort_key.h"
 
 // Sort keys of a connection that the live table and the dashboard's columns share.
-namespace connection {
+namespace features::connection {
 
 [[nodiscard]] inline widgets::SortKey targetKey(const models::TrackerInfo& info)
 {
@@ -17,4 +17,4 @@ namespace connection {
     return info.start.nanoseconds / 1000;
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -126,4 +126,4 @@ TrackerInfoList TrackerSpeedRanker::rank(std::vector<models::TrackerInfo> connec
     return ranked;
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 
 // Turns successive polls of the open connections (byte totals only) into rates and orders
 // them busiest first, while rows of one speed class keep their places from poll to poll.
@@ -47,4 +47,4 @@ private:
     std::unordered_map<std::string_view, Last> m_last;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace features::editor {
 
 void BufferLines::bind(const widgets::CodeDocument& document)
 {
@@ -54,4 +54,4 @@ std::string_view BufferLines::line(int index) const
     return *slot;
 }
 
-} // namespace editor
+} // namespace features::editor

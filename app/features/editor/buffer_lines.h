@@ -15,7 +15,7 @@ namespace widgets {
 class CodeDocument;
 }
 
-namespace editor {
+namespace features::editor {
 
 // The lines of an editor's buffer as a completion source reads them, in UTF-8, each encoded on
 // first use and kept across edits that leave it alone. Completion reads only a few lines around
@@ -41,4 +41,4 @@ private:
     mutable std::size_t m_encodedCount = 0;
 };
 
-} // namespace editor
+} // namespace features::editor

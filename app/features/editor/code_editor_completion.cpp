@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -178,4 +178,4 @@ toolkit::ComponentPtr CodeEditorCompletion::popup(QRectF caret, QSizeF area)
                    toolkit::Alignment::topLeft));
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // The code editor's completion: on typing it asks the source with the buffer's lines, version,
 // changes, caret and words, and shows the answer in `EditorCompletionPopup` under the caret
@@ -51,4 +51,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace editor
+} // namespace features::editor

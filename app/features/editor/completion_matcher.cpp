@@ -6,7 +6,7 @@
 #include <cctype>
 #include <unordered_set>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::optional<Completion> complete(std::string_view prefix,
     return Completion{std::string(prefix), rankSuggestions(prefix, suggestions)};
 }
 
-} // namespace editor
+} // namespace features::editor

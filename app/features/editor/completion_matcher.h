@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 inline constexpr std::size_t kMaxSuggestions = 60;
 
@@ -31,4 +31,4 @@ rankSuggestions(std::string_view prefix, const std::vector<CompletionSuggestion>
 [[nodiscard]] std::optional<Completion>
 complete(std::string_view prefix, const std::vector<CompletionSuggestion>& suggestions);
 
-} // namespace editor
+} // namespace features::editor

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -176,4 +176,4 @@ std::unique_ptr<toolkit::State> EditorCompletionPopup::createState() const
     return std::make_unique<EditorCompletionPopupState>();
 }
 
-} // namespace editor
+} // namespace features::editor

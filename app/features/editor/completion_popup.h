@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // What the code editor hands its popup: the suggestions in order, the selected one, and what
 // accepts the one at an index.
@@ -38,4 +38,4 @@ private:
     toolkit::TextStyle m_textStyle;
 };
 
-} // namespace editor
+} // namespace features::editor

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -105,4 +105,4 @@ std::optional<double> completionScrollTarget(int index, double rowHeight, double
     return target;
 }
 
-} // namespace editor
+} // namespace features::editor

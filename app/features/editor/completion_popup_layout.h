@@ -12,7 +12,7 @@ namespace toolkit {
 struct TextStyle;
 }
 
-namespace editor {
+namespace features::editor {
 
 // The suggestions of one build of the popup, measured in its text style.
 struct CompletionPopupMeasure {
@@ -69,4 +69,4 @@ measureCompletionPopup(const std::vector<CompletionSuggestion>& suggestions,
                                                            double offset, double viewportHeight,
                                                            double maxOffset);
 
-} // namespace editor
+} // namespace features::editor

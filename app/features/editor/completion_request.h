@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // The lines of the document being edited, read without copying.
 class DocumentLines {
@@ -60,4 +60,4 @@ struct Completion {
 
 using CompletionSource = std::function<std::optional<Completion>(const CompletionRequest&)>;
 
-} // namespace editor
+} // namespace features::editor

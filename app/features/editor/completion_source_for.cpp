@@ -5,7 +5,7 @@
 
 #include <memory>
 
-namespace editor {
+namespace features::editor {
 
 std::optional<CompletionSource> completionSourceFor(std::string_view language, EditorSchema schema)
 {
@@ -20,4 +20,4 @@ std::optional<CompletionSource> completionSourceFor(std::string_view language, E
     return std::nullopt;
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace editor {
+namespace features::editor {
 
 // The completion function for the editor's language: "yaml" completes against the schema's
 // root, "javaScript" completes override scripts; other languages have none. Each call makes a
@@ -14,4 +14,4 @@ namespace editor {
 [[nodiscard]] std::optional<CompletionSource> completionSourceFor(std::string_view language,
                                                                   EditorSchema schema);
 
-} // namespace editor
+} // namespace features::editor

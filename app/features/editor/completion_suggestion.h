@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // One entry of the code editor's completion list. A snippet replaces the label as the inserted
 // text; "$0" in it marks where the caret goes.
@@ -27,4 +27,4 @@ plainSuggestions(const std::vector<std::string>& labels)
     return suggestions;
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -6,7 +6,7 @@
 #include <optional>
 #include <unordered_set>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -282,4 +282,4 @@ bool DocumentNames::update(const DocumentLines& document, const LineChange& chan
     return true;
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // The names a configuration document defines, which completion offers as values: groups and
 // proxies with their types, providers and sub-rule sets, in document order (the first
@@ -37,4 +37,4 @@ struct DocumentNames {
     bool operator==(const DocumentNames&) const = default;
 };
 
-} // namespace editor
+} // namespace features::editor

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace features::editor {
 
 // parse(text), or, when that throws, parse of the text repaired once for the schema. The
 // first error stands when the repair changes nothing or its text fails too: it names what the
@@ -32,4 +32,4 @@ template <typename Parse>
     }
 }
 
-} // namespace editor
+} // namespace features::editor

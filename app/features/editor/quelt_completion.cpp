@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -229,4 +229,4 @@ std::optional<Completion> QueltCompletionSource::valueCompletion(const Completio
     return editor::complete(typed, values);
 }
 
-} // namespace editor
+} // namespace features::editor

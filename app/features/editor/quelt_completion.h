@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace editor {
+namespace features::editor {
 
 // Completion of a YAML core configuration: keys, allowed values, the names the document
 // defines, rule lines, and words of the document when nothing else fits. It reads only the
@@ -34,4 +34,4 @@ private:
     DocumentNames m_names;
 };
 
-} // namespace editor
+} // namespace features::editor

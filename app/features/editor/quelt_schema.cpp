@@ -1,6 +1,6 @@
 #include "app/features/editor/quelt_schema.h"
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -1182,4 +1182,4 @@ std::optional<std::string_view> headerKeyFor(EditorSchema root)
     return std::nullopt;
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace editor {
+namespace features::editor {
 
 // Which part of the core configuration a document in the editor follows.
 enum class EditorSchema { Config, Dns, Ntp, Sniffer, ProxyGroup, Rules, ShareLinks, Provider };
@@ -17,4 +17,4 @@ enum class EditorSchema { Config, Dns, Ntp, Sniffer, ProxyGroup, Rules, ShareLin
 // ("dns", "ntp", "sniffer", "proxy-groups").
 [[nodiscard]] std::optional<std::string_view> headerKeyFor(EditorSchema root);
 
-} // namespace editor
+} // namespace features::editor

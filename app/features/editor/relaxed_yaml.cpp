@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -340,4 +340,4 @@ std::optional<std::string> relaxYaml(std::string_view text, EditorSchema root)
     return relaxer.result();
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace editor {
+namespace features::editor {
 
 // Rewrites a loosely written configuration fragment into well-formed YAML shaped by the
 // schema of `root`: tab, ideographic and no-break space indentation, full-width colons and
@@ -18,4 +18,4 @@ namespace editor {
 // fails.
 [[nodiscard]] std::optional<std::string> relaxYaml(std::string_view text, EditorSchema root);
 
-} // namespace editor
+} // namespace features::editor

@@ -8,7 +8,7 @@
 #include <cctype>
 #include <string>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -215,4 +215,4 @@ std::optional<Completion> ruleCompletion(const DocumentNames& names, std::string
     return std::nullopt;
 }
 
-} // namespace editor
+} // namespace features::editor

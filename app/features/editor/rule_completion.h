@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 enum class WithTarget { No, Yes };
 enum class WithGlobal { No, Yes };
@@ -23,4 +23,4 @@ enum class WithGlobal { No, Yes };
 [[nodiscard]] std::optional<Completion>
 ruleCompletion(const DocumentNames& names, std::string_view text, WithTarget withTarget);
 
-} // namespace editor
+} // namespace features::editor

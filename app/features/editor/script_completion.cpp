@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -311,4 +311,4 @@ std::optional<Completion> ScriptCompletionSource::operator()(const CompletionReq
     return wordCompletion(request, text);
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace editor {
+namespace features::editor {
 
 // Completion in override scripts, which receive the configuration as `config`. It does not
 // parse the script: it reads the caret line up to the caret (and, to tell an object literal
@@ -15,4 +15,4 @@ public:
     [[nodiscard]] std::optional<Completion> operator()(const CompletionRequest& request) const;
 };
 
-} // namespace editor
+} // namespace features::editor

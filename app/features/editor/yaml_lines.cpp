@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -257,4 +257,4 @@ const YamlSchema* resolveYamlPath(const YamlSchema& root, const std::vector<Yaml
     return node;
 }
 
-} // namespace editor
+} // namespace features::editor

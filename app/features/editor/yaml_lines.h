@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 // One line of a YAML document as completion reads it, without a YAML parser, so that
 // half-written documents work.
@@ -73,4 +73,4 @@ private:
 [[nodiscard]] const YamlSchema* resolveYamlPath(const YamlSchema& root,
                                                 const std::vector<YamlStep>& path);
 
-} // namespace editor
+} // namespace features::editor

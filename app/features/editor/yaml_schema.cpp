@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace editor {
+namespace features::editor {
 
 namespace {
 
@@ -107,4 +107,4 @@ std::string describeSchema(const YamlSchema& schema)
     return text;
 }
 
-} // namespace editor
+} // namespace features::editor

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace editor {
+namespace features::editor {
 
 enum class YamlKind { Scalar, Map, List };
 
@@ -70,4 +70,4 @@ struct YamlSchema {
 // scalar its values joined with " | " (the first three and " | …" when there are more).
 [[nodiscard]] std::string describeSchema(const YamlSchema& schema);
 
-} // namespace editor
+} // namespace features::editor

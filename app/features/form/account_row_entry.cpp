@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 
 std::string accountInput(const std::string& entered)
 {
@@ -22,4 +22,4 @@ TextRowEntry accountRowEntry(const l10n::AppLocalizations& messages)
             }};
 }
 
-} // namespace form
+} // namespace features::form

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace form {
+namespace features::form {
 
 // The account of the local proxy's own authentication with every ":" and then the spaces at
 // its ends removed: the core reads its users as "account:password", so a colon would move the
@@ -15,4 +15,4 @@ namespace form {
 // that the transform leaves empty is refused.
 [[nodiscard]] TextRowEntry accountRowEntry(const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

@@ -3,11 +3,11 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 
-namespace form {
+namespace features::form {
 
 QCoro::Task<void> showCannotSaveDialog(presentation::Dialogs& dialogs, std::string text)
 {
     co_await dialogs.show(std::move(text), dialogs.words().cannotSave());
 }
 
-} // namespace form
+} // namespace features::form

@@ -8,9 +8,9 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 // Tells why an editor refuses to save: a message dialog titled "Can't save" with the text.
 QCoro::Task<void> showCannotSaveDialog(presentation::Dialogs& dialogs, std::string text);
 
-} // namespace form
+} // namespace features::form

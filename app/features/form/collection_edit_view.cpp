@@ -30,7 +30,7 @@
 
 #include <map>
 
-namespace form {
+namespace features::form {
 namespace {
 
 constexpr double kEditViewSideInset = 16;
@@ -391,4 +391,4 @@ std::unique_ptr<toolkit::State> MapEditView::createState() const
     return std::make_unique<MapEditViewState>();
 }
 
-} // namespace form
+} // namespace features::form

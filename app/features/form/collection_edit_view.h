@@ -18,7 +18,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 using EditedTextMap = records::OrderedMap<std::string, std::string>;
 
@@ -80,4 +80,4 @@ private:
     MapEditViewOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -81,4 +81,4 @@ const GlyphPtr& resetChangesGlyph()
     return glyph;
 }
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace form {
+namespace features::form {
 
 // The glyphs of the collection editors' bars and menus.
 [[nodiscard]] const lumiq::GlyphPtr& addEntryGlyph();
@@ -14,4 +14,4 @@ namespace form {
 [[nodiscard]] const lumiq::GlyphPtr& selectAllGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& resetChangesGlyph();
 
-} // namespace form
+} // namespace features::form

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -127,4 +127,4 @@ QuickEdit mapQuickEdit(const std::vector<common::KeyValue>& entries, MapQuickEdi
     return {mapQuickEditText(entries), std::move(apply), std::nullopt};
 }
 
-} // namespace form
+} // namespace features::form

@@ -16,7 +16,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The message of a paste's issues: the first three, each as "Line N: <its message>", one per
 // line. The rest are not mentioned.
@@ -65,4 +65,4 @@ struct MapQuickEdit {
                                      std::shared_ptr<const l10n::AppLocalizations> messages,
                                      std::function<void(std::vector<common::KeyValue>)> onResult);
 
-} // namespace form
+} // namespace features::form

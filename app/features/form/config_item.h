@@ -17,7 +17,7 @@ namespace reactive {
 class Container;
 }
 
-namespace form {
+namespace features::form {
 
 // What every settings row is made of: the value it shows, its title in the current language,
 // the writer that stores a new value, and an optional leading view.
@@ -86,4 +86,4 @@ std::unique_ptr<toolkit::State> ConfigItem<T>::createState() const
     return std::make_unique<ConfigItemState<T>>();
 }
 
-} // namespace form
+} // namespace features::form

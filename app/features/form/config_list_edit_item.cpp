@@ -7,7 +7,7 @@
 
 #include <any>
 
-namespace form {
+namespace features::form {
 
 toolkit::ComponentPtr ConfigListEditItem::buildRow(toolkit::BuildContext&,
                                                    const l10n::AppLocalizations& words,
@@ -45,4 +45,4 @@ toolkit::ComponentPtr ConfigListEditItem::buildRow(toolkit::BuildContext&,
          }});
 }
 
-} // namespace form
+} // namespace features::form

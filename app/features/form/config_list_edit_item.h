@@ -11,7 +11,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 using TextList = std::vector<std::string>;
 
@@ -49,4 +49,4 @@ private:
     ConfigListEditParts m_list;
 };
 
-} // namespace form
+} // namespace features::form

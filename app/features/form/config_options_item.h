@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // A row that picks one of `options` for a value of the state. The option texts are worded in
 // the current language, so they take the messages beside the option.
@@ -39,4 +39,4 @@ private:
     OptionText m_optionText;
 };
 
-} // namespace form
+} // namespace features::form

@@ -10,7 +10,7 @@
 #include <functional>
 #include <utility>
 
-namespace form {
+namespace features::form {
 
 // One value selected from a state holder, with the holder's type forgotten, so that rows over
 // different holders are one component type. Made from a selection such as
@@ -68,4 +68,4 @@ private:
     std::function<reactive::Subscription(reactive::Container&, std::function<void()>)> m_listen;
 };
 
-} // namespace form
+} // namespace features::form

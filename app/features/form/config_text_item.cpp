@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace form {
+namespace features::form {
 namespace {
 
 // As many dots whatever the secret's length, so that the row tells nothing of it.
@@ -56,4 +56,4 @@ toolkit::ComponentPtr ConfigTextItem::buildRow(toolkit::BuildContext&,
          .obscure = m_options.secret});
 }
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace form {
+namespace features::form {
 
 struct ConfigTextOptions {
     std::optional<int> maxLength = {};
@@ -43,4 +43,4 @@ private:
     ConfigTextOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

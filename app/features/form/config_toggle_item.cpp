@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace form {
+namespace features::form {
 
 toolkit::ComponentPtr ConfigToggleItem::buildRow(toolkit::BuildContext&,
                                                  const l10n::AppLocalizations& words,
@@ -14,4 +14,4 @@ toolkit::ComponentPtr ConfigToggleItem::buildRow(toolkit::BuildContext&,
                                 parts().leading);
 }
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "app/features/form/config_item.h"
 
-namespace form {
+namespace features::form {
 
 // A switch row over one flag of the state; named rows of the pages derive from it.
 class ConfigToggleItem : public ConfigItem<bool> {
@@ -14,4 +14,4 @@ public:
                                                  const bool& value) const override;
 };
 
-} // namespace form
+} // namespace features::form

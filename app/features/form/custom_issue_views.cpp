@@ -20,7 +20,7 @@
 
 #include <cmath>
 
-namespace form {
+namespace features::form {
 namespace {
 
 constexpr double kIssueGlyphSize = 20;
@@ -100,4 +100,4 @@ toolkit::ComponentPtr FilterRegexText::build(toolkit::BuildContext& context) con
     return std::make_shared<toolkit::Text>(m_text, style, line);
 }
 
-} // namespace form
+} // namespace features::form

@@ -12,7 +12,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 // The problems of a custom profile item above its editor: nothing at all without issues, else
 // the error banner with their text.
@@ -87,4 +87,4 @@ private:
     QString m_text;
 };
 
-} // namespace form
+} // namespace features::form

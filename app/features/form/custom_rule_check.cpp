@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/profile_build/rule_lines.h"
 
-namespace form {
+namespace features::form {
 
 std::optional<std::string> customRuleIssue(const l10n::AppLocalizations& messages,
                                            const models::Rule& rule)
@@ -13,4 +13,4 @@ std::optional<std::string> customRuleIssue(const l10n::AppLocalizations& message
     return profile_build::validateRule(messages, rule);
 }
 
-} // namespace form
+} // namespace features::form

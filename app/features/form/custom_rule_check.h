@@ -9,11 +9,11 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // Why a custom profile cannot take a rule, or none: custom profiles have no sub-rules, so
 // every SUB-RULE is refused; then the payload, an empty payload and an empty target.
 [[nodiscard]] std::optional<std::string> customRuleIssue(const l10n::AppLocalizations& messages,
                                                          const models::Rule& rule);
 
-} // namespace form
+} // namespace features::form

@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/profile_build/rule_lines.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::RuleAction;
@@ -93,4 +93,4 @@ CustomRuleFormModel customRuleFormModel(const models::Rule& rule, bool ruleSetEx
     return model;
 }
 
-} // namespace form
+} // namespace features::form

@@ -11,7 +11,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 enum class CustomRuleRowKind { Type, RuleSet, Content, Target, NoResolve, MatchSourceIp, Delete };
 
@@ -55,4 +55,4 @@ inline constexpr std::size_t kRuleContentLimit = 1024;
 [[nodiscard]] CustomRuleFormModel customRuleFormModel(const models::Rule& rule, bool ruleSetExists,
                                                       const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

@@ -5,7 +5,7 @@
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/record/yaml_writer.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::Dns;
@@ -288,4 +288,4 @@ models::OverrideEntries<DnsOverrideKey, Dns> DnsOverrideSpec::parseText(const Dn
     return {std::move(keys), std::move(dns)};
 }
 
-} // namespace form
+} // namespace features::form

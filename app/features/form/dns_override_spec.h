@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The DNS section, in the settings overlay and in a custom profile. "DNS" reads the same in
 // every language.
@@ -44,4 +44,4 @@ struct DnsOverrideSpec {
                                                                        std::string_view text);
 };
 
-} // namespace form
+} // namespace features::form

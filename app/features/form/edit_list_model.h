@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // The working copy behind a list or map editing page: the entries, the entries the page
 // started with, and the selection of entries by identity (the text for lists, the key for
@@ -104,4 +104,4 @@ makeMapEditModel(std::vector<std::pair<std::string, std::string>> entries)
     return {std::move(entries), [](const auto& entry) { return entry.first; }};
 }
 
-} // namespace form
+} // namespace features::form

@@ -3,7 +3,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/presentation/dialogs.h"
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -54,4 +54,4 @@ QCoro::Task<LeaveAction> decideLeave(presentation::Dialogs& dialogs, bool select
     co_return *save ? LeaveAction::Save : LeaveAction::Discard;
 }
 
-} // namespace form
+} // namespace features::form

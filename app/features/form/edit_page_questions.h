@@ -12,7 +12,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 // The questions an editing page asks through the application's dialogs before it changes
 // or leaves its working copy. A dismissed question changes nothing. The dialogs outlive every
@@ -38,4 +38,4 @@ enum class LeaveAction { Leave, ClearSelection, Stay, Save, Discard };
 [[nodiscard]] QCoro::Task<LeaveAction> decideLeave(presentation::Dialogs& dialogs, bool selecting,
                                                    bool changed);
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 class EntryDialogState final : public toolkit::StateOf<EntryDialog> {
@@ -89,4 +89,4 @@ std::unique_ptr<toolkit::State> EntryDialog::createState() const
     return std::make_unique<EntryDialogState>();
 }
 
-} // namespace form
+} // namespace features::form

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace form {
+namespace features::form {
 
 struct EntryDialogOptions {
     QString title;
@@ -61,4 +61,4 @@ QCoro::Task<std::optional<T>> showEntryDialog(toolkit::BuildContext& context, QS
     co_return std::nullopt;
 }
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace form {
+namespace features::form {
 
 // A check of a field's text: the error to show, or none when the text is acceptable.
 using FieldValidator = std::function<std::optional<std::string>(const std::string& text)>;
@@ -33,4 +33,4 @@ struct Field {
     friend bool operator==(const Field&, const Field&) = default;
 };
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace form {
+namespace features::form {
 
 // A form's error: the field it belongs to (that row is marked) and the message shown.
 template <typename Field>
@@ -13,4 +13,4 @@ struct FieldIssue {
     friend bool operator==(const FieldIssue&, const FieldIssue&) = default;
 };
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "app/models/record/code_entry.h"
 
-namespace form::codes {
+namespace features::form::codes {
 
 using records::Audience;
 using records::CodeEntry;
@@ -14,4 +14,4 @@ inline constexpr const CodeEntry* kAll[] = {
     &kQuickEditCancelled,
 };
 
-} // namespace form::codes
+} // namespace features::form::codes

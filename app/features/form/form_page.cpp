@@ -13,7 +13,7 @@
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/sliver_components.h"
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -83,4 +83,4 @@ toolkit::ComponentPtr FormPage::build(toolkit::BuildContext& context) const
             .isLoading = m_options.loading}});
 }
 
-} // namespace form
+} // namespace features::form

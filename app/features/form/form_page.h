@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 struct FormPageOptions {
     QString title;
@@ -47,4 +47,4 @@ private:
     FormPageOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

@@ -23,7 +23,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -144,4 +144,4 @@ ComponentPtr FormRow::build(toolkit::BuildContext&) const
                                                              .error = m_options.invalid});
 }
 
-} // namespace form
+} // namespace features::form

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-namespace form {
+namespace features::form {
 
 // The small add or remove button in front of an optional row.
 class EntryButton final : public toolkit::StatelessComponent {
@@ -62,4 +62,4 @@ private:
     FormRowOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

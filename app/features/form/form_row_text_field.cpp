@@ -17,7 +17,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -113,4 +113,4 @@ std::unique_ptr<toolkit::State> FormRowSecretTextField::createState() const
     return std::make_unique<FormRowSecretTextFieldState>();
 }
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@ class FocusNode;
 class TextEditingController;
 } // namespace toolkit
 
-namespace form {
+namespace features::form {
 
 struct FormRowTextFieldOptions {
     // Owned by the form and outliving the field; none: the field keeps its own.
@@ -76,4 +76,4 @@ private:
     FormRowSecretTextFieldOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

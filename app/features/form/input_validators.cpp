@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -109,4 +109,4 @@ bool isHostOrIp(const std::string& text)
                        [](const QString& label) { return domainLabel.match(label).hasMatch(); });
 }
 
-} // namespace form
+} // namespace features::form

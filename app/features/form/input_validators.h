@@ -7,7 +7,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // Checks of the text rows of the settings pages. Each answers the localized error text, or
 // none for a valid text; a missing text counts as the empty one.
@@ -34,4 +34,4 @@ validateListenAddress(const std::optional<std::string>& text,
 // addresses pass as four numeric labels.
 [[nodiscard]] bool isHostOrIp(const std::string& text);
 
-} // namespace form
+} // namespace features::form

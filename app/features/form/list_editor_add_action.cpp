@@ -10,7 +10,7 @@
 #include "lumiq_ui/popup/popup_anchor.h"
 #include "lumiq_ui/popup/popup_menu.h"
 
-namespace form {
+namespace features::form {
 
 lumiq::PopupMenuItems ListEditorAddAction::menu(const QString& add, const QString& quickEdit) const
 {
@@ -44,4 +44,4 @@ toolkit::ComponentPtr ListEditorAddAction::build(toolkit::BuildContext& context)
     return std::make_shared<lumiq::ElasticPress>(lumiq::ElasticPressOptions{}, std::move(anchor));
 }
 
-} // namespace form
+} // namespace features::form

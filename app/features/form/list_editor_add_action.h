@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace form {
+namespace features::form {
 
 // The add button of a collection editor's bar. Alone it adds at once; with a quick edit or
 // menu items of the owner it opens a menu of Add, those items and Quick edit.
@@ -28,4 +28,4 @@ private:
     lumiq::PopupMenuItems m_menuItems;
 };
 
-} // namespace form
+} // namespace features::form

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // The items a list editor page reads from its holder; none while the holder loads. A holder
 // that keeps its list shared hands that list over, so that a change of one item among many
@@ -27,4 +27,4 @@ private:
     std::shared_ptr<const List> m_list;
 };
 
-} // namespace form
+} // namespace features::form

@@ -22,7 +22,7 @@
 
 #include <utility>
 
-namespace form::list_editor_detail {
+namespace features::form::list_editor_detail {
 namespace {
 
 constexpr double kListEditorSideInset = 16;
@@ -174,4 +174,4 @@ void runPageTask(QCoro::Task<void> task)
     reactive::spawn(std::move(task), "list editor page");
 }
 
-} // namespace form::list_editor_detail
+} // namespace features::form::list_editor_detail

@@ -37,7 +37,7 @@ class LocalHistoryEntry;
 class ModalRoute;
 } // namespace toolkit
 
-namespace form {
+namespace features::form {
 
 // What a caller's row is built from. `toggle` adds or removes the item's key in the page's
 // selection.
@@ -505,4 +505,4 @@ std::unique_ptr<toolkit::State> ListEditorPage<T, K>::createState() const
     return std::make_unique<ListEditorPageState<T, K>>();
 }
 
-} // namespace form
+} // namespace features::form

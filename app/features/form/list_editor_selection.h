@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // The selection of a list page over items its owner keeps, by key, while a search may hide
 // some of them. Keys of items that went away are kept but never counted.
@@ -64,4 +64,4 @@ private:
     std::set<Key> m_selected;
 };
 
-} // namespace form
+} // namespace features::form

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace form {
+namespace features::form {
 
 std::optional<std::string> entryFieldIssue(const models::Field& field, const std::string& text,
                                            const l10n::AppLocalizations& messages)
@@ -51,4 +51,4 @@ std::optional<std::string> ListEntryDialog::entryOf(const std::string& text)
     return std::move(parsed.values.front());
 }
 
-} // namespace form
+} // namespace features::form

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The per-entry check a list editor's owner supplies: a message for an invalid entry.
 using ItemValidator = std::function<std::optional<std::string>(const std::string&)>;
@@ -43,4 +43,4 @@ struct ListEntryDialog {
     [[nodiscard]] static std::optional<std::string> entryOf(const std::string& text);
 };
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<common::KeyValue> MapEntryForm::submit(const l10n::AppLocalization
     return common::KeyValue(trimmed(m_key), trimmed(m_value));
 }
 
-} // namespace form
+} // namespace features::form

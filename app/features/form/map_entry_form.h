@@ -11,7 +11,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 enum class MapEntryField { Key, Value };
 
@@ -54,4 +54,4 @@ private:
     bool m_failedSubmit = false;
 };
 
-} // namespace form
+} // namespace features::form

@@ -13,7 +13,7 @@
 #include "toolkit/widgets/navigator.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 class MapEntryFormViewState final : public toolkit::StateOf<MapEntryFormView> {
@@ -129,4 +129,4 @@ QCoro::Task<std::optional<common::KeyValue>> showMapEntryForm(toolkit::BuildCont
     co_return std::nullopt;
 }
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace form {
+namespace features::form {
 
 struct MapEntryFormViewOptions {
     // None when adding.
@@ -45,4 +45,4 @@ private:
 QCoro::Task<std::optional<common::KeyValue>> showMapEntryForm(toolkit::BuildContext& context,
                                                               MapEntryFormViewOptions options);
 
-} // namespace form
+} // namespace features::form

@@ -1,6 +1,6 @@
 #include "app/features/form/member_values.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 std::vector<std::string> allWhen(const std::optional<bool>& on)
@@ -37,4 +37,4 @@ std::vector<std::string> memberValues(const models::ProxyProviderOptions& option
                                                                             : options.filter);
 }
 
-} // namespace form
+} // namespace features::form

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // The entries of one kind that the member editor shows for a record, in the record's order:
 // names, "*" for an include-all switch that is on, or filter patterns. An absent field gives
@@ -18,4 +18,4 @@ namespace form {
 [[nodiscard]] std::vector<std::string> memberValues(const models::ProxyProviderOptions& options,
                                                     models::MemberKind kind);
 
-} // namespace form
+} // namespace features::form

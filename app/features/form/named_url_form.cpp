@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -134,4 +134,4 @@ std::optional<std::vector<NamedUrl>> NamedUrlForm::submit()
     return records;
 }
 
-} // namespace form
+} // namespace features::form

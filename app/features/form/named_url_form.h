@@ -14,7 +14,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // One link the form hands back.
 struct NamedUrl {
@@ -105,4 +105,4 @@ private:
     std::optional<common::ParsedInput<std::string>> m_parsed;
 };
 
-} // namespace form
+} // namespace features::form

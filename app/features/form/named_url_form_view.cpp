@@ -20,7 +20,7 @@
 
 #include <memory>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -224,4 +224,4 @@ QCoro::Task<std::optional<std::vector<NamedUrl>>> showNamedUrlForm(toolkit::Buil
     co_return std::nullopt;
 }
 
-} // namespace form
+} // namespace features::form

@@ -14,7 +14,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace form {
+namespace features::form {
 
 struct NamedUrlFormViewOptions {
     // The single mode's title.
@@ -48,4 +48,4 @@ private:
 QCoro::Task<std::optional<std::vector<NamedUrl>>> showNamedUrlForm(toolkit::BuildContext& context,
                                                                    NamedUrlFormViewOptions options);
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@
 #include "toolkit/widgets/modal_route.h"
 #include "toolkit/widgets/navigator.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 class NestedFormSheetState;
@@ -162,4 +162,4 @@ void closeNestedFormSheet(toolkit::BuildContext& context)
         scope->state().closeSheet();
 }
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 // The editor's save action: it validates, stores and closes the sheet itself.
 using SaveHandler = std::function<QCoro::Task<void>()>;
@@ -79,4 +79,4 @@ void setSaveHandler(toolkit::BuildContext& context, SaveHandler handler);
 // edits itself. Outside one nothing happens.
 void closeNestedFormSheet(toolkit::BuildContext& context);
 
-} // namespace form
+} // namespace features::form

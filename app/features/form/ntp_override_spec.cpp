@@ -5,7 +5,7 @@
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/record/yaml_writer.h"
 
-namespace form {
+namespace features::form {
 
 using models::Ntp;
 using models::NtpOverrideKey;
@@ -90,4 +90,4 @@ models::OverrideEntries<NtpOverrideKey, Ntp> NtpOverrideSpec::parseText(const Nt
     return {std::move(keys), std::move(ntp)};
 }
 
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The NTP section of a custom profile; there is none in the settings overlay. "NTP" reads the
 // same in every language.
@@ -41,4 +41,4 @@ struct NtpOverrideSpec {
                                                                        std::string_view text);
 };
 
-} // namespace form
+} // namespace features::form

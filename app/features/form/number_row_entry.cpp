@@ -4,7 +4,7 @@
 
 #include <limits>
 
-namespace form {
+namespace features::form {
 
 std::optional<std::int64_t> parseRowInteger(std::string_view text)
 {
@@ -58,4 +58,4 @@ std::optional<std::string> NumberRowEntry::issue(std::string_view entry,
     return std::nullopt;
 }
 
-} // namespace form
+} // namespace features::form

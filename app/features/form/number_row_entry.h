@@ -9,7 +9,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 enum class Clearable { No, Yes };
 
@@ -31,4 +31,4 @@ struct NumberRowEntry {
 // saturate, so that they fail the range check rather than the number check.
 [[nodiscard]] std::optional<std::int64_t> parseRowInteger(std::string_view text);
 
-} // namespace form
+} // namespace features::form

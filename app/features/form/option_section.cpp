@@ -2,7 +2,7 @@
 
 #include "app/ui/list_section.h"
 
-namespace form {
+namespace features::form {
 
 toolkit::ComponentPtr optionSection(std::vector<toolkit::ComponentPtr> children,
                                     std::optional<QString> title, std::optional<QString> footer)
@@ -10,4 +10,4 @@ toolkit::ComponentPtr optionSection(std::vector<toolkit::ComponentPtr> children,
     return ui::buildAnimatedListSection(std::move(children), std::move(title), std::move(footer));
 }
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // An editor's section of optional rows, each keyed by what it edits: rows unfold as they are
 // added and fold away as they are removed; without rows neither the title nor the footer shows.
@@ -15,4 +15,4 @@ namespace form {
                                                   std::optional<QString> title,
                                                   std::optional<QString> footer = std::nullopt);
 
-} // namespace form
+} // namespace features::form

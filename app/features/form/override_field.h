@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // How one key's value is read from and put into a section value.
 template <typename Model, typename Value>
@@ -149,4 +149,4 @@ template <typename Model>
         field);
 }
 
-} // namespace form
+} // namespace features::form

@@ -16,7 +16,7 @@ class AppLocalizations;
 // The operations every override page shares, over a spec: a type naming its `Key` and `Model`
 // with static `fieldOf(key)`, `defaults()`, `sectionOf(key, messages)` and
 // `descriptionOf(key, messages)`.
-namespace form {
+namespace features::form {
 
 template <typename Spec>
 using EntriesOf = models::OverrideEntries<typename Spec::Key, typename Spec::Model>;
@@ -137,4 +137,4 @@ overrideKeysFooter(const std::vector<typename Spec::Key>& keys,
     return footer;
 }
 
-} // namespace form
+} // namespace features::form

@@ -8,7 +8,7 @@
 
 // The YAML quick edit of an override page, for specs that also give static `toText(model,
 // keys)`, `parseText(base, text)` and `kSchema`.
-namespace form {
+namespace features::form {
 
 // What the editor opens with: the values of the offered keys that are on.
 template <typename Spec>
@@ -68,4 +68,4 @@ mergeOverrideQuickEdit(const EntriesOf<Spec>& stored, std::string_view openingTe
     return removeOverrideKeys<Spec>(std::move(merged), removed);
 }
 
-} // namespace form
+} // namespace features::form

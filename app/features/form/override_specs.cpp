@@ -3,7 +3,7 @@
 #include "app/common/text_utilities.h"
 #include "app/l10n/app_localizations.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 template <typename Key>
@@ -93,4 +93,4 @@ std::optional<std::string> validateTestUrl(const std::string& value,
     return messages.urlTip(messages.testUrl());
 }
 
-} // namespace form
+} // namespace features::form

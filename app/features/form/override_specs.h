@@ -18,7 +18,7 @@ class AppLocalizations;
 
 // What the override page of each section shows: its title, the keys it offers in display order,
 // and, for sections that can be edited as text, the schema of that text.
-namespace form {
+namespace features::form {
 
 // The five general values the overlay can force over every profile. They live in their own
 // fields of the overlay; the key set says which of them count.
@@ -40,4 +40,4 @@ struct GeneralOverrideSpec {
 [[nodiscard]] std::optional<std::string> validateTestUrl(const std::string& value,
                                                          const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

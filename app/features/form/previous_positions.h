@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // Where each key of a list stood among the list's previous keys. An edit leaves the keys before
 // and after its stretch in place (those after it shifted by what the list grew), and a drag
@@ -98,4 +98,4 @@ private:
     std::map<K, std::size_t> m_index;
 };
 
-} // namespace form
+} // namespace features::form

@@ -5,7 +5,7 @@
 #include "app/models/common/trimmed_text.h"
 #include "app/presentation/profile_link.h"
 
-namespace form {
+namespace features::form {
 
 std::optional<std::string> validateProfileLink(const std::optional<std::string>& text,
                                                const l10n::AppLocalizations& messages)
@@ -18,4 +18,4 @@ std::optional<std::string> validateProfileLink(const std::optional<std::string>&
     return messages.invalidLinkTip();
 }
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The check of a link the user adds a profile from: a subscription to fetch (an http, https or
 // ftp link with a host) or a single proxy share link. Answers the localized error text, or none
@@ -16,4 +16,4 @@ namespace form {
 [[nodiscard]] std::optional<std::string>
 validateProfileLink(const std::optional<std::string>& text, const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/presentation/error_text.h"
 
-namespace form {
+namespace features::form {
 
 bool isParseFailure(const std::exception_ptr& error)
 {
@@ -45,4 +45,4 @@ QCoro::Task<bool> saveQuickEdit(presentation::Dialogs& dialogs,
     co_return discard == true;
 }
 
-} // namespace form
+} // namespace features::form

@@ -18,7 +18,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 // Thrown by an apply callback to keep the editor open without a word: it has told the user
 // already, or the user backed out of a question.
@@ -51,4 +51,4 @@ saveQuickEdit(presentation::Dialogs& dialogs,
               std::shared_ptr<const l10n::AppLocalizations> messages, QuickEdit quickEdit,
               std::string text);
 
-} // namespace form
+} // namespace features::form

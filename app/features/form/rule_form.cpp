@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -132,4 +132,4 @@ std::optional<models::Rule> RuleForm::submit(const l10n::AppLocalizations& messa
     return withValues(std::move(rule));
 }
 
-} // namespace form
+} // namespace features::form

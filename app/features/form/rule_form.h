@@ -13,7 +13,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 enum class RuleField { Content, Target };
 
@@ -76,4 +76,4 @@ private:
     bool m_failedSubmit = false;
 };
 
-} // namespace form
+} // namespace features::form

@@ -18,7 +18,7 @@
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 constexpr int kRuleContentMaxLength = 1024;
@@ -134,4 +134,4 @@ QCoro::Task<std::optional<models::Rule>> askForRule(toolkit::BuildContext& conte
     co_return submitted ? std::optional(*submitted) : std::nullopt;
 }
 
-} // namespace form
+} // namespace features::form

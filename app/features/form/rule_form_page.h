@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace form {
+namespace features::form {
 
 // The page that adds a global rule or edits one: its type, content and target, and for the IP
 // and rule-set types whether to resolve the host name and match the source. A valid submit
@@ -31,4 +31,4 @@ private:
 [[nodiscard]] QCoro::Task<std::optional<models::Rule>>
 askForRule(toolkit::BuildContext& context, std::optional<models::Rule> editing);
 
-} // namespace form
+} // namespace features::form

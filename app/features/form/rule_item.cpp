@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace form {
+namespace features::form {
 namespace {
 
 toolkit::Color colourOf(RuleColourRole role, const lumiq::ColorScheme& scheme)
@@ -110,4 +110,4 @@ double RuleItem::extent(lumiq::Measure& measure)
            measure.lineHeight(lumiq::AppTextStyle::Subheadline) + kPadding;
 }
 
-} // namespace form
+} // namespace features::form

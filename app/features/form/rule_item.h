@@ -14,7 +14,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace form {
+namespace features::form {
 
 struct RuleItemOptions {
     models::Rule rule;
@@ -51,4 +51,4 @@ private:
     RuleItemOptions m_options;
 };
 
-} // namespace form
+} // namespace features::form

@@ -23,7 +23,7 @@
 #include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -159,4 +159,4 @@ void showRulePresetSheet(toolkit::BuildContext& context,
     reactive::spawn(std::move(showing), "rule presets");
 }
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // The sheet of ready-made rule sets ("Quick actions"): tick some and Confirm adds their rules,
 // in the order the sets are offered, each rule with a new id. Confirm shows only while a set is
@@ -37,4 +37,4 @@ private:
 void showRulePresetSheet(toolkit::BuildContext& context,
                          std::function<void(std::vector<models::Rule>)> onRules);
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -91,4 +91,4 @@ RulePresetSelection::rules(const std::function<std::int64_t()>& nextId) const
     return rules;
 }
 
-} // namespace form
+} // namespace features::form

@@ -14,7 +14,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // Ready-made rule sets the user can tick and add at once, in the order they are offered.
 enum class RulePreset {
@@ -55,4 +55,4 @@ private:
     std::set<RulePreset> m_selected;
 };
 
-} // namespace form
+} // namespace features::form

@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace form {
+namespace features::form {
 
 namespace {
 
@@ -99,4 +99,4 @@ std::string ruleRowTip(const models::Rule& rule, const RuleRowStatus& status,
     return messages.invalidPolicy(rule.ruleTarget.value_or(""));
 }
 
-} // namespace form
+} // namespace features::form

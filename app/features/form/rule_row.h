@@ -10,7 +10,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The theme colour a rule row gives its target.
 enum class RuleColourRole { Success, Warning, Tertiary, Error };
@@ -51,4 +51,4 @@ struct RuleRowStatus {
 [[nodiscard]] std::string ruleRowTip(const models::Rule& rule, const RuleRowStatus& status,
                                      const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

@@ -7,7 +7,7 @@
 #include "app/presentation/dialogs.h"
 #include "app/profile_build/rule_lines.h"
 
-namespace form {
+namespace features::form {
 
 EditedRules applyRulesQuickEdit(const std::string& text, const std::vector<models::Rule>& current,
                                 const std::function<std::int64_t()>& nextId,
@@ -71,4 +71,4 @@ QuickEdit rulesQuickEdit(presentation::Dialogs& dialogs,
     return {std::move(text), std::move(apply), std::move(invalid)};
 }
 
-} // namespace form
+} // namespace features::form

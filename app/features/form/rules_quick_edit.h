@@ -14,7 +14,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The rules of a custom profile read back from their quick-edit text.
 struct EditedRules {
@@ -44,4 +44,4 @@ rulesQuickEdit(presentation::Dialogs& dialogs,
                std::vector<models::Rule> current,
                std::function<QCoro::Task<void>(std::vector<models::Rule>)> save);
 
-} // namespace form
+} // namespace features::form

@@ -24,7 +24,7 @@
 
 #include <cmath>
 
-namespace form::selection_detail {
+namespace features::form::selection_detail {
 namespace {
 
 constexpr double kSelectionSideInset = 16;
@@ -174,4 +174,4 @@ std::unique_ptr<toolkit::ScrollController> scrollControllerFor(toolkit::BuildCon
     return lumiq::createPageScrollController(context);
 }
 
-} // namespace form::selection_detail
+} // namespace features::form::selection_detail

@@ -23,7 +23,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace form {
+namespace features::form {
 
 // One titled group of a selection sheet's values, in display order.
 template <typename T>
@@ -439,4 +439,4 @@ std::unique_ptr<toolkit::State> SelectionSheet<T, Hash>::createState() const
     return std::make_unique<SelectionSheetState<T, Hash>>();
 }
 
-} // namespace form
+} // namespace features::form

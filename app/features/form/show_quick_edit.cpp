@@ -12,7 +12,7 @@
 
 #include <memory>
 
-namespace form {
+namespace features::form {
 
 QCoro::Task<void> showQuickEdit(toolkit::BuildContext& context, presentation::Dialogs& dialogs,
                                 QuickEdit quickEdit, QuickEditPlacement placement,
@@ -40,4 +40,4 @@ QCoro::Task<void> showQuickEdit(toolkit::BuildContext& context, presentation::Di
     co_await pushed;
 }
 
-} // namespace form
+} // namespace features::form

@@ -19,7 +19,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace form {
+namespace features::form {
 
 enum class QuickEditLanguage { Text, Yaml, JavaScript };
 enum class TitleEditing { Fixed, Editable };
@@ -58,4 +58,4 @@ QCoro::Task<void> showQuickEdit(toolkit::BuildContext& context, presentation::Di
                                 QuickEdit quickEdit, QuickEditPlacement placement,
                                 const QuickEditorPage& page);
 
-} // namespace form
+} // namespace features::form

@@ -5,7 +5,7 @@
 #include "app/models/quelt_config/override_extraction.h"
 #include "app/models/record/yaml_writer.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::Sniffer;
@@ -169,4 +169,4 @@ std::string sniffPortsText(const std::vector<std::string>& ports,
     return ports.empty() ? messages.defaultText() : messages.itemsCount(ports.size());
 }
 
-} // namespace form
+} // namespace features::form

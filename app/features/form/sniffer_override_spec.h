@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The sniffer section of a custom profile; there is none in the settings overlay. The
 // switches and lists are one group, the sniffed protocols another.
@@ -54,4 +54,4 @@ enum class SniffDestination { Inherit, Enabled, Disabled };
 [[nodiscard]] std::string sniffPortsText(const std::vector<std::string>& ports,
                                          const l10n::AppLocalizations& messages);
 
-} // namespace form
+} // namespace features::form

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace form {
+namespace features::form {
 
 using toolkit::FilteringTextInputFormatter;
 using toolkit::LengthLimitingTextInputFormatter;
@@ -29,4 +29,4 @@ toolkit::TextInputFormatters policyNameFormatters(int maxLength)
             std::make_shared<LengthLimitingTextInputFormatter>(maxLength)};
 }
 
-} // namespace form
+} // namespace features::form

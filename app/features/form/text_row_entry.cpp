@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace form {
+namespace features::form {
 
 std::optional<std::string> TextRowEntry::transformed(const std::optional<std::string>& entry) const
 {
@@ -38,4 +38,4 @@ std::optional<std::string> textRowSubtitle(const std::string& value)
     return value;
 }
 
-} // namespace form
+} // namespace features::form

@@ -8,7 +8,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 enum class AllowEmpty { No, Yes };
 
@@ -39,4 +39,4 @@ struct TextRowEntry {
 // The row's subtitle: the current value, none while it is empty.
 [[nodiscard]] std::optional<std::string> textRowSubtitle(const std::string& value);
 
-} // namespace form
+} // namespace features::form

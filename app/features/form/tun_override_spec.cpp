@@ -3,7 +3,7 @@
 #include "app/features/form/input_validators.h"
 #include "app/l10n/app_localizations.h"
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::ProfileTun;
@@ -126,4 +126,4 @@ std::string TunOverrideSpec::sectionOf(Key, const l10n::AppLocalizations& messag
     return messages.options();
 }
 
-} // namespace form
+} // namespace features::form

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace form {
+namespace features::form {
 
 // The TUN section, in the settings overlay and in a custom profile. Offers only the keys the
 // Windows TUN device takes: strict-route, but no GSO and none of the interface, user and port
@@ -31,4 +31,4 @@ struct TunOverrideSpec {
     [[nodiscard]] static Model defaults() { return {}; }
 };
 
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include "app/providers/settings_holders.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 form::ConfigItemParts<bool> hideIpParts()
 {
@@ -20,4 +20,4 @@ form::ConfigItemParts<bool> hideIpParts()
                 }};
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -2,7 +2,7 @@
 
 #include "app/features/form/config_toggle_item.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 // The settings row of the IP quality sheet: a "Hide IP" switch over the application setting
 // that the address texts read. A change (or a tap on the row, which asks for the opposite of
@@ -16,4 +16,4 @@ public:
     {}
 };
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -24,7 +24,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -194,4 +194,4 @@ std::unique_ptr<toolkit::State> IpQualityDetail::createState() const
     return std::make_unique<IpQualityDetailState>();
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

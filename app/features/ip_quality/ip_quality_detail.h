@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 // The body of the IP quality sheet: the address with its level, type and flags, its network
 // owner and the service that answered, or why no service could tell; then the Hide IP row.
@@ -29,4 +29,4 @@ private:
     std::string m_ip;
 };
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 const lumiq::GlyphPtr& checkAgainGlyph()
 {
@@ -14,4 +14,4 @@ const lumiq::GlyphPtr& checkAgainGlyph()
     return glyph;
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

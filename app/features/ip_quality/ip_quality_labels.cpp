@@ -4,7 +4,7 @@
 
 #include "lumiq_ui/hct/color_scheme.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 QString wordText(const std::string& value)
@@ -110,4 +110,4 @@ std::optional<toolkit::Color> ipQualityLevelColor(const lumiq::ColorScheme& sche
     return toolkit::Color(scheme.error);
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

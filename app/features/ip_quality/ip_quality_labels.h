@@ -17,7 +17,7 @@ namespace lumiq {
 struct ColorScheme;
 }
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 // How a quality report reads on screen: its level, type, flags, the service that answered and
 // why a service gave no answer.
@@ -35,4 +35,4 @@ namespace ip_quality {
 [[nodiscard]] std::optional<toolkit::Color> ipQualityLevelColor(const lumiq::ColorScheme& scheme,
                                                                 models::IpQualityLevel level);
 
-} // namespace ip_quality
+} // namespace features::ip_quality

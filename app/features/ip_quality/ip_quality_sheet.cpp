@@ -11,7 +11,7 @@
 #include "lumiq_ui/sheet/sheet_presentation.h"
 #include "reactive/container.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 class IpQualitySheetState final : public ui::ScreenState<IpQualitySheet> {
@@ -59,4 +59,4 @@ QCoro::Task<void> showIpQualitySheet(toolkit::BuildContext& context, reactive::C
     (void)co_await std::move(showing);
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

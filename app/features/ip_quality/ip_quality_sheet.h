@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 // The "Outbound IP" page of an address: its quality report under a "Check again" action, which
 // looks the address up anew and turns while any lookup of it runs.
@@ -37,4 +37,4 @@ private:
 QCoro::Task<void> showIpQualitySheet(toolkit::BuildContext& context, reactive::Container& container,
                                      std::string ip);
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -10,7 +10,7 @@
 #include "reactive/container.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 class IpQualityTextState final : public ui::ScreenState<IpQualityText> {
@@ -45,4 +45,4 @@ std::unique_ptr<toolkit::State> IpQualityText::createState() const
     return std::make_unique<IpQualityTextState>();
 }
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace ip_quality {
+namespace features::ip_quality {
 
 // An address as the user sees it: masked as "*****" in the monospace face while the Hide IP
 // setting is on, and in the colour of its quality level once a report of it is known. It reads
@@ -38,4 +38,4 @@ private:
     std::optional<toolkit::TextStyle> m_style;
 };
 
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -17,7 +17,7 @@
 
 #include <QDir>
 
-namespace mitm_editor {
+namespace features::mitm {
 
 namespace {
 
@@ -106,4 +106,4 @@ moduleEditorOpener(reactive::Container& container)
         };
 }
 
-} // namespace mitm_editor
+} // namespace features::mitm

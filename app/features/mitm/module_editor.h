@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace mitm_editor {
+namespace features::mitm {
 
 // Opens the editor of a rewrite module (a new one from the template when the request names
 // none), applies the request's edit once to the loaded text, and completes when the page has
@@ -27,4 +27,4 @@ QCoro::Task<void> openModuleEditor(toolkit::BuildContext& context, reactive::Con
 [[nodiscard]] std::function<void(toolkit::BuildContext&, providers::MitmModuleEditorRequest)>
 moduleEditorOpener(reactive::Container& container);
 
-} // namespace mitm_editor
+} // namespace features::mitm

@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace profiles_view {
+namespace features::profiles {
 
 // Whether a custom profile's page opens on a profile made a moment ago, which it discards
 // again when left untouched.
@@ -40,4 +40,4 @@ inline const reactive::Provider<ProfilePagesPtr> profilePagesProvider{
     [](reactive::Ref&) { return std::make_shared<const ProfilePages>(); },
     reactive::Lifetime::Kept};
 
-} // namespace profiles_view
+} // namespace features::profiles

@@ -6,7 +6,7 @@
 
 #include "reactive/container.h"
 
-namespace profiles_view {
+namespace features::profiles {
 
 QCoro::Task<void> syncProfile(reactive::Container& container, models::Profile profile,
                               std::string tip)
@@ -19,4 +19,4 @@ QCoro::Task<void> syncProfile(reactive::Container& container, models::Profile pr
     co_await std::move(guarded);
 }
 
-} // namespace profiles_view
+} // namespace features::profiles

@@ -10,11 +10,11 @@ namespace reactive {
 class Container;
 }
 
-namespace profiles_view {
+namespace features::profiles {
 
 // Downloads the profile again with the profiles' busy flag up; a failure is logged and shown in
 // a dialog titled `tip`.
 QCoro::Task<void> syncProfile(reactive::Container& container, models::Profile profile,
                               std::string tip);
 
-} // namespace profiles_view
+} // namespace features::profiles

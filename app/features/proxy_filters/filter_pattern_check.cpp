@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace features::proxy_filters {
 
 QCoro::Task<std::optional<FilterErrors>> validateFilterPatterns(core::CoreHandlerInterface* core,
                                                                 std::vector<std::string> patterns)
@@ -21,4 +21,4 @@ QCoro::Task<std::optional<FilterErrors>> validateFilterPatterns(core::CoreHandle
     co_return std::move(errors).value();
 }
 
-} // namespace custom_editor
+} // namespace features::proxy_filters

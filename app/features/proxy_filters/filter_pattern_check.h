@@ -12,7 +12,7 @@ namespace core {
 class CoreHandlerInterface;
 }
 
-namespace custom_editor {
+namespace features::proxy_filters {
 
 // Pattern index to the core's message about it.
 using FilterErrors = std::map<std::int64_t, std::string>;
@@ -23,4 +23,4 @@ using FilterErrors = std::map<std::int64_t, std::string>;
 [[nodiscard]] QCoro::Task<std::optional<FilterErrors>>
 validateFilterPatterns(core::CoreHandlerInterface* core, std::vector<std::string> patterns);
 
-} // namespace custom_editor
+} // namespace features::proxy_filters

@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-namespace views {
+namespace features::settings_rows {
 
 // The add action's text: the overlay adds override entries, a profile adds settings.
 [[nodiscard]] inline std::string addEntryText(const providers::OverrideTarget& target,
@@ -85,4 +85,4 @@ void showAddOverrideSheet(toolkit::BuildContext& context, reactive::Container& c
                     "add override entry sheet");
 }
 
-} // namespace views
+} // namespace features::settings_rows

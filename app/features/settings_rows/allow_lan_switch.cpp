@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 void storeAllowLan(reactive::Container& container, bool allow)
@@ -40,4 +40,4 @@ QCoro::Task<void> switchAllowLan(reactive::Container& container, bool allow)
     storeAllowLan(container, allow);
 }
 
-} // namespace views
+} // namespace features::settings_rows

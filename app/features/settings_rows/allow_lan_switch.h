@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::settings_rows {
 
 // Turns the core's "allow-lan" on or off, replacing only that field of the overlay. Allowing it
 // opens the proxy port to every machine of the local network, so while the network settings
@@ -14,4 +14,4 @@ namespace views {
 // off never asks. Every Allow LAN switch goes through here so that the question is the same.
 QCoro::Task<void> switchAllowLan(reactive::Container& container, bool allow);
 
-} // namespace views
+} // namespace features::settings_rows

@@ -2,7 +2,7 @@
 
 #include "app/features/form/collection_edit_view.h"
 
-namespace views {
+namespace features::settings_rows {
 
 MapEditorPage CollectionEditors::mapEditor() const
 {
@@ -21,4 +21,4 @@ MapEditorPage CollectionEditors::mapEditor() const
     };
 }
 
-} // namespace views
+} // namespace features::settings_rows

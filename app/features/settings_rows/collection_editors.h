@@ -7,7 +7,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace views {
+namespace features::settings_rows {
 
 // What the settings pages open their list and map editors with: the dialogs that ask the
 // editors' questions and the code editor page of their quick edit. Both outlive every page.
@@ -20,4 +20,4 @@ struct CollectionEditors {
     [[nodiscard]] MapEditorPage mapEditor() const;
 };
 
-} // namespace views
+} // namespace features::settings_rows

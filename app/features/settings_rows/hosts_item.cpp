@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 // Not a message: the hosts file keeps its name in every language.
@@ -45,4 +45,4 @@ toolkit::ComponentPtr HostsItem::buildRow(toolkit::BuildContext&,
          }});
 }
 
-} // namespace views
+} // namespace features::settings_rows

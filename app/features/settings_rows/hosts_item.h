@@ -3,7 +3,7 @@
 #include "app/features/form/config_item.h"
 #include "app/features/settings_rows/map_editor_request.h"
 
-namespace views {
+namespace features::settings_rows {
 
 // The core settings' Hosts row: how many hosts the overlay maps; opens the map editor on them
 // and stores the edited map in the overlay.
@@ -19,4 +19,4 @@ private:
     MapEditorPage m_mapEditor;
 };
 
-} // namespace views
+} // namespace features::settings_rows

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace views {
+namespace features::settings_rows {
 
 std::string mapCountText(std::size_t count, const l10n::AppLocalizations& words)
 {
@@ -11,4 +11,4 @@ std::string mapCountText(std::size_t count, const l10n::AppLocalizations& words)
     return words.itemsCount(count);
 }
 
-} // namespace views
+} // namespace features::settings_rows

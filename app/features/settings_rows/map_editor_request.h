@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace views {
+namespace features::settings_rows {
 
 using TextMap = records::OrderedMap<std::string, std::string>;
 
@@ -38,4 +38,4 @@ using MapEditorPage = std::function<toolkit::ComponentPtr(const MapEditorRequest
     return *map;
 }
 
-} // namespace views
+} // namespace features::settings_rows

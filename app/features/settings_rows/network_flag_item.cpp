@@ -2,7 +2,7 @@
 
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace features::settings_rows {
 
 form::ConfigItemParts<bool> networkFlagParts(NetworkFlag flag, NetworkFlagTitle title)
 {
@@ -20,4 +20,4 @@ form::ConfigItemParts<bool> networkFlagParts(NetworkFlag flag, NetworkFlagTitle 
                 }};
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace views {
+namespace features::settings_rows {
 
 using NetworkFlag = bool models::NetworkProps::*;
 using NetworkFlagTitle = std::string (l10n::AppLocalizations::*)() const;
@@ -14,4 +14,4 @@ using NetworkFlagTitle = std::string (l10n::AppLocalizations::*)() const;
 [[nodiscard]] form::ConfigItemParts<bool> networkFlagParts(NetworkFlag flag,
                                                            NetworkFlagTitle title);
 
-} // namespace views
+} // namespace features::settings_rows

@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-namespace views {
+namespace features::settings_rows {
 
 // The row of one switched-on key: its editor over the stored value, with a button in front
 // that removes the key at once. Every write applies to what the target holds when it runs.
@@ -255,4 +255,4 @@ private:
     form::EntryModel m_model;
 };
 
-} // namespace views
+} // namespace features::settings_rows

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace features::settings_rows {
 
 template <typename Key>
 struct OverrideSectionParts {
@@ -122,4 +122,4 @@ std::unique_ptr<toolkit::State> OverrideSection<Spec, Section>::createState() co
     return std::make_unique<OverrideSectionState<Spec, Section>>();
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -6,7 +6,7 @@
 #include <functional>
 #include <utility>
 
-namespace views {
+namespace features::settings_rows {
 
 // One value of a section where the target stores it, watched alone: a row over it rebuilds
 // only when that value changes. A profile that does not exist reads the default overrides.
@@ -35,4 +35,4 @@ overrideSelector(const providers::OverrideTarget& target,
     }
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -5,7 +5,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace features::settings_rows {
 
 PolicyItem::PolicyItem(reactive::Container& container, form::ConfigItemParts<TextMap> parts,
                        QString description, MapEditorPage mapEditor)
@@ -34,4 +34,4 @@ toolkit::ComponentPtr PolicyItem::buildRow(toolkit::BuildContext&,
          }});
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -3,7 +3,7 @@
 #include "app/features/form/config_item.h"
 #include "app/features/settings_rows/map_editor_request.h"
 
-namespace views {
+namespace features::settings_rows {
 
 // A row of the DNS page for one policy map: its leading view and title, how many entries the
 // map holds; opens the map editor with the page's description, and hands an edited map that
@@ -22,4 +22,4 @@ private:
     MapEditorPage m_mapEditor;
 };
 
-} // namespace views
+} // namespace features::settings_rows

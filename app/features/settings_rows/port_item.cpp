@@ -8,7 +8,7 @@
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace features::settings_rows {
 
 PortItem::PortItem(reactive::Container& container, toolkit::PageBuilder portFormPage)
     : ConfigItem(container,
@@ -32,4 +32,4 @@ toolkit::ComponentPtr PortItem::buildRow(toolkit::BuildContext& context,
                             .onTap = std::move(open)});
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace views {
+namespace features::settings_rows {
 
 // The core settings' Port row: the overlay's mixed port; a tap opens the port form page (a
 // side sheet on the wide layout), which writes the ports itself.
@@ -22,4 +22,4 @@ private:
     toolkit::PageBuilder m_portFormPage;
 };
 
-} // namespace views
+} // namespace features::settings_rows

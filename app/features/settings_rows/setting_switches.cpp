@@ -3,7 +3,7 @@
 #include "app/features/form/config_toggle_item.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace features::settings_rows {
 
 toolkit::ComponentPtr appSettingSwitch(reactive::Container& container,
                                        bool models::AppSettingProps::*field, SwitchTitle title)
@@ -47,4 +47,4 @@ overlaySwitch(reactive::Container& container,
                 }});
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -15,7 +15,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace features::settings_rows {
 
 using SwitchTitle = std::string (l10n::AppLocalizations::*)() const;
 
@@ -33,4 +33,4 @@ overlaySwitch(reactive::Container& container,
               std::function<models::PatchQueltConfig(models::PatchQueltConfig, bool)> apply,
               SwitchTitle title);
 
-} // namespace views
+} // namespace features::settings_rows

@@ -9,7 +9,7 @@
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 constexpr double kSettingsSideInset = 16;
@@ -43,4 +43,4 @@ toolkit::ComponentPtr settingsListPage(toolkit::BuildContext& context, QString t
     return std::make_shared<ui::Scaffold>(std::move(frame));
 }
 
-} // namespace views
+} // namespace features::settings_rows

@@ -12,7 +12,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace views {
+namespace features::settings_rows {
 
 // A settings page: its sections one under the other in one scrolling list, inset by 16 at the
 // sides and kept clear of the bar and the bottom; `actions` go in the bar.
@@ -21,4 +21,4 @@ settingsListPage(toolkit::BuildContext& context, QString title,
                  std::vector<toolkit::ComponentPtr> sections,
                  std::vector<lumiq::IconButtonData> actions = {});
 
-} // namespace views
+} // namespace features::settings_rows

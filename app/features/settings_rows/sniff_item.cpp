@@ -9,7 +9,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 // The longest range, "65535-65535".
@@ -60,4 +60,4 @@ toolkit::ComponentPtr SniffView::build(toolkit::BuildContext& context) const
     return settingsListPage(context, m_title, {ui::buildListSection({ports, destination})});
 }
 
-} // namespace views
+} // namespace features::settings_rows

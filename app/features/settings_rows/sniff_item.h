@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace views {
+namespace features::settings_rows {
 
 // The rows of a sniffed protocol's page, over its ports and its override choice.
 struct SniffRows {
@@ -48,4 +48,4 @@ private:
     SniffRows m_rows;
 };
 
-} // namespace views
+} // namespace features::settings_rows

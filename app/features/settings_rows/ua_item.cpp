@@ -5,7 +5,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace features::settings_rows {
 
 UaItem::UaItem(reactive::Container& container, toolkit::ComponentPtr userAgentsPage)
     : ConfigItem(container,
@@ -24,4 +24,4 @@ toolkit::ComponentPtr UaItem::buildRow(toolkit::BuildContext&, const l10n::AppLo
                                    QString::fromStdString(value.value_or(words.defaultText())))});
 }
 
-} // namespace views
+} // namespace features::settings_rows

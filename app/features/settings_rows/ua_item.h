@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace views {
+namespace features::settings_rows {
 
 // The core settings' User-Agent row: the overlay's user agent, or "Default" when none is set;
 // opens the user agents page, which writes the choice itself.
@@ -21,4 +21,4 @@ private:
     toolkit::ComponentPtr m_userAgentsPage;
 };
 
-} // namespace views
+} // namespace features::settings_rows

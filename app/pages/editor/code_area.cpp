@@ -201,10 +201,10 @@ private:
         if (!m_completionMade) {
             m_completionMade = true;
             const CodeAreaOptions& options = component().options();
-            if (auto source = editor::completionSourceFor(
+            if (auto source = features::editor::completionSourceFor(
                     completionLanguageName(options.language).toStdString(), options.schema))
-                m_completion =
-                    std::make_unique<editor::CodeEditorCompletion>(std::move(*source), style);
+                m_completion = std::make_unique<features::editor::CodeEditorCompletion>(
+                    std::move(*source), style);
         }
         return m_completion.get();
     }
@@ -238,7 +238,7 @@ private:
     // Held while its styler listens to its document.
     std::shared_ptr<widgets::CodeEditorController> m_stylerFor;
     std::unique_ptr<widgets::HighlightedLineStyler> m_styler;
-    std::unique_ptr<editor::CodeEditorCompletion> m_completion;
+    std::unique_ptr<features::editor::CodeEditorCompletion> m_completion;
     bool m_completionMade = false;
     bool m_findActive = false;
     toolkit::ListenerId m_findListener = 0;

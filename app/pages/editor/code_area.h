@@ -42,7 +42,7 @@ struct CodeAreaOptions {
     code_editor::FindController* find = nullptr;
     bool readOnly = false;
     Language language = Language::Text;
-    editor::EditorSchema schema = editor::EditorSchema::Config;
+    features::editor::EditorSchema schema = features::editor::EditorSchema::Config;
     // The system clipboard when unset.
     widgets::CodeClipboardWriter writeClipboard = {};
 };

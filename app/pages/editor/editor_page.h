@@ -44,7 +44,7 @@ struct EditorPageOptions {
     EditorLeave onPop = {};
     // None: read-only exactly when there is no onSave.
     std::optional<bool> readOnly = {};
-    editor::EditorSchema schema = editor::EditorSchema::Config;
+    features::editor::EditorSchema schema = features::editor::EditorSchema::Config;
     // The system clipboard when unset.
     widgets::CodeClipboardWriter writeClipboard = {};
 };

@@ -11,7 +11,7 @@ toolkit::ComponentPtr PreviewProfileView::build(toolkit::BuildContext&) const
     EditorPageOptions options;
     options.title = QString::fromStdString(m_profile.displayLabel());
     options.language = Language::Yaml;
-    options.schema = editor::EditorSchema::Config;
+    options.schema = features::editor::EditorSchema::Config;
     core::NativeLib* library = m_container.read(providers::nativeLibProvider);
     options.loader = [library, preview = m_preview,
                       id = m_profile.id]() -> QCoro::Task<std::optional<EditorDocument>> {

@@ -46,13 +46,13 @@ QCoro::Task<void> acceptAndClose(std::weak_ptr<toolkit::Route> page, Accept acce
 
 } // namespace
 
-profiles_view::ProfileFileEditor profileFileEditor(reactive::Container& container)
+views::profiles::ProfileFileEditor profileFileEditor(reactive::Container& container)
 {
-    return [&container](profiles_view::ProfileFileEdit edit) -> toolkit::ComponentPtr {
+    return [&container](views::profiles::ProfileFileEdit edit) -> toolkit::ComponentPtr {
         EditorPageOptions options;
         options.title = edit.title;
         options.language = Language::Yaml;
-        options.schema = editor::EditorSchema::Config;
+        options.schema = features::editor::EditorSchema::Config;
         options.readOnly = false;
         core::NativeLib* library = container.read(providers::nativeLibProvider);
         options.loader = [library, start = edit.startBytes,

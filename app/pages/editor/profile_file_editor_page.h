@@ -12,6 +12,6 @@ namespace editor_page {
 // configuration schema, from the form's last edit or else the file. Saving, and leaving with
 // changes once "Cache the changes?" is answered yes, close the page when the form accepts the
 // bytes. `container` outlives every page it makes.
-[[nodiscard]] profiles_view::ProfileFileEditor profileFileEditor(reactive::Container& container);
+[[nodiscard]] views::profiles::ProfileFileEditor profileFileEditor(reactive::Container& container);
 
 } // namespace editor_page

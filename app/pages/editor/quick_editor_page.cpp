@@ -44,14 +44,14 @@ QCoro::Task<void> saveAndClose(std::weak_ptr<toolkit::Route> page, Save save, QS
         navigator->removeRoute(*modal);
 }
 
-Language languageOf(form::QuickEditLanguage language)
+Language languageOf(features::form::QuickEditLanguage language)
 {
     switch (language) {
-    case form::QuickEditLanguage::Yaml:
+    case features::form::QuickEditLanguage::Yaml:
         return Language::Yaml;
-    case form::QuickEditLanguage::JavaScript:
+    case features::form::QuickEditLanguage::JavaScript:
         return Language::JavaScript;
-    case form::QuickEditLanguage::Text:
+    case features::form::QuickEditLanguage::Text:
         break;
     }
     return Language::Text;
@@ -83,14 +83,14 @@ EditorLeave offerSave(reactive::Container& container, Save save)
 
 } // namespace
 
-form::QuickEditorPage quickEditorPage(reactive::Container& container)
+features::form::QuickEditorPage quickEditorPage(reactive::Container& container)
 {
-    return [&container](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+    return [&container](features::form::QuickEditorRequest request) -> toolkit::ComponentPtr {
         EditorPageOptions options;
         options.title = request.title;
         options.language = languageOf(request.language);
         options.schema = request.schema;
-        options.titleEditable = request.titleEditing == form::TitleEditing::Editable;
+        options.titleEditable = request.titleEditing == features::form::TitleEditing::Editable;
         if (request.path) {
             core::NativeLib* library = container.read(providers::nativeLibProvider);
             options.loader = [library, path = *request.path,
@@ -105,7 +105,7 @@ form::QuickEditorPage quickEditorPage(reactive::Container& container)
         // Without a save the page only shows the text.
         if (!request.save)
             return std::make_shared<EditorPage>(container, std::move(options));
-        if (request.leave == form::LeavePrompt::OfferSave)
+        if (request.leave == features::form::LeavePrompt::OfferSave)
             options.onPop = offerSave(container, request.save);
         options.onSave =
             [save = std::move(request.save)](

@@ -12,6 +12,6 @@ namespace editor_page {
 // title, a save that closes the page once the request's save agrees, and the request's leave
 // prompt.
 // `container` outlives every page it makes.
-[[nodiscard]] form::QuickEditorPage quickEditorPage(reactive::Container& container);
+[[nodiscard]] features::form::QuickEditorPage quickEditorPage(reactive::Container& container);
 
 } // namespace editor_page

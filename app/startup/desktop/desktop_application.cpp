@@ -345,10 +345,12 @@ public:
             [this]() -> reactive::Container& { return *m_container; }));
         overrides.push_back(
             page_hooks::textPageProvider.overrideWithValue(editor_page::textPageBuilder()));
-        overrides.push_back(views::backupPageServicesProvider.overrideWithValue(&m_backupPage));
-        overrides.push_back(views::aboutPageServicesProvider.overrideWithValue(&m_aboutPage));
         overrides.push_back(
-            developer::developerPageServicesProvider.overrideWithValue(&m_developerPage));
+            views::backup_and_restore::backupPageServicesProvider.overrideWithValue(&m_backupPage));
+        overrides.push_back(
+            views::about::aboutPageServicesProvider.overrideWithValue(&m_aboutPage));
+        overrides.push_back(
+            views::developer::developerPageServicesProvider.overrideWithValue(&m_developerPage));
         m_container = std::make_unique<reactive::Container>(std::move(overrides));
         m_global.setContainer(*m_container);
         m_services.receiveContainer(*m_container);
@@ -663,7 +665,7 @@ private:
             m_window.get(),
             [this] {
                 return lumiq::showDisclaimer(m_rootKey, [this]() -> toolkit::ComponentPtr {
-                    return std::make_shared<disclaimer::DisclaimerView>(*m_container, true);
+                    return std::make_shared<views::disclaimer::DisclaimerView>(*m_container, true);
                 });
             },
             [this] { return askWelcome(); }});
@@ -869,7 +871,7 @@ private:
     std::unique_ptr<xbpanel::client::SecureKeyStore> m_panelSecureStore;
     std::unique_ptr<xbpanel::BoundedHttpClient> m_panelHttp;
     // What the backup page runs its tasks with; it is shown only once the actions exist.
-    views::BackupPagePorts m_backupPage{
+    views::backup_and_restore::BackupPagePorts m_backupPage{
         .askRestoreOption = {},
         .pickFile = [this] { return m_actions->picker().pickerFile(); },
         .saveFile =
@@ -890,7 +892,7 @@ private:
             },
         .now = [] { return QDateTime::currentDateTime(); }};
     // What the about page checks for updates with; shown only once the actions exist too.
-    views::AboutPagePorts m_aboutPage{
+    views::about::AboutPagePorts m_aboutPage{
         .global = m_global,
         .checkForUpdate = [this] { return m_actions->releases().checkForUpdate(); },
         .handleUpdateResult =
@@ -900,7 +902,7 @@ private:
             },
         .openLink = presentation::openInBrowser};
     // What the developer page's rows run; shown only once the actions exist too.
-    developer::DeveloperPagePorts m_developerPage{
+    views::developer::DeveloperPagePorts m_developerPage{
         .global = m_global,
         .updatesItself = [] { return network::resolveSelfUpdateSuffix().has_value(); },
         .crashCore = [this] { reactive::spawn(m_actions->core().crashCore(), "crash core"); },

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace views {
+namespace views::about {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -73,4 +73,4 @@ const GlyphPtr& refreshGlyph()
     return glyph;
 }
 
-} // namespace views
+} // namespace views::about

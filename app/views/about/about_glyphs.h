@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace views {
+namespace views::about {
 
 // The about page's glyphs on the kit's 24-unit square; each is made once and shared.
 [[nodiscard]] const lumiq::GlyphPtr& codeGlyph();
@@ -11,4 +11,4 @@ namespace views {
 [[nodiscard]] const lumiq::GlyphPtr& openExternallyGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& refreshGlyph();
 
-} // namespace views
+} // namespace views::about

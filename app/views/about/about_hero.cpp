@@ -23,7 +23,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace views {
+namespace views::about {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -118,4 +118,4 @@ ComponentPtr AboutHero::build(toolkit::BuildContext& context) const
             column));
 }
 
-} // namespace views
+} // namespace views::about

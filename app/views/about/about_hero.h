@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-namespace views {
+namespace views::about {
 
 // The top of the about page: the application's icon (which hides the developer-mode gesture),
 // its name, the version and licence pills, the description and the update check button, off
@@ -29,4 +29,4 @@ private:
     Options m_options;
 };
 
-} // namespace views
+} // namespace views::about

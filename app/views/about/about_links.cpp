@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-namespace views {
+namespace views::about {
 
 QString projectAddress()
 {
@@ -32,4 +32,4 @@ QString withoutScheme(const QString& address)
     return url.toString(QUrl::RemoveScheme).mid(2);
 }
 
-} // namespace views
+} // namespace views::about

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace views {
+namespace views::about {
 
 // The project's outside addresses and its licence, as the build was configured with them.
 [[nodiscard]] QString projectAddress();
@@ -13,4 +13,4 @@ namespace views {
 // The address as a row shows it: without its scheme.
 [[nodiscard]] QString withoutScheme(const QString& address);
 
-} // namespace views
+} // namespace views::about

@@ -1,8 +1,8 @@
 #include "app/views/about/about_page_services.h"
 
-namespace views {
+namespace views::about {
 
 const reactive::Provider<const AboutPagePorts*> aboutPageServicesProvider{
     [](reactive::Ref&) -> const AboutPagePorts* { return nullptr; }};
 
-} // namespace views
+} // namespace views::about

@@ -14,7 +14,7 @@ namespace providers {
 class GlobalState;
 }
 
-namespace views {
+namespace views::about {
 
 // What the about page runs through: the run's global state (the guarded runner, the dialogs
 // and the build's version), the release check, the update offer and the link opener.
@@ -31,4 +31,4 @@ struct AboutPagePorts {
 // button and links do nothing.
 extern const reactive::Provider<const AboutPagePorts*> aboutPageServicesProvider;
 
-} // namespace views
+} // namespace views::about

@@ -36,7 +36,7 @@
 
 #include <array>
 
-namespace views {
+namespace views::about {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -234,4 +234,4 @@ std::unique_ptr<toolkit::State> AboutView::createState() const
     return std::make_unique<AboutViewState>();
 }
 
-} // namespace views
+} // namespace views::about

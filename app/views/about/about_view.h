@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::about {
 
 // The about page: the application's hero with the update check, the project's outside links
 // (each opened only after the user agrees to leave the program) and the contributors. The run's
@@ -22,4 +22,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::about

@@ -6,7 +6,7 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/view_scope.h"
 
-namespace views {
+namespace views::about {
 namespace {
 
 class DeveloperModeDetectorState final : public toolkit::StateOf<DeveloperModeDetector> {
@@ -48,4 +48,4 @@ std::unique_ptr<toolkit::State> DeveloperModeDetector::createState() const
     return std::make_unique<DeveloperModeDetectorState>();
 }
 
-} // namespace views
+} // namespace views::about

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace views {
+namespace views::about {
 
 // Wraps the child so that five taps, each within a second of the one before, call the trigger;
 // a pause of a second or more starts the count again, and the count starts over after each
@@ -28,4 +28,4 @@ private:
     std::function<void()> m_onTrigger;
 };
 
-} // namespace views
+} // namespace views::about

@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QUrl>
 
-namespace views {
+namespace views::backup_and_restore {
 
 namespace {
 
@@ -153,4 +153,4 @@ QCoro::Task<void> BackupAndRestorePage::runRestore(providers::RestoreOption opti
     co_await std::move(running);
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -26,7 +26,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::backup_and_restore {
 
 // What the backup page asks of the dialogs, the file picker and the backup action.
 struct BackupPagePorts {
@@ -82,10 +82,10 @@ private:
     reactive::Container& m_container;
     BackupPagePorts m_ports;
     // The run's connection rules, from the container, for the page's WebDAV requests.
-    const network::HttpOverrides* m_certificateRule;
+    const ::network::HttpOverrides* m_certificateRule;
     DAVConnectionController m_connection;
     reactive::Subscription m_davWatch;
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

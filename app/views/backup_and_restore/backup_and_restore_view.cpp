@@ -27,7 +27,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -208,4 +208,4 @@ std::unique_ptr<toolkit::State> BackupAndRestoreView::createState() const
     return std::make_unique<BackupAndRestoreViewState>();
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

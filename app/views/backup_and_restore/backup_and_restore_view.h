@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::backup_and_restore {
 
 // The backup page: the WebDAV server with its account, file and transfers, the local backup
 // and restore, and the restore strategy. Its tasks run through the run's backup services
@@ -23,4 +23,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

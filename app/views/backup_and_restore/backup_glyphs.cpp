@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -82,4 +82,4 @@ const GlyphPtr& restoreStrategyGlyph()
     return glyph;
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

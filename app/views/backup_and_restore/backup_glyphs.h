@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace views {
+namespace views::backup_and_restore {
 
 // The leading glyphs of the backup page's rows, on the kit's 24-unit square; each is made once
 // and shared.
@@ -13,4 +13,4 @@ namespace views {
 [[nodiscard]] const lumiq::GlyphPtr& downloadGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& restoreStrategyGlyph();
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -3,7 +3,7 @@
 #include "app/common/network/dav_client.h"
 #include "app/common/network/dav_transport.h"
 
-namespace views {
+namespace views::backup_and_restore {
 
 namespace {
 
@@ -17,12 +17,12 @@ std::optional<models::DAVProps> withoutFileName(std::optional<models::DAVProps> 
 
 // Settings stored by older versions may hold an address that no longer parses; such a server
 // cannot be reached.
-std::shared_ptr<network::DAVClient> clientFor(const std::optional<models::DAVProps>& settings,
-                                              const network::HttpOverrides* certificateRule)
+std::shared_ptr<::network::DAVClient> clientFor(const std::optional<models::DAVProps>& settings,
+                                                const ::network::HttpOverrides* certificateRule)
 {
-    if (!settings || !network::isDavAddress(settings->uri))
+    if (!settings || !::network::isDavAddress(settings->uri))
         return nullptr;
-    return std::make_shared<network::DAVClient>(*settings, certificateRule);
+    return std::make_shared<::network::DAVClient>(*settings, certificateRule);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ QCoro::Task<void> DAVConnectionController::update(std::optional<models::DAVProps
     setValue(std::nullopt);
 
     bool answered = false;
-    if (const std::shared_ptr<network::DAVClient> client = m_client) {
+    if (const std::shared_ptr<::network::DAVClient> client = m_client) {
         const auto watch = m_lifetime.watch();
         auto pinging = client->ping();
         answered = co_await std::move(pinging);
@@ -74,4 +74,4 @@ void DAVConnectionController::setValue(std::optional<bool> value)
         listener(value);
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -17,7 +17,7 @@ class DAVClient;
 class HttpOverrides;
 } // namespace network
 
-namespace views {
+namespace views::backup_and_restore {
 
 // Whether the bound WebDAV server answers: none while a check runs (and before the first),
 // then true or false. It also holds the client the backup page's transfers use, built from
@@ -28,7 +28,7 @@ public:
 
     // The clients it builds leave untrusted certificates to `certificateRule` (none refuses
     // them), which must outlive the controller.
-    explicit DAVConnectionController(const network::HttpOverrides* certificateRule)
+    explicit DAVConnectionController(const ::network::HttpOverrides* certificateRule)
         : m_certificateRule(certificateRule)
     {}
     DAVConnectionController(const DAVConnectionController&) = delete;
@@ -40,7 +40,7 @@ public:
     {
         return m_clientSettings;
     }
-    [[nodiscard]] std::shared_ptr<network::DAVClient> client() const { return m_client; }
+    [[nodiscard]] std::shared_ptr<::network::DAVClient> client() const { return m_client; }
     void addListener(Listener listener);
 
     // Takes new settings and checks the server, unless only the file name changed. Finishes
@@ -52,16 +52,16 @@ public:
 private:
     void setValue(std::optional<bool> value);
 
-    const network::HttpOverrides* m_certificateRule;
+    const ::network::HttpOverrides* m_certificateRule;
     std::optional<bool> m_value;
     std::optional<models::DAVProps> m_checked;
     bool m_fed = false;
     std::uint64_t m_generation = 0;
     bool m_disposed = false;
     std::optional<models::DAVProps> m_clientSettings;
-    std::shared_ptr<network::DAVClient> m_client;
+    std::shared_ptr<::network::DAVClient> m_client;
     std::vector<Listener> m_listeners;
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

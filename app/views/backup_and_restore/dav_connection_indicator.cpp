@@ -9,7 +9,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 
-namespace views {
+namespace views::backup_and_restore {
 
 toolkit::ComponentPtr DavConnectionIndicator::build(toolkit::BuildContext& context) const
 {
@@ -38,4 +38,4 @@ toolkit::ComponentPtr DavConnectionIndicator::build(toolkit::BuildContext& conte
             toolkit::Alignment::center));
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::backup_and_restore {
 
 // Whether the bound WebDAV server answers, as the account row shows it: a small spinner while
 // a check runs, then a dot in the success or the error colour, fading through between them.
@@ -21,4 +21,4 @@ private:
     std::optional<bool> m_reachable;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

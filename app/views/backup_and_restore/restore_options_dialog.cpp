@@ -12,7 +12,7 @@
 
 #include <any>
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 toolkit::ComponentPtr restoreChoiceRow(toolkit::BuildContext& context, const std::string& text,
@@ -58,4 +58,4 @@ askRestoreOption(toolkit::BuildContext& context)
     co_return *option;
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

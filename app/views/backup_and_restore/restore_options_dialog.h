@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::backup_and_restore {
 
 // The question what a restore brings back: profiles only, or all data. It has no buttons; a
 // tap outside dismisses it.
@@ -22,4 +22,4 @@ public:
 [[nodiscard]] QCoro::Task<std::optional<providers::RestoreOption>>
 askRestoreOption(toolkit::BuildContext& context);
 
-} // namespace views
+} // namespace views::backup_and_restore

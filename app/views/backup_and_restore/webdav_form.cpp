@@ -6,7 +6,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::backup_and_restore {
 
 WebDAVForm::WebDAVForm(reactive::Container& container, std::optional<models::DAVProps> editing,
                        std::shared_ptr<const l10n::AppLocalizations> messages)
@@ -21,7 +21,7 @@ WebDAVForm::WebDAVForm(reactive::Container& container, std::optional<models::DAV
 
 std::optional<DavIssue> WebDAVForm::issue() const
 {
-    if (m_uri.empty() || !network::parseRemoteUri(m_uri))
+    if (m_uri.empty() || !::network::parseRemoteUri(m_uri))
         return DavIssue{DavField::Uri, m_messages->addressTip()};
     if (m_user.empty())
         return DavIssue{DavField::User, m_messages->emptyTip(m_messages->account())};
@@ -53,4 +53,4 @@ void WebDAVForm::remove()
     m_container.notifier(providers::davSettingProvider)->setState(std::nullopt);
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

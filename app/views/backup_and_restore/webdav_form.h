@@ -15,11 +15,11 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::backup_and_restore {
 
 enum class DavField { Uri, User, Password };
 
-using DavIssue = form::FieldIssue<DavField>;
+using DavIssue = features::form::FieldIssue<DavField>;
 
 // The form that binds, edits or removes the WebDAV server. It starts quiet; after the first
 // failed save the message follows the typing.
@@ -60,4 +60,4 @@ private:
     bool m_showValidation = false;
 };
 
-} // namespace views
+} // namespace views::backup_and_restore

@@ -21,7 +21,7 @@
 #include "toolkit/widgets/text_editing_controller.h"
 #include "toolkit/widgets/text_input_formatter.h"
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -46,55 +46,55 @@ public:
         auto marked = [&issue](DavField field) { return issue && issue->field == field; };
 
         std::vector<ComponentPtr> rows{
-            std::make_shared<form::FormRow>(
+            std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.address()),
-                form::FormRowOptions{
-                    .trailing = std::make_shared<form::FormRowTextField>(
-                        form::FormRowTextFieldOptions{.controller = &m_uri,
-                                                      .hintText = required,
-                                                      .keyboardType = Qt::ImhUrlCharactersOnly,
-                                                      .inputFormatters = davLimit(kDavAddressLimit),
-                                                      .autocorrect = false,
-                                                      .suggestions = false,
-                                                      .onChanged =
-                                                          [this](const QString& text) {
-                                                              changed([&](WebDAVForm& f) {
-                                                                  f.setUri(text.toStdString());
-                                                              });
-                                                          }}),
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                        features::form::FormRowTextFieldOptions{
+                            .controller = &m_uri,
+                            .hintText = required,
+                            .keyboardType = Qt::ImhUrlCharactersOnly,
+                            .inputFormatters = davLimit(kDavAddressLimit),
+                            .autocorrect = false,
+                            .suggestions = false,
+                            .onChanged =
+                                [this](const QString& text) {
+                                    changed([&](WebDAVForm& f) { f.setUri(text.toStdString()); });
+                                }}),
                     .invalid = marked(DavField::Uri)}),
-            std::make_shared<form::FormRow>(
+            std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.account()),
-                form::FormRowOptions{.trailing =
-                                         std::make_shared<form::FormRowTextField>(
-                                             form::FormRowTextFieldOptions{
-                                                 .controller = &m_user,
-                                                 .hintText = required,
-                                                 .inputFormatters = davLimit(kDavAccountLimit),
-                                                 .autocorrect = false,
-                                                 .suggestions = false,
-                                                 .onChanged =
-                                                     [this](const QString& text) {
-                                                         changed([&](WebDAVForm& f) {
-                                                             f.setUser(text.toStdString());
-                                                         });
-                                                     }}),
-                                     .invalid = marked(DavField::User)}),
-            std::make_shared<form::FormRow>(
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                        features::form::FormRowTextFieldOptions{.controller = &m_user,
+                                                                .hintText = required,
+                                                                .inputFormatters =
+                                                                    davLimit(kDavAccountLimit),
+                                                                .autocorrect = false,
+                                                                .suggestions = false,
+                                                                .onChanged =
+                                                                    [this](const QString& text) {
+                                                                        changed([&](WebDAVForm& f) {
+                                                                            f.setUser(
+                                                                                text.toStdString());
+                                                                        });
+                                                                    }}),
+                    .invalid = marked(DavField::User)}),
+            std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.password()),
-                form::FormRowOptions{.trailing = std::make_shared<form::FormRowSecretTextField>(
-                                         form::FormRowSecretTextFieldOptions{
-                                             .controller = &m_password,
-                                             .hintText = required,
-                                             .inputFormatters = davLimit(kDavPasswordLimit),
-                                             .onChanged =
-                                                 [this](const QString& text) {
-                                                     changed([&](WebDAVForm& f) {
-                                                         f.setPassword(text.toStdString());
-                                                     });
-                                                 },
-                                             .onSubmitted = [this](const QString&) { submit(); }}),
-                                     .invalid = marked(DavField::Password)})};
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowSecretTextField>(
+                        features::form::FormRowSecretTextFieldOptions{
+                            .controller = &m_password,
+                            .hintText = required,
+                            .inputFormatters = davLimit(kDavPasswordLimit),
+                            .onChanged =
+                                [this](const QString& text) {
+                                    changed(
+                                        [&](WebDAVForm& f) { f.setPassword(text.toStdString()); });
+                                },
+                            .onSubmitted = [this](const QString&) { submit(); }}),
+                    .invalid = marked(DavField::Password)})};
         std::vector<ComponentPtr> sections{ui::buildListSection(std::move(rows))};
         if (form.isEditing()) {
             toolkit::TextStyle danger;
@@ -103,7 +103,7 @@ public:
                 std::make_shared<toolkit::Text>(QString::fromStdString(words.delete_()), danger),
                 ui::ListItemOptions{.onTap = [this] { askToDelete(); }})}));
         }
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = QString::fromStdString(words.webDAVConfiguration()),
             .onSubmit = [this] { submit(); },
             .error = issue ? std::optional(QString::fromStdString(issue->message)) : std::nullopt,
@@ -196,4 +196,4 @@ QCoro::Task<void> openWebDAVForm(toolkit::BuildContext& context, reactive::Conta
     co_await std::move(showing);
 }
 
-} // namespace views
+} // namespace views::backup_and_restore

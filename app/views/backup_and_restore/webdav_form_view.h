@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::backup_and_restore {
 
 // The form sheet that binds, edits or removes the WebDAV server: address, account and
 // password; while editing, a Delete row that asks first.
@@ -35,4 +35,4 @@ private:
 QCoro::Task<void> openWebDAVForm(toolkit::BuildContext& context, reactive::Container& container,
                                  std::optional<models::DAVProps> editing);
 
-} // namespace views
+} // namespace views::backup_and_restore

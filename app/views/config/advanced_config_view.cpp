@@ -17,7 +17,7 @@
 #include "reactive/container.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -46,28 +46,34 @@ ComponentPtr AdvancedConfigView::build(toolkit::BuildContext& context) const
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     const ui::SectionPagesPtr pages = m_container.read(ui::sectionPagesProvider);
     std::vector<ComponentPtr> core;
-    addSectionRow(core, m_container, networkGlyph(), QString::fromStdString(words.network()),
-                  pages->network);
+    addSectionRow(core, m_container, features::config_pages::networkGlyph(),
+                  QString::fromStdString(words.network()), pages->network);
     core.push_back(
-        pageRow(dnsGlyph(), kDnsTitle, std::make_shared<DnsView>(m_container, m_quickEditor)));
-    core.push_back(pageRow(addedRulesGlyph(), QString::fromStdString(words.addedRules()),
-                           std::make_shared<AddedRulesView>(m_container)));
-    core.push_back(pageRow(scriptGlyph(), QString::fromStdString(words.script()),
+        pageRow(features::config_pages::dnsGlyph(), kDnsTitle,
+                std::make_shared<features::config_pages::DnsView>(m_container, m_quickEditor)));
+    core.push_back(pageRow(features::config_pages::addedRulesGlyph(),
+                           QString::fromStdString(words.addedRules()),
+                           std::make_shared<features::config_pages::AddedRulesView>(m_container)));
+    core.push_back(pageRow(features::config_pages::scriptGlyph(),
+                           QString::fromStdString(words.script()),
                            std::make_shared<ScriptsView>(m_container, m_quickEditor)));
     std::vector<ComponentPtr> resources;
-    addSectionRow(resources, m_container, customProxiesGlyph(),
+    addSectionRow(resources, m_container, features::config_pages::customProxiesGlyph(),
                   QString::fromStdString(words.proxies()), pages->customProxies);
-    resources.push_back(pageRow(ruleProvidersGlyph(), QString::fromStdString(words.ruleProviders()),
+    resources.push_back(pageRow(features::config_pages::ruleProvidersGlyph(),
+                                QString::fromStdString(words.ruleProviders()),
                                 std::make_shared<QueltProvidersView>(m_container, m_quickEditor)));
-    resources.push_back(pageRow(filtersGlyph(), QString::fromStdString(words.filters()),
+    resources.push_back(pageRow(features::config_pages::filtersGlyph(),
+                                QString::fromStdString(words.filters()),
                                 std::make_shared<FiltersView>(m_container)));
-    resources.push_back(pageRow(iconSetsGlyph(), QString::fromStdString(words.iconSets()),
+    resources.push_back(pageRow(features::config_pages::iconSetsGlyph(),
+                                QString::fromStdString(words.iconSets()),
                                 std::make_shared<IconSetsView>(m_container)));
-    return settingsListPage(
+    return features::settings_rows::settingsListPage(
         context, QString::fromStdString(words.advancedConfig()),
         {ui::buildListSection(std::move(core)),
          ui::buildListSection(std::move(resources),
                               QString::fromStdString(words.customResources()))});
 }
 
-} // namespace views
+} // namespace views::config

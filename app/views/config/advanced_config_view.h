@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The advanced configuration page: navigation rows to the core's network, DNS, rules and
 // scripts, and to the user's own proxies, rule providers, filters and icon sets. It holds no
@@ -17,7 +17,7 @@ namespace views {
 class AdvancedConfigView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.
-    AdvancedConfigView(reactive::Container& container, form::QuickEditorPage quickEditor)
+    AdvancedConfigView(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -25,7 +25,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::config

@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::config {
 namespace {
 
 enum class FilterField { Label, Regex };
@@ -36,45 +36,47 @@ public:
         const std::optional<FilterIssue> issue =
             m_submitted ? issueOf(words) : std::optional<FilterIssue>();
         const auto invalid = [&issue](FilterField field) { return issue && issue->field == field; };
-        auto labelField = std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
-            .controller = &m_label,
-            .hintText = QString::fromStdString(words.required()),
-            .textInputAction = toolkit::TextInputAction::Submit,
-            .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
-                FilterFormView::kLabelMaxLength)},
-            .autofocus = !options.editing,
-            .onChanged =
-                [this](const QString&) {
-                    if (m_submitted)
-                        setState();
-                },
-            .onSubmitted = [this](const QString&) { m_regexFocus.requestFocus(); }});
-        auto regexField = std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
-            .controller = &m_regex,
-            .focusNode = &m_regexFocus,
-            .hintText = QStringLiteral("(?i)hk|hong\\s*kong"),
-            .textInputAction = toolkit::TextInputAction::Submit,
-            .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
-                FilterFormView::kRegexMaxLength)},
-            .onChanged =
-                [this](const QString&) {
-                    if (m_submitted || m_checkError)
-                        setState([this] { m_checkError.reset(); });
-                },
-            .onSubmitted = [this](const QString&) { submit(); }});
+        auto labelField = std::make_shared<features::form::FormRowTextField>(
+            features::form::FormRowTextFieldOptions{
+                .controller = &m_label,
+                .hintText = QString::fromStdString(words.required()),
+                .textInputAction = toolkit::TextInputAction::Submit,
+                .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
+                    FilterFormView::kLabelMaxLength)},
+                .autofocus = !options.editing,
+                .onChanged =
+                    [this](const QString&) {
+                        if (m_submitted)
+                            setState();
+                    },
+                .onSubmitted = [this](const QString&) { m_regexFocus.requestFocus(); }});
+        auto regexField = std::make_shared<features::form::FormRowTextField>(
+            features::form::FormRowTextFieldOptions{
+                .controller = &m_regex,
+                .focusNode = &m_regexFocus,
+                .hintText = QStringLiteral("(?i)hk|hong\\s*kong"),
+                .textInputAction = toolkit::TextInputAction::Submit,
+                .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
+                    FilterFormView::kRegexMaxLength)},
+                .onChanged =
+                    [this](const QString&) {
+                        if (m_submitted || m_checkError)
+                            setState([this] { m_checkError.reset(); });
+                    },
+                .onSubmitted = [this](const QString&) { submit(); }});
         std::vector<toolkit::ComponentPtr> rows{
-            std::make_shared<form::FormRow>(
+            std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.label()),
-                form::FormRowOptions{.trailing = std::move(labelField),
-                                     .invalid = invalid(FilterField::Label)}),
-            std::make_shared<form::FormRow>(
+                features::form::FormRowOptions{.trailing = std::move(labelField),
+                                               .invalid = invalid(FilterField::Label)}),
+            std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.regex()),
-                form::FormRowOptions{.trailing = std::move(regexField),
-                                     .invalid = invalid(FilterField::Regex)})};
+                features::form::FormRowOptions{.trailing = std::move(regexField),
+                                               .invalid = invalid(FilterField::Regex)})};
         std::optional<QString> error;
         if (issue)
             error = QString::fromStdString(issue->message);
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = QString::fromStdString(options.editing ? words.edit() : words.add()),
             .onSubmit = [this] { submit(); },
             .error = std::move(error),
@@ -176,4 +178,4 @@ QCoro::Task<std::optional<models::Filter>> showFilterForm(toolkit::BuildContext&
     co_return std::nullopt;
 }
 
-} // namespace views
+} // namespace views::config

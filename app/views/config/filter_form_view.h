@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace views {
+namespace views::config {
 
 // The core's message about a regular expression; none when it is fine or could not be checked.
 using FilterCheck = std::function<QCoro::Task<std::optional<std::string>>(std::string regex)>;
@@ -52,4 +52,4 @@ private:
 QCoro::Task<std::optional<models::Filter>> showFilterForm(toolkit::BuildContext& context,
                                                           FilterFormOptions options);
 
-} // namespace views
+} // namespace views::config

@@ -24,11 +24,11 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using Filters = std::vector<models::Filter>;
-using Page = form::ListEditorPage<models::Filter, std::string>;
+using Page = features::form::ListEditorPage<models::Filter, std::string>;
 using Words = l10n::AppLocalizations;
 
 const auto kFilters = providers::appSettingProvider.select(
@@ -46,8 +46,8 @@ void storeFilters(reactive::Container& container, std::function<Filters(Filters)
 QCoro::Task<std::optional<std::string>> checkRegex(core::CoreHandlerInterface* core,
                                                    std::string regex)
 {
-    auto checking = custom_editor::validateFilterPatterns(core, {std::move(regex)});
-    const std::optional<custom_editor::FilterErrors> errors = co_await std::move(checking);
+    auto checking = features::proxy_filters::validateFilterPatterns(core, {std::move(regex)});
+    const std::optional<features::proxy_filters::FilterErrors> errors = co_await std::move(checking);
     if (!errors)
         co_return std::nullopt;
     const auto found = errors->find(0);
@@ -57,7 +57,7 @@ QCoro::Task<std::optional<std::string>> checkRegex(core::CoreHandlerInterface* c
 }
 
 toolkit::ComponentPtr filterItem(const models::Filter& filter,
-                                 const form::ListEditorRow<models::Filter>& row,
+                                 const features::form::ListEditorRow<models::Filter>& row,
                                  std::function<void()> open)
 {
     toolkit::TextOptions twoLines;
@@ -69,7 +69,7 @@ toolkit::ComponentPtr filterItem(const models::Filter& filter,
     auto title = toolkit::Flex::column(
         {std::make_shared<lumiq::TooltipText>(std::make_shared<toolkit::Text>(
              QString::fromStdString(filter.label), toolkit::TextStyle{}, twoLines)),
-         std::make_shared<form::FilterRegexText>(QString::fromStdString(filter.regex))},
+         std::make_shared<features::form::FilterRegexText>(QString::fromStdString(filter.regex))},
         column);
     lumiq::SelectedDecorationListItemOptions item;
     item.selected = row.selected;
@@ -101,7 +101,7 @@ private:
     toolkit::ComponentPtr makePage(const Words& words)
     {
         reactive::Container& container = component().container();
-        form::ListEditorPageOptions<models::Filter, std::string> options{
+        features::form::ListEditorPageOptions<models::Filter, std::string> options{
             .title = m_title,
             .items =
                 providers::appSettingProvider.select([](const models::AppSettingProps& settings) {
@@ -109,7 +109,7 @@ private:
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
-                       const form::ListEditorRow<models::Filter>& row) {
+                       const features::form::ListEditorRow<models::Filter>& row) {
                     return filterItem(row.item, row, [this, filter = row.item] { open(filter); });
                 },
             .onReorder =
@@ -188,4 +188,4 @@ std::unique_ptr<toolkit::State> FiltersView::createState() const
     return std::make_unique<FiltersViewState>();
 }
 
-} // namespace views
+} // namespace views::config

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The user's named filters over proxy names, kept in the application settings and known by
 // their labels: search, drag to reorder (not while searching), select and delete, and add or
@@ -24,4 +24,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::config

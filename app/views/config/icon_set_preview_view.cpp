@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -39,7 +39,7 @@ public:
         std::vector<models::IconSetIcon> icons;
         if (set)
             for (const models::IconSetIcon& icon : set->icons)
-                if (m_query.matches({icon_views::iconLabel(words, icon).toStdString()}))
+                if (m_query.matches({profiles::iconLabel(words, icon).toStdString()}))
                     icons.push_back(icon);
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(set ? set->name : words.iconSets());
@@ -81,10 +81,10 @@ private:
                         lumiq::NullStatusOptions{
                             .label = QString::fromStdString(words.nullTip(words.icon()))}))));
         } else {
-            slivers.push_back(std::make_shared<icon_views::SliverIconGrid>(icons, std::string()));
+            slivers.push_back(std::make_shared<profiles::SliverIconGrid>(icons, std::string()));
         }
         slivers.push_back(previewSpacer(bottom));
-        return std::make_shared<icon_views::IconGridScrollView>(std::move(slivers));
+        return std::make_shared<profiles::IconGridScrollView>(std::move(slivers));
     }
 
     common::SearchQuery m_query;
@@ -101,4 +101,4 @@ std::unique_ptr<toolkit::State> IconSetPreviewView::createState() const
     return std::make_unique<IconSetPreviewViewState>();
 }
 
-} // namespace views
+} // namespace views::config

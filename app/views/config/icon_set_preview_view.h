@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // One stored icon set's icons in a grid, searchable by their labels. It follows the stored set:
 // a rename or sync shows at once, and once the set is deleted the page is titled "Icon sets"
@@ -31,4 +31,4 @@ private:
     std::int64_t m_iconSetId;
 };
 
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -146,7 +146,7 @@ private:
             [tooltip = QString::fromStdString(words.add())](std::function<void()> open) {
                 return std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
                     .onPressed = std::move(open),
-                    .icon = std::make_shared<lumiq::GlyphIcon>(form::addEntryGlyph()),
+                    .icon = std::make_shared<lumiq::GlyphIcon>(features::form::addEntryGlyph()),
                     .tooltip = tooltip});
             },
             [items = std::move(items)](toolkit::BuildContext&) -> ComponentPtr {
@@ -226,13 +226,14 @@ private:
     QCoro::Task<void> importFromUrl()
     {
         const auto alive = this->alive();
-        form::NamedUrlFormViewOptions options;
+        features::form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(dialogs().words().importUrl());
-        auto asking = form::showNamedUrlForm(context(), std::move(options));
-        const std::optional<std::vector<form::NamedUrl>> entries = co_await std::move(asking);
+        auto asking = features::form::showNamedUrlForm(context(), std::move(options));
+        const std::optional<std::vector<features::form::NamedUrl>> entries =
+            co_await std::move(asking);
         if (!entries || entries->empty() || !alive.isAlive())
             co_return;
-        const form::NamedUrl entry = entries->front();
+        const features::form::NamedUrl entry = entries->front();
         auto adding = global().runWithLoading(action().addIconSet(entry.url, entry.label),
                                               models::LoadingTag::IconSets);
         co_await std::move(adding);
@@ -282,15 +283,16 @@ private:
             co_return;
         }
         const auto alive = this->alive();
-        form::NamedUrlFormViewOptions options;
+        features::form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(dialogs().words().options());
         options.form.label = set.name;
         options.form.url = set.url;
-        auto asking = form::showNamedUrlForm(context(), std::move(options));
-        const std::optional<std::vector<form::NamedUrl>> entries = co_await std::move(asking);
+        auto asking = features::form::showNamedUrlForm(context(), std::move(options));
+        const std::optional<std::vector<features::form::NamedUrl>> entries =
+            co_await std::move(asking);
         if (!entries || entries->empty() || !alive.isAlive())
             co_return;
-        const form::NamedUrl& entry = entries->front();
+        const features::form::NamedUrl& entry = entries->front();
         models::IconSet updated = set;
         if (!entry.label.empty())
             updated.name = entry.label;
@@ -343,4 +345,4 @@ std::unique_ptr<toolkit::State> IconSetsView::createState() const
     return std::make_unique<IconSetsViewState>();
 }
 
-} // namespace views
+} // namespace views::config

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The stored icon sets: a set that came from a URL is synced from there, one imported from a
 // file is local. The page imports sets from a URL or a file, syncs, renames or re-points one,
@@ -28,4 +28,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::config

@@ -17,7 +17,7 @@
 #include <optional>
 #include <utility>
 
-namespace views {
+namespace views::config {
 namespace {
 
 struct FieldIssue {
@@ -37,46 +37,49 @@ public:
             return issue && issue->field == field;
         };
         std::vector<toolkit::ComponentPtr> rows;
-        rows.push_back(std::make_shared<form::FormRow>(
+        rows.push_back(std::make_shared<features::form::FormRow>(
             QString::fromStdString(words.name()),
-            form::FormRowOptions{
-                .trailing = std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
-                    .controller = &m_label,
-                    .hintText = QString::fromStdString(words.required()),
-                    .textInputAction = toolkit::TextInputAction::Submit,
-                    .inputFormatters = {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
-                        ProviderForm::kMaxNameLength)},
-                    .onChanged = [this](const QString&) { followInput(); },
-                    .onSubmitted =
-                        [this, remote](const QString&) {
-                            if (remote)
-                                m_urlFocus.requestFocus();
-                            else
-                                submit();
-                        }}),
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowTextField>(
+                    features::form::FormRowTextFieldOptions{
+                        .controller = &m_label,
+                        .hintText = QString::fromStdString(words.required()),
+                        .textInputAction = toolkit::TextInputAction::Submit,
+                        .inputFormatters =
+                            {std::make_shared<toolkit::LengthLimitingTextInputFormatter>(
+                                ProviderForm::kMaxNameLength)},
+                        .onChanged = [this](const QString&) { followInput(); },
+                        .onSubmitted =
+                            [this, remote](const QString&) {
+                                if (remote)
+                                    m_urlFocus.requestFocus();
+                                else
+                                    submit();
+                            }}),
                 .invalid = invalid(ProviderField::Label)}));
         if (remote)
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.url()),
-                form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
-                                         form::FormRowTextFieldOptions{
-                                             .controller = &m_url,
-                                             .focusNode = &m_urlFocus,
-                                             .hintText = QString::fromStdString(words.required()),
-                                             .keyboardType = Qt::ImhUrlCharactersOnly,
-                                             .textInputAction = toolkit::TextInputAction::Submit,
-                                             .autocorrect = false,
-                                             .onChanged = [this](const QString&) { followInput(); },
-                                             .onSubmitted = [this](const QString&) { submit(); }}),
-                                     .invalid = invalid(ProviderField::Url)}));
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                        features::form::FormRowTextFieldOptions{
+                            .controller = &m_url,
+                            .focusNode = &m_urlFocus,
+                            .hintText = QString::fromStdString(words.required()),
+                            .keyboardType = Qt::ImhUrlCharactersOnly,
+                            .textInputAction = toolkit::TextInputAction::Submit,
+                            .autocorrect = false,
+                            .onChanged = [this](const QString&) { followInput(); },
+                            .onSubmitted = [this](const QString&) { submit(); }}),
+                    .invalid = invalid(ProviderField::Url)}));
         std::optional<QString> error;
         if (issue)
             error = QString::fromStdString(issue->message);
-        return std::make_shared<form::FormPage>(
-            form::FormPageOptions{.title = QString::fromStdString(words.options()),
-                                  .onSubmit = [this] { submit(); },
-                                  .error = std::move(error),
-                                  .children = {ui::buildListSection(std::move(rows))}});
+        return std::make_shared<features::form::FormPage>(
+            features::form::FormPageOptions{.title = QString::fromStdString(words.options()),
+                                            .onSubmit = [this] { submit(); },
+                                            .error = std::move(error),
+                                            .children = {ui::buildListSection(std::move(rows))}});
     }
 
 protected:
@@ -135,4 +138,4 @@ std::unique_ptr<toolkit::State> ProviderForm::createState() const
     return std::make_unique<ProviderFormState>();
 }
 
-} // namespace views
+} // namespace views::config

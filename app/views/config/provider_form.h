@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-namespace views {
+namespace views::config {
 
 enum class ProviderField { Label, Url };
 
@@ -33,4 +33,4 @@ private:
     std::set<std::string> m_taken;
 };
 
-} // namespace views
+} // namespace views::config

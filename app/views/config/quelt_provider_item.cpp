@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace views {
+namespace views::config {
 
 toolkit::ComponentPtr QueltProviderItem::build(toolkit::BuildContext& context) const
 {
@@ -49,4 +49,4 @@ toolkit::ComponentPtr QueltProviderItem::build(toolkit::BuildContext& context) c
     return std::make_shared<ui::ListItem>(std::move(title), std::move(item));
 }
 
-} // namespace views
+} // namespace views::config

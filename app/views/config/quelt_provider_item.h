@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // One row of the rule providers page: the label with the kind of rules it holds, whether it is
 // downloaded or the user's own, and when its file last changed.
@@ -36,4 +36,4 @@ private:
     std::function<void()> m_onTap;
 };
 
-} // namespace views
+} // namespace views::config

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
-namespace views {
+namespace views::config {
 
 std::string providerNameOf(const std::string& fileNameOrUrl)
 {
@@ -69,4 +69,4 @@ std::optional<std::string> validateProviderUrl(const std::string& text,
     return words.providerUrlTip();
 }
 
-} // namespace views
+} // namespace views::config

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace views {
+namespace views::config {
 
 // The name a rule provider takes from a file name or a URL: the last non-empty path segment
 // without its extension. A leading dot is part of the name, not an extension's start.
@@ -39,4 +39,4 @@ enum class NameOptional { No, Yes };
 [[nodiscard]] std::optional<std::string> validateProviderUrl(const std::string& text,
                                                              const l10n::AppLocalizations& words);
 
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <utility>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -120,7 +120,7 @@ public:
         frame.sortable = m_providers.size() > 1;
         frame.actionViews = {addButton(words)};
         if (value.data()) {
-            form::list_editor_detail::BodyParts body;
+            features::form::list_editor_detail::BodyParts body;
             body.count = static_cast<int>(m_providers.size());
             body.rowBuilder = [this](toolkit::BuildContext& at, int index) {
                 return rowAt(at, index);
@@ -136,7 +136,7 @@ public:
             body.emptyText = QString::fromStdString(words.nullTip(words.ruleProviders()));
             body.emptyIllustration = ui::NullStatusIllustration::Rules;
             body.illustrationSeed = component().illustrationSeed();
-            frame.body = form::list_editor_detail::buildBody(context, std::move(body));
+            frame.body = features::form::list_editor_detail::buildBody(context, std::move(body));
         } else {
             frame.body = toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
         }
@@ -169,7 +169,7 @@ private:
             return std::make_shared<const lumiq::PopupMenuItem>(lumiq::PopupMenuItem{
                 .label = QString::fromStdString(label), .icon = glyph, .onTap = std::move(onTap)});
         };
-        lumiq::PopupMenuItems items{item(words.startFromScratch(), form::addMenuGlyph(),
+        lumiq::PopupMenuItems items{item(words.startFromScratch(), features::form::addMenuGlyph(),
                                          [this] { openEditor(std::nullopt); }),
                                     item(words.importUrl(), {}, [this] { run(importUrls()); }),
                                     item(words.importFile(), {}, [this] { run(importFile()); })};
@@ -177,7 +177,7 @@ private:
             return std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
                 .onPressed = std::move(open),
                 .icon = std::make_shared<lumiq::BarItemGlyph>(
-                    std::make_shared<lumiq::GlyphIcon>(form::addEntryGlyph())),
+                    std::make_shared<lumiq::GlyphIcon>(features::form::addEntryGlyph())),
                 .tooltip = add});
         };
         auto anchor = std::make_shared<lumiq::PopupAnchor>(
@@ -199,13 +199,13 @@ private:
         auto row = std::make_shared<QueltProviderItem>(component().container(), provider,
                                                        filePathOf(provider),
                                                        [this, provider] { open(provider); });
-        return form::list_editor_detail::wrapRow(
+        return features::form::list_editor_detail::wrapRow(
             {.child = std::move(row),
              .index = index,
              .position = lumiq::itemPositionForIndex(index, static_cast<int>(m_providers.size())),
              .menu = menuOf(Words::of(context), provider),
              .canReorder = true,
-             .key = form::list_editor_detail::rowKeyOf(provider.id)});
+             .key = features::form::list_editor_detail::rowKeyOf(provider.id)});
     }
 
     lumiq::PopupMenuItems menuOf(const Words& words, const QueltProvider& provider)
@@ -280,10 +280,10 @@ private:
         const std::optional<QString> text = co_await std::move(guarded);
         if (!text || !alive.isAlive() || !isMounted())
             co_return;
-        form::QuickEditorRequest request;
+        features::form::QuickEditorRequest request;
         request.title = QString::fromStdString(provider.label);
         request.text = *text;
-        request.schema = editor::EditorSchema::Provider;
+        request.schema = features::editor::EditorSchema::Provider;
         ComponentPtr page = component().editor()(std::move(request));
         auto pushing = lumiq::BaseNavigator::push(context(), std::move(page));
         (void)co_await std::move(pushing);
@@ -351,7 +351,7 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
         const Words& words = dialogs().words();
-        form::NamedUrlFormViewOptions options;
+        features::form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(words.importUrl());
         options.form.batchAllowed = true;
         for (const QueltProvider& provider : m_providers)
@@ -363,13 +363,14 @@ private:
         options.form.labelValidator = [&words, taken = labels()](const std::string& text) {
             return validateProviderName(text, taken, words, NameOptional::Yes);
         };
-        auto asking = form::showNamedUrlForm(context(), std::move(options));
-        const std::optional<std::vector<form::NamedUrl>> entries = co_await std::move(asking);
+        auto asking = features::form::showNamedUrlForm(context(), std::move(options));
+        const std::optional<std::vector<features::form::NamedUrl>> entries =
+            co_await std::move(asking);
         if (!entries || entries->empty() || !alive.isAlive())
             co_return;
         std::set<std::string> taken = labels();
         if (entries->size() == 1) {
-            const form::NamedUrl& entry = entries->front();
+            const features::form::NamedUrl& entry = entries->front();
             std::string label = entry.label.empty()
                                     ? uniqueProviderLabel(providerNameOf(entry.url), taken, words)
                                     : entry.label;
@@ -380,7 +381,7 @@ private:
         }
         // The batch names every provider after its link, never after the entry's own name.
         std::vector<QueltProvider> batch;
-        for (const form::NamedUrl& entry : *entries) {
+        for (const features::form::NamedUrl& entry : *entries) {
             std::string label = uniqueProviderLabel(providerNameOf(entry.url), taken, words);
             taken.insert(label);
             batch.push_back(newProvider(std::move(label), entry.url));
@@ -401,14 +402,14 @@ private:
 
     void openEditor(std::optional<QueltProvider> provider)
     {
-        form::QuickEditorRequest request;
+        features::form::QuickEditorRequest request;
         if (provider) {
             request.title = QString::fromStdString(provider->label);
             request.path = filePathOf(*provider);
         }
-        request.schema = editor::EditorSchema::Provider;
-        request.titleEditing = form::TitleEditing::Editable;
-        request.leave = form::LeavePrompt::OfferSave;
+        request.schema = features::editor::EditorSchema::Provider;
+        request.titleEditing = features::form::TitleEditing::Editable;
+        request.leave = features::form::LeavePrompt::OfferSave;
         // The editor may outlast this page: what it hands back then is let go.
         const reactive::LifetimeToken::Watch alive = this->alive();
         request.save = [this, alive, provider](QString title,
@@ -469,4 +470,4 @@ std::unique_ptr<toolkit::State> QueltProvidersView::createState() const
     return std::make_unique<QueltProvidersViewState>();
 }
 
-} // namespace views
+} // namespace views::config

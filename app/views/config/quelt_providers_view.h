@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The rule providers the user keeps, which profiles name in their rule-set rules: add one from
 // scratch, from links or from a file, open its file in the editor or a read-only preview, sync
@@ -21,14 +21,14 @@ namespace views {
 class QueltProvidersView final : public toolkit::StatefulComponent {
 public:
     // illustrationSeed fixes the empty state's random look.
-    QueltProvidersView(reactive::Container& container, form::QuickEditorPage editor,
+    QueltProvidersView(reactive::Container& container, features::form::QuickEditorPage editor,
                        std::optional<std::uint32_t> illustrationSeed = {}, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_editor(std::move(editor)),
           m_illustrationSeed(illustrationSeed)
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const form::QuickEditorPage& editor() const { return m_editor; }
+    [[nodiscard]] const features::form::QuickEditorPage& editor() const { return m_editor; }
     [[nodiscard]] std::optional<std::uint32_t> illustrationSeed() const
     {
         return m_illustrationSeed;
@@ -37,8 +37,8 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_editor;
+    features::form::QuickEditorPage m_editor;
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace views
+} // namespace views::config

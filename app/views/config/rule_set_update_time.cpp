@@ -15,7 +15,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::config {
 namespace {
 
 class RuleSetUpdateTimeState final : public ui::ScreenState<RuleSetUpdateTime> {
@@ -77,4 +77,4 @@ std::unique_ptr<toolkit::State> RuleSetUpdateTime::createState() const
     return std::make_unique<RuleSetUpdateTimeState>();
 }
 
-} // namespace views
+} // namespace views::config

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // How long ago a rule provider's file changed, or nothing while it has none. The file is read
 // again when the row gets another provider and each time a rule provider operation ends, since
@@ -36,4 +36,4 @@ private:
     QString m_path;
 };
 
-} // namespace views
+} // namespace views::config

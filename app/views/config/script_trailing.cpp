@@ -14,7 +14,7 @@
 #include <chrono>
 #include <string>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -52,4 +52,4 @@ ComponentPtr ScriptTrailing::build(toolkit::BuildContext& context) const
     return std::make_shared<toolkit::AnimatedSwitcher>(std::move(shown), std::move(fade));
 }
 
-} // namespace views
+} // namespace views::config

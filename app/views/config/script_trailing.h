@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace views {
+namespace views::config {
 
 // The end of a script's row: an activity indicator while the script downloads, else how long
 // ago its text was written; one fades into the other.
@@ -23,4 +23,4 @@ private:
     models::DateTime m_lastUpdateTime;
 };
 
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -159,7 +159,7 @@ private:
             [tooltip = QString::fromStdString(words.add())](std::function<void()> open) {
                 return std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
                     .onPressed = std::move(open),
-                    .icon = std::make_shared<lumiq::GlyphIcon>(form::addEntryGlyph()),
+                    .icon = std::make_shared<lumiq::GlyphIcon>(features::form::addEntryGlyph()),
                     .tooltip = tooltip});
             },
             [items = std::move(items)](toolkit::BuildContext&) -> ComponentPtr {
@@ -246,14 +246,14 @@ private:
     void openEditor(std::optional<models::Script> script)
     {
         const auto alive = this->alive();
-        form::QuickEditorRequest request;
+        features::form::QuickEditorRequest request;
         request.title = script ? QString::fromStdString(script->label) : QString();
         request.text = QString::fromLatin1(ScriptsView::kTemplate);
         if (script)
             request.path = action().scriptFile(script->id);
-        request.language = form::QuickEditLanguage::JavaScript;
-        request.titleEditing = form::TitleEditing::Editable;
-        request.leave = form::LeavePrompt::OfferSave;
+        request.language = features::form::QuickEditLanguage::JavaScript;
+        request.titleEditing = features::form::TitleEditing::Editable;
+        request.leave = features::form::LeavePrompt::OfferSave;
         request.save = [this, alive, script](QString title, std::string text) -> QCoro::Task<bool> {
             if (!alive.isAlive())
                 return closeAtOnce();
@@ -400,4 +400,4 @@ std::unique_ptr<toolkit::State> ScriptsView::createState() const
     return std::make_unique<ScriptsViewState>();
 }
 
-} // namespace views
+} // namespace views::config

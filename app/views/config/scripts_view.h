@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::config {
 
 // The user's scripts: each a stored row and a JavaScript file named by its id. The page lists
 // them (drag to reorder in sort mode), starts one from the template, imports one from a file
@@ -17,12 +17,13 @@ namespace views {
 // the profile again once it is saved.
 class ScriptsView final : public toolkit::StatefulComponent {
 public:
-    ScriptsView(reactive::Container& container, form::QuickEditorPage editor, toolkit::Key key = {})
+    ScriptsView(reactive::Container& container, features::form::QuickEditorPage editor,
+                toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_editor(std::move(editor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const form::QuickEditorPage& editor() const { return m_editor; }
+    [[nodiscard]] const features::form::QuickEditorPage& editor() const { return m_editor; }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
     // What a new script, and one whose file is missing, starts with.
@@ -30,7 +31,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_editor;
+    features::form::QuickEditorPage m_editor;
 };
 
-} // namespace views
+} // namespace views::config

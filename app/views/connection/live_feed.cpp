@@ -35,7 +35,7 @@
 
 #include <chrono>
 
-namespace connection {
+namespace views::connection {
 
 namespace {
 
@@ -48,32 +48,36 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        const TrackerInfoList shown = shownConnections();
-        TrackerInfoRows shownRows = m_shownRows;
+        const features::connection::TrackerInfoList shown = shownConnections();
+        features::connection::TrackerInfoRows shownRows = m_shownRows;
         auto empty = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Connections),
             lumiq::NullStatusOptions{
                 .message = QString::fromStdString(messages.nullTip(messages.connections()))});
-        TrackerRowFeed feed{true, QString::fromStdString(messages.details(messages.connection())),
-                            m_actions};
+        features::connection::TrackerRowFeed feed{
+            true, QString::fromStdString(messages.details(messages.connection())), m_actions};
         TrackerFilterController& filters = component().filters();
         toolkit::ScrollController* scroll = scrollController();
-        auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
-            component().container(), "connections", shown, widgets::Reverse::No,
-            feedColumns(context, Feed::Live),
-            [feed, &filters, scroll, shown, shownRows,
-             latest = m_latest](toolkit::BuildContext& context, const TrackerTable& table,
-                                const TrackerInfoList& records) -> toolkit::ComponentPtr {
-                const TrackerListOptions options{scroll, nullptr, feedPadding(context)};
-                if (auto groups = filters.group(*records))
-                    return std::make_shared<TrackerInfoGroupedList>(
-                        std::make_shared<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>(
-                            std::move(*groups)),
-                        *filters.state().value().grouping, feed, table, options);
-                // The worker keyed the rows in its order; sorted by a column they are others.
-                return trackerInfoAnimatedList(records, records == shown ? shownRows : nullptr,
-                                               feed, table, options, latest);
-            });
+        auto table =
+            std::make_shared<widgets::RecordTableFrame<features::connection::TrackerInfoPtr>>(
+                component().container(), "connections", shown, widgets::Reverse::No,
+                features::connection::feedColumns(context, features::connection::Feed::Live),
+                [feed, &filters, scroll, shown, shownRows, latest = m_latest](
+                    toolkit::BuildContext& context, const features::connection::TrackerTable& table,
+                    const features::connection::TrackerInfoList& records) -> toolkit::ComponentPtr {
+                    const features::connection::TrackerListOptions options{
+                        scroll, nullptr, features::connection::feedPadding(context)};
+                    if (auto groups = filters.group(*records))
+                        return std::make_shared<features::connection::TrackerInfoGroupedList>(
+                            std::make_shared<const std::vector<
+                                widgets::RecordGroup<features::connection::TrackerInfoPtr>>>(
+                                std::move(*groups)),
+                            *filters.state().value().grouping, feed, table, options);
+                    // The worker keyed the rows in its order; sorted by a column they are others.
+                    return features::connection::trackerInfoAnimatedList(
+                        records, records == shown ? shownRows : nullptr, feed, table, options,
+                        latest);
+                });
         return std::make_shared<lumiq::NullStatusSwitcher>(
             lumiq::NullStatusSwitcherOptions{.loading = !m_loaded,
                                              .isEmpty = shown->empty(),
@@ -93,15 +97,16 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
-            .container = &container,
-            .close =
-                [this](const models::TrackerInfo& info) {
-                    runAndRefresh([id = info.id](core::CoreHandlerInterface& core) {
-                        return core.connectionClose(id);
-                    });
-                },
-            .openModuleEditor = mitm_editor::moduleEditorOpener(container)});
+        m_actions = std::make_shared<const features::connection::TrackerRowActions>(
+            features::connection::TrackerRowActions{
+                .container = &container,
+                .close =
+                    [this](const models::TrackerInfo& info) {
+                        runAndRefresh([id = info.id](core::CoreHandlerInterface& core) {
+                            return core.connectionClose(id);
+                        });
+                    },
+                .openModuleEditor = features::mitm::moduleEditorOpener(container)});
         if (!component().scrollController())
             m_ownScroll = std::make_unique<toolkit::ScrollController>();
         m_startsAtFarEnd = component().scrollController() != nullptr;
@@ -145,15 +150,17 @@ private:
 
     // The worker's filtered list while the filters and search it used still hold; otherwise
     // the held list filtered here, once.
-    TrackerInfoList shownConnections()
+    features::connection::TrackerInfoList shownConnections()
     {
-        const TrackerInfoListState& state = component().list().state().value();
+        const features::connection::TrackerInfoListState& state =
+            component().list().state().value();
         const auto& filters = component().filters().state().value().filters;
         if (m_shown && m_shownFrom == state.trackerInfos && m_shownFilters == filters &&
             m_shownQuery == state.query)
             return m_shown;
         releaseShown();
-        m_shown = filteredConnections(state.trackerInfos, filters, state.query, m_haystacks);
+        m_shown = features::connection::filteredConnections(state.trackerInfos, filters,
+                                                            state.query, m_haystacks);
         m_shownRows = widgets::TrackerInfoAnimatedList::rowsOf(m_shown);
         m_shownFrom = state.trackerInfos;
         m_shownFilters = filters;
@@ -205,19 +212,19 @@ private:
                                    std::function<bool()> isCurrent)
     {
         const models::DateTime receivedAt = models::DateTime::now();
-        std::optional<RankedPoll> ranked;
+        std::optional<features::connection::RankedPoll> ranked;
         if (connections) {
             const reactive::LifetimeToken::Watch alive = this->alive();
-            LivePoll input{std::move(*connections),
-                           receivedAt,
-                           component().filters().state().value().filters,
-                           component().list().state().value().query,
-                           std::move(m_released),
-                           &widgets::TrackerInfoAnimatedList::rowsOf,
-                           m_shownRows};
+            features::connection::LivePoll input{std::move(*connections),
+                                                 receivedAt,
+                                                 component().filters().state().value().filters,
+                                                 component().list().state().value().query,
+                                                 std::move(m_released),
+                                                 &widgets::TrackerInfoAnimatedList::rowsOf,
+                                                 m_shownRows};
             m_released.clear();
             auto ranking = m_ranking.rank(std::move(input));
-            RankedPoll result = co_await std::move(ranking);
+            features::connection::RankedPoll result = co_await std::move(ranking);
             if (!alive.isAlive() || !isCurrent())
                 co_return;
             // A refresh after a close may overtake a poll or be overtaken: the later wins.
@@ -290,20 +297,21 @@ private:
         co_await rankAndApply(std::move(connections), std::move(always));
     }
 
-    std::shared_ptr<const TrackerRowActions> m_actions;
+    std::shared_ptr<const features::connection::TrackerRowActions> m_actions;
     // Items kept through polls that only added bytes open on the newest record.
-    std::shared_ptr<LatestRecordIndex> m_latest = std::make_shared<LatestRecordIndex>();
+    std::shared_ptr<features::connection::LatestRecordIndex> m_latest =
+        std::make_shared<features::connection::LatestRecordIndex>();
     std::unique_ptr<toolkit::ScrollController> m_ownScroll;
     std::optional<lumiq::RouteMotionHold> m_hold;
     std::optional<widgets::ActivePollingMixin> m_polling;
-    LivePollRanking m_ranking;
+    features::connection::LivePollRanking m_ranking;
     std::uint64_t m_appliedSequence = 0;
     bool m_loaded = false;
     bool m_startsAtFarEnd = false;
     std::vector<std::shared_ptr<const void>> m_released;
-    TrackerInfoList m_shown;
-    TrackerInfoRows m_shownRows;
-    TrackerInfoList m_shownFrom;
+    features::connection::TrackerInfoList m_shown;
+    features::connection::TrackerInfoRows m_shownRows;
+    features::connection::TrackerInfoList m_shownFrom;
     std::vector<models::RecordFilter> m_shownFilters;
     std::string m_shownQuery;
     common::SearchHaystackCache m_haystacks;
@@ -318,4 +326,4 @@ std::unique_ptr<toolkit::State> LiveFeed::createState() const
     return std::make_unique<LiveFeedState>();
 }
 
-} // namespace connection
+} // namespace views::connection

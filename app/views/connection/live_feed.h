@@ -17,7 +17,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace connection {
+namespace views::connection {
 
 // The connections open now, polled from the core every second while the page is seen and the
 // application is in front, busiest first. A poll is ranked, filtered and its options counted
@@ -27,7 +27,7 @@ public:
     // The controllers and the scroll controller are borrowed; a host that passes its own scroll
     // controller sees the feed jump to its top once the first rows are there.
     // Failed polls are logged to `logger`, when given.
-    LiveFeed(reactive::Container& container, TrackerInfoListController& list,
+    LiveFeed(reactive::Container& container, features::connection::TrackerInfoListController& list,
              TrackerFilterController& filters, toolkit::ScrollController* scrollController,
              common::CommonPrint* logger, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_list(list),
@@ -35,7 +35,7 @@ public:
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] TrackerInfoListController& list() const { return m_list; }
+    [[nodiscard]] features::connection::TrackerInfoListController& list() const { return m_list; }
     [[nodiscard]] TrackerFilterController& filters() const { return m_filters; }
     [[nodiscard]] toolkit::ScrollController* scrollController() const { return m_scrollController; }
     [[nodiscard]] common::CommonPrint* logger() const { return m_logger; }
@@ -43,7 +43,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    TrackerInfoListController& m_list;
+    features::connection::TrackerInfoListController& m_list;
     TrackerFilterController& m_filters;
     toolkit::ScrollController* m_scrollController;
     common::CommonPrint* m_logger;
@@ -57,4 +57,4 @@ public:
     virtual void closeAllAndRefresh() = 0;
 };
 
-} // namespace connection
+} // namespace views::connection

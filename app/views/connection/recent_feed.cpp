@@ -24,7 +24,7 @@
 #include <cmath>
 #include <limits>
 
-namespace connection {
+namespace views::connection {
 
 namespace {
 
@@ -39,24 +39,28 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-        const TrackerInfoListState& state = component().list().state().value();
+        const features::connection::TrackerInfoListState& state =
+            component().list().state().value();
         TrackerFilterController& filters = component().filters();
-        const TrackerInfoList shown = filteredConnections(
-            state.trackerInfos, filters.state().value().filters, state.query, m_haystacks);
+        const features::connection::TrackerInfoList shown =
+            features::connection::filteredConnections(
+                state.trackerInfos, filters.state().value().filters, state.query, m_haystacks);
         const bool narrowed = filters.hasFilters() || !common::SearchQuery(state.query).isEmpty();
         auto empty = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Requests),
             lumiq::NullStatusOptions{
                 .message = QString::fromStdString(messages.nullTip(messages.requests()))});
-        TrackerRowFeed feed{false, QString::fromStdString(messages.details(messages.request())),
-                            m_actions};
-        auto table = std::make_shared<widgets::RecordTableFrame<TrackerInfoPtr>>(
-            component().container(), "requests", shown, widgets::Reverse::Yes,
-            feedColumns(context, Feed::Recent),
-            [this, feed](toolkit::BuildContext& context, const TrackerTable& table,
-                         const TrackerInfoList& records) {
-                return body(context, feed, table, records);
-            });
+        features::connection::TrackerRowFeed feed{
+            false, QString::fromStdString(messages.details(messages.request())), m_actions};
+        auto table =
+            std::make_shared<widgets::RecordTableFrame<features::connection::TrackerInfoPtr>>(
+                component().container(), "requests", shown, widgets::Reverse::Yes,
+                features::connection::feedColumns(context, features::connection::Feed::Recent),
+                [this, feed](toolkit::BuildContext& context,
+                             const features::connection::TrackerTable& table,
+                             const features::connection::TrackerInfoList& records) {
+                    return body(context, feed, table, records);
+                });
         return std::make_shared<lumiq::NullStatusSwitcher>(
             lumiq::NullStatusSwitcherOptions{
                 .isEmpty = shown->empty(), .filtered = narrowed, .emptyStatus = std::move(empty)},
@@ -66,9 +70,10 @@ public:
 protected:
     void initState() override
     {
-        m_actions = std::make_shared<const TrackerRowActions>(TrackerRowActions{
-            .container = &component().container(),
-            .openModuleEditor = mitm_editor::moduleEditorOpener(component().container())});
+        m_actions = std::make_shared<const features::connection::TrackerRowActions>(
+            features::connection::TrackerRowActions{
+                .container = &component().container(),
+                .openModuleEditor = features::mitm::moduleEditorOpener(component().container())});
         if (!component().scrollController())
             m_ownScroll =
                 std::make_unique<toolkit::ScrollController>(std::numeric_limits<double>::max());
@@ -119,28 +124,33 @@ private:
         return component().scrollController() ? component().scrollController() : m_ownScroll.get();
     }
 
-    toolkit::ComponentPtr body(toolkit::BuildContext& context, const TrackerRowFeed& feed,
-                               const TrackerTable& table, const TrackerInfoList& records)
+    toolkit::ComponentPtr body(toolkit::BuildContext& context,
+                               const features::connection::TrackerRowFeed& feed,
+                               const features::connection::TrackerTable& table,
+                               const features::connection::TrackerInfoList& records)
     {
         toolkit::ScrollController* scroll = scrollController();
         TrackerFilterController& filters = component().filters();
         if (auto groups = filters.group(*records, widgets::Reverse::Yes)) {
-            auto shared = std::make_shared<const std::vector<widgets::RecordGroup<TrackerInfoPtr>>>(
+            auto shared = std::make_shared<
+                const std::vector<widgets::RecordGroup<features::connection::TrackerInfoPtr>>>(
                 std::move(*groups));
             lumiq::FloatingScrollbarOptions bar{
                 .controller = scroll, .labelBuilder = [shared](double fraction) {
                     if (shared->empty())
                         return std::optional<QString>();
                     const auto& group = (*shared)[indexAtFraction(fraction, shared->size())];
-                    return std::optional<QString>(
-                        QString::fromStdString(formatTimestamp(group.items.front()->start)));
+                    return std::optional<QString>(QString::fromStdString(
+                        features::connection::formatTimestamp(group.items.front()->start)));
                 }};
             return std::make_shared<lumiq::FloatingScrollbar>(
-                std::move(bar), std::make_shared<TrackerInfoGroupedList>(
-                                    shared, *filters.state().value().grouping, feed, table,
-                                    TrackerListOptions{scroll, nullptr, feedPadding(context)}));
+                std::move(bar),
+                std::make_shared<features::connection::TrackerInfoGroupedList>(
+                    shared, *filters.state().value().grouping, feed, table,
+                    features::connection::TrackerListOptions{
+                        scroll, nullptr, features::connection::feedPadding(context)}));
         }
-        TrackerInfoListController& list = component().list();
+        features::connection::TrackerInfoListController& list = component().list();
         lumiq::ScrollToEndBoxOptions follow{
             .controller = scroll,
             .following = list.state().value().autoScrollToEnd,
@@ -150,18 +160,21 @@ private:
             .controller = scroll, .labelBuilder = [records](double fraction) {
                 if (records->empty())
                     return std::optional<QString>();
-                return std::optional<QString>(QString::fromStdString(formatTimestamp(
-                    (*records)[indexAtFraction(fraction, records->size())]->start)));
+                return std::optional<QString>(
+                    QString::fromStdString(features::connection::formatTimestamp(
+                        (*records)[indexAtFraction(fraction, records->size())]->start)));
             }};
         return std::make_shared<lumiq::FloatingScrollbar>(
             std::move(bar),
             std::make_shared<lumiq::ScrollToEndBox>(
                 std::move(follow),
-                trackerInfoList(records, feed, table,
-                                TrackerListOptions{scroll, m_physics, feedPadding(context)})));
+                features::connection::trackerInfoList(
+                    records, feed, table,
+                    features::connection::TrackerListOptions{
+                        scroll, m_physics, features::connection::feedPadding(context)})));
     }
 
-    std::shared_ptr<const TrackerRowActions> m_actions;
+    std::shared_ptr<const features::connection::TrackerRowActions> m_actions;
     std::unique_ptr<toolkit::ScrollController> m_ownScroll;
     toolkit::ScrollPhysics::Ptr m_physics;
     common::SearchHaystackCache m_haystacks;
@@ -177,4 +190,4 @@ std::unique_ptr<toolkit::State> RecentFeed::createState() const
     return std::make_unique<RecentFeedState>();
 }
 
-} // namespace connection
+} // namespace views::connection

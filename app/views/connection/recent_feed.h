@@ -15,7 +15,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace connection {
+namespace views::connection {
 
 // The recent requests, newest at the top, following new ones while the user stays at the
 // top; scrolling down into older ones freezes the rows in view, and coming back resumes.
@@ -23,7 +23,8 @@ class RecentFeed final : public toolkit::StatefulComponent {
 public:
     // The controllers and the scroll controller are borrowed; `onShowLatest` hands the list
     // the current requests and follows them again.
-    RecentFeed(reactive::Container& container, TrackerInfoListController& list,
+    RecentFeed(reactive::Container& container,
+               features::connection::TrackerInfoListController& list,
                TrackerFilterController& filters, toolkit::ScrollController* scrollController,
                std::function<void()> onShowLatest, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_list(list),
@@ -32,7 +33,7 @@ public:
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] TrackerInfoListController& list() const { return m_list; }
+    [[nodiscard]] features::connection::TrackerInfoListController& list() const { return m_list; }
     [[nodiscard]] TrackerFilterController& filters() const { return m_filters; }
     [[nodiscard]] toolkit::ScrollController* scrollController() const { return m_scrollController; }
     [[nodiscard]] const std::function<void()>& onShowLatest() const { return m_onShowLatest; }
@@ -40,10 +41,10 @@ public:
 
 private:
     reactive::Container& m_container;
-    TrackerInfoListController& m_list;
+    features::connection::TrackerInfoListController& m_list;
     TrackerFilterController& m_filters;
     toolkit::ScrollController* m_scrollController;
     std::function<void()> m_onShowLatest;
 };
 
-} // namespace connection
+} // namespace views::connection

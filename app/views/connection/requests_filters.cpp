@@ -3,16 +3,16 @@
 #include "app/features/connection/requests_grouping.h"
 #include "app/models/record_filter/record_facets.h"
 
-namespace connection {
+namespace views::connection {
 
 std::unique_ptr<TrackerFilterController> makeRequestsFilters(reactive::Container& container)
 {
     return std::make_unique<TrackerFilterController>(
         models::trackerInfoFacets(), models::trackerInfoGroupers(),
-        savedRequestsGrouping(container),
+        features::connection::savedRequestsGrouping(container),
         [&container](std::optional<models::RecordGrouping> grouping) {
-            saveRequestsGrouping(container, grouping);
+            features::connection::saveRequestsGrouping(container, grouping);
         });
 }
 
-} // namespace connection
+} // namespace views::connection

@@ -9,13 +9,14 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace views::connection {
 
-using TrackerFilterController = widgets::RecordFilterController<TrackerInfoPtr>;
+using TrackerFilterController =
+    widgets::RecordFilterController<features::connection::TrackerInfoPtr>;
 
 // The requests page's filters and grouping: the connection facets and groupings, starting
 // with the grouping the settings remember and remembering every change.
 [[nodiscard]] std::unique_ptr<TrackerFilterController>
 makeRequestsFilters(reactive::Container& container);
 
-} // namespace connection
+} // namespace views::connection

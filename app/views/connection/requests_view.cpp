@@ -22,7 +22,7 @@
 
 #include <chrono>
 
-namespace connection {
+namespace views::connection {
 
 namespace {
 
@@ -45,7 +45,7 @@ public:
         };
         std::vector<lumiq::IconButtonData> actions;
         if (live)
-            actions.push_back({.glyph = closeConnectionGlyph(),
+            actions.push_back({.glyph = features::connection::closeConnectionGlyph(),
                                .onPressed = m_closeAll,
                                .tooltip = QString::fromStdString(messages.closeConnections())});
         toolkit::ComponentPtr feed;
@@ -99,7 +99,9 @@ protected:
         if (m_feed == models::RequestFeed::Recent)
             showLatestRequests();
         listen(providers::requestsProvider.select(
-                   [](const common::FixedList<TrackerInfoPtr>& list) { return list.version(); }),
+                   [](const common::FixedList<features::connection::TrackerInfoPtr>& list) {
+                       return list.version();
+                   }),
                [this](const auto*, const auto&) { scheduleRecentUpdate(); });
     }
     void didChangeDependencies() override { m_hold->didChangeDependencies(); }
@@ -136,7 +138,7 @@ private:
         m_filters->syncOptions(*m_recentList.state().value().trackerInfos);
     }
 
-    TrackerInfoList currentRequests() const
+    features::connection::TrackerInfoList currentRequests() const
     {
         return component().container().read(providers::requestsProvider).items();
     }
@@ -156,8 +158,8 @@ private:
             kRecentThrottle);
     }
 
-    TrackerInfoListController m_recentList;
-    TrackerInfoListController m_liveList;
+    features::connection::TrackerInfoListController m_recentList;
+    features::connection::TrackerInfoListController m_liveList;
     std::unique_ptr<TrackerFilterController> m_filters;
     std::optional<ui::NotifiedKeywords> m_optionKeywords;
     std::optional<ui::NotifiedKeywords> m_activeKeywords;
@@ -178,4 +180,4 @@ std::unique_ptr<toolkit::State> RequestsView::createState() const
     return std::make_unique<RequestsViewState>();
 }
 
-} // namespace connection
+} // namespace views::connection

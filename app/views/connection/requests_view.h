@@ -18,7 +18,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace connection {
+namespace views::connection {
 
 // The page of the core's traffic: the recent requests or the connections open now, with
 // search, filters and grouping shared by both. Opened without a feed it shows the feed the
@@ -49,4 +49,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace connection
+} // namespace views::connection

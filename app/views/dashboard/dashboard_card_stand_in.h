@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Content that the dashboard editor below shows in its cards' places instead of the cards, by
 // kind: a bench lays plain boxes of the cards' sizes there to weigh the editor's own motion (the
@@ -37,4 +37,4 @@ private:
     Content m_content;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

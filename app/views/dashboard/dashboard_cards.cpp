@@ -21,7 +21,7 @@
 #include <array>
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -212,4 +212,4 @@ ComponentPtr buildDashboardCard(reactive::Container& container, DashboardCardKin
     return cardTable().at(std::size_t(kind)).build(container);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

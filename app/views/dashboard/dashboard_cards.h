@@ -17,7 +17,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Every card the page can place: the kinds of the user's list, then those only the wide grid
 // uses.
@@ -59,4 +59,4 @@ enum class DashboardCardKind {
 [[nodiscard]] toolkit::ComponentPtr buildDashboardCard(reactive::Container& container,
                                                        DashboardCardKind kind);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -1,6 +1,6 @@
 #include "app/views/dashboard/dashboard_density.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 DashboardDensity dashboardDensityFor(double width, double height)
 {
@@ -72,4 +72,4 @@ double DashboardDensityScope::scaleOf(toolkit::BuildContext& context)
     return scope ? scope->m_scale : 1.0;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

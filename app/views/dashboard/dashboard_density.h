@@ -3,7 +3,7 @@
 #include "toolkit/painting/edge_insets.h"
 #include "toolkit/widgets/inherited_component.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 // How roomy the dashboard's cards are: the narrow list, or the wide grid squeezed or at ease.
 enum class DashboardDensity { Mobile, Compact, Standard };
@@ -59,4 +59,4 @@ private:
     double m_scale;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -50,7 +50,7 @@
 #include <optional>
 #include <set>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::DashboardWidget;
@@ -647,4 +647,4 @@ std::unique_ptr<toolkit::State> DashboardEditor::createState() const
     return std::make_unique<DashboardEditorState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

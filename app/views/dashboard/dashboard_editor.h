@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The list to store once the shown kinds are `visible`: every kind of `stored` the platform
 // cannot show keeps its place after the shown kind that preceded it there.
@@ -56,4 +56,4 @@ private:
     DashboardEditorOptions m_options;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

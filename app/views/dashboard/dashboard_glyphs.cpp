@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -292,4 +292,4 @@ const GlyphPtr& swapGlyph()
     return glyph;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

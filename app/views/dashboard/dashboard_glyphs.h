@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The dashboard's own glyphs on the kit's 24-unit square; each is made once.
 [[nodiscard]] const lumiq::GlyphPtr& pencilGlyph();
@@ -51,4 +51,4 @@ namespace dashboard {
 // Two arrows passing each other: changing one thing for another.
 [[nodiscard]] const lumiq::GlyphPtr& swapGlyph();
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -20,7 +20,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::DashboardWidget;
@@ -308,4 +308,4 @@ std::unique_ptr<toolkit::State> MobileDashboard::createState() const
     return std::make_unique<MobileDashboardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

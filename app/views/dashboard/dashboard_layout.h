@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The grid's row heights, by density and text scale.
 struct DashboardGridRows {
@@ -109,4 +109,4 @@ private:
 shownDashboardWidgets(const std::vector<models::DashboardWidget>& stored,
                       models::SupportPlatform platform);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -185,4 +185,4 @@ std::unique_ptr<toolkit::State> DashboardPresence::createState() const
     return std::make_unique<DashboardPresenceState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

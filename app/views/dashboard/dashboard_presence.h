@@ -5,7 +5,7 @@
 #include <chrono>
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // A card of the editor as it comes and goes: it grows into its room, then fades and scales in;
 // leaving runs the same way back. An entering card keeps itself in view as it grows.
@@ -39,4 +39,4 @@ private:
     toolkit::ComponentPtr m_child;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -9,7 +9,7 @@
 #include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/theme/typography.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 toolkit::Color styleColor(lumiq::Argb argb)
@@ -121,7 +121,7 @@ bool dashboardLabelsFit(toolkit::BuildContext& context, const toolkit::EdgeInset
 {
     constexpr double kTitleGaps = 24;
     const double room = availableWidth - padding.horizontal() - badgeSize - kTitleGaps -
-                        views::DashboardSwitch::kSlotWidth;
+                        dashboard::DashboardSwitch::kSlotWidth;
     lumiq::Measure& measure = lumiq::Measure::of(context);
     const toolkit::TextStyle title = dashboardTitleStyle(context);
     for (const QString& label : labels) {
@@ -131,4 +131,4 @@ bool dashboardLabelsFit(toolkit::BuildContext& context, const toolkit::EdgeInset
     return true;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

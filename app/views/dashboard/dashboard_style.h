@@ -23,7 +23,7 @@ namespace lumiq {
 struct ColorScheme;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The dashboard's palette, from the kit scheme of the context.
 struct DashboardColors {
@@ -77,4 +77,4 @@ struct DashboardShadows {
                                       const toolkit::EdgeInsets& padding, const QStringList& labels,
                                       double badgeSize, double availableWidth);
 
-} // namespace dashboard
+} // namespace views::dashboard

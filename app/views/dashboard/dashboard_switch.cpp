@@ -4,7 +4,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/overflow_box.h"
 
-namespace views {
+namespace views::dashboard {
 
 toolkit::ComponentPtr DashboardSwitch::build(toolkit::BuildContext&) const
 {
@@ -14,4 +14,4 @@ toolkit::ComponentPtr DashboardSwitch::build(toolkit::BuildContext&) const
             .value = m_value, .onChanged = m_onChanged, .semanticLabel = m_label})));
 }
 
-} // namespace views
+} // namespace views::dashboard

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace views {
+namespace views::dashboard {
 
 // The dashboard cards' switch: the kit switch at its own size (its tap target included),
 // centred in a 52 × 32 slot of the card's layout, so that the cards line up on the track
@@ -30,4 +30,4 @@ private:
     QString m_label;
 };
 
-} // namespace views
+} // namespace views::dashboard

@@ -21,7 +21,7 @@
 #include <algorithm>
 #include <map>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -115,4 +115,4 @@ std::unique_ptr<toolkit::State> DashboardView::createState() const
     return std::make_unique<DashboardViewState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

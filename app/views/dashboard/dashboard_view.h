@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The first page of the core client: the fixed grid of cards on wide windows, the user's own
 // editable list of cards on narrow ones. It chooses the density from the room the page gets
@@ -24,4 +24,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

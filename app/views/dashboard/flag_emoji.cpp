@@ -1,6 +1,6 @@
 #include "app/views/dashboard/flag_emoji.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 QString flagEmoji(const QString& code)
 {
@@ -17,4 +17,4 @@ QString flagEmoji(const QString& code)
     return QString::fromUcs4(flag, 2);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // A country code as its flag: two letters A–Z, in either case, become the two regional-indicator
 // symbols; any other code comes back as it was, in its own case.
 [[nodiscard]] QString flagEmoji(const QString& code);
 
-} // namespace dashboard
+} // namespace views::dashboard

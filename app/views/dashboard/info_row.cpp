@@ -8,7 +8,7 @@
 #include "toolkit/widgets/default_text_style.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::dashboard {
 
 toolkit::ComponentPtr InfoRow::build(toolkit::BuildContext& context) const
 {
@@ -22,4 +22,4 @@ toolkit::ComponentPtr InfoRow::build(toolkit::BuildContext& context) const
                             .padding = toolkit::EdgeInsets::symmetric(16, 0)});
 }
 
-} // namespace views
+} // namespace views::dashboard

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace views {
+namespace views::dashboard {
 
 // One fact of the profile detail: the label as the title and the value at the row's end, in
 // the subheadline style and the secondary colour.
@@ -21,4 +21,4 @@ private:
     toolkit::ComponentPtr m_value;
 };
 
-} // namespace views
+} // namespace views::dashboard

@@ -3,7 +3,7 @@
 #include "lumiq_ui/sheet/paged_sheet.h"
 #include "toolkit/widgets/navigator.h"
 
-namespace views {
+namespace views::dashboard {
 
 QCoro::Task<toolkit::RouteResult> manageServices(toolkit::BuildContext& sheetContext,
                                                  toolkit::PageBuilder servicePage)
@@ -15,4 +15,4 @@ QCoro::Task<toolkit::RouteResult> manageServices(toolkit::BuildContext& sheetCon
         std::make_shared<lumiq::PagedSheetRoute>(std::move(servicePage)));
 }
 
-} // namespace views
+} // namespace views::dashboard

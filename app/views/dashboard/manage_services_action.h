@@ -5,7 +5,7 @@
 
 #include <QCoroTask>
 
-namespace views {
+namespace views::dashboard {
 
 // The "Manage services" action of the service status sheet: pushes the page that manages the
 // services as a page of the sheet (on the navigator the sheet's context is in) and completes
@@ -13,4 +13,4 @@ namespace views {
 QCoro::Task<toolkit::RouteResult> manageServices(toolkit::BuildContext& sheetContext,
                                                  toolkit::PageBuilder servicePage);
 
-} // namespace views
+} // namespace views::dashboard

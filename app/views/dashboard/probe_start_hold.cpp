@@ -1,6 +1,6 @@
 #include "app/views/dashboard/probe_start_hold.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 void ProbeStartHold::start(reactive::TimerService& timers, Update update)
 {
@@ -23,4 +23,4 @@ void ProbeStartHold::follow(bool proxied)
     });
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

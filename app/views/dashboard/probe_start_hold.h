@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The first answers of the routed probes after the core starts often fail while the traffic
 // takeover settles. For 5 seconds after the route turns proxied a card shows a failed probe as
@@ -44,4 +44,4 @@ private:
     reactive::TimerHandle m_timer;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -1,8 +1,8 @@
 #include "app/views/developer/developer_page_services.h"
 
-namespace developer {
+namespace views::developer {
 
 const reactive::Provider<const DeveloperPagePorts*> developerPageServicesProvider{
     [](reactive::Ref&) -> const DeveloperPagePorts* { return nullptr; }};
 
-} // namespace developer
+} // namespace views::developer

@@ -10,7 +10,7 @@ namespace providers {
 class GlobalState;
 }
 
-namespace developer {
+namespace views::developer {
 
 // What the developer page's test and maintenance rows run: the run's global state (its dialogs
 // and environment), whether this installation updates itself, and the actions.
@@ -28,4 +28,4 @@ struct DeveloperPagePorts {
 // the rows that need nothing of the run.
 extern const reactive::Provider<const DeveloperPagePorts*> developerPageServicesProvider;
 
-} // namespace developer
+} // namespace views::developer

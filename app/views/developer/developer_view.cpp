@@ -23,7 +23,7 @@
 #include <array>
 #include <random>
 
-namespace developer {
+namespace views::developer {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -181,4 +181,4 @@ std::unique_ptr<toolkit::State> DeveloperView::createState() const
     return std::make_unique<DeveloperViewState>();
 }
 
-} // namespace developer
+} // namespace views::developer

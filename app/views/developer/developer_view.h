@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace developer {
+namespace views::developer {
 
 // The developer page: the switch that turns developer mode off again, and the test and
 // maintenance rows (sample banners, a flood of log lines, a core crash outside stable
@@ -23,4 +23,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace developer
+} // namespace views::developer

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace developer {
+namespace views::developer {
 
 std::string randomLogText(std::mt19937& random)
 {
@@ -23,4 +23,4 @@ std::string randomLogText(std::mt19937& random)
     return text.toStdString();
 }
 
-} // namespace developer
+} // namespace views::developer

@@ -31,7 +31,7 @@
 
 #include <any>
 
-namespace disclaimer {
+namespace views::disclaimer {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -86,7 +86,7 @@ ComponentPtr introBlock(toolkit::BuildContext& context, const std::string& text)
             std::make_shared<toolkit::Flex>(
                 row, std::vector<ComponentPtr>{
                          std::make_shared<lumiq::GlyphIcon>(
-                             tools::gavelGlyph(),
+                             ::tools::gavelGlyph(),
                              lumiq::GlyphIconOptions{
                                  .size = 28,
                                  .color = toolkit::Color(lumiq::colorSchemeOf(context).primary)}),
@@ -262,4 +262,4 @@ std::unique_ptr<toolkit::State> DisclaimerView::createState() const
     return std::make_unique<DisclaimerViewState>();
 }
 
-} // namespace disclaimer
+} // namespace views::disclaimer

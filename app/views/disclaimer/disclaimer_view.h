@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace disclaimer {
+namespace views::disclaimer {
 
 // The statement on the nature, risks and responsibilities of using the program. In consent mode
 // (before the first start) it asks to agree, which takes restating its key sentence, and closes
@@ -26,4 +26,4 @@ private:
     bool m_consent;
 };
 
-} // namespace disclaimer
+} // namespace views::disclaimer

@@ -24,7 +24,7 @@
 
 #include <any>
 
-namespace disclaimer {
+namespace views::disclaimer {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -44,10 +44,10 @@ public:
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         const QString statement = QString::fromStdString(words.disclaimerNoServiceStatement());
         const toolkit::TextEditingValue& value = m_input.value();
-        const views::Restatement state = views::restatementOf(
+        const disclaimer::Restatement state = disclaimer::restatementOf(
             statement, value.text,
-            views::ComposingRange{int(value.composing.start), int(value.composing.end)});
-        const bool complete = state == views::Restatement::Complete;
+            disclaimer::ComposingRange{int(value.composing.start), int(value.composing.end)});
+        const bool complete = state == disclaimer::Restatement::Complete;
 
         toolkit::TextStyle statementStyle = restateStyle(context, false);
         statementStyle.height = 1.6;
@@ -67,7 +67,7 @@ public:
 
         lumiq::InputDecoration decoration;
         decoration.hintText = QString::fromStdString(words.disclaimerRestateHint());
-        if (state == views::Restatement::Diverged)
+        if (state == disclaimer::Restatement::Diverged)
             decoration.errorText = QString::fromStdString(words.disclaimerRestateMismatch());
         ComponentPtr field = std::make_shared<lumiq::FilledInputTheme>(
             toolkit::BorderRadius::circular(20), toolkit::EdgeInsets::symmetric(16, 12),
@@ -129,4 +129,4 @@ std::unique_ptr<toolkit::State> RestateDialog::createState() const
     return std::make_unique<RestateDialogState>();
 }
 
-} // namespace disclaimer
+} // namespace views::disclaimer

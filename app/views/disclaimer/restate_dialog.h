@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
-namespace disclaimer {
+namespace views::disclaimer {
 
 // Asks the user to type the disclaimer's key sentence in the interface language, for showAlert
 // (not dismissible). Closes with true on Confirm, which only a complete restatement enables,
@@ -14,4 +14,4 @@ public:
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 };
 
-} // namespace disclaimer
+} // namespace views::disclaimer

@@ -1,6 +1,6 @@
 #include "app/views/disclaimer/restatement.h"
 
-namespace views {
+namespace views::disclaimer {
 
 namespace {
 
@@ -32,4 +32,4 @@ Restatement restatementOf(const QString& statement, const QString& input,
                                                             : Restatement::Diverged;
 }
 
-} // namespace views
+} // namespace views::disclaimer

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::disclaimer {
 
 // How far the user's input in the consent dialog has got towards the statement.
 enum class Restatement {
@@ -27,4 +27,4 @@ struct ComposingRange {
 [[nodiscard]] Restatement restatementOf(const QString& statement, const QString& input,
                                         std::optional<ComposingRange> composing = std::nullopt);
 
-} // namespace views
+} // namespace views::disclaimer

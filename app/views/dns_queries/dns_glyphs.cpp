@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 const lumiq::GlyphPtr& clearDnsCacheGlyph()
 {
@@ -19,4 +19,4 @@ const lumiq::GlyphPtr& clearDnsCacheGlyph()
     return glyph;
 }
 
-} // namespace dns_queries
+} // namespace views::dns_queries

@@ -38,7 +38,7 @@
 
 #include <optional>
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 namespace {
 
@@ -83,7 +83,9 @@ public:
                 .message = QString::fromStdString(messages.nullTip(messages.dnsQueries()))});
         auto table = std::make_shared<widgets::RecordTableFrame<DnsQueryPtr>>(
             component().container(), "dns", shown, widgets::Reverse::Yes,
-            [&messages](double width) { return connection::dnsQueryColumns(messages, width); },
+            [&messages](double width) {
+                return features::connection::dnsQueryColumns(messages, width);
+            },
             [this](toolkit::BuildContext& context, const DnsTable& table,
                    const DnsQueryList& records) { return body(context, table, records); });
         return std::make_shared<lumiq::NullStatusSwitcher>(
@@ -109,7 +111,7 @@ private:
         widgets::RecordFeedListOptions<DnsQueryPtr> options;
         options.controller = component().page().scroll();
         options.physics = m_follow->physics();
-        options.padding = connection::feedPadding(context);
+        options.padding = features::connection::feedPadding(context);
         options.itemGap = table ? 0 : widgets::kRecordItemGap;
         options.estimatedExtent = table ? table->rowHeight : widgets::kRecordItemExtent;
         auto feed = std::make_shared<widgets::RecordFeedList<DnsQueryPtr>>(
@@ -136,7 +138,7 @@ private:
             },
             std::move(options));
         return m_follow->frame(std::move(feed), records, [](const DnsQueryPtr& query) {
-            return QString::fromStdString(connection::formatTimestamp(query->time));
+            return QString::fromStdString(features::connection::formatTimestamp(query->time));
         });
     }
 
@@ -224,4 +226,4 @@ std::unique_ptr<toolkit::State> DnsQueriesView::createState() const
     return std::make_unique<DnsQueriesViewState>();
 }
 
-} // namespace dns_queries
+} // namespace views::dns_queries

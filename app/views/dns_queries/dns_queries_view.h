@@ -14,7 +14,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 // The DNS queries the core reported, newest at the top, following new ones while the user stays
 // there, with search, filters, a sortable table on wide windows, one query's details in a sheet
@@ -41,4 +41,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace dns_queries
+} // namespace views::dns_queries

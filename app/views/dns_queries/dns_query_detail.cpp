@@ -23,7 +23,7 @@
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 namespace {
 
@@ -50,7 +50,7 @@ toolkit::ComponentPtr DnsQueryDetailView::build(toolkit::BuildContext& context) 
     const std::string initiator =
         query.initiator ? l10n::dnsTagText(messages, models::labelKeyOf(*query.initiator)) : "";
     const std::pair<std::string, std::string> facts[] = {
-        {messages.time(), connection::formatTimestamp(query.time)},
+        {messages.time(), features::connection::formatTimestamp(query.time)},
         {messages.domain(), query.domain},
         {messages.recordType(), query.type},
         {messages.initiator(), initiator},
@@ -121,4 +121,4 @@ void showDnsQueryDetail(toolkit::BuildContext& context, models::DnsQueryPtr quer
         "dns query detail");
 }
 
-} // namespace dns_queries
+} // namespace views::dns_queries

@@ -8,7 +8,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 // One query's details: its basic facts, its error and its answers, each copied by a tap.
 class DnsQueryDetailView final : public toolkit::StatelessComponent {
@@ -29,4 +29,4 @@ private:
 void showDnsQueryDetail(toolkit::BuildContext& context, models::DnsQueryPtr query,
                         presentation::Dialogs* dialogs);
 
-} // namespace dns_queries
+} // namespace views::dns_queries

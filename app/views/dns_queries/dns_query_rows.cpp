@@ -17,7 +17,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 namespace {
 
@@ -87,13 +87,14 @@ toolkit::ComponentPtr DnsQueryItem::build(toolkit::BuildContext& context) const
 {
     const models::DnsQuery& query = *m_query;
     const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
-    const connection::RecordTextStyles styles = connection::RecordTextStyles::of(context);
+    const features::connection::RecordTextStyles styles =
+        features::connection::RecordTextStyles::of(context);
     auto header = std::make_shared<widgets::RecordHeader>(
-        std::vector<toolkit::ComponentPtr>{std::make_shared<widgets::RecordTimestamp>(
-                                               queryText(connection::formatTimestamp(query.time))),
-                                           keyword(context,
-                                                   {models::RecordFacetKind::Type, query.type},
-                                                   widgets::RecordTone::Neutral)},
+        std::vector<toolkit::ComponentPtr>{
+            std::make_shared<widgets::RecordTimestamp>(
+                queryText(features::connection::formatTimestamp(query.time))),
+            keyword(context, {models::RecordFacetKind::Type, query.type},
+                    widgets::RecordTone::Neutral)},
         std::make_shared<toolkit::Text>(delayText(query)));
 
     std::vector<toolkit::ComponentPtr> lines{
@@ -138,7 +139,8 @@ toolkit::ComponentPtr DnsQueryTableRow::build(toolkit::BuildContext& context) co
         const std::string& id = column.id;
         if (id == "time")
             cells.push_back(std::make_shared<widgets::RecordCellText>(
-                queryText(connection::recordTimeText(query.time)).trimmed(), widgets::Muted::Yes));
+                queryText(features::connection::recordTimeText(query.time)).trimmed(),
+                widgets::Muted::Yes));
         else if (id == "domain")
             cells.push_back(std::make_shared<widgets::RecordCellText>(queryText(query.domain)));
         else if (id == "type")
@@ -166,4 +168,4 @@ toolkit::ComponentPtr DnsQueryTableRow::build(toolkit::BuildContext& context) co
         m_alternate ? widgets::Highlighted::Yes : widgets::Highlighted::No, m_onTap);
 }
 
-} // namespace dns_queries
+} // namespace views::dns_queries

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace dns_queries {
+namespace views::dns_queries {
 
 using DnsTable = std::shared_ptr<const widgets::RecordTable<models::DnsQuery>>;
 
@@ -45,4 +45,4 @@ private:
     std::function<void()> m_onTap;
 };
 
-} // namespace dns_queries
+} // namespace views::dns_queries

@@ -5,7 +5,7 @@
 
 #include "reactive/spawn.h"
 
-namespace views {
+namespace views::general {
 
 AllowLanItem::AllowLanItem(reactive::Container& container)
     : ConfigToggleItem(
@@ -14,8 +14,9 @@ AllowLanItem::AllowLanItem(reactive::Container& container)
                       .title = [](const l10n::AppLocalizations& words) { return words.allowLan(); },
                       .onChanged =
                           [](reactive::Container& state, const bool& allow) {
-                              reactive::spawn(switchAllowLan(state, allow), "allow lan switch");
+                              reactive::spawn(features::settings_rows::switchAllowLan(state, allow),
+                                              "allow lan switch");
                           }})
 {}
 
-} // namespace views
+} // namespace views::general

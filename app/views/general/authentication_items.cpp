@@ -5,7 +5,7 @@
 #include "app/models/common/trimmed_text.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::AuthenticationProps;
@@ -25,7 +25,7 @@ void storeAuthentication(reactive::Container& container,
     });
 }
 
-form::ConfigSelector<std::string> credential(std::string AuthenticationProps::*field)
+features::form::ConfigSelector<std::string> credential(std::string AuthenticationProps::*field)
 {
     return providers::networkSettingProvider.select(
         [field](const NetworkProps& props) { return props.authentication.*field; });
@@ -70,7 +70,7 @@ AuthenticationAccountItem::AuthenticationAccountItem(reactive::Container& contai
                           }},
                      {.maxLength = kAccountLength,
                       .normaliser = [](const std::string& entered) -> std::optional<std::string> {
-                          return form::accountInput(entered);
+                          return features::form::accountInput(entered);
                       }})
 {}
 
@@ -88,4 +88,4 @@ AuthenticationPasswordItem::AuthenticationPasswordItem(reactive::Container& cont
                      {.maxLength = kPasswordLength, .normaliser = trimmedInput, .secret = true})
 {}
 
-} // namespace views
+} // namespace views::general

@@ -7,22 +7,25 @@
 #include "app/features/settings_rows/override_section.h"
 #include "app/providers/dialogs_provider.h"
 
-namespace views {
+namespace views::general {
 
 toolkit::ComponentPtr CoreSection::build(toolkit::BuildContext& context) const
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    const CollectionEditors editors{&providers::dialogsOf(m_container), m_quickEditor};
-    return std::make_shared<OverrideSection<form::GeneralOverrideSpec, providers::GeneralSection>>(
+    const features::settings_rows::CollectionEditors editors{&providers::dialogsOf(m_container),
+                                                             m_quickEditor};
+    return std::make_shared<features::settings_rows::OverrideSection<
+        features::form::GeneralOverrideSpec, providers::GeneralSection>>(
         m_container,
-        OverrideSectionParts<models::GeneralOverrideKey>{
+        features::settings_rows::OverrideSectionParts<models::GeneralOverrideKey>{
             .title = QString::fromStdString(words.core()),
             .target = providers::PatchOverrideTarget{},
-            .offered = form::GeneralOverrideSpec::keys(),
-            .leading = {std::make_shared<HostsItem>(m_container, editors.mapEditor()),
-                        std::make_shared<form::ConfigToggleItem>(
-                            m_container,
-                            networkFlagParts(&models::NetworkProps::appendSystemDns,
+            .offered = features::form::GeneralOverrideSpec::keys(),
+            .leading = {std::make_shared<features::settings_rows::HostsItem>(m_container,
+                                                                             editors.mapEditor()),
+                        std::make_shared<features::form::ConfigToggleItem>(
+                            m_container, features::settings_rows::networkFlagParts(
+                                             &models::NetworkProps::appendSystemDns,
                                              &l10n::AppLocalizations::appendSystemDns))},
             .description =
                 [](const l10n::AppLocalizations& messages) {
@@ -31,4 +34,4 @@ toolkit::ComponentPtr CoreSection::build(toolkit::BuildContext& context) const
             .quickEditor = m_quickEditor});
 }
 
-} // namespace views
+} // namespace views::general

@@ -9,14 +9,14 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The general page's Core group: the hosts map and whether the system's DNS servers are
 // appended, always shown, then the general override entries, which replace the setting of
 // every profile.
 class CoreSection final : public toolkit::StatelessComponent {
 public:
-    CoreSection(reactive::Container& container, form::QuickEditorPage quickEditor)
+    CoreSection(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -24,7 +24,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::general

@@ -3,7 +3,7 @@
 #include "app/models/common/trimmed_text.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::ExternalControllerStatus;
@@ -54,4 +54,4 @@ ExternalControllerSecretItem::ExternalControllerSecretItem(reactive::Container& 
            .secret = true})
 {}
 
-} // namespace views
+} // namespace views::general

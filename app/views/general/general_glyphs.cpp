@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace views {
+namespace views::general {
 
 const lumiq::GlyphPtr& editEntryGlyph()
 {
@@ -14,4 +14,4 @@ const lumiq::GlyphPtr& editEntryGlyph()
     return glyph;
 }
 
-} // namespace views
+} // namespace views::general

@@ -2,9 +2,9 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace views {
+namespace views::general {
 
 // The pencil of a row's edit button.
 [[nodiscard]] const lumiq::GlyphPtr& editEntryGlyph();
 
-} // namespace views
+} // namespace views::general

@@ -3,7 +3,7 @@
 #include "app/models/record/wire_enum.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::general {
 
 using models::LogLevel;
 
@@ -47,4 +47,4 @@ LogLevelItem::LogLevelItem(reactive::Container& container)
           })
 {}
 
-} // namespace views
+} // namespace views::general

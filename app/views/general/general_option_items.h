@@ -5,18 +5,18 @@
 
 #include <cstdint>
 
-namespace views {
+namespace views::general {
 
 // How long a delay test waits: 500, 1000, 2000, 5000 or 8000 ms.
-class DelayTestTimeoutItem final : public form::ConfigOptionsItem<std::int64_t> {
+class DelayTestTimeoutItem final : public features::form::ConfigOptionsItem<std::int64_t> {
 public:
     explicit DelayTestTimeoutItem(reactive::Container& container);
 };
 
 // The core's log level, each level by its name.
-class LogLevelItem final : public form::ConfigOptionsItem<models::LogLevel> {
+class LogLevelItem final : public features::form::ConfigOptionsItem<models::LogLevel> {
 public:
     explicit LogLevelItem(reactive::Container& container);
 };
 
-} // namespace views
+} // namespace views::general

@@ -12,7 +12,7 @@
 #include "app/views/general/startup_rows.h"
 #include "app/views/general/user_agents_view.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::AppSettingProps;
@@ -21,7 +21,7 @@ using Words = l10n::AppLocalizations;
 toolkit::ComponentPtr findProcessSwitch(reactive::Container& container)
 {
     using models::FindProcessMode;
-    return overlaySwitch(
+    return features::settings_rows::overlaySwitch(
         container,
         [](const models::PatchQueltConfig& config) {
             return config.findProcessMode == FindProcessMode::Always;
@@ -40,27 +40,31 @@ toolkit::ComponentPtr GeneralView::build(toolkit::BuildContext& context) const
     const Words& words = Words::of(context);
     const auto text = [](const std::string& from) { return QString::fromStdString(from); };
     reactive::Container& state = m_container;
-    return settingsListPage(
+    return features::settings_rows::settingsListPage(
         context, text(words.general()),
         {ui::buildListSection(startupRows(state, std::make_shared<OnDemandView>(state)),
                               text(words.startupAndBackground()), text(words.autoRunDesc())),
          ui::buildListSection(
-             {std::make_shared<UaItem>(state, std::make_shared<UserAgentsView>(state)),
-              appSettingSwitch(state, &AppSettingProps::checkCertificate, &Words::checkCertificate),
-              appSettingSwitch(state, &AppSettingProps::autoCheckUpdate, &Words::autoCheckUpdate)},
+             {std::make_shared<features::settings_rows::UaItem>(
+                  state, std::make_shared<UserAgentsView>(state)),
+              features::settings_rows::appSettingSwitch(state, &AppSettingProps::checkCertificate,
+                                                        &Words::checkCertificate),
+              features::settings_rows::appSettingSwitch(state, &AppSettingProps::autoCheckUpdate,
+                                                        &Words::autoCheckUpdate)},
              text(words.requestsAndUpdates()), text(words.checkCertificateDesc())),
          std::make_shared<InboundSection>(state),
-         ui::buildListSection({std::make_shared<DelayTestTimeoutItem>(state),
-                               findProcessSwitch(state),
-                               appSettingSwitch(state, &AppSettingProps::closeConnections,
-                                                &Words::autoCloseConnections),
-                               appSettingSwitch(state, &AppSettingProps::onlyStatisticsProxy,
-                                                &Words::onlyStatisticsProxy)},
-                              text(words.connection())),
+         ui::buildListSection(
+             {std::make_shared<DelayTestTimeoutItem>(state), findProcessSwitch(state),
+              features::settings_rows::appSettingSwitch(state, &AppSettingProps::closeConnections,
+                                                        &Words::autoCloseConnections),
+              features::settings_rows::appSettingSwitch(
+                  state, &AppSettingProps::onlyStatisticsProxy, &Words::onlyStatisticsProxy)},
+             text(words.connection())),
          std::make_shared<CoreSection>(state, m_quickEditor),
          ui::buildListSection({std::make_shared<LogLevelItem>(state),
-                               appSettingSwitch(state, &AppSettingProps::openLogs, &Words::logcat)},
+                               features::settings_rows::appSettingSwitch(
+                                   state, &AppSettingProps::openLogs, &Words::logcat)},
                               text(words.logsAndDiagnostics()), text(words.logcatDesc()))});
 }
 
-} // namespace views
+} // namespace views::general

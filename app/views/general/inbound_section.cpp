@@ -13,7 +13,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -42,7 +42,7 @@ public:
         reactive::Container& container = component().container();
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
         std::vector<ComponentPtr> rows{
-            inboundRow("port", std::make_shared<PortItem>(
+            inboundRow("port", std::make_shared<features::settings_rows::PortItem>(
                                    container,
                                    [&container](toolkit::BuildContext&) -> ComponentPtr {
                                        return std::make_shared<PortForm>(container);
@@ -73,4 +73,4 @@ std::unique_ptr<toolkit::State> InboundSection::createState() const
     return std::make_unique<InboundSectionState>();
 }
 
-} // namespace views
+} // namespace views::general

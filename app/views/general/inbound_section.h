@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The general page's Inbound group: the ports (edited together in the port form), Allow LAN,
 // the external controller with its secret while it is open, and the proxy ports'
@@ -23,4 +23,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::general

@@ -5,7 +5,7 @@
 #include <QUrl>
 #endif
 
-namespace views {
+namespace views::general {
 
 void openLocationPrivacySettings()
 {
@@ -14,4 +14,4 @@ void openLocationPrivacySettings()
 #endif
 }
 
-} // namespace views
+} // namespace views::general

@@ -43,7 +43,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using plugins::WifiSsidPermission;
@@ -121,14 +121,14 @@ public:
 
         std::vector<lumiq::IconButtonData> actions;
         if (m_selection.empty()) {
-            actions.push_back({.glyph = form::addEntryGlyph(),
+            actions.push_back({.glyph = features::form::addEntryGlyph(),
                                .onPressed = lumiq::sharedCallback([this] { edit(std::nullopt); }),
                                .tooltip = text(words.add())});
         } else {
-            actions.push_back({.glyph = form::deleteSelectedGlyph(),
+            actions.push_back({.glyph = features::form::deleteSelectedGlyph(),
                                .onPressed = lumiq::sharedCallback([this] { deleteSelected(); }),
                                .tooltip = text(words.delete_())});
-            actions.push_back({.glyph = form::selectAllGlyph(),
+            actions.push_back({.glyph = features::form::selectAllGlyph(),
                                .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
                                .tooltip = text(words.selectAll())});
         }
@@ -339,4 +339,4 @@ std::unique_ptr<toolkit::State> OnDemandView::createState() const
     return std::make_unique<OnDemandViewState>();
 }
 
-} // namespace views
+} // namespace views::general

@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 struct OnDemandViewOptions {
     // Runs when the user agrees to grant a refused permission in the system's settings.
@@ -41,4 +41,4 @@ private:
     OnDemandViewOptions m_options;
 };
 
-} // namespace views
+} // namespace views::general

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::general {
 namespace {
 
 constexpr std::int64_t kLowestPort = 1024;
@@ -53,4 +53,4 @@ std::map<std::size_t, std::string> portIssues(const std::vector<PortEntry>& entr
     return issues;
 }
 
-} // namespace views
+} // namespace views::general

@@ -10,7 +10,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace views {
+namespace views::general {
 
 // One entry of the port form as typed.
 struct PortEntry {
@@ -28,4 +28,4 @@ struct PortEntry {
 [[nodiscard]] std::map<std::size_t, std::string> portIssues(const std::vector<PortEntry>& entries,
                                                             const l10n::AppLocalizations& messages);
 
-} // namespace views
+} // namespace views::general

@@ -29,7 +29,7 @@
 #include <string>
 #include <utility>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::PatchQueltConfig;
@@ -73,24 +73,25 @@ public:
 
         std::vector<ComponentPtr> rows;
         for (std::size_t at = 0; at < kPortFields.size(); ++at) {
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 QString::fromStdString((words.*kPortFields[at].label)()),
-                form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
-                                         form::FormRowTextFieldOptions{
-                                             .controller = &m_texts[at],
-                                             .hintText = required,
-                                             .keyboardType = Qt::ImhDigitsOnly,
-                                             .textInputAction = toolkit::TextInputAction::Submit,
-                                             .inputFormatters = portFormatters(),
-                                             .autocorrect = false,
-                                             .suggestions = false,
-                                             .onChanged =
-                                                 [this](const QString&) {
-                                                     m_taken.reset();
-                                                     setState();
-                                                 },
-                                             .onSubmitted = [this](const QString&) { save(); }}),
-                                     .invalid = issues.contains(at)}));
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                        features::form::FormRowTextFieldOptions{
+                            .controller = &m_texts[at],
+                            .hintText = required,
+                            .keyboardType = Qt::ImhDigitsOnly,
+                            .textInputAction = toolkit::TextInputAction::Submit,
+                            .inputFormatters = portFormatters(),
+                            .autocorrect = false,
+                            .suggestions = false,
+                            .onChanged =
+                                [this](const QString&) {
+                                    m_taken.reset();
+                                    setState();
+                                },
+                            .onSubmitted = [this](const QString&) { save(); }}),
+                    .invalid = issues.contains(at)}));
         }
         toolkit::TextStyle danger;
         danger.color = lumiq::destructiveColor(lumiq::colorSchemeOf(context));
@@ -105,11 +106,11 @@ public:
             const QString line = QString::fromStdString(message);
             error = error ? *error + u'\n' + line : line;
         }
-        return std::make_shared<form::FormPage>(
-            form::FormPageOptions{.title = QString::fromStdString(words.port()),
-                                  .onSubmit = [this] { save(); },
-                                  .error = std::move(error),
-                                  .children = std::move(sections)});
+        return std::make_shared<features::form::FormPage>(
+            features::form::FormPageOptions{.title = QString::fromStdString(words.port()),
+                                            .onSubmit = [this] { save(); },
+                                            .error = std::move(error),
+                                            .children = std::move(sections)});
     }
 
 protected:
@@ -208,4 +209,4 @@ std::unique_ptr<toolkit::State> PortForm::createState() const
     return std::make_unique<PortFormState>();
 }
 
-} // namespace views
+} // namespace views::general

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The form sheet of the core's five listening ports. It opens with the ports as stored, lists
 // one message per invalid entry while the user types, and stores all five at once only when
@@ -24,4 +24,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::general

@@ -7,7 +7,7 @@
 #include "toolkit/widgets/stateless_component.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 // The On demand row, worded in the current language.
@@ -33,13 +33,16 @@ std::vector<toolkit::ComponentPtr> startupRows(reactive::Container& container,
 {
     using Words = l10n::AppLocalizations;
     return {
-        appSettingSwitch(container, &models::AppSettingProps::autoLaunch, &Words::autoLaunch),
-        appSettingSwitch(container, &models::AppSettingProps::silentLaunch, &Words::silentLaunch),
-        appSettingSwitch(container, &models::AppSettingProps::autoRun, &Words::autoRun),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::autoLaunch,
+                                                  &Words::autoLaunch),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::silentLaunch,
+                                                  &Words::silentLaunch),
+        features::settings_rows::appSettingSwitch(container, &models::AppSettingProps::autoRun,
+                                                  &Words::autoRun),
         std::make_shared<OnDemandItem>(std::move(onDemandPage)),
-        appSettingSwitch(container, &models::AppSettingProps::minimizeOnExit,
-                         &Words::minimizeOnExit),
+        features::settings_rows::appSettingSwitch(
+            container, &models::AppSettingProps::minimizeOnExit, &Words::minimizeOnExit),
     };
 }
 
-} // namespace views
+} // namespace views::general

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The start-up group of the general settings page, in order: Auto launch, Silent launch, Auto
 // run, On demand (opening `onDemandPage`), Minimize on exit. Each switch writes a copy of the
@@ -16,4 +16,4 @@ namespace views {
 [[nodiscard]] std::vector<toolkit::ComponentPtr> startupRows(reactive::Container& container,
                                                              toolkit::ComponentPtr onDemandPage);
 
-} // namespace views
+} // namespace views::general

@@ -32,7 +32,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -115,7 +115,7 @@ public:
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.userAgent());
-        frame.actions = {{.glyph = form::addEntryGlyph(),
+        frame.actions = {{.glyph = features::form::addEntryGlyph(),
                           .onPressed = lumiq::sharedCallback([this] { edit(std::nullopt); }),
                           .tooltip = QString::fromStdString(words.add())}};
 
@@ -260,4 +260,4 @@ std::unique_ptr<toolkit::State> UserAgentsView::createState() const
     return std::make_unique<UserAgentsViewState>();
 }
 
-} // namespace views
+} // namespace views::general

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::general {
 
 // The user's user-agent texts and the one the program sends, "Default" clearing the choice.
 // What the page shows is the stored list without its repeats, then the chosen text when the
@@ -25,4 +25,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::general

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::hotkey {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::string hotActionLabel(models::HotAction action, const l10n::AppLocalization
     return {};
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -16,7 +16,7 @@ class Container;
 
 // The stored hot-key bindings: at most one entry per action, only bound actions, and no two
 // entries with the same combination.
-namespace views {
+namespace views::hotkey {
 
 // The list with the binding saved: it replaces its action's entry in place (or is appended);
 // an unbound one removes the entry; another action holding the same combination loses it.
@@ -43,4 +43,4 @@ void updateHotKeyAction(reactive::Container& container, const models::HotKeyActi
 [[nodiscard]] std::string hotActionLabel(models::HotAction action,
                                          const l10n::AppLocalizations& messages);
 
-} // namespace views
+} // namespace views::hotkey

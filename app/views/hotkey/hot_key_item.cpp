@@ -21,7 +21,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::hotkey {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -102,4 +102,4 @@ std::unique_ptr<toolkit::State> HotKeyItem::createState() const
     return std::make_unique<HotKeyItemState>();
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::hotkey {
 
 // One action's row on the hot-key page: its label, its binding as compact caps with a Remove
 // button (or "Not set"), and, when the system refused the binding, a line saying so with the
@@ -28,4 +28,4 @@ private:
     models::HotAction m_action;
 };
 
-} // namespace views
+} // namespace views::hotkey

@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <array>
 
-namespace views {
+namespace views::hotkey {
 
 namespace {
 
@@ -148,4 +148,4 @@ void HotKeyRecorder::remove()
     updateHotKeyAction(m_container, {m_current.action, std::nullopt, {}});
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -18,7 +18,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::hotkey {
 
 enum class KeyEventKind { Down, Repeat, Up };
 
@@ -70,4 +70,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace views
+} // namespace views::hotkey

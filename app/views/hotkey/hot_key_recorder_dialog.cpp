@@ -29,7 +29,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::hotkey {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -229,4 +229,4 @@ QCoro::Task<void> recordHotKey(toolkit::BuildContext& context, reactive::Contain
     co_await std::move(showing);
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::hotkey {
 
 // The dialog that records an action's key combination from the window's key events: the key
 // box with the caps held so far, the line saying what is missing or who holds the combination,
@@ -36,4 +36,4 @@ private:
 QCoro::Task<void> recordHotKey(toolkit::BuildContext& context, reactive::Container& container,
                                models::HotKeyAction current);
 
-} // namespace views
+} // namespace views::hotkey

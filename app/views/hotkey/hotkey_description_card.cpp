@@ -13,7 +13,7 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::hotkey {
 namespace {
 
 constexpr double kHotkeyCardRadius = 24;
@@ -67,4 +67,4 @@ toolkit::ComponentPtr HotkeyDescriptionCard::build(toolkit::BuildContext& contex
                     row))));
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace views {
+namespace views::hotkey {
 
 // The card above the hot-key list that says what global hot keys do: a keyboard glyph beside
 // the text, on the surface one level up.
@@ -11,4 +11,4 @@ public:
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 };
 
-} // namespace views
+} // namespace views::hotkey

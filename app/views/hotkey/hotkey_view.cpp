@@ -12,7 +12,7 @@
 
 #include "toolkit/widgets/flex_components.h"
 
-namespace views {
+namespace views::hotkey {
 
 toolkit::ComponentPtr HotKeyView::build(toolkit::BuildContext& context) const
 {
@@ -40,4 +40,4 @@ toolkit::ComponentPtr HotKeyView::build(toolkit::BuildContext& context) const
             toolkit::ScrollViewOptions{}, padding));
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::hotkey {
 
 // The hot-key page: what global hot keys do, then the actions in their four groups, each row
 // showing and recording its binding.
@@ -20,4 +20,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::hotkey

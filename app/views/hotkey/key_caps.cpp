@@ -11,7 +11,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace views {
+namespace views::hotkey {
 
 toolkit::ComponentPtr KeyCaps::build(toolkit::BuildContext& context) const
 {
@@ -57,4 +57,4 @@ toolkit::ComponentPtr KeyCaps::build(toolkit::BuildContext& context) const
     return std::make_shared<toolkit::Wrap>(wrap, std::move(caps));
 }
 
-} // namespace views
+} // namespace views::hotkey

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::hotkey {
 
 enum class KeyCapSize { Large, Compact };
 
@@ -29,4 +29,4 @@ private:
     bool m_error;
 };
 
-} // namespace views
+} // namespace views::hotkey

@@ -5,7 +5,7 @@
 
 #include "reactive/run_in_background.h"
 
-namespace logs_view {
+namespace views::logs {
 
 std::string logsExportText(const std::vector<models::LogPtr>& logs)
 {
@@ -37,4 +37,4 @@ QCoro::Task<void> writeLogsExport(LogList logs, QString path)
         std::move(logs));
 }
 
-} // namespace logs_view
+} // namespace views::logs

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace logs_view {
+namespace views::logs {
 
 // Each line as the core wrote it, after its time and level ("2026-12-20 10:00:00 [info] …"),
 // oldest first, joined by line breaks without a trailing one.
@@ -21,4 +21,4 @@ namespace logs_view {
 // worker; folders are made. Throws std::runtime_error naming the file when it cannot be written.
 [[nodiscard]] QCoro::Task<void> writeLogsExport(LogList logs, QString path);
 
-} // namespace logs_view
+} // namespace views::logs

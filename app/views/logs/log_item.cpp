@@ -17,7 +17,7 @@
 
 #include <optional>
 
-namespace logs_view {
+namespace views::logs {
 
 namespace {
 
@@ -72,7 +72,7 @@ toolkit::ComponentPtr bodyColumn(std::vector<toolkit::ComponentPtr> lines)
 }
 
 toolkit::ComponentPtr plainBody(const models::LogPayload& payload,
-                                const connection::RecordTextStyles& styles,
+                                const features::connection::RecordTextStyles& styles,
                                 const std::optional<toolkit::Color>& color)
 {
     std::vector<toolkit::ComponentPtr> lines{
@@ -84,7 +84,7 @@ toolkit::ComponentPtr plainBody(const models::LogPayload& payload,
 }
 
 toolkit::ComponentPtr routeBody(toolkit::BuildContext& context, const models::LogPayload& payload,
-                                const connection::RecordTextStyles& styles,
+                                const features::connection::RecordTextStyles& styles,
                                 const std::optional<toolkit::Color>& color)
 {
     const models::LogRoute& route = *payload.route;
@@ -132,11 +132,12 @@ toolkit::ComponentPtr LogItem::build(toolkit::BuildContext& context) const
         std::make_shared<widgets::RecordTimestamp>(logText(log.dateTime)),
         std::make_shared<widgets::RecordLabel>(logText(level), tone, std::move(addLevel))});
     const std::shared_ptr<const models::LogPayload> payload = models::payloadOf(m_log);
-    const connection::RecordTextStyles styles = connection::RecordTextStyles::of(context);
+    const features::connection::RecordTextStyles styles =
+        features::connection::RecordTextStyles::of(context);
     const std::optional<toolkit::Color> color = toneColor(tone, lumiq::colorSchemeOf(context));
     return std::make_shared<widgets::RecordListItem>(
         std::move(header), payload->route ? routeBody(context, *payload, styles, color)
                                           : plainBody(*payload, styles, color));
 }
 
-} // namespace logs_view
+} // namespace views::logs

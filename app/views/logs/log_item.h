@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace logs_view {
+namespace views::logs {
 
 // One log line as a record item: its time and level over the parsed text. A routing or
 // dial-error line of the core reads destination, rule → proxy, then tag · source · process.
@@ -21,4 +21,4 @@ private:
     models::LogPtr m_log;
 };
 
-} // namespace logs_view
+} // namespace views::logs

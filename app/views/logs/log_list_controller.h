@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-namespace logs_view {
+namespace views::logs {
 
 // The most lines the page keeps while the user reads older ones.
 inline constexpr std::size_t kMaxShownLogs = 5000;
@@ -14,4 +14,4 @@ using LogListController = widgets::RecordListController<models::Log, kMaxShownLo
 using LogListState = LogListController::State;
 using LogList = LogListController::List;
 
-} // namespace logs_view
+} // namespace views::logs

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace logs_view {
+namespace views::logs {
 
 const lumiq::GlyphPtr& exportLogsGlyph()
 {
@@ -15,4 +15,4 @@ const lumiq::GlyphPtr& exportLogsGlyph()
     return glyph;
 }
 
-} // namespace logs_view
+} // namespace views::logs

@@ -2,9 +2,9 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace logs_view {
+namespace views::logs {
 
 // A tray with an arrow rising out of it, on the kit's 24-unit square: exports the log.
 [[nodiscard]] const lumiq::GlyphPtr& exportLogsGlyph();
 
-} // namespace logs_view
+} // namespace views::logs

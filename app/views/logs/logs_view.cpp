@@ -37,7 +37,7 @@
 
 #include <optional>
 
-namespace logs_view {
+namespace views::logs {
 
 namespace {
 
@@ -72,7 +72,7 @@ public:
         widgets::RecordFeedListOptions<models::LogPtr> options;
         options.controller = page.scroll();
         options.physics = m_follow->physics();
-        options.padding = connection::feedPadding(context);
+        options.padding = features::connection::feedPadding(context);
         auto feed = std::make_shared<widgets::RecordFeedList<models::LogPtr>>(
             shown, [](const models::LogPtr& log) { return toolkit::Key::value(keyOf(log)); },
             [](toolkit::BuildContext&, const models::LogPtr& log, bool, auto) {
@@ -177,4 +177,4 @@ std::unique_ptr<toolkit::State> LogsView::createState() const
     return std::make_unique<LogsViewState>();
 }
 
-} // namespace logs_view
+} // namespace views::logs

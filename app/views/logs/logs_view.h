@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace logs_view {
+namespace views::logs {
 
 // The application log: the core's lines and the application's own, newest at the top,
 // following new lines while the user stays there, with search, a level filter and an export of
@@ -24,4 +24,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace logs_view
+} // namespace views::logs

@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/layout_components.h"
 
-namespace navigation {
+namespace views::navigation {
 
 toolkit::ComponentPtr EmptySection::build(toolkit::BuildContext& context) const
 {
@@ -16,4 +16,4 @@ toolkit::ComponentPtr EmptySection::build(toolkit::BuildContext& context) const
                                 l10n::AppLocalizations::of(context), m_label))});
 }
 
-} // namespace navigation
+} // namespace views::navigation

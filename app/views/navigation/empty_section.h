@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace navigation {
+namespace views::navigation {
 
 // A section whose view is not there yet: the page frame with the section's title and an empty
 // body.
@@ -19,4 +19,4 @@ private:
     models::PageLabel m_label;
 };
 
-} // namespace navigation
+} // namespace views::navigation

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace navigation {
+namespace views::navigation {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -70,4 +70,4 @@ const GlyphPtr& sectionGlyph(models::PageLabel label)
     return glyphs.at(std::size_t(label));
 }
 
-} // namespace navigation
+} // namespace views::navigation

@@ -4,9 +4,9 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace navigation {
+namespace views::navigation {
 
 // The glyph of a section in the dock, the bar and the sidebar; each is made once and shared.
 [[nodiscard]] const lumiq::GlyphPtr& sectionGlyph(models::PageLabel label);
 
-} // namespace navigation
+} // namespace views::navigation

@@ -3,21 +3,22 @@
 #include "app/views/navigation/empty_section.h"
 #include "app/views/navigation/navigation_glyphs.h"
 
-namespace navigation {
+namespace views::navigation {
 
 SectionNavigationBuilder::SectionNavigationBuilder(
-    std::map<models::PageLabel, SectionBuilder> sections)
+    std::map<models::PageLabel, ::navigation::SectionBuilder> sections)
 {
     for (std::size_t index = 0; index < m_builders.size(); ++index) {
         const auto label = models::PageLabel(index);
-        SectionBuilder builder;
+        ::navigation::SectionBuilder builder;
         if (auto given = sections.find(label); given != sections.end())
             builder = std::move(given->second);
         else
             builder = [label](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                 return std::make_shared<EmptySection>(label);
             };
-        m_builders[index] = std::make_shared<const SectionBuilder>(std::move(builder));
+        m_builders[index] =
+            std::make_shared<const ::navigation::SectionBuilder>(std::move(builder));
     }
 }
 
@@ -31,4 +32,4 @@ std::shared_ptr<const void> SectionNavigationBuilder::builderOf(models::PageLabe
     return m_builders.at(std::size_t(label));
 }
 
-} // namespace navigation
+} // namespace views::navigation

@@ -2,16 +2,17 @@
 
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::network {
 
-BypassDomainItem::BypassDomainItem(reactive::Container& container, const CollectionEditors& editors)
+BypassDomainItem::BypassDomainItem(reactive::Container& container,
+                                   const features::settings_rows::CollectionEditors& editors)
     : ConfigListEditItem(
           container,
           {.selector = providers::networkSettingProvider.select(
                [](const models::NetworkProps& props) { return props.bypassDomain; }),
            .title = [](const l10n::AppLocalizations& words) { return words.bypassDomain(); },
            .onChanged =
-               [](reactive::Container& state, const form::TextList& domains) {
+               [](reactive::Container& state, const features::form::TextList& domains) {
                    state.notifier(providers::networkSettingProvider)
                        ->update([&domains](models::NetworkProps props) {
                            props.bypassDomain = domains;
@@ -21,4 +22,4 @@ BypassDomainItem::BypassDomainItem(reactive::Container& container, const Collect
           {.itemMaxLength = 512, .dialogs = editors.dialogs, .quickEditor = editors.quickEditor})
 {}
 
-} // namespace views
+} // namespace views::network

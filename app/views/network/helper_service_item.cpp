@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::network {
 
 toolkit::ComponentPtr HelperServiceItem::build(toolkit::BuildContext& context) const
 {
@@ -17,4 +17,4 @@ toolkit::ComponentPtr HelperServiceItem::build(toolkit::BuildContext& context) c
                                 presentation::helperServiceText(m_state, words)))});
 }
 
-} // namespace views
+} // namespace views::network

@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace views {
+namespace views::network {
 
 // The row beside the TUN switch that says whether the helper service TUN needs is installed and
 // answering.
@@ -18,4 +18,4 @@ private:
     core::HelperServiceState m_state;
 };
 
-} // namespace views
+} // namespace views::network

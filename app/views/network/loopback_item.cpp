@@ -12,7 +12,7 @@
 #include <QDir>
 #endif
 
-namespace views {
+namespace views::network {
 namespace {
 
 void startLoopbackExemption()
@@ -35,4 +35,4 @@ toolkit::ComponentPtr LoopbackItem::build(toolkit::BuildContext& context) const
                                           ui::ListItemOptions{.onTap = startLoopbackExemption});
 }
 
-} // namespace views
+} // namespace views::network

@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace views {
+namespace views::network {
 
 // The UWP loopback exemption row: on Windows a tap starts the exemption utility that ships
 // beside the executable, elevated; elsewhere there is no such exemption and the tap does
@@ -12,4 +12,4 @@ public:
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 };
 
-} // namespace views
+} // namespace views::network

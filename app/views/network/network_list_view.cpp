@@ -13,7 +13,7 @@
 #include "app/views/network/system_proxy_item.h"
 #include "app/views/network/tun_section.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using models::PatchQueltConfig;
@@ -25,7 +25,7 @@ toolkit::ComponentPtr secondsItem(reactive::Container& container, Seconds field,
 {
     return std::make_shared<SecondsItem>(
         container,
-        form::ConfigItemParts<std::int64_t>{
+        features::form::ConfigItemParts<std::int64_t>{
             .selector = providers::patchQueltConfigProvider.select(
                 [field](const PatchQueltConfig& config) { return config.*field; }),
             .title = [title](const Words& words) { return (words.*title)(); },
@@ -43,7 +43,7 @@ toolkit::ComponentPtr secondsItem(reactive::Container& container, Seconds field,
 toolkit::ComponentPtr outboundSection(reactive::Container& container, const Words& words)
 {
     return ui::buildListSection(
-        {overlaySwitch(
+        {features::settings_rows::overlaySwitch(
              container, [](const PatchQueltConfig& config) { return config.disableKeepAlive; },
              [](PatchQueltConfig config, bool disable) {
                  config.disableKeepAlive = disable;
@@ -61,8 +61,9 @@ toolkit::ComponentPtr outboundSection(reactive::Container& container, const Word
 toolkit::ComponentPtr NetworkListView::build(toolkit::BuildContext& context) const
 {
     const Words& words = Words::of(context);
-    const CollectionEditors editors{&providers::dialogsOf(m_container), m_quickEditor};
-    return settingsListPage(
+    const features::settings_rows::CollectionEditors editors{&providers::dialogsOf(m_container),
+                                                             m_quickEditor};
+    return features::settings_rows::settingsListPage(
         context, QString::fromStdString(words.network()),
         {ui::buildListSection({std::make_shared<SystemProxyItem>(m_container),
                                std::make_shared<BypassDomainItem>(m_container, editors),
@@ -73,4 +74,4 @@ toolkit::ComponentPtr NetworkListView::build(toolkit::BuildContext& context) con
          outboundSection(m_container, words)});
 }
 
-} // namespace views
+} // namespace views::network

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::network {
 
 // The network settings page: the system proxy with the domains it bypasses and the loopback
 // exemption; TUN, its stack and the outbound interface; the TUN group (whether private
@@ -17,7 +17,7 @@ namespace views {
 class NetworkListView final : public toolkit::StatelessComponent {
 public:
     // The quick edit of the list and map editors opens `quickEditor`.
-    NetworkListView(reactive::Container& container, form::QuickEditorPage quickEditor)
+    NetworkListView(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -25,7 +25,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::network

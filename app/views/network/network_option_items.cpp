@@ -4,7 +4,7 @@
 #include "app/models/record/wire_enum.h"
 #include "app/providers/settings_holders.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using models::InterfaceNameMode;
@@ -103,4 +103,4 @@ InterfaceNameItem::InterfaceNameItem(reactive::Container& container)
            }})
 {}
 
-} // namespace views
+} // namespace views::network

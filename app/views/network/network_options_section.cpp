@@ -11,7 +11,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -56,4 +56,4 @@ std::unique_ptr<toolkit::State> NetworkOptionsSection::createState() const
     return std::make_unique<NetworkOptionsSectionState>();
 }
 
-} // namespace views
+} // namespace views::network

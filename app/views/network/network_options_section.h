@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::network {
 
 // The network page's Options group: TUN with its stack, the outbound interface mode and, only
 // while that mode is custom, the interface name (hiding it keeps the stored name).
@@ -21,4 +21,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::network

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::network {
 namespace {
 
 constexpr std::int64_t kFewestSeconds = 0;
@@ -72,4 +72,4 @@ toolkit::ComponentPtr SecondsItem::buildRow(toolkit::BuildContext&,
          .suffixText = QString::fromStdString(words.seconds())});
 }
 
-} // namespace views
+} // namespace views::network

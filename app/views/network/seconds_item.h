@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-namespace views {
+namespace views::network {
 
 // A whole number of seconds of the core overlay, shown with its unit and typed as decimal
 // digits between 0 and 4294967295; the dialog's reset enters the overlay's default.
-class SecondsItem final : public form::ConfigItem<std::int64_t> {
+class SecondsItem final : public features::form::ConfigItem<std::int64_t> {
 public:
-    SecondsItem(reactive::Container& container, form::ConfigItemParts<std::int64_t> parts,
+    SecondsItem(reactive::Container& container, features::form::ConfigItemParts<std::int64_t> parts,
                 std::int64_t resetValue)
         : ConfigItem(container, std::move(parts)), m_resetValue(resetValue)
     {}
@@ -27,4 +27,4 @@ private:
     std::int64_t m_resetValue;
 };
 
-} // namespace views
+} // namespace views::network

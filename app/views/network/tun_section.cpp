@@ -4,21 +4,22 @@
 #include "app/features/settings_rows/override_section.h"
 #include "app/views/network/bypass_private_route_item.h"
 
-namespace views {
+namespace views::network {
 
 toolkit::ComponentPtr TunSection::build(toolkit::BuildContext& context) const
 {
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-    return std::make_shared<OverrideSection<form::TunOverrideSpec, providers::TunSection>>(
+    return std::make_shared<features::settings_rows::OverrideSection<
+        features::form::TunOverrideSpec, providers::TunSection>>(
         m_container,
-        OverrideSectionParts<models::TunOverrideKey>{
+        features::settings_rows::OverrideSectionParts<models::TunOverrideKey>{
             .title = QString::fromStdString(words.tun()),
             .target = providers::PatchOverrideTarget{},
-            .offered = form::TunOverrideSpec::keys(),
+            .offered = features::form::TunOverrideSpec::keys(),
             .leading = {std::make_shared<BypassPrivateRouteItem>(m_container)},
             .description =
                 [](const l10n::AppLocalizations& messages) { return messages.tunOverrideDesc(); },
             .quickEditor = m_quickEditor});
 }
 
-} // namespace views
+} // namespace views::network

@@ -8,13 +8,13 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::network {
 
 // The network page's TUN group: whether private addresses bypass TUN, then the overlay's TUN
 // override entries, which replace the TUN settings of every profile.
 class TunSection final : public toolkit::StatelessComponent {
 public:
-    TunSection(reactive::Container& container, form::QuickEditorPage quickEditor)
+    TunSection(reactive::Container& container, features::form::QuickEditorPage quickEditor)
         : m_container(container), m_quickEditor(std::move(quickEditor))
     {}
 
@@ -22,7 +22,7 @@ public:
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace views
+} // namespace views::network

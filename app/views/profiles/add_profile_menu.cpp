@@ -18,7 +18,7 @@
 
 #include <unordered_set>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 class AddProfileMenuState final : public toolkit::StateOf<AddProfileMenu> {
@@ -74,7 +74,7 @@ private:
         for (const models::Profile& profile : container.read(providers::profilesProvider))
             if (!profile.url.empty())
                 existing.insert(profile.url);
-        form::NamedUrlFormViewOptions options;
+        features::form::NamedUrlFormViewOptions options;
         options.title = QString::fromStdString(words.importFromLink());
         options.batchTip = QString::fromStdString(words.batchLinkInputTip());
         options.form.urlLabel = words.link();
@@ -82,15 +82,16 @@ private:
         options.form.withAgeSecretKey = true;
         options.form.existing = std::move(existing);
         options.form.urlValidator = [&words](const std::string& text) {
-            return form::validateProfileLink(text, words);
+            return features::form::validateProfileLink(text, words);
         };
-        auto asking = form::showNamedUrlForm(context(), std::move(options));
-        const std::optional<std::vector<form::NamedUrl>> entries = co_await std::move(asking);
+        auto asking = features::form::showNamedUrlForm(context(), std::move(options));
+        const std::optional<std::vector<features::form::NamedUrl>> entries =
+            co_await std::move(asking);
         if (!entries || entries->empty())
             co_return;
         providers::ProfilesAction& profiles = providers::profilesActionOf(container);
         if (entries->size() == 1) {
-            const form::NamedUrl& entry = entries->front();
+            const features::form::NamedUrl& entry = entries->front();
             std::optional<std::string> label;
             if (!entry.label.empty())
                 label = entry.label;
@@ -99,7 +100,7 @@ private:
             co_return;
         }
         std::vector<std::string> links;
-        for (const form::NamedUrl& entry : *entries)
+        for (const features::form::NamedUrl& entry : *entries)
             links.push_back(entry.url);
         auto adding = profiles.addProfilesFromLinks(std::move(links));
         co_await std::move(adding);
@@ -116,7 +117,8 @@ private:
         profile.lastUpdateDate = models::DateTime::now();
         providers::profilesActionOf(container).putProfile(profile);
         auto opening = lumiq::BaseNavigator::push(
-            context(), component().pages().customProfile(container, profile.id, JustCreated::Yes));
+            context(), component().pages().customProfile(container, profile.id,
+                                                         features::profiles::JustCreated::Yes));
         co_await std::move(opening);
     }
 };
@@ -128,4 +130,4 @@ std::unique_ptr<toolkit::State> AddProfileMenu::createState() const
     return std::make_unique<AddProfileMenuState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -47,7 +47,7 @@
 
 #include <QRegularExpression>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -94,21 +94,22 @@ public:
         const QString required = QString::fromStdString(words.required());
         auto changed = [this](const QString&) { fieldChanged(); };
 
-        std::vector<ComponentPtr> identity{std::make_shared<form::FormRow>(
+        std::vector<ComponentPtr> identity{std::make_shared<features::form::FormRow>(
             QString::fromStdString(words.name()),
-            form::FormRowOptions{
-                .trailing = std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
-                    .controller = &m_label,
-                    .hintText = required,
-                    .inputFormatters = limitedTo(EditProfileView::kLabelLimit),
-                    .onChanged = changed}),
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowTextField>(
+                    features::form::FormRowTextFieldOptions{
+                        .controller = &m_label,
+                        .hintText = required,
+                        .inputFormatters = limitedTo(EditProfileView::kLabelLimit),
+                        .onChanged = changed}),
                 .invalid = marked(ProfileField::Label)})};
         if (subscription)
-            identity.push_back(std::make_shared<form::FormRow>(
+            identity.push_back(std::make_shared<features::form::FormRow>(
                 QString::fromStdString(words.url()),
-                form::FormRowOptions{
-                    .trailing =
-                        std::make_shared<form::FormRowTextField>(form::FormRowTextFieldOptions{
+                features::form::FormRowOptions{
+                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                        features::form::FormRowTextFieldOptions{
                             .controller = &m_url,
                             .hintText = required,
                             .keyboardType = Qt::ImhUrlCharactersOnly,
@@ -116,23 +117,26 @@ public:
                             .autocorrect = false,
                             .onChanged = changed}),
                     .invalid = marked(ProfileField::Url)}));
-        identity.push_back(std::make_shared<form::FormRow>(
+        identity.push_back(std::make_shared<features::form::FormRow>(
             QString::fromStdString(words.ageSecretKey()),
-            form::FormRowOptions{.trailing = std::make_shared<form::FormRowSecretTextField>(
-                                     form::FormRowSecretTextFieldOptions{
-                                         .controller = &m_ageSecretKey,
-                                         .hintText = QString::fromStdString(words.optional())})}));
+            features::form::FormRowOptions{
+                .trailing = std::make_shared<features::form::FormRowSecretTextField>(
+                    features::form::FormRowSecretTextFieldOptions{
+                        .controller = &m_ageSecretKey,
+                        .hintText = QString::fromStdString(words.optional())})}));
 
         std::vector<ComponentPtr> sections{ui::buildListSection(std::move(identity))};
         if (subscription)
             sections.push_back(ui::buildListSection(updating(context, words, marked, changed)));
         sections.push_back(ui::buildListSection({fileRow(context, words)}));
 
-        ComponentPtr page = std::make_shared<form::FormPage>(form::FormPageOptions{
-            .title = QString::fromStdString(words.edit()),
-            .onSubmit = [this] { reactive::spawn(confirm(), "save profile"); },
-            .error = issue ? std::optional(QString::fromStdString(issue->message)) : std::nullopt,
-            .children = std::move(sections)});
+        ComponentPtr page =
+            std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
+                .title = QString::fromStdString(words.edit()),
+                .onSubmit = [this] { reactive::spawn(confirm(), "save profile"); },
+                .error =
+                    issue ? std::optional(QString::fromStdString(issue->message)) : std::nullopt,
+                .children = std::move(sections)});
         lumiq::PopGuard::OnPop askFirst;
         if (m_pendingFile)
             askFirst = [this](toolkit::BuildContext&) { return askToLeave(); };
@@ -192,9 +196,9 @@ private:
                                        const std::function<bool(ProfileField)>& marked,
                                        const std::function<void(const QString&)>& changed)
     {
-        std::vector<ComponentPtr> rows{
-            form::FormRow::toggle(QString::fromStdString(words.autoUpdate()), m_autoUpdate,
-                                  [this](bool value) { setAutoUpdate(value); })};
+        std::vector<ComponentPtr> rows{features::form::FormRow::toggle(
+            QString::fromStdString(words.autoUpdate()), m_autoUpdate,
+            [this](bool value) { setAutoUpdate(value); })};
         if (!m_autoUpdate)
             return rows;
         auto digits = std::make_shared<toolkit::FilteringTextInputFormatter>(
@@ -204,19 +208,20 @@ private:
         toolkit::FlexOptions row;
         row.spacing = 4;
         ComponentPtr interval = toolkit::Flex::row(
-            {toolkit::Flexible::expanded(std::make_shared<form::FormRowTextField>(
-                 form::FormRowTextFieldOptions{.controller = &m_interval,
-                                               .hintText = QString::fromStdString(words.required()),
-                                               .keyboardType = Qt::ImhDigitsOnly,
-                                               .inputFormatters = std::move(formatters),
-                                               .onChanged = changed})),
+            {toolkit::Flexible::expanded(std::make_shared<features::form::FormRowTextField>(
+                 features::form::FormRowTextFieldOptions{
+                     .controller = &m_interval,
+                     .hintText = QString::fromStdString(words.required()),
+                     .keyboardType = Qt::ImhDigitsOnly,
+                     .inputFormatters = std::move(formatters),
+                     .onChanged = changed})),
              std::make_shared<toolkit::Text>(QString::fromStdString(words.minutes()),
                                              dimmed(context, lumiq::AppTextStyle::Subheadline))},
             row);
-        rows.push_back(std::make_shared<form::FormRow>(
+        rows.push_back(std::make_shared<features::form::FormRow>(
             QString::fromStdString(words.autoUpdateInterval()),
-            form::FormRowOptions{.trailing = std::move(interval),
-                                 .invalid = marked(ProfileField::AutoUpdateInterval)}));
+            features::form::FormRowOptions{.trailing = std::move(interval),
+                                           .invalid = marked(ProfileField::AutoUpdateInterval)}));
         return rows;
     }
 
@@ -459,4 +464,4 @@ std::unique_ptr<toolkit::State> EditProfileView::createState() const
     return std::make_unique<EditProfileViewState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

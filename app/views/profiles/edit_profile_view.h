@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The form of a subscription or file profile: its name, URL, age key, automatic update and
 // its file, which the user replaces by a picked one or edits in the text editor. Nothing is
@@ -41,4 +41,4 @@ private:
     ProfileFileEditor m_fileEditor;
 };
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace profiles_view {
+namespace views::profiles {
 
 std::string profileExportName(const std::string& label)
 {
@@ -16,4 +16,4 @@ std::string profileExportName(const std::string& label)
     return name.toStdString();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

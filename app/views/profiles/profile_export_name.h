@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The file name the save dialog proposes for a profile's configuration: its label, with
 // ".yaml" added unless it already ends in ".yaml" or ".yml" in any case. A label is the
@@ -10,4 +10,4 @@ namespace profiles_view {
 // "\" would otherwise point the dialog at another folder.
 [[nodiscard]] std::string profileExportName(const std::string& label);
 
-} // namespace profiles_view
+} // namespace views::profiles

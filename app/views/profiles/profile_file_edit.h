@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace profiles_view {
+namespace views::profiles {
 
 // What the profile form hands the text editor page it opens on the profile's file.
 struct ProfileFileEdit {
@@ -24,4 +24,4 @@ struct ProfileFileEdit {
 // Builds the editor page for the profile's file; the screens above the views supply it.
 using ProfileFileEditor = std::function<toolkit::ComponentPtr(ProfileFileEdit)>;
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 // At least one whole minute, or none.
@@ -88,4 +88,4 @@ models::Profile ProfileFormFields::appliedTo(models::Profile base) const
     return base;
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

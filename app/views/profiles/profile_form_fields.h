@@ -9,7 +9,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The field of the profile form a message belongs to.
 enum class ProfileField { Label, Url, AutoUpdateInterval };
@@ -42,4 +42,4 @@ struct ProfileFormFields {
     [[nodiscard]] models::Profile appliedTo(models::Profile base) const;
 };
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -46,7 +46,7 @@
 #include <QDateTime>
 #include <QFile>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -83,7 +83,7 @@ ComponentPtr cardTitle(toolkit::BuildContext& context, const models::Profile& pr
     return toolkit::Flex::column(
         {std::make_shared<ui::ChipTitle>(QString::fromStdString(profile.displayLabel()),
                                          std::move(title)),
-         std::make_shared<toolkit::Text>(QString::fromStdString(views::profileItemSubtitle(
+         std::make_shared<toolkit::Text>(QString::fromStdString(profiles::profileItemSubtitle(
                                              profile, l10n::AppLocalizations::of(context))),
                                          dimmedFootnote(context), twoLines)},
         column);
@@ -173,7 +173,7 @@ private:
     ProfileMenuActions menuActions()
     {
         const models::Profile& profile = component().profile();
-        const ProfilePages& pages = component().pages();
+        const features::profiles::ProfilePages& pages = component().pages();
         ProfileMenuActions actions;
         if (profile.type == models::ProfileType::Custom ? bool(pages.customProfile)
                                                         : bool(pages.editProfile))
@@ -219,8 +219,9 @@ private:
         const models::Profile& profile = component().profile();
         if (profile.type == models::ProfileType::Custom) {
             reactive::spawn(
-                lumiq::BaseNavigator::push(context(), component().pages().customProfile(
-                                                          container, profile.id, JustCreated::No)),
+                lumiq::BaseNavigator::push(
+                    context(), component().pages().customProfile(
+                                   container, profile.id, features::profiles::JustCreated::No)),
                 "edit custom profile");
             return;
         }
@@ -232,8 +233,9 @@ private:
 
     QCoro::Task<void> sync()
     {
-        auto syncing = syncProfile(component().container(), component().profile(),
-                                   l10n::AppLocalizations::of(context()).tip());
+        auto syncing =
+            features::profiles::syncProfile(component().container(), component().profile(),
+                                            l10n::AppLocalizations::of(context()).tip());
         co_await std::move(syncing);
     }
 
@@ -304,4 +306,4 @@ std::unique_ptr<toolkit::State> ProfileItem::createState() const
     return std::make_unique<ProfileItemState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The card of one profile in the profiles grid: its label with the expiry chip, its usage or
 // kind, when it was updated (or that it is updating) and whether it is the current one. A tap
@@ -21,8 +21,8 @@ namespace profiles_view {
 // while the profile updates.
 class ProfileItem final : public toolkit::StatefulComponent {
 public:
-    ProfileItem(reactive::Container& container, ProfilePagesPtr pages, models::Profile profile,
-                std::optional<std::int64_t> currentId, double height,
+    ProfileItem(reactive::Container& container, features::profiles::ProfilePagesPtr pages,
+                models::Profile profile, std::optional<std::int64_t> currentId, double height,
                 std::function<void(std::int64_t)> onChanged, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_pages(std::move(pages)),
           m_profile(std::move(profile)), m_currentId(currentId), m_height(height),
@@ -30,7 +30,7 @@ public:
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const ProfilePages& pages() const { return *m_pages; }
+    [[nodiscard]] const features::profiles::ProfilePages& pages() const { return *m_pages; }
     [[nodiscard]] const models::Profile& profile() const { return m_profile; }
     [[nodiscard]] bool isSelected() const { return m_currentId == m_profile.id; }
     [[nodiscard]] double height() const { return m_height; }
@@ -42,11 +42,11 @@ public:
 
 private:
     reactive::Container& m_container;
-    ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     models::Profile m_profile;
     std::optional<std::int64_t> m_currentId;
     double m_height;
     std::function<void(std::int64_t)> m_onChanged;
 };
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -4,7 +4,7 @@
 #include "app/models/common/traffic_show.h"
 #include "app/models/profile/profile.h"
 
-namespace views {
+namespace views::profiles {
 
 std::string profileItemSubtitle(const models::Profile& profile, const l10n::AppLocalizations& words)
 {
@@ -28,4 +28,4 @@ std::string profileItemSubtitle(const models::Profile& profile, const l10n::AppL
     return words.local();
 }
 
-} // namespace views
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 void offer(lumiq::PopupMenuItems& items, const std::string& label,
@@ -45,4 +45,4 @@ lumiq::PopupMenuItems profileMenuItems(models::ProfileType type, const ProfileMe
     return items;
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -10,7 +10,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // What each entry of a profile card's menu does. An entry whose action is empty is not
 // offered: the page it would open is not there.
@@ -33,4 +33,4 @@ struct ProfileMenuActions {
                                                      const ProfileMenuActions& actions,
                                                      const l10n::AppLocalizations& words);
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include "reactive/container.h"
 #include "toolkit/widgets/navigator.h"
 
-namespace profiles_view {
+namespace views::profiles {
 
 QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
                                           reactive::Container& container, models::Profile profile,
@@ -45,4 +45,4 @@ QCoro::Task<void> showProfileRenameDialog(toolkit::BuildContext& context,
     providers::profilesActionOf(container).replaceProfile(renamed);
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -11,7 +11,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // Whether the dialog opens with the whole name selected, to be typed over.
 enum class SelectName { No, Yes };
@@ -25,4 +25,4 @@ enum class SelectName { No, Yes };
                                                         models::Profile profile,
                                                         SelectName select = SelectName::No);
 
-} // namespace profiles_view
+} // namespace views::profiles

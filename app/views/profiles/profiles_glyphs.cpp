@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -107,4 +107,4 @@ const GlyphPtr& uploadGlyph()
     return glyph;
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The profiles page's own glyphs, on the kit's 24-unit grid.
 [[nodiscard]] const lumiq::GlyphPtr& updateAllGlyph();
@@ -16,4 +16,4 @@ namespace profiles_view {
 [[nodiscard]] const lumiq::GlyphPtr& pencilGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& uploadGlyph();
 
-} // namespace profiles_view
+} // namespace views::profiles

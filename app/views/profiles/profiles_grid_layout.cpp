@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace profiles_view {
+namespace views::profiles {
 
 int ProfilesGridLayout::columnsFor(double width, double spacing, double halfTextScale)
 {
@@ -27,4 +27,4 @@ std::optional<double> ScrollToCard::target() const
     return std::clamp((top + low) / 2, minOffset, std::max(minOffset, maxOffset));
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

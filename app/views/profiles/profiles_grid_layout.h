@@ -2,7 +2,7 @@
 
 #include <optional>
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The profile grid's measures: cards of one fixed height in at most three columns of at least
 // 300 (grown with half the text scale) across the width less 16 on either side.
@@ -33,4 +33,4 @@ struct ScrollToCard {
     [[nodiscard]] std::optional<double> target() const;
 };
 
-} // namespace profiles_view
+} // namespace views::profiles

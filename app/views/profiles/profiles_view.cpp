@@ -44,7 +44,7 @@
 
 #include <QCoroTask>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -320,4 +320,4 @@ std::unique_ptr<toolkit::State> ProfilesView::createState() const
     return std::make_unique<ProfilesViewState>();
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

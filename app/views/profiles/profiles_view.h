@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // Whether the page stands on its own or lies in a sheet, where it only lists the profiles to
 // choose from: no actions, no add button and no scrolling to the current one.
@@ -21,7 +21,7 @@ enum class InSheet { No, Yes };
 // The grid opens where scrollMemory says and keeps it up to date.
 class ProfilesView final : public toolkit::StatefulComponent {
 public:
-    ProfilesView(reactive::Container& container, ProfilePagesPtr pages,
+    ProfilesView(reactive::Container& container, features::profiles::ProfilePagesPtr pages,
                  InSheet inSheet = InSheet::No, std::shared_ptr<ui::ScrollMemory> scrollMemory = {},
                  toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_pages(std::move(pages)),
@@ -29,7 +29,7 @@ public:
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const ProfilePagesPtr& pages() const { return m_pages; }
+    [[nodiscard]] const features::profiles::ProfilePagesPtr& pages() const { return m_pages; }
     [[nodiscard]] bool inSheet() const { return m_inSheet == InSheet::Yes; }
     [[nodiscard]] const std::shared_ptr<ui::ScrollMemory>& scrollMemory() const
     {
@@ -39,9 +39,9 @@ public:
 
 private:
     reactive::Container& m_container;
-    ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     InSheet m_inSheet;
     std::shared_ptr<ui::ScrollMemory> m_scrollMemory;
 };
 
-} // namespace profiles_view
+} // namespace views::profiles

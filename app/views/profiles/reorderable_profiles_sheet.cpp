@@ -24,7 +24,7 @@
 
 #include <set>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -126,4 +126,4 @@ void showReorderableProfilesSheet(toolkit::BuildContext& context, reactive::Cont
         "profile order sheet");
 }
 
-} // namespace profiles_view
+} // namespace views::profiles

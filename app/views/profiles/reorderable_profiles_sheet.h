@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace profiles_view {
+namespace views::profiles {
 
 // The order sheet: the profiles as the page showed them, dragged into a new order on a copy of
 // its own; nothing is written until Save, which closes the sheet and stores the order over
@@ -37,4 +37,4 @@ private:
 void showReorderableProfilesSheet(toolkit::BuildContext& context, reactive::Container& container,
                                   std::vector<models::Profile> profiles);
 
-} // namespace profiles_view
+} // namespace views::profiles

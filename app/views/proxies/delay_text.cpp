@@ -28,7 +28,7 @@
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -158,4 +158,4 @@ std::unique_ptr<toolkit::State> DelayText::createState() const
     return std::make_unique<DelayTextState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // A proxy's last latency under a test URL, one caption line high: a spinner while its test
 // runs, a dim clock while it waits for a slot, the bolt before any test, else the milliseconds
@@ -41,4 +41,4 @@ private:
     toolkit::Alignment m_alignment;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -55,7 +55,7 @@
 #include <QDateTime>
 #include <QFile>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -502,4 +502,4 @@ std::unique_ptr<toolkit::State> ExternalProvidersSection::createState() const
     return std::make_unique<ExternalProvidersSectionState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The core's proxy and rule providers under "External resources": how much each holds, its
 // subscription and when it was updated; the header updates them all, a row's menu edits,
@@ -37,4 +37,4 @@ private:
     std::vector<models::ExternalProvider> m_providers;
 };
 
-} // namespace proxies
+} // namespace views::proxies

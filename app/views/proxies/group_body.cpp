@@ -27,7 +27,7 @@
 #include <cmath>
 #include <optional>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -165,4 +165,4 @@ std::unique_ptr<toolkit::State> GroupBody::createState() const
     return std::make_unique<GroupBodyState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // How long a group takes to unfold or fold in the list layout.
 inline constexpr std::chrono::milliseconds kGroupUnfoldMotion{240};
@@ -48,4 +48,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -33,7 +33,7 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -277,4 +277,4 @@ std::unique_ptr<toolkit::State> GroupHeader::createState() const
     return std::make_unique<GroupHeaderState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The height of a group's header card, from the kit's line heights at the current text scale,
 // so that the list places groups without building them.
@@ -48,4 +48,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 constexpr double kRowSidePadding = 10;
@@ -67,4 +67,4 @@ toolkit::ComponentPtr GroupRow::build(toolkit::BuildContext& context) const
                        std::make_shared<toolkit::Flex>(row, std::move(cells)))));
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // Where a row of cards stands: on the raised surface an unfolded group's rows share in the list
 // layout, whose last row rounds its bottom, or straight on the page of the tab layout.
@@ -42,4 +42,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -1,6 +1,6 @@
 #include "app/views/proxies/lane_offset.h"
 
-namespace proxies {
+namespace views::proxies {
 
 LaneOffset::LaneOffset(toolkit::ViewportOffset& leader)
     : m_leader(&leader), m_subscription(leader, [this] { notifyListeners(); })
@@ -15,4 +15,4 @@ void LaneOffset::follow(toolkit::ViewportOffset& leader)
     notifyListeners();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -3,7 +3,7 @@
 #include "toolkit/foundation/listenable.h"
 #include "toolkit/rendering/viewport_offset.h"
 
-namespace proxies {
+namespace views::proxies {
 
 // The scroll offset of a lane beside the first one: it shows the first lane's offset and tells
 // its viewport of every change, but leaves the scroll extents to the first lane, whose content
@@ -30,4 +30,4 @@ private:
     toolkit::ListenerSubscription m_subscription;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 constexpr qint64 kExamined = 512;
@@ -31,4 +31,4 @@ ProviderFile detectProviderFile(const std::optional<std::string>& path)
     return head.contains('\0') ? ProviderFile::Binary : ProviderFile::Text;
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-namespace proxies {
+namespace views::proxies {
 
 // What a provider's file holds: text to edit, a compiled rule set to read through the core, or
 // anything else, which can only be replaced.
@@ -14,4 +14,4 @@ enum class ProviderFile { Text, RuleSet, Binary };
 // is binary. Reads the disk: run it on a worker.
 [[nodiscard]] ProviderFile detectProviderFile(const std::optional<std::string>& path);
 
-} // namespace proxies
+} // namespace views::proxies

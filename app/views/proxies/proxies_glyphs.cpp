@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -116,4 +116,4 @@ const GlyphPtr& refreshGlyph()
     return glyph;
 }
 
-} // namespace proxies
+} // namespace views::proxies

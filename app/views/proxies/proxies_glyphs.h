@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace proxies {
+namespace views::proxies {
 
 // The proxies page's own glyphs on the kit's 24-unit square; each is made once.
 // A lightning bolt: test the latency.
@@ -28,4 +28,4 @@ namespace proxies {
 // A circular arrow: fetching again.
 [[nodiscard]] const lumiq::GlyphPtr& refreshGlyph();
 
-} // namespace proxies
+} // namespace views::proxies

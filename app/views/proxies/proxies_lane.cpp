@@ -17,7 +17,7 @@
 #include <memory>
 #include <optional>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -156,4 +156,4 @@ std::unique_ptr<toolkit::State> ProxiesLane::createState() const
     return std::make_unique<ProxiesLaneState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

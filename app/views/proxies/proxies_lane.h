@@ -11,7 +11,7 @@ namespace toolkit {
 class ViewportOffset;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // Where an unfolded group with rows lies in its lane, in scroll offsets from the lane's start.
 struct PinnedSpan {
@@ -61,4 +61,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 constexpr double kColumnWidth = 250;
@@ -102,4 +102,4 @@ std::optional<double> keepHeaderInView(double top, double headerHeight, const Sc
     return std::clamp(target, 0.0, std::max(0.0, view.maxScroll));
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -12,7 +12,7 @@
 // Where the proxies page's layouts put groups and rows, as numbers: the grid's columns, the
 // list's lanes, each group's top and the scroll targets, so that both layouts scroll to a
 // proxy without building its card.
-namespace proxies {
+namespace views::proxies {
 
 // Both layouts keep their cards this far from the page's sides and, above the frame's bottom
 // clearance, from its end.
@@ -82,4 +82,4 @@ struct ScrollView {
 [[nodiscard]] std::optional<double> keepHeaderInView(double top, double headerHeight,
                                                      const ScrollView& view);
 
-} // namespace proxies
+} // namespace views::proxies

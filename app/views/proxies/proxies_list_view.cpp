@@ -34,7 +34,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -285,4 +285,4 @@ std::unique_ptr<toolkit::State> ProxiesListView::createState() const
     return std::make_unique<ProxiesListViewState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

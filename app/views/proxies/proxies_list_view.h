@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The list layout of the proxies page: every group as a section that folds and unfolds, dealt
 // over up to three lanes on a wide window. Which groups are unfolded belongs to the current
@@ -34,4 +34,4 @@ private:
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using Store = std::function<void(models::ProxiesStyleProps)>;
@@ -90,4 +90,4 @@ lumiq::PopupMenuItems proxiesStyleMenuItems(const models::ProxiesStyleProps& sty
     return items;
 }
 
-} // namespace proxies
+} // namespace views::proxies

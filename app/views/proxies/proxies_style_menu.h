@@ -10,7 +10,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The proxies page's style menu: a submenu per field of the style (layout type, sort, columns,
 // card size and, for the list only, the group icon), each child checked when it is the current
@@ -20,4 +20,4 @@ namespace proxies {
 proxiesStyleMenuItems(const models::ProxiesStyleProps& style, const l10n::AppLocalizations& words,
                       const std::function<void(models::ProxiesStyleProps)>& store);
 
-} // namespace proxies
+} // namespace views::proxies

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::proxies {
 
 std::optional<std::size_t> startingTab(const models::ProxiesTabControllerState& state)
 {
@@ -37,4 +37,4 @@ void ProxiesTabMemory::tabChanged(const std::optional<std::string>& group)
     });
 }
 
-} // namespace views
+} // namespace views::proxies

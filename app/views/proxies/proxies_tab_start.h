@@ -17,7 +17,7 @@ class ProxiesPort;
 }
 
 // Which tab the proxies page's tab layout starts on, and how it remembers the tab's group.
-namespace views {
+namespace views::proxies {
 
 // The current group's first place; the first tab when the group is gone; none without groups
 // (no tab controller is made then).
@@ -45,4 +45,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace views
+} // namespace views::proxies

@@ -35,7 +35,7 @@
 
 #include <algorithm>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -91,7 +91,7 @@ void ProxiesTabViewState::followTabs(const models::ProxiesTabControllerState& ne
     // A new current group alone, which is what storing a tab gives back, keeps the tabs.
     if (m_tabNames && *m_tabNames == next.groupNames)
         return;
-    const std::optional<std::size_t> start = views::startingTab(next);
+    const std::optional<std::size_t> start = proxies::startingTab(next);
     // Without groups the old tabs stay while the empty state shows.
     if (!start)
         return;
@@ -130,8 +130,8 @@ void ProxiesTabViewState::tabMoved(std::optional<int> index)
         return;
     if (!m_memory) {
         reactive::Container& container = component().container();
-        m_memory = std::make_unique<views::ProxiesTabMemory>(container,
-                                                             providers::proxiesActionOf(container));
+        m_memory = std::make_unique<proxies::ProxiesTabMemory>(
+            container, providers::proxiesActionOf(container));
     }
     m_memory->tabChanged(name);
 }
@@ -320,4 +320,4 @@ toolkit::ComponentPtr ProxiesTabViewState::pages(toolkit::BuildContext&, double 
         toolkit::Key::value("pages." + std::to_string(m_generation)));
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -24,11 +24,11 @@ namespace widgets {
 class OwnedTabController;
 }
 
-namespace views {
+namespace views::proxies {
 class ProxiesTabMemory;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The tab layout of the proxies page: the strip of group names and, below it, one page per
 // group to swipe through, each its cards in a grid. It opens on the current profile's current
@@ -109,7 +109,7 @@ private:
     std::map<std::string, std::unique_ptr<StoredScrollController>> m_grids;
     std::vector<std::unique_ptr<StoredScrollController>> m_retiredGrids;
     bool m_collecting = false;
-    std::unique_ptr<views::ProxiesTabMemory> m_memory;
+    std::unique_ptr<proxies::ProxiesTabMemory> m_memory;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -19,7 +19,7 @@
 #include "reactive/spawn.h"
 #include "toolkit/widgets/global_key.h"
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 class ProxiesViewState final : public ui::ScreenState<ProxiesView> {
@@ -101,4 +101,4 @@ std::unique_ptr<toolkit::State> ProxiesView::createState() const
     return std::make_unique<ProxiesViewState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // Where the page is shown: as a page of the navigation, or in the dashboard's sheet, which
 // offers no scroll-to-selected action and no style menu.
@@ -39,4 +39,4 @@ private:
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -27,7 +27,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using models::ProxyCardType;
@@ -279,4 +279,4 @@ std::unique_ptr<toolkit::State> ProxyCard::createState() const
     return std::make_unique<ProxyCardState>();
 }
 
-} // namespace proxies
+} // namespace views::proxies

@@ -17,7 +17,7 @@ namespace reactive {
 class Container;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // A card's height for its type, from the kit's line heights at the current text scale: both
 // layouts lay their rows out at a fixed pitch without building a card to measure it.
@@ -58,4 +58,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-namespace proxies {
+namespace views::proxies {
 std::string groupGridStorageKey(std::optional<std::int64_t> profileId, const std::string& groupName)
 {
     const std::string profile = profileId ? std::to_string(*profileId) : "null";
@@ -56,4 +56,4 @@ toolkit::ComponentPtr ProxyGroupView::build(toolkit::BuildContext& context) cons
     return std::make_shared<lumiq::Scrollbar>(std::move(bar), std::move(grid));
 }
 
-} // namespace proxies
+} // namespace views::proxies

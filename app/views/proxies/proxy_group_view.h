@@ -17,7 +17,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace proxies {
+namespace views::proxies {
 
 // The key under which a group's grid keeps its scroll offset: per profile ("null" without one)
 // and group, so that another profile's group of the same name starts afresh.
@@ -47,4 +47,4 @@ private:
     Options m_options;
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/scroll_position.h"
 
-namespace proxies {
+namespace views::proxies {
 
 StoredScrollController::StoredScrollController(ScrollOffsetStore& store, std::string key)
     : ScrollController(store.contains(key) ? store.at(key) : 0.0), m_store(store),
@@ -25,4 +25,4 @@ StoredScrollController::createScrollPosition(toolkit::ScrollContext& context,
     return std::make_unique<toolkit::ScrollPosition>(context, std::move(physics), initial);
 }
 
-} // namespace proxies
+} // namespace views::proxies

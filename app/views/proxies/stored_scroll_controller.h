@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-namespace proxies {
+namespace views::proxies {
 
 // Where each stored scroll view was left, by its storage key, for the program's run.
 using ScrollOffsetStore = std::map<std::string, double>;
@@ -31,4 +31,4 @@ private:
     toolkit::ListenerSubscription m_storing;
 };
 
-} // namespace proxies
+} // namespace views::proxies

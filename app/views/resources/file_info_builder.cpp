@@ -7,7 +7,7 @@
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 class FileInfoBuilderState final : public ui::ScreenState<FileInfoBuilder> {
@@ -96,4 +96,4 @@ std::unique_ptr<toolkit::State> FileInfoBuilder::createState() const
     return std::make_unique<FileInfoBuilderState>();
 }
 
-} // namespace resources_view
+} // namespace views::resources

@@ -15,7 +15,7 @@ namespace reactive {
 class Container;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 // What a resource row knows of its file, handed to its builder.
 struct FileInfoView {
@@ -59,4 +59,4 @@ private:
     FileInfoBuilderOptions m_options;
 };
 
-} // namespace resources_view
+} // namespace views::resources

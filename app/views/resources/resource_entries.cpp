@@ -12,7 +12,7 @@
 
 #include <QDir>
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 template <typename T>
@@ -95,4 +95,4 @@ QString scriptFilePath(settings::AppPath& paths, std::int64_t scriptId)
     return QDir(paths.scriptsDir()).filePath(QString::number(scriptId) + ".js");
 }
 
-} // namespace resources_view
+} // namespace views::resources

@@ -18,7 +18,7 @@ namespace settings {
 class AppPath;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 // What the resources page lists beside the geo-data files: the downloadable records, each list
 // in its store's order. Interception modules are off in this edition, so none are ever listed.
@@ -56,4 +56,4 @@ QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::
                                            const models::QueltProvider& provider);
 [[nodiscard]] QString scriptFilePath(settings::AppPath& paths, std::int64_t scriptId);
 
-} // namespace resources_view
+} // namespace views::resources

@@ -23,7 +23,7 @@
 #include "toolkit/widgets/stack_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -122,4 +122,4 @@ ComponentPtr ResourceItem::build(toolkit::BuildContext& context) const
             std::move(item)));
 }
 
-} // namespace resources_view
+} // namespace views::resources

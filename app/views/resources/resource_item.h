@@ -14,7 +14,7 @@ namespace reactive {
 class Container;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 struct ResourceItemData {
     std::string title;
@@ -51,4 +51,4 @@ private:
     ResourceItemData m_data;
 };
 
-} // namespace resources_view
+} // namespace views::resources

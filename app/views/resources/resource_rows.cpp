@@ -18,7 +18,7 @@
 #include "reactive/run_in_background.h"
 #include "reactive/spawn.h"
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -169,4 +169,4 @@ ComponentPtr iconSetItem(reactive::Container& container, const models::IconSet& 
     return std::make_shared<FileInfoBuilder>(container, std::move(options));
 }
 
-} // namespace resources_view
+} // namespace views::resources

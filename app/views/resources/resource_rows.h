@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 // The row of one geo-data file: its size and age, its update, and the URL it downloads from
 // (editable only where one is configured).
@@ -45,4 +45,4 @@ private:
 [[nodiscard]] toolkit::ComponentPtr iconSetItem(reactive::Container& container,
                                                 const models::IconSet& iconSet);
 
-} // namespace resources_view
+} // namespace views::resources

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -41,4 +41,4 @@ const GlyphPtr& copyLinkGlyph()
     return glyph;
 }
 
-} // namespace resources_view
+} // namespace views::resources

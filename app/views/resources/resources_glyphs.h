@@ -2,11 +2,11 @@
 
 #include "lumiq_ui/icons/glyph.h"
 
-namespace resources_view {
+namespace views::resources {
 
 // Two arrows chasing each other round: updating a resource.
 [[nodiscard]] const lumiq::GlyphPtr& syncGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& editGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& copyLinkGlyph();
 
-} // namespace resources_view
+} // namespace views::resources

@@ -41,7 +41,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -330,4 +330,4 @@ std::unique_ptr<toolkit::State> ResourcesView::createState() const
     return std::make_unique<ResourcesViewState>();
 }
 
-} // namespace resources_view
+} // namespace views::resources

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 // Every resource the program keeps up to date (the geo data, and the icon sets, rule providers
 // and scripts that download from a URL) with the size and age of its file; updates one or all
@@ -26,4 +26,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace resources_view
+} // namespace views::resources

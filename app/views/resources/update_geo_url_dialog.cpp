@@ -11,7 +11,7 @@
 
 #include "lumiq_ui/controls/alert_route.h"
 
-namespace resources_view {
+namespace views::resources {
 
 lumiq::InputDialogOptions updateGeoUrlFormDialog(const l10n::AppLocalizations& words,
                                                  models::GeoResource resource,
@@ -62,4 +62,4 @@ QCoro::Task<void> editGeoUrl(toolkit::BuildContext& context, reactive::Container
     co_await std::move(showing);
 }
 
-} // namespace resources_view
+} // namespace views::resources

@@ -17,7 +17,7 @@ namespace reactive {
 class Container;
 }
 
-namespace resources_view {
+namespace views::resources {
 
 // The input dialog that changes a geo-data file's download URL: titled with the file's name,
 // offering a reset to its default URL, refusing an empty text or one that is no URL.
@@ -31,4 +31,4 @@ QCoro::Task<void> editGeoUrl(toolkit::BuildContext& context, reactive::Container
                              models::GeoResource resource, std::string configuredUrl,
                              reactive::LifetimeToken::Watch row);
 
-} // namespace resources_view
+} // namespace views::resources

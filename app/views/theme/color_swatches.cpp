@@ -29,7 +29,7 @@
 
 #include <chrono>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -197,4 +197,4 @@ ComponentPtr swatchGrid(std::vector<ComponentPtr> targets)
         });
 }
 
-} // namespace views
+} // namespace views::theme

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace views {
+namespace views::theme {
 
 // One colour target of the theme colour card: a disc in the colour, ringed and checked while
 // selected. The follow-system entry (no colour) shows the platform's colour with an eyedropper
@@ -57,4 +57,4 @@ private:
 // The targets in rows that span the card's width, as many to a row as fit 6 apart.
 [[nodiscard]] toolkit::ComponentPtr swatchGrid(std::vector<toolkit::ComponentPtr> targets);
 
-} // namespace views
+} // namespace views::theme

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace views {
+namespace views::theme {
 
 CustomColorSheet::CustomColorSheet(lumiq::Argb initial,
                                    std::function<void(models::ArgbColor)> onConfirmed)
@@ -50,4 +50,4 @@ void CustomColorSheet::showInHexField()
     m_hexField.setColor(m_palette.color());
 }
 
-} // namespace views
+} // namespace views::theme

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-namespace views {
+namespace views::theme {
 
 // The custom colour sheet's working colour, shared by the palette, the preview and the hex
 // field. Nothing leaves the sheet before "Confirm", and the confirmed colour is handed on only
@@ -43,4 +43,4 @@ private:
     std::optional<models::ArgbColor> m_confirmed;
 };
 
-} // namespace views
+} // namespace views::theme

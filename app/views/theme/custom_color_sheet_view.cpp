@@ -30,7 +30,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -44,7 +44,7 @@ ComponentPtr colorPreviewCard(reactive::Container& container, lumiq::Argb color,
     std::vector<ComponentPtr> row;
     for (const models::Brightness brightness :
          {models::Brightness::Light, models::Brightness::Dark}) {
-        theme_preview::MiniScreenLook look;
+        theme::MiniScreenLook look;
         look.scheme =
             container.read(providers::genColorSchemeProvider({brightness, color, std::nullopt}));
         look.floatingBar = floating;
@@ -61,8 +61,8 @@ ComponentPtr colorPreviewCard(reactive::Container& container, lumiq::Argb color,
                 std::make_shared<toolkit::OverflowBox>(
                     std::make_shared<toolkit::Transform>(
                         QTransform::fromScale(scale, scale),
-                        toolkit::ConstrainedBox::sized(
-                            96, 128, std::make_shared<theme_preview::MiniScreen>(look)),
+                        toolkit::ConstrainedBox::sized(96, 128,
+                                                       std::make_shared<theme::MiniScreen>(look)),
                         toolkit::Alignment::topLeft),
                     toolkit::Alignment::topLeft)))));
     }
@@ -174,4 +174,4 @@ void showCustomColorSheet(toolkit::BuildContext& context, reactive::Container& c
                     "custom colour sheet");
 }
 
-} // namespace views
+} // namespace views::theme

@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace views {
+namespace views::theme {
 
 // Opens the custom colour sheet from `context`: a bottom sheet on a phone's layout, else a side
 // sheet. A confirmed colour reaches `onConfirmed` only once the sheet has left the screen;
@@ -21,4 +21,4 @@ namespace views {
 void showCustomColorSheet(toolkit::BuildContext& context, reactive::Container& container,
                           lumiq::Argb initial, std::function<void(models::ArgbColor)> onConfirmed);
 
-} // namespace views
+} // namespace views::theme

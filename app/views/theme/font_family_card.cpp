@@ -19,7 +19,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -102,4 +102,4 @@ ComponentPtr fontFamilySection(reactive::Container& container)
         });
 }
 
-} // namespace views
+} // namespace views::theme

@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 // The theme page's font card: a sample and the chosen family's name, both in that family, that
 // opens the font family page: growing out of the card on a narrow window, in a side sheet on a
@@ -31,4 +31,4 @@ private:
 // family changes and at no other change of the settings.
 [[nodiscard]] toolkit::ComponentPtr fontFamilySection(reactive::Container& container);
 
-} // namespace views
+} // namespace views::theme

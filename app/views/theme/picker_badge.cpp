@@ -8,7 +8,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 
-namespace views {
+namespace views::theme {
 namespace {
 
 constexpr double kPickerGlyphSize = 12;
@@ -59,4 +59,4 @@ toolkit::ComponentPtr PickerBadge::build(toolkit::BuildContext& context) const
                                                           toolkit::Color(scheme.onSurface)})))))));
 }
 
-} // namespace views
+} // namespace views::theme

@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/stateless_component.h"
 
-namespace views {
+namespace views::theme {
 
 // The round badge on the custom colour swatch that says it opens a picker: an eyedropper on
 // the surface one level up, ringed in the surface it sits on.
@@ -13,4 +13,4 @@ public:
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 };
 
-} // namespace views
+} // namespace views::theme

@@ -7,7 +7,7 @@
 #include "lumiq_ui/controls/elastic_press.h"
 #include "lumiq_ui/icons/glyph_icon.h"
 
-namespace views {
+namespace views::theme {
 
 toolkit::ComponentPtr ResetButton::build(toolkit::BuildContext& context) const
 {
@@ -22,4 +22,4 @@ toolkit::ComponentPtr ResetButton::build(toolkit::BuildContext& context) const
                                                  std::make_shared<lumiq::IconButton>(options));
 }
 
-} // namespace views
+} // namespace views::theme

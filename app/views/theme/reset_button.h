@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace views {
+namespace views::theme {
 
 // The small button in a section header of the theme page that puts the section's settings
 // back to their defaults.
@@ -18,4 +18,4 @@ private:
     std::function<void()> m_onPressed;
 };
 
-} // namespace views
+} // namespace views::theme

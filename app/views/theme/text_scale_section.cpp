@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace views {
+namespace views::theme {
 
 double clampedTextScale(double factor)
 {
@@ -66,4 +66,4 @@ void TextScaleSection::write(models::TextScale scale)
     });
 }
 
-} // namespace views
+} // namespace views::theme

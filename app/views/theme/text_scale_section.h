@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 inline constexpr double kLeastTextScale = 0.8;
 inline constexpr double kGreatestTextScale = 1.4;
@@ -48,4 +48,4 @@ private:
     std::optional<double> m_dragFactor;
 };
 
-} // namespace views
+} // namespace views::theme

@@ -28,7 +28,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -177,4 +177,4 @@ std::unique_ptr<toolkit::State> TextScaleView::createState() const
     return std::make_unique<TextScaleViewState>();
 }
 
-} // namespace views
+} // namespace views::theme

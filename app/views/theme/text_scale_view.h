@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 // The theme page's text scaling section: follow the system or a custom factor, a sample drawn
 // at the factor shown and a slider whose own row never scales. A drag moves only the sample and
@@ -22,4 +22,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::theme

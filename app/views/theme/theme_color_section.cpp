@@ -5,7 +5,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::theme {
 
 ThemeColorSection::ThemeColorSection(reactive::Container& container) : m_container(container) {}
 
@@ -77,4 +77,4 @@ void ThemeColorSection::write(const std::function<models::ThemeProps(models::The
     m_container.notifier(providers::themeSettingProvider)->update(change);
 }
 
-} // namespace views
+} // namespace views::theme

@@ -14,7 +14,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 // Shows a destructive confirmation; true only for an explicit yes.
 using AskConfirmation = std::function<QCoro::Task<bool>()>;
@@ -49,4 +49,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace views
+} // namespace views::theme

@@ -23,7 +23,7 @@
 
 #include <optional>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -166,4 +166,4 @@ std::unique_ptr<toolkit::State> ThemeColorView::createState() const
     return std::make_unique<ThemeColorViewState>();
 }
 
-} // namespace views
+} // namespace views::theme

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 // The theme colour section: the follow-system entry, the user's colours and the add button in a
 // card, the colour style row below, and a reset while anything differs from the defaults.
@@ -21,4 +21,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::theme

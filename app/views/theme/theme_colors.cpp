@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-namespace views {
+namespace views::theme {
 
 namespace {
 
@@ -127,4 +127,4 @@ SwatchGrid swatchGridFor(double width)
     return {perRow, std::floor((width - kSwatchTarget * perRow) / (perRow - 1))};
 }
 
-} // namespace views
+} // namespace views::theme

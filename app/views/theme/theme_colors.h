@@ -14,7 +14,7 @@ class AppLocalizations;
 
 // The theme colour section's edits of the seed colour, the colour list and the colour style.
 // Each takes the current theme settings and gives the changed copy; the caller stores it.
-namespace views {
+namespace views::theme {
 
 // The follow-system entry (none) first, then the user's colours in order.
 [[nodiscard]] std::vector<std::optional<models::ArgbColor>>
@@ -58,4 +58,4 @@ struct SwatchGrid {
 };
 [[nodiscard]] SwatchGrid swatchGridFor(double width);
 
-} // namespace views
+} // namespace views::theme

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -115,4 +115,4 @@ const GlyphPtr& plusGlyph()
     return glyph;
 }
 
-} // namespace views
+} // namespace views::theme

@@ -3,7 +3,7 @@
 #include "lumiq_ui/icons/glyph.h"
 
 // The glyphs of the theme page's section headers and its reset button.
-namespace views {
+namespace views::theme {
 
 [[nodiscard]] const lumiq::GlyphPtr& themeModeGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& pureBlackGlyph();
@@ -17,4 +17,4 @@ namespace views {
 [[nodiscard]] const lumiq::GlyphPtr& resetGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& plusGlyph();
 
-} // namespace views
+} // namespace views::theme

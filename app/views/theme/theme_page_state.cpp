@@ -4,7 +4,7 @@
 
 #include "reactive/container.h"
 
-namespace views {
+namespace views::theme {
 
 const reactive::Provider<bool> liquidGlassProvider{[](reactive::Ref& ref) {
     return ref.watch(providers::themeSettingProvider.select([](const models::ThemeProps& theme) {
@@ -14,4 +14,4 @@ const reactive::Provider<bool> liquidGlassProvider{[](reactive::Ref& ref) {
 
 const reactive::Provider<double> systemTextScaleProvider{[](reactive::Ref&) { return 1.0; }};
 
-} // namespace views
+} // namespace views::theme

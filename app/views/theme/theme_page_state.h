@@ -3,7 +3,7 @@
 #include "reactive/provider.h"
 
 // What the theme page's miniatures read beside the settings.
-namespace views {
+namespace views::theme {
 
 // Whether the miniatures draw glass: any glass setting but none.
 extern const reactive::Provider<bool> liquidGlassProvider;
@@ -12,4 +12,4 @@ extern const reactive::Provider<bool> liquidGlassProvider;
 // is 1; tests put their own in its place.
 extern const reactive::Provider<double> systemTextScaleProvider;
 
-} // namespace views
+} // namespace views::theme

@@ -3,7 +3,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 
-namespace views {
+namespace views::theme {
 
 toolkit::ComponentPtr themeSection(lumiq::Info info, std::vector<toolkit::ComponentPtr> content,
                                    std::vector<toolkit::ComponentPtr> actions)
@@ -25,4 +25,4 @@ toolkit::ComponentPtr themeSection(lumiq::Info info, std::vector<toolkit::Compon
         stretched);
 }
 
-} // namespace views
+} // namespace views::theme

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-namespace views {
+namespace views::theme {
 
 // A section of the theme page: its header with the trailing actions, then its content inset 16
 // at the sides and 8 at the top, the content's pieces 8 apart.
@@ -14,4 +14,4 @@ namespace views {
                                                  std::vector<toolkit::ComponentPtr> content,
                                                  std::vector<toolkit::ComponentPtr> actions = {});
 
-} // namespace views
+} // namespace views::theme

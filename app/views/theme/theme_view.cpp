@@ -28,14 +28,14 @@
 
 #include <functional>
 
-namespace views {
+namespace views::theme {
 namespace {
 
-using theme_preview::MiniScreen;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenThumb;
-using theme_preview::PreviewChoice;
-using theme_preview::PreviewChoiceGroup;
+using theme::MiniScreen;
+using theme::MiniScreenLook;
+using theme::MiniScreenThumb;
+using theme::PreviewChoice;
+using theme::PreviewChoiceGroup;
 using toolkit::ComponentPtr;
 
 // The bar style every miniature shows unless its choice sets its own.
@@ -151,10 +151,8 @@ ComponentPtr themeModeSection(reactive::Container& container)
                 lumiq::Info{text(words.themeMode()), themeModeGlyph()},
                 std::vector<PreviewChoice<Mode>>{
                     {Mode::System, text(words.auto_()),
-                     std::make_shared<MiniScreenThumb>(
-                         std::make_shared<theme_preview::MiniSplitScreen>(
-                             std::make_shared<MiniScreen>(light),
-                             std::make_shared<MiniScreen>(dark)))},
+                     std::make_shared<MiniScreenThumb>(std::make_shared<theme::MiniSplitScreen>(
+                         std::make_shared<MiniScreen>(light), std::make_shared<MiniScreen>(dark)))},
                     {Mode::Light, text(words.light()), thumb(light)},
                     {Mode::Dark, text(words.dark()), thumb(dark)}},
                 facts.mode, [&container](const Mode& mode) {
@@ -289,7 +287,7 @@ ComponentPtr ThemeView::build(toolkit::BuildContext& context) const
     reactive::Container& container = m_container;
     const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
     std::vector<std::function<ComponentPtr()>> sections{
-        [&container] { return std::make_shared<theme_preview::ThemeLivePreview>(container); },
+        [&container] { return std::make_shared<theme::ThemeLivePreview>(container); },
         [&container] { return themeModeSection(container); },
         [&container] { return pureBlackSection(container); },
         [&container] { return std::make_shared<ThemeColorView>(container); },
@@ -316,4 +314,4 @@ ComponentPtr ThemeView::build(toolkit::BuildContext& context) const
             toolkit::ScrollViewOptions{}, padding));
 }
 
-} // namespace views
+} // namespace views::theme

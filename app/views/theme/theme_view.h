@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace views {
+namespace views::theme {
 
 // The theme page: a live miniature, then the appearance choices, the theme colour, the sidebar's
 // blur, the font family and the text scale. Every choice writes one field of the settings at
@@ -21,4 +21,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace views
+} // namespace views::theme

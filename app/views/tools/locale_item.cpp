@@ -12,7 +12,7 @@
 #include "reactive/container.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace tools {
+namespace views::tools {
 namespace {
 
 using LocaleChoice = std::optional<l10n::Locale>;
@@ -48,7 +48,7 @@ public:
             std::move(store), localeChoices(), std::move(text),
             std::make_shared<toolkit::Text>(
                 QString::fromStdString(l10n::AppLocalizations::of(context).language())),
-            current, std::make_shared<lumiq::GlyphIcon>(languageGlyph()));
+            current, std::make_shared<lumiq::GlyphIcon>(::tools::languageGlyph()));
     }
 };
 
@@ -59,4 +59,4 @@ std::unique_ptr<toolkit::State> LocaleItem::createState() const
     return std::make_unique<LocaleItemState>();
 }
 
-} // namespace tools
+} // namespace views::tools

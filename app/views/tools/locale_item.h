@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace tools {
+namespace views::tools {
 
 // The language row: follow the system, or one of the interface's seven languages. It shows the
 // stored choice, a hand-written one as its tag, and stores the tag of a new choice.
@@ -21,4 +21,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace tools
+} // namespace views::tools

@@ -26,7 +26,7 @@
 
 #include <algorithm>
 
-namespace tools {
+namespace views::tools {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -68,8 +68,8 @@ public:
             const bool full = item.offeredIn(providers::NavigationItemMode::MoreFull);
             rows.push_back(ui::ListItem::open(
                 toolText(l10n::pageLabelText(words, item.label)),
-                navigation::buildSection(item, context),
-                {.leading = std::make_shared<lumiq::GlyphIcon>(navigation::glyphOf(item)),
+                ::navigation::buildSection(item, context),
+                {.leading = std::make_shared<lumiq::GlyphIcon>(::navigation::glyphOf(item)),
                  .forceFull = full}));
         }
         if (rows.empty())
@@ -132,12 +132,13 @@ private:
     {
         reactive::Container& container = component().container();
         std::vector<ComponentPtr> rows{std::make_shared<LocaleItem>(container)};
-        addPageRow(rows, container, paintbrushGlyph(), words.theme(), pages.theme);
-        addPageRow(rows, container, keyboardGlyph(), words.hotkeyManagement(), pages.hotKeys);
-        addPageRow(rows, container, cloudSyncGlyph(), words.backupAndRestore(),
+        addPageRow(rows, container, ::tools::paintbrushGlyph(), words.theme(), pages.theme);
+        addPageRow(rows, container, ::tools::keyboardGlyph(), words.hotkeyManagement(), pages.hotKeys);
+        addPageRow(rows, container, ::tools::cloudSyncGlyph(), words.backupAndRestore(),
                    pages.backupAndRestore);
-        addPageRow(rows, container, wrenchGlyph(), words.advancedConfig(), pages.advancedConfig);
-        addPageRow(rows, container, gearGlyph(), words.general(), pages.general);
+        addPageRow(rows, container, ::tools::wrenchGlyph(), words.advancedConfig(),
+                   pages.advancedConfig);
+        addPageRow(rows, container, ::tools::gearGlyph(), words.general(), pages.general);
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.settings()));
     }
 
@@ -146,10 +147,11 @@ private:
     {
         reactive::Container& container = component().container();
         std::vector<ComponentPtr> rows;
-        addPageRow(rows, container, gavelGlyph(), words.disclaimer(), pages.disclaimer);
+        addPageRow(rows, container, ::tools::gavelGlyph(), words.disclaimer(), pages.disclaimer);
         if (developerMode)
-            addPageRow(rows, container, microchipGlyph(), words.developerMode(), pages.developer);
-        addPageRow(rows, container, informationGlyph(), words.about(), pages.about);
+            addPageRow(rows, container, ::tools::microchipGlyph(), words.developerMode(),
+                       pages.developer);
+        addPageRow(rows, container, ::tools::informationGlyph(), words.about(), pages.about);
         return ui::buildListSection(std::move(rows), QString::fromStdString(words.other()));
     }
 
@@ -168,4 +170,4 @@ std::unique_ptr<toolkit::State> ToolsView::createState() const
     return std::make_unique<ToolsViewState>();
 }
 
-} // namespace tools
+} // namespace views::tools

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace tools {
+namespace views::tools {
 
 // The page of the tools section: the sections the current layout's navigation leaves out, the
 // settings pages with the language choice, and the pages about the program. The pages of other
@@ -31,4 +31,4 @@ private:
     std::shared_ptr<ui::ScrollMemory> m_scrollMemory;
 };
 
-} // namespace tools
+} // namespace views::tools

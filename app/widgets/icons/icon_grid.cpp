@@ -33,7 +33,7 @@
 #include <cmath>
 #include <memory>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 constexpr double kIconTileDrawnIcon = 40;
@@ -226,4 +226,4 @@ toolkit::ComponentPtr IconGridScrollView::build(toolkit::BuildContext&) const
         });
 }
 
-} // namespace icon_views
+} // namespace views::profiles

@@ -13,7 +13,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace icon_views {
+namespace views::profiles {
 
 // What a tile says under an icon: its file name without the extension and with "_" as spaces,
 // or "Local image" for the nameless icon of a "data:" address.
@@ -75,4 +75,4 @@ private:
     std::vector<toolkit::ComponentPtr> m_slivers;
 };
 
-} // namespace icon_views
+} // namespace views::profiles

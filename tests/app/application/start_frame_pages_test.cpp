@@ -19,22 +19,22 @@ protected:
     void showProfiles()
     {
         reactive::Container program({application::startFrameProfilePages()});
-        const profiles_view::ProfilePagesPtr registered =
-            program.read(profiles_view::profilePagesProvider);
+        const features::profiles::ProfilePagesPtr registered =
+            program.read(features::profiles::profilePagesProvider);
         ASSERT_TRUE(registered && registered->customProfile);
-        auto pages = std::make_shared<profiles_view::ProfilePages>(*registered);
+        auto pages = std::make_shared<features::profiles::ProfilePages>(*registered);
         pages->customProfile = [this, registered](reactive::Container& state, std::int64_t id,
-                                                  profiles_view::JustCreated justCreated) {
+                                                  features::profiles::JustCreated justCreated) {
             opened.push_back(registered->customProfile(state, id, justCreated));
             return opened.back();
         };
-        show(1000, profiles_view::InSheet::No, 720, std::move(pages));
+        show(1000, views::profiles::InSheet::No, 720, std::move(pages));
     }
-    [[nodiscard]] const custom_profile::CustomProfileView* lastOpened() const
+    [[nodiscard]] const views::profiles::CustomProfileView* lastOpened() const
     {
         return opened.empty()
                    ? nullptr
-                   : dynamic_cast<const custom_profile::CustomProfileView*>(opened.back().get());
+                   : dynamic_cast<const views::profiles::CustomProfileView*>(opened.back().get());
     }
     void waitUntilShown(const QString& text)
     {
@@ -77,7 +77,7 @@ TEST_F(StartFramePagesTest, AddCustomAndACustomCardsEditOpenTheCustomProfilePage
         opened.clear();
         each.open();
         waitUntilShown("External resources");
-        const custom_profile::CustomProfileView* page = lastOpened();
+        const views::profiles::CustomProfileView* page = lastOpened();
         ASSERT_NE(page, nullptr) << "the registry builds the custom profile page";
         EXPECT_EQ(page->justCreated(), each.justCreated);
         const std::vector<Profile> profiles = container.read(providers::profilesProvider);

@@ -36,7 +36,7 @@ const Registry kRegistries[] = {
     {"records", records::codes::kAll},
     {"models", models::codes::kAll},
     {"plugins", plugins::codes::kAll},
-    {"form", form::codes::kAll},
+    {"form", features::form::codes::kAll},
     {"common", common::codes::kAll},
     {"network", network::codes::kAll},
     {"database", database::codes::kAll},

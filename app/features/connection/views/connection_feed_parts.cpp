@@ -6,7 +6,7 @@
 #include "lumiq_ui/kit/measure_text_width.h"
 #include "lumiq_ui/theme/typography.h"
 
-namespace connection {
+namespace features::connection {
 
 widgets::RecordTableLayout<models::TrackerInfo>::Columns feedColumns(toolkit::BuildContext& context,
                                                                      Feed feed)
@@ -28,4 +28,4 @@ toolkit::EdgeInsets feedPadding(toolkit::BuildContext& context)
     return {0, lumiq::headerExtentOf(context), 0, lumiq::bottomClearanceOf(context) + 16};
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The feed's column sets for any table width, titled and measured as the context shows them.
 [[nodiscard]] widgets::RecordTableLayout<models::TrackerInfo>::Columns
@@ -18,4 +18,4 @@ feedColumns(toolkit::BuildContext& context, Feed feed);
 // Room above for the bar and below for the bottom edge, 16 more below the last row.
 [[nodiscard]] toolkit::EdgeInsets feedPadding(toolkit::BuildContext& context);
 
-} // namespace connection
+} // namespace features::connection

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -89,4 +89,4 @@ const GlyphPtr& plusGlyph()
     return glyph;
 }
 
-} // namespace connection
+} // namespace features::connection

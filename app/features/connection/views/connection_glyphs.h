@@ -3,7 +3,7 @@
 #include "lumiq_ui/icons/glyph.h"
 
 // The glyphs of the connection views, on the kit's 24-unit square.
-namespace connection {
+namespace features::connection {
 
 // Rates: an arrow up for upload, down for download.
 [[nodiscard]] const lumiq::GlyphPtr& uploadGlyph();
@@ -20,4 +20,4 @@ namespace connection {
 [[nodiscard]] const lumiq::GlyphPtr& mapLocalGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& plusGlyph();
 
-} // namespace connection
+} // namespace features::connection

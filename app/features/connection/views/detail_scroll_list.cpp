@@ -7,7 +7,7 @@
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
 
-namespace connection {
+namespace features::connection {
 
 toolkit::ComponentPtr detailScrollList(toolkit::BuildContext& context,
                                        std::vector<toolkit::ComponentPtr> sections, double top)
@@ -25,4 +25,4 @@ toolkit::ComponentPtr detailScrollList(toolkit::BuildContext& context,
                            std::make_shared<toolkit::Flex>(column, std::move(sections))))});
 }
 
-} // namespace connection
+} // namespace features::connection

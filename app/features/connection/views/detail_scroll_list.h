@@ -8,7 +8,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The scrolling column of a detail tab's sections: 16 units at the sides, `top` above them,
 // ending 20 units above the frame's bottom clearance.
@@ -16,4 +16,4 @@ namespace connection {
                                                      std::vector<toolkit::ComponentPtr> sections,
                                                      double top = 0);
 
-} // namespace connection
+} // namespace features::connection

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::unique_ptr<toolkit::State> DetailTabs::createState() const
     return std::make_unique<DetailTabsState>();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 
 struct DetailTab {
     QString title;
@@ -30,4 +30,4 @@ private:
     std::vector<DetailTab> m_tabs;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -24,7 +24,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
-namespace connection {
+namespace features::connection {
 
 std::optional<QImage> decodedBodyImage(const std::string& bytes, QSize maxPixels)
 {
@@ -158,4 +158,4 @@ toolkit::ComponentPtr MitmBodySection::build(toolkit::BuildContext& context) con
                                               : std::optional(QString::fromStdString(notes)));
 }
 
-} // namespace connection
+} // namespace features::connection

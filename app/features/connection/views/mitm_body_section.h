@@ -17,7 +17,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The tallest an inline image is shown.
 inline constexpr double kBodyImageMaxHeight = 240;
@@ -50,4 +50,4 @@ private:
     models::MitmBodyContent m_content;
 };
 
-} // namespace connection
+} // namespace features::connection

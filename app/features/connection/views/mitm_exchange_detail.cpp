@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -54,9 +54,9 @@ std::vector<OverviewRow> mitmExchangeBasicInfo(const l10n::AppLocalizations& mes
                                   {messages.error(), exchange.error},
                                   {messages.creationTime(), formatTimestamp(exchange.start)}};
     if (exchange.status != 0)
-        rows.push_back({messages.timeToFirstByte(), mitm::formatMillis(exchange.ttfb)});
+        rows.push_back({messages.timeToFirstByte(), ::mitm::formatMillis(exchange.ttfb)});
     if (!exchange.pending)
-        rows.push_back({messages.duration(), mitm::formatMillis(exchange.duration)});
+        rows.push_back({messages.duration(), ::mitm::formatMillis(exchange.duration)});
     if (exchange.requestSize > 0)
         rows.push_back({messages.requestBody(), bytesText(exchange.requestSize)});
     rows.push_back({messages.responseBody(), bytesText(exchange.responseSize)});
@@ -150,4 +150,4 @@ toolkit::ComponentPtr MitmExchangeDetail::build(toolkit::BuildContext& context) 
                                {QString::fromStdString(messages.response()), side(true)}});
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // What the overview tells of an exchange, in order, rows without a text left out.
 [[nodiscard]] std::vector<OverviewRow> mitmExchangeBasicInfo(const l10n::AppLocalizations& messages,
@@ -41,4 +41,4 @@ private:
     models::MitmExchange m_exchange;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -12,7 +12,7 @@
 
 #include <QUrl>
 
-namespace connection {
+namespace features::connection {
 
 std::string exchangeDisplayPath(const std::string& url)
 {
@@ -48,7 +48,7 @@ toolkit::ComponentPtr MitmExchangeItem::build(toolkit::BuildContext& context) co
                                                    toolkit::TextStyle{}, twoLines);
     }
     const std::string took =
-        m_summary.pending ? messages.inProgress() : mitm::formatMillis(m_summary.duration);
+        m_summary.pending ? messages.inProgress() : ::mitm::formatMillis(m_summary.duration);
     toolkit::TextStyle trailingStyle =
         lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context, true);
     trailingStyle.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
@@ -62,4 +62,4 @@ toolkit::ComponentPtr MitmExchangeItem::build(toolkit::BuildContext& context) co
                                                                    .onTap = m_onOpen}));
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace connection {
+namespace features::connection {
 
 // What a row names of a URL: its path ("/" when empty) and query when it has an authority,
 // else the URL as it is.
@@ -33,4 +33,4 @@ private:
     std::function<void()> m_onOpen;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -8,7 +8,7 @@
 
 #include "reactive/spawn.h"
 
-namespace connection {
+namespace features::connection {
 
 MitmExchangeActions::MitmExchangeActions(
     presentation::Dialogs& dialogs, providers::MitmExportPorts exports, QString modulesDir,
@@ -62,7 +62,7 @@ std::vector<models::MitmModule> localMitmModules(const std::vector<models::MitmM
 
 namespace {
 
-using mitm::MitmExchangeMenuItem;
+using ::mitm::MitmExchangeMenuItem;
 
 // A menu item that runs work on the fetched exchange.
 std::function<void()> onExchange(const std::shared_ptr<MitmExchangeActions>& actions,
@@ -114,7 +114,7 @@ lumiq::PopupMenuItems mitmExchangeMenuItems(const l10n::AppLocalizations& messag
 
     lumiq::PopupMenuItems items;
     for (const MitmExchangeMenuItem kind :
-         mitm::mitmExchangeMenuItems(facts.pending, facts.responseSize, facts.status)) {
+         ::mitm::mitmExchangeMenuItems(facts.pending, facts.responseSize, facts.status)) {
         switch (kind) {
         case MitmExchangeMenuItem::CopyLink:
             items.push_back(item(messages.copyLink(), linkGlyph(), [actions, url = facts.url] {
@@ -183,4 +183,4 @@ lumiq::PopupMenuItems mitmExchangeMenuItems(const l10n::AppLocalizations& messag
     return items;
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -24,7 +24,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace connection {
+namespace features::connection {
 
 // What the menu of an intercepted exchange runs: its exports and the rules it writes into a
 // module. The menu's items hold it shared, so that an action that outlives the screen finishes
@@ -82,4 +82,4 @@ mitmExchangeMenuItems(const l10n::AppLocalizations& messages,
 [[nodiscard]] std::vector<models::MitmModule>
 localMitmModules(const std::vector<models::MitmModule>& modules);
 
-} // namespace connection
+} // namespace features::connection

@@ -14,7 +14,7 @@
 
 #include "toolkit/widgets/layout_components.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -64,4 +64,4 @@ std::unique_ptr<toolkit::State> MitmExchangeView::createState() const
     return std::make_unique<MitmExchangeViewState>();
 }
 
-} // namespace connection
+} // namespace features::connection

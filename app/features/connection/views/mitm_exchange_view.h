@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The page of one intercepted exchange: its detail while the core keeps it, with the exchange
 // menu among the page's actions once it has loaded.
@@ -41,4 +41,4 @@ private:
     std::vector<models::MitmModule> m_localModules;
 };
 
-} // namespace connection
+} // namespace features::connection

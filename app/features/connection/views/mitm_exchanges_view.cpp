@@ -31,7 +31,7 @@
 #include "toolkit/widgets/sliver_components.h"
 #include "toolkit/widgets/standard_scroll_physics.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -164,4 +164,4 @@ std::unique_ptr<toolkit::State> MitmExchangesView::createState() const
     return std::make_unique<MitmExchangesViewState>();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -4,7 +4,7 @@
 
 #include "toolkit/widgets/stateful_component.h"
 
-namespace connection {
+namespace features::connection {
 
 // The HTTP exchanges the core intercepted on one connection, as the core lists them, each with
 // the exchange menu. It follows the capture while the connection may still change, and says why
@@ -26,4 +26,4 @@ private:
     TrackerActions m_actions;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -23,7 +23,7 @@
 #include "toolkit/widgets/sliver_list.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -55,9 +55,9 @@ private:
         style.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurface);
         // Measured once per text scale: the kit's measure is remade when the scale changes.
         const QSizeF zero = lumiq::Measure::of(context).measureText({QStringLiteral("0"), style});
-        const int offsetWidth = mitm::hexOffsetWidth(bytes.size());
-        const int perRow = mitm::hexBytesPerRow(offsetWidth, zero.width(), width);
-        const auto rows = int(mitm::hexRowCount(bytes.size(), perRow));
+        const int offsetWidth = ::mitm::hexOffsetWidth(bytes.size());
+        const int perRow = ::mitm::hexBytesPerRow(offsetWidth, zero.width(), width);
+        const auto rows = int(::mitm::hexRowCount(bytes.size(), perRow));
         toolkit::TextOptions line;
         line.maxLines = 1;
         line.softWrap = false;
@@ -83,7 +83,7 @@ private:
                     [content = component().content(), perRow, offsetWidth, style,
                      line](toolkit::BuildContext&, int index) -> toolkit::ComponentPtr {
                         return std::make_shared<toolkit::Text>(
-                            QString::fromStdString(mitm::hexRowText(
+                            QString::fromStdString(::mitm::hexRowText(
                                 content.bytes, std::size_t(index), perRow, offsetWidth)),
                             style, line);
                     },
@@ -119,4 +119,4 @@ std::unique_ptr<toolkit::State> MitmHexView::createState() const
     return std::make_unique<MitmHexViewState>();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // The hex dump of a body as a page: as many bytes per row as fit (16, 12, 8, else 4), rows built
 // only as they show, and an action that copies the bytes as Base64.
@@ -33,4 +33,4 @@ private:
     models::MitmBodyContent m_content;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -21,7 +21,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -113,4 +113,4 @@ std::unique_ptr<toolkit::State> MitmSideView::createState() const
     return std::make_unique<MitmSideViewState>();
 }
 
-} // namespace connection
+} // namespace features::connection

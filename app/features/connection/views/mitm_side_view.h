@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace connection {
+namespace features::connection {
 
 // One side of an exchange: its headers, then its body once the exchange is over, decoded by the
 // body holder; a failure to load the body is told in the body's place.
@@ -31,4 +31,4 @@ private:
     bool m_response;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -6,7 +6,7 @@
 
 #include "toolkit/widgets/navigator.h"
 
-namespace connection {
+namespace features::connection {
 
 QCoro::Task<toolkit::RouteResult> openSheetPage(toolkit::BuildContext& context,
                                                 toolkit::PageBuilder builder)
@@ -20,4 +20,4 @@ QCoro::Task<toolkit::RouteResult> openSheetPage(toolkit::BuildContext& context,
     co_return co_await std::move(shown);
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@
 
 #include "toolkit/widgets/navigator.h"
 
-namespace connection {
+namespace features::connection {
 
 QCoro::Task<void> pushTextPage(toolkit::BuildContext& context, reactive::Container& container,
                                page_hooks::TextPageRequest request)
@@ -30,4 +30,4 @@ QCoro::Task<void> pushTextPage(toolkit::BuildContext& context, reactive::Contain
     co_await pushed;
 }
 
-} // namespace connection
+} // namespace features::connection

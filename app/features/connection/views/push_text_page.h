@@ -11,7 +11,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace connection {
+namespace features::connection {
 
 // Opens the program's text page over the nearest navigator that is not a sheet's (a card page
 // on the mobile layout, a fading page otherwise) and completes when it closes; at once when the
@@ -19,4 +19,4 @@ namespace connection {
 QCoro::Task<void> pushTextPage(toolkit::BuildContext& context, reactive::Container& container,
                                page_hooks::TextPageRequest request);
 
-} // namespace connection
+} // namespace features::connection

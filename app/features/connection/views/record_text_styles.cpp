@@ -5,7 +5,7 @@
 
 #include "toolkit/widgets/text_components.h"
 
-namespace connection {
+namespace features::connection {
 
 RecordTextStyles RecordTextStyles::of(toolkit::BuildContext& context)
 {
@@ -27,4 +27,4 @@ toolkit::ComponentPtr RecordArrow::build(toolkit::BuildContext& context) const
     return std::make_shared<toolkit::Text>(QStringLiteral("→"), style);
 }
 
-} // namespace connection
+} // namespace features::connection

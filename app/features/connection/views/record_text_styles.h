@@ -3,7 +3,7 @@
 #include "toolkit/painting/text_style.h"
 #include "toolkit/widgets/stateless_component.h"
 
-namespace connection {
+namespace features::connection {
 
 // The three text styles of a record item: the line a user reads first, the plain one, and the
 // muted one for what is only context.
@@ -22,4 +22,4 @@ public:
     [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext& context) const override;
 };
 
-} // namespace connection
+} // namespace features::connection

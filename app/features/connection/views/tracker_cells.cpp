@@ -15,7 +15,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace connection {
+namespace features::connection {
 
 using widgets::Muted;
 using widgets::RecordCellText;
@@ -167,4 +167,4 @@ widgets::RecordCellBuilders<models::TrackerInfo> trackerCellBuilders(models::Dat
     };
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace connection {
+namespace features::connection {
 
 // The target cell: host or address, the port muted after ":", and "MITM" when intercepted.
 class TrackerTargetText final : public toolkit::StatelessComponent {
@@ -56,4 +56,4 @@ private:
 [[nodiscard]] widgets::RecordCellBuilders<models::TrackerInfo>
 trackerCellBuilders(models::DateTime now);
 
-} // namespace connection
+} // namespace features::connection

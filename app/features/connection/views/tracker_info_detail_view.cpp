@@ -22,7 +22,7 @@
 #include "toolkit/widgets/state.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -183,4 +183,4 @@ std::unique_ptr<toolkit::State> TrackerInfoDetailView::createState() const
     return std::make_unique<TrackerInfoDetailViewState>();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -13,7 +13,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace connection {
+namespace features::connection {
 
 // One line of a connection's overview: its label and the text it shows and copies.
 struct OverviewRow {
@@ -54,4 +54,4 @@ private:
     TrackerActions m_actions;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -32,7 +32,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -212,4 +212,4 @@ void showTrackerInfoDetail(toolkit::BuildContext& context, TrackerInfoPtr info,
         "connection detail");
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace connection {
+namespace features::connection {
 
 // A connection's body lines: target, route (rule, then the chain from the entry to the exit)
 // and source.
@@ -72,4 +72,4 @@ private:
 void showTrackerInfoDetail(toolkit::BuildContext& context, TrackerInfoPtr info,
                            const TrackerRowFeed& feed);
 
-} // namespace connection
+} // namespace features::connection

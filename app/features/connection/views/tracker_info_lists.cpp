@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -220,4 +220,4 @@ std::unique_ptr<toolkit::State> TrackerInfoGroupedList::createState() const
     return std::make_unique<TrackerInfoGroupedListState>();
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -17,7 +17,7 @@ namespace toolkit {
 class ScrollController;
 }
 
-namespace connection {
+namespace features::connection {
 
 // When a row of each list is built again: the memo dependencies of one row. A live item
 // changes with what a connection keeps for life, its rates as shown and its compact age, so
@@ -80,4 +80,4 @@ private:
     TrackerListOptions m_options;
 };
 
-} // namespace connection
+} // namespace features::connection

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace connection {
+namespace features::connection {
 
 using TrackerTable = std::shared_ptr<const widgets::RecordTable<models::TrackerInfo>>;
 using TrackerActions = std::shared_ptr<const TrackerRowActions>;
@@ -24,4 +24,4 @@ struct TrackerRowFeed {
     TrackerActions actions;
 };
 
-} // namespace connection
+} // namespace features::connection

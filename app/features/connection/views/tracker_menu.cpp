@@ -5,7 +5,7 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/widgets/records/record_filter_scope.h"
 
-namespace connection {
+namespace features::connection {
 
 namespace {
 
@@ -60,4 +60,4 @@ void addRecordFilter(toolkit::BuildContext& context, const models::RecordFilter&
         (*add)(filter);
 }
 
-} // namespace connection
+} // namespace features::connection

@@ -21,7 +21,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace connection {
+namespace features::connection {
 
 // What the rows of one connections feed can do beyond showing a connection. The feed makes it
 // once and hands the same object to every row.
@@ -50,4 +50,4 @@ void addRecordFilter(toolkit::BuildContext& context, const models::RecordFilter&
 // "1.2.3.4:443"; the address alone without a port, nothing without an address.
 [[nodiscard]] std::string addressText(const std::string& address, const std::string& port);
 
-} // namespace connection
+} // namespace features::connection

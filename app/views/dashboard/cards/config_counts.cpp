@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 struct CachedCounts {
@@ -91,4 +91,4 @@ ProfileCounts addProviderCounts(const models::ConfigCounts& counts,
     return total;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

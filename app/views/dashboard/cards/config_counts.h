@@ -16,7 +16,7 @@ namespace providers {
 class GlobalState;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // What the profile screens show of the configuration the core runs: its own lists, with the
 // core's external providers added.
@@ -54,4 +54,4 @@ QCoro::Task<std::optional<models::ConfigCounts>> loadConfigCounts(providers::Glo
 addProviderCounts(const models::ConfigCounts& counts,
                   const std::vector<models::ExternalProvider>& providers);
 
-} // namespace dashboard
+} // namespace views::dashboard

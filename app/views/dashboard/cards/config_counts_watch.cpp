@@ -12,7 +12,7 @@
 
 #include <exception>
 
-namespace dashboard {
+namespace views::dashboard {
 
 ConfigCountsWatch::ConfigCountsWatch(reactive::Container& container, std::function<void()> changed)
     : m_container(container), m_changed(std::move(changed)),
@@ -66,4 +66,4 @@ QCoro::Task<void> ConfigCountsWatch::reload()
     m_changed();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

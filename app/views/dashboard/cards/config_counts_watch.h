@@ -14,7 +14,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The counts of the applied configuration for a screen that shows them: what is known at once,
 // else the file counted in the background, and counted again whenever the core reports other
@@ -46,4 +46,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -25,7 +25,7 @@
 #include <chrono>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -128,4 +128,4 @@ std::unique_ptr<toolkit::State> ConnectionStatsCard::createState() const
     return std::make_unique<ConnectionStatsCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

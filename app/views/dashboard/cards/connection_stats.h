@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The open connections, recent requests and DNS queries side by side; each figure opens its
 // feed in a sheet. The connections are counted by the core every 2 seconds while the card can
@@ -32,4 +32,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Touches nothing of the card once the answer comes unless the poll is still current: a card
 // disposed meanwhile has taken its count and logger with it.
@@ -81,4 +81,4 @@ void ConnectionsPolling::logFailure(const std::exception_ptr& error)
                       core::coreFailureLogLevel(error));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -20,7 +20,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The open connections, newest first, and how many of them are TCP.
 struct OpenConnections {
@@ -60,4 +60,4 @@ private:
     toolkit::ValueNotifier<std::int64_t> m_connectionCount{0};
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -34,7 +34,7 @@
 #include <chrono>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::DnsQueryPtr;
@@ -295,19 +295,21 @@ private:
         case DashboardFeed::Connections:
             return std::make_shared<DashboardRecordTable<std::shared_ptr<const TrackerInfo>>>(
                 container, "dashboard.connections", m_connections.list, rowHeight,
-                [&words](double width) { return connection::connectionColumns(words, width); },
+                [&words](double width) {
+                    return features::connection::connectionColumns(words, width);
+                },
                 connectionCellBuilders(models::DateTime::now()),
                 toolkit::Key::value((long long)(DashboardFeed::Connections)));
         case DashboardFeed::Requests:
             return std::make_shared<DashboardRecordTable<std::shared_ptr<const TrackerInfo>>>(
                 container, "dashboard.requests", m_requests, rowHeight,
-                [&words](double) { return connection::requestColumns(words); },
+                [&words](double) { return features::connection::requestColumns(words); },
                 requestCellBuilders(), toolkit::Key::value((long long)(DashboardFeed::Requests)));
         case DashboardFeed::Dns:
             return std::make_shared<DashboardRecordTable<DnsQueryPtr>>(
                 container, "dashboard.dns", m_dns, rowHeight,
-                [&words](double) { return connection::dnsColumns(words); }, dnsCellBuilders(words),
-                toolkit::Key::value((long long)(DashboardFeed::Dns)));
+                [&words](double) { return features::connection::dnsColumns(words); },
+                dnsCellBuilders(words), toolkit::Key::value((long long)(DashboardFeed::Dns)));
         }
         return nullptr;
     }
@@ -329,4 +331,4 @@ std::unique_ptr<toolkit::State> ConnectionsTableCard::createState() const
     return std::make_unique<ConnectionsTableCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

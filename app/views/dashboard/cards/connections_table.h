@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The wide dashboard's large card: three segments choose between the open connections, the
 // recent requests and the DNS queries, each showing its count, and a compact table lists the
@@ -34,4 +34,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -32,7 +32,7 @@
 
 #include <QCoroTask>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::CoreStatus;
@@ -190,4 +190,4 @@ std::unique_ptr<toolkit::State> CoreStatusButton::createState() const
     return std::make_unique<CoreStatusButtonState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Whether the proxy core is connected, connecting or disconnected, among the page's actions; a
 // press asks, then restarts the core process. It never starts or stops the proxy. A connection
@@ -26,4 +26,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -150,4 +150,4 @@ std::unique_ptr<toolkit::State> CountryBadge::createState() const
     return std::make_unique<CountryBadgeState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

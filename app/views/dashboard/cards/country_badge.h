@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct CountryBadgeOptions {
     // Empty: a globe.
@@ -38,4 +38,4 @@ private:
     CountryBadgeOptions m_options;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -46,7 +46,7 @@
 #include <cstdio>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -430,7 +430,8 @@ private:
     {
         lumiq::PressRegionOptions press;
         press.onTap = [this, ip] {
-            auto showing = ip_quality::showIpQualitySheet(context(), component().container(), ip);
+            auto showing =
+                features::ip_quality::showIpQualitySheet(context(), component().container(), ip);
             reactive::spawn(std::move(showing), "ip quality sheet");
         };
         press.shape =
@@ -520,4 +521,4 @@ std::unique_ptr<toolkit::State> CurrentOutboundCard::createState() const
     return std::make_unique<CurrentOutboundCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Hours, minutes and seconds of a run ("01:02:03"), hours growing past two digits up to
 // "999:59:59", which also stands for any longer run; none reads "00:00:00".
@@ -30,4 +30,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

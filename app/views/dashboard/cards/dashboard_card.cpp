@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -181,4 +181,4 @@ ComponentPtr dashboardCappedRow(DashboardCappedRowOptions options)
         });
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct DashboardCardOptions {
     // None: the density's card padding.
@@ -105,4 +105,4 @@ struct DashboardCappedRowOptions {
 // The width a capped row gives its trailing part.
 [[nodiscard]] double cappedTrailingWidth(double available, double spacing, double share);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 toolkit::ComponentPtr DashboardChip::build(toolkit::BuildContext& context) const
 {
@@ -55,4 +55,4 @@ toolkit::ComponentPtr DashboardChip::build(toolkit::BuildContext& context) const
                                                toolkit::Flex::row(std::move(parts), row))));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace dashboard {
+namespace views::dashboard {
 
 enum class DashboardChipTone { Idle, Ok, Warn };
 
@@ -27,4 +27,4 @@ private:
     bool m_large;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

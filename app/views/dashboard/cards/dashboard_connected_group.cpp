@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -78,4 +78,4 @@ std::unique_ptr<toolkit::State> DashboardConnectedGroup::createState() const
     return std::make_unique<DashboardConnectedGroupState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Segments side by side in equal shares of the width, 3 apart. The segment pressed last paints
 // over its neighbours, so its swell is never cut by the segment beside it.
@@ -28,4 +28,4 @@ private:
     std::optional<double> m_height;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 // The behaviour around, but without its scroll bars: a bar would fade with the content.
@@ -67,4 +67,4 @@ toolkit::ComponentPtr DashboardFadeOut::build(toolkit::BuildContext& context) co
         });
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Where the fade of a box `height` high starts: fully opaque down to the middle stop, then
 // transparent by the bottom over the last 44 pixels, or over all of a shorter box.
@@ -25,4 +25,4 @@ private:
     toolkit::ComponentPtr m_scrollView;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

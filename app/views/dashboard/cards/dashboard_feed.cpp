@@ -9,7 +9,7 @@
 
 #include <limits>
 
-namespace dashboard {
+namespace views::dashboard {
 
 std::string feedLabel(const l10n::AppLocalizations& words, DashboardFeed feed)
 {
@@ -52,4 +52,4 @@ QCoro::Task<void> showFeedSheet(toolkit::BuildContext& context, reactive::Contai
     (void)co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -20,7 +20,7 @@ namespace common {
 class CommonPrint;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The three record feeds the dashboard counts and lists, in the order they are shown.
 enum class DashboardFeed { Connections, Requests, Dns };
@@ -32,4 +32,4 @@ enum class DashboardFeed { Connections, Requests, Dns };
 QCoro::Task<void> showFeedSheet(toolkit::BuildContext& context, reactive::Container& container,
                                 DashboardFeed feed, common::CommonPrint* logger = nullptr);
 
-} // namespace dashboard
+} // namespace views::dashboard

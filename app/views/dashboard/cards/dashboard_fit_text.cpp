@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -55,4 +55,4 @@ ComponentPtr DashboardFitText::build(toolkit::BuildContext& context) const
         });
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

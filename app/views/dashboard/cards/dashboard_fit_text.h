@@ -3,7 +3,7 @@
 #include "toolkit/painting/text_span.h"
 #include "toolkit/widgets/stateless_component.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 // One line that fits the width it is given: a text a little too long (up to 4/3 of the width)
 // is drawn smaller, never larger, from the start; a longer one is cut with an ellipsis and
@@ -23,4 +23,4 @@ private:
     toolkit::TextSpan m_span;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -9,7 +9,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/overflow_box.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 toolkit::ComponentPtr DashboardIconButton::build(toolkit::BuildContext& context) const
 {
@@ -35,4 +35,4 @@ toolkit::ComponentPtr DashboardIconButton::build(toolkit::BuildContext& context)
             toolkit::ConstrainedBox::sized(kExtent, kExtent, button)));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The compact icon button of the cards: 32 × 32 whatever height its parent offers (it may
 // overflow a lower one), so that buttons in headers of different heights line up. Disabled
@@ -30,4 +30,4 @@ private:
     std::function<void()> m_onPressed;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -5,7 +5,7 @@
 #include "lumiq_ui/press/press_region.h"
 #include "toolkit/widgets/semantics.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 toolkit::ComponentPtr dashboardPressSurface(DashboardPressSurfaceOptions options,
                                             toolkit::ComponentPtr child)
@@ -32,4 +32,4 @@ toolkit::ComponentPtr dashboardPressSurface(DashboardPressSurfaceOptions options
                                    std::move(child)))));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct DashboardPressSurfaceOptions {
     // The tooltip and the accessible button's name.
@@ -23,4 +23,4 @@ struct DashboardPressSurfaceOptions {
 [[nodiscard]] toolkit::ComponentPtr dashboardPressSurface(DashboardPressSurfaceOptions options,
                                                           toolkit::ComponentPtr child);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // A compact table of whatever records the card hands it, newest first: the header sorts and
 // resizes (widths kept in the settings under `id`), and at most the first hundred rows after
@@ -112,8 +112,8 @@ private:
         laidOut->rowHeight = table.rowHeight();
         m_table = laidOut;
 
-        const std::vector<Item> rows =
-            connection::dashboardRows(m_sorter, table.records(), laidOut->columns, m_sortState);
+        const std::vector<Item> rows = features::connection::dashboardRows(
+            m_sorter, table.records(), laidOut->columns, m_sortState);
         widgets::RecordTableHeaderCallbacks callbacks{
             .onSort = [this](std::size_t column) { this->setState([&] { tapHeader(column); }); },
             .onResize =
@@ -218,4 +218,4 @@ std::unique_ptr<toolkit::State> DashboardRecordTable<Item>::createState() const
     return std::make_unique<detail::DashboardRecordTableState<Item>>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -57,8 +57,8 @@ ComponentPtr DashboardSwitchRow::build(toolkit::BuildContext& context) const
     if (m_options.showBadge)
         row.push_back(badge(context, m_options));
     row.push_back(toolkit::Flexible::expanded(toolkit::Flex::column(std::move(texts), column)));
-    row.push_back(std::make_shared<views::DashboardSwitch>(m_options.value, m_options.onChanged,
-                                                           m_options.title));
+    row.push_back(std::make_shared<dashboard::DashboardSwitch>(m_options.value, m_options.onChanged,
+                                                               m_options.title));
     toolkit::FlexOptions line;
     line.spacing = 12;
     line.crossAxisAlignment = toolkit::CrossAxisAlignment::Center;
@@ -70,4 +70,4 @@ ComponentPtr DashboardSwitchRow::build(toolkit::BuildContext& context) const
                                             toolkit::Flex::row(std::move(row), line));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@
 #include <functional>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct DashboardSwitchRowOptions {
     lumiq::GlyphPtr icon;
@@ -45,4 +45,4 @@ private:
     DashboardSwitchRowOptions m_options;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -19,7 +19,7 @@
 
 #include <array>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::DnsQuery;
@@ -142,7 +142,7 @@ ComponentPtr dnsResultCell(BuildContext& context, const DnsQuery& query, const Q
 
 std::string timeOfDay(const models::DateTime& time)
 {
-    return connection::recordTimeText(time);
+    return features::connection::recordTimeText(time);
 }
 
 void addTrackerCells(widgets::RecordCellBuilders<TrackerInfo>& cells)
@@ -151,10 +151,10 @@ void addTrackerCells(widgets::RecordCellBuilders<TrackerInfo>& cells)
         return sourceCell(context, info.metadata.process);
     };
     cells["target"] = [](BuildContext&, const TrackerInfo& info) -> ComponentPtr {
-        return std::make_shared<connection::TrackerTargetText>(info);
+        return std::make_shared<features::connection::TrackerTargetText>(info);
     };
     cells["rule"] = [](BuildContext&, const TrackerInfo& info) -> ComponentPtr {
-        return std::make_shared<connection::TrackerRuleText>(info);
+        return std::make_shared<features::connection::TrackerRuleText>(info);
     };
     cells["exit"] = exitCell;
 }
@@ -176,14 +176,15 @@ widgets::RecordCellBuilders<TrackerInfo> connectionCellBuilders(models::DateTime
                          QString::fromStdString(info.metadata.network).toUpper().toStdString());
     };
     cells["download"] = [](BuildContext& context, const TrackerInfo& info) {
-        return numberCell(context, connection::spacedTrafficText(info.download), false);
+        return numberCell(context, features::connection::spacedTrafficText(info.download), false);
     };
     cells["upload"] = [](BuildContext& context, const TrackerInfo& info) {
-        return numberCell(context, connection::spacedTrafficText(info.upload), false);
+        return numberCell(context, features::connection::spacedTrafficText(info.upload), false);
     };
     cells["duration"] = [now](BuildContext& context, const TrackerInfo& info) {
         return numberCell(
-            context, connection::durationText((now.nanoseconds - info.start.nanoseconds) / 1000),
+            context,
+            features::connection::durationText((now.nanoseconds - info.start.nanoseconds) / 1000),
             true);
     };
     return cells;
@@ -197,8 +198,8 @@ widgets::RecordCellBuilders<TrackerInfo> requestCellBuilders()
         return numberCell(context, timeOfDay(info.start), true);
     };
     cells["traffic"] = [](BuildContext& context, const TrackerInfo& info) {
-        return numberCell(context, connection::spacedTrafficText(info.upload + info.download),
-                          false);
+        return numberCell(
+            context, features::connection::spacedTrafficText(info.upload + info.download), false);
     };
     return cells;
 }
@@ -233,4 +234,4 @@ widgets::RecordCellBuilders<DnsQuery> dnsCellBuilders(const l10n::AppLocalizatio
     return cells;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -9,7 +9,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The cells of the dashboard's three tables, by column id: compact, without taps, numbers at
 // the end. Durations run up to `now`.
@@ -22,4 +22,4 @@ dnsCellBuilders(const l10n::AppLocalizations& words);
 // Whether an exit proxy names one of the core's built-in outbounds, which are drawn muted.
 [[nodiscard]] bool isBuiltInExit(const std::string& name);
 
-} // namespace dashboard
+} // namespace views::dashboard

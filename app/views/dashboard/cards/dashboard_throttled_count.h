@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 template <typename Handle>
 class ThrottledCountState;
@@ -78,4 +78,4 @@ template <typename Handle>
     return std::make_shared<ThrottledCount<Handle>>(container, handle, std::move(builder));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

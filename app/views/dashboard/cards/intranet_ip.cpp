@@ -27,7 +27,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -151,7 +151,8 @@ private:
                 if (!fit)
                     padding.left = metrics.titleStart;
                 const auto change = [&container](bool allow) {
-                    reactive::spawn(views::switchAllowLan(container, allow), "allowLanSwitch");
+                    reactive::spawn(features::settings_rows::switchAllowLan(container, allow),
+                                    "allowLanSwitch");
                 };
                 return std::make_shared<DashboardSwitchRow>(DashboardSwitchRowOptions{
                     .icon = wirelessGlyph(),
@@ -186,4 +187,4 @@ std::unique_ptr<toolkit::State> IntranetIpCard::createState() const
     return std::make_unique<IntranetIpCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // What the copy button puts on the clipboard: the address other machines reach the proxy at
 // (with the mixed port while LAN access is allowed), or none while the address is unknown or
@@ -30,4 +30,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

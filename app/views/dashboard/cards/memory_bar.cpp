@@ -20,7 +20,7 @@
 #include <cmath>
 #include <numeric>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -176,4 +176,4 @@ std::unique_ptr<toolkit::State> MemoryBar::createState() const
     return std::make_unique<MemoryBarState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct MemoryBarPart {
     std::int64_t bytes = 0;
@@ -33,4 +33,4 @@ private:
     std::vector<MemoryBarPart> m_parts;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -42,7 +42,7 @@
 #include <chrono>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -313,4 +313,4 @@ std::unique_ptr<toolkit::State> MemoryDetailSheet::createState() const
     return std::make_unique<MemoryDetailSheetState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

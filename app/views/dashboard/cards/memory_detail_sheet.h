@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The memory sheet: the total over the bar, this program's resident memory and the core's
 // heap, stacks and runtime as shares of its rss, read every 2 seconds while open, and
@@ -35,4 +35,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -32,7 +32,7 @@
 #include <chrono>
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -186,4 +186,4 @@ std::unique_ptr<toolkit::State> MemoryInfo::createState() const
     return std::make_unique<MemoryInfoState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The dashboard's memory card: this program and the core as one total over a bar of the two,
 // read every 2 seconds while the card can be seen. Its chevron (a tap on mobile) opens the
@@ -33,4 +33,4 @@ private:
     common::CommonPrint* m_logger;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -2,7 +2,7 @@
 
 #include "toolkit/widgets/build_context.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 double MemoryInfoThemeData::headerGapOf(DashboardDensity density) const
 {
@@ -29,4 +29,4 @@ const MemoryInfoThemeData& MemoryInfoTheme::of(toolkit::BuildContext& context)
     return theme && theme->m_data ? *theme->m_data : kDefaults;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

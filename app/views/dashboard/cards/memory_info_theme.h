@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The memory card's spacings, by density.
 struct MemoryInfoThemeData {
@@ -47,4 +47,4 @@ private:
     std::shared_ptr<const MemoryInfoThemeData> m_data;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

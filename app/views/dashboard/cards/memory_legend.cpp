@@ -10,7 +10,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/wrap.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 toolkit::ComponentPtr memoryLegend(toolkit::BuildContext& context,
                                    const std::vector<std::pair<QString, MemoryBarPart>>& entries)
@@ -29,7 +29,7 @@ toolkit::ComponentPtr memoryLegend(toolkit::BuildContext& context,
              std::make_shared<toolkit::Text>(label, dashboardCaptionStyle(context)),
              toolkit::ConstrainedBox::sized(6, std::nullopt),
              std::make_shared<toolkit::Text>(
-                 QString::fromStdString(connection::spacedTrafficText(part.bytes)),
+                 QString::fromStdString(features::connection::spacedTrafficText(part.bytes)),
                  dashboardLabelStyle(context))},
             row));
     }
@@ -40,4 +40,4 @@ toolkit::ComponentPtr memoryLegend(toolkit::BuildContext& context,
     return std::make_shared<toolkit::Wrap>(wrap, std::move(children));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The memory bar's key: for each part a dot of its colour, its label and its size, wrapping
 // when the card is narrow.
@@ -21,4 +21,4 @@ namespace dashboard {
 memoryLegend(toolkit::BuildContext& context,
              const std::vector<std::pair<QString, MemoryBarPart>>& entries);
 
-} // namespace dashboard
+} // namespace views::dashboard

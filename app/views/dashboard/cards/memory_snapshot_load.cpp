@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dashboard {
+namespace views::dashboard {
 
 QCoro::Task<models::MemorySnapshot> loadMemorySnapshot(reactive::Container& container)
 {
@@ -61,4 +61,4 @@ QString memoryShareText(std::int64_t bytes, std::int64_t total)
     return text + u'%';
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -18,7 +18,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The card and the sheet read the memory this long after the last reading ended.
 inline constexpr std::chrono::seconds kMemoryPollInterval{2};
@@ -39,4 +39,4 @@ tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logge
 // total of 0 gives "0%".
 [[nodiscard]] QString memoryShareText(std::int64_t bytes, std::int64_t total);
 
-} // namespace dashboard
+} // namespace views::dashboard

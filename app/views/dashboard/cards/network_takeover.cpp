@@ -15,7 +15,7 @@
 
 #include <QStringList>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -183,4 +183,4 @@ std::unique_ptr<toolkit::State> NetworkTakeoverTile::createState() const
     return std::make_unique<NetworkTakeoverTileState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The two ways of routing the machine's traffic through the core.
 enum class TakeoverSwitch { SystemProxy, Tun };
@@ -42,4 +42,4 @@ private:
     TakeoverSwitch m_which;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

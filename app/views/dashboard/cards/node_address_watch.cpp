@@ -4,7 +4,7 @@
 
 #include "reactive/container.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 NodeAddressWatch::NodeAddressWatch(reactive::Container& container)
     : m_container(container), m_probe(container.notifier(providers::outboundIpProbeProvider))
@@ -40,4 +40,4 @@ void NodeAddressWatch::apply()
     m_held = m_wanted;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Keeps the node a view shows held in the outbound-address probe, so that the probe asks for its
 // exit address: the new node is held and the old one let go when the node changes, and the held
@@ -40,4 +40,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

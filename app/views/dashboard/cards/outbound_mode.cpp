@@ -25,7 +25,7 @@
 #include <algorithm>
 #include <array>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -246,4 +246,4 @@ std::unique_ptr<toolkit::State> OutboundModeBar::createState() const
     return std::make_unique<OutboundModeBarState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

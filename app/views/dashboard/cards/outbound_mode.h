@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Every segment's action: a mode other than the stored one goes to the setup action, which
 // stores it and applies it to the running core; the stored one changes nothing.
@@ -38,4 +38,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

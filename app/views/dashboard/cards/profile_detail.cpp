@@ -37,7 +37,7 @@
 #include "toolkit/widgets/standard_scroll_physics.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -148,7 +148,7 @@ protected:
     void initState() override
     {
         reactive::Container& container = component().container();
-        m_pages = container.read(profiles_view::profilePagesProvider);
+        m_pages = container.read(features::profiles::profilePagesProvider);
         m_watch.emplace(container, [this] { setState([] {}); });
         m_sync = lumiq::sharedCallback([this] { sync(); });
         m_runtimeConfig = lumiq::sharedCallback([this] { openRuntimeConfig(); });
@@ -165,11 +165,11 @@ private:
         toolkit::TextStyle valueStyle =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context);
         valueStyle.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
-        std::vector<ComponentPtr> rows{std::make_shared<views::InfoRow>(
+        std::vector<ComponentPtr> rows{std::make_shared<dashboard::InfoRow>(
             QString::fromStdString(words.lastUpdated()),
             std::make_shared<widgets::LastUpdateTimeText>(profile.lastUpdateDate, valueStyle))};
         if (profile.type != models::ProfileType::Custom)
-            rows.push_back(std::make_shared<views::InfoRow>(
+            rows.push_back(std::make_shared<dashboard::InfoRow>(
                 QString::fromStdString(words.extendMode()),
                 std::make_shared<toolkit::Text>(QString::fromStdString(
                     profile.extendType == models::ExtendType::Script ? words.script()
@@ -184,8 +184,9 @@ private:
             container.read(providers::currentProfileProvider);
         if (!profile || container.read(providers::isUpdatingProvider(profile->updatingKey())))
             return;
-        reactive::spawn(profiles_view::syncProfile(container, *profile, Words::of(context()).tip()),
-                        "sync profile");
+        reactive::spawn(
+            features::profiles::syncProfile(container, *profile, Words::of(context()).tip()),
+            "sync profile");
     }
     void openRuntimeConfig()
     {
@@ -199,7 +200,7 @@ private:
             "runtime config");
     }
 
-    profiles_view::ProfilePagesPtr m_pages;
+    features::profiles::ProfilePagesPtr m_pages;
     std::optional<ConfigCountsWatch> m_watch;
     lumiq::SharedCallback m_sync;
     lumiq::SharedCallback m_runtimeConfig;
@@ -239,4 +240,4 @@ QCoro::Task<void> openProfileDetailSheet(toolkit::BuildContext& context,
     (void)co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

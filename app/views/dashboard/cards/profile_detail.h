@@ -17,7 +17,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The four counts in two rows of two; without counts each reads "0", or "-" once counting
 // failed.
@@ -56,4 +56,4 @@ private:
 QCoro::Task<void> openProfileDetailSheet(toolkit::BuildContext& context,
                                          reactive::Container& container);
 
-} // namespace dashboard
+} // namespace views::dashboard

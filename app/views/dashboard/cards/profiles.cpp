@@ -53,7 +53,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -195,9 +195,9 @@ public:
                     lumiq::ActivityIndicatorOptions{.size = 18})));
         return std::make_shared<DashboardIconButton>(
             restartGlyph(), QString::fromStdString(Words::of(context).update()), [this] {
-                reactive::spawn(profiles_view::syncProfile(component().container(),
-                                                           component().profile(),
-                                                           Words::of(this->context()).tip()),
+                reactive::spawn(features::profiles::syncProfile(component().container(),
+                                                                component().profile(),
+                                                                Words::of(this->context()).tip()),
                                 "sync profile");
             });
     }
@@ -222,8 +222,9 @@ public:
         const QString percent = QString::number(std::lround(m_usage.progress * 100)) + u'%';
         const QString suffix =
             QStringLiteral(" ") + QString::fromStdString(Words::of(context).usedShort());
-        const QString amounts = QString::fromStdString(
-            connection::trafficText(m_usage.used) + " / " + connection::trafficText(m_usage.total));
+        const QString amounts =
+            QString::fromStdString(features::connection::trafficText(m_usage.used) + " / " +
+                                   features::connection::trafficText(m_usage.total));
         const toolkit::TextStyle figure = flatFigure(context, m_figure);
         toolkit::TextStyle suffixStyle =
             lumiq::resolveTextStyle(lumiq::AppTextStyle::Footnote, context, true);
@@ -573,15 +574,16 @@ QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::C
         co_await std::move(listing);
         co_return;
     }
-    const profiles_view::ProfilePagesPtr pages =
-        container.read(profiles_view::profilePagesProvider);
+    const features::profiles::ProfilePagesPtr pages =
+        container.read(features::profiles::profilePagesProvider);
     if (profile->type == models::ProfileType::Custom && pages->customProfile) {
         const std::int64_t id = profile->id;
         auto showing = lumiq::showSheet(
             [&container, pages, id](toolkit::BuildContext&) -> ComponentPtr {
                 return std::make_shared<lumiq::NestedPagedSheet>(
                     [&container, pages, id](toolkit::BuildContext&) -> ComponentPtr {
-                        return pages->customProfile(container, id, profiles_view::JustCreated::No);
+                        return pages->customProfile(container, id,
+                                                    features::profiles::JustCreated::No);
                     });
             },
             context,
@@ -593,4 +595,4 @@ QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::C
     co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

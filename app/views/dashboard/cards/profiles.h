@@ -21,7 +21,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The current profile: its name, its kind or the days its subscription has left, when it was
 // updated, and at the bottom the subscription's use as a wavy meter, or the counts of the
@@ -66,4 +66,4 @@ QCoro::Task<void> openCurrentProfile(toolkit::BuildContext& context, reactive::C
 // The profile list in its sheet form, to choose the current profile.
 QCoro::Task<void> showProfilesSheet(toolkit::BuildContext& context, reactive::Container& container);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -42,7 +42,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -480,4 +480,4 @@ std::unique_ptr<toolkit::State> ProxyGroupsSummaryCard::createState() const
     return std::make_unique<GroupsCardState>(CardForm::Summary);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

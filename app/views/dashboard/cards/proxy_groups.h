@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // What both group cards are made of, so that one state shows either.
 class ProxyGroupsCardBase : public toolkit::StatefulComponent {
@@ -61,4 +61,4 @@ public:
 QCoro::Task<void> openProxiesSheet(toolkit::BuildContext& context, reactive::Container& container,
                                    std::optional<std::string> group);
 
-} // namespace dashboard
+} // namespace views::dashboard

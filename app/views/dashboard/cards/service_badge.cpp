@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 class BadgePainter final : public toolkit::CustomPainter {
@@ -89,4 +89,4 @@ toolkit::ComponentPtr ServiceBadge::build(toolkit::BuildContext& context) const
                                         .color = m_options.icon.value_or(icon)}))));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct ServiceBadgeOptions {
     models::ServiceTarget target = models::ServiceTarget::Google;
@@ -38,4 +38,4 @@ private:
     ServiceBadgeOptions m_options;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ServiceTarget;
@@ -160,4 +160,4 @@ void ServiceManageView::toggle(reactive::Container& container, ServiceTarget tar
         });
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

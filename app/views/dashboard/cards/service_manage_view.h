@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // One row of the management page. Locked is the only enabled service: its switch cannot turn
 // it off, so that some service always stays enabled.
@@ -50,4 +50,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -126,4 +126,4 @@ const GlyphPtr& serviceMark(ServiceTarget target)
     return marks.at(std::size_t(target));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

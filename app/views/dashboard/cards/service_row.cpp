@@ -28,7 +28,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ProbePhase;
@@ -147,9 +147,9 @@ private:
             parts.push_back(std::make_shared<toolkit::Text>(flagEmoji(code), flag));
         }
         if (info)
-            parts.push_back(
-                std::make_shared<toolkit::Flexible>(std::make_shared<ip_quality::IpQualityText>(
-                    component().container(), info->ip, style)));
+            parts.push_back(std::make_shared<toolkit::Flexible>(
+                std::make_shared<features::ip_quality::IpQualityText>(component().container(),
+                                                                      info->ip, style)));
         else if (loading)
             parts.push_back(std::make_shared<lumiq::SkeletonText>(88, style));
         else if (node)
@@ -164,7 +164,8 @@ private:
             return line;
         lumiq::PressRegionOptions press;
         press.onTap = [this, ip = info->ip] {
-            auto showing = ip_quality::showIpQualitySheet(context(), component().container(), ip);
+            auto showing =
+                features::ip_quality::showIpQualitySheet(context(), component().container(), ip);
             reactive::spawn(std::move(showing), "ip quality sheet");
         };
         press.shape =
@@ -184,4 +185,4 @@ std::unique_ptr<toolkit::State> ServiceRow::createState() const
     return std::make_unique<ServiceRowState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

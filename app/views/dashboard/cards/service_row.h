@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // One service of the service status sheet: its badge, its outcome, and the exit address of the
 // node the check went out through (its flag, then the address, a placeholder while asked, or
@@ -39,4 +39,4 @@ private:
     std::function<void()> m_onRetry;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -35,7 +35,7 @@
 #include <algorithm>
 #include <set>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ProbePhase;
@@ -315,4 +315,4 @@ std::unique_ptr<toolkit::State> ServiceStatusCard::createState() const
     return std::make_unique<ServiceStatusCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

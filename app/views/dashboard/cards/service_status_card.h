@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Whether the first services of the user's list can be reached through the current route: a
 // grid of `columns` cells per row (one row on the mobile density, two otherwise), each with the
@@ -28,4 +28,4 @@ private:
     int m_columns;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

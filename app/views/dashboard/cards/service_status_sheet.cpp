@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ServiceTarget;
@@ -79,8 +79,8 @@ protected:
         });
         m_manage = lumiq::sharedCallback([this] {
             reactive::Container& shared = component().container();
-            auto pushing =
-                views::manageServices(context(), [&shared](toolkit::BuildContext&) -> ComponentPtr {
+            auto pushing = dashboard::manageServices(
+                context(), [&shared](toolkit::BuildContext&) -> ComponentPtr {
                     return std::make_shared<ServiceManageView>(shared);
                 });
             reactive::spawn(std::move(pushing), "manage services");
@@ -114,4 +114,4 @@ QCoro::Task<void> showServiceStatusSheet(toolkit::BuildContext& context,
     (void)co_await std::move(showing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

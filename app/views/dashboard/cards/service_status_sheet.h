@@ -11,7 +11,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The "Service status" page: every enabled service in the user's order with its outcome and
 // exit address, "Check all", which turns while any of them is being checked, and "Manage
@@ -32,4 +32,4 @@ private:
 QCoro::Task<void> showServiceStatusSheet(toolkit::BuildContext& context,
                                          reactive::Container& container);
 
-} // namespace dashboard
+} // namespace views::dashboard

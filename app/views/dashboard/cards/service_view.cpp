@@ -4,7 +4,7 @@
 
 #include "lumiq_ui/hct/color_scheme.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using models::ProbePhase;
@@ -98,4 +98,4 @@ bool isServiceIssue(const ServiceView& view)
                       : view.phase == ProbePhase::Failed;
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

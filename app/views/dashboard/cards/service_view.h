@@ -16,7 +16,7 @@ namespace lumiq {
 struct ColorScheme;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // One service as the card and the sheet show it: the phase as displayed, and the check unless
 // the start hold hides it.
@@ -41,4 +41,4 @@ struct ServiceStatusLabel {
                                                             const ServiceView& view);
 [[nodiscard]] bool isServiceIssue(const ServiceView& view);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -32,7 +32,7 @@
 #include <utility>
 #include <vector>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -154,13 +154,13 @@ ComponentPtr speedFigure(toolkit::BuildContext& context, double speed, lumiq::Ap
 QString peakText(const l10n::AppLocalizations& words, double peak)
 {
     return QString::fromStdString(
-        words.trafficPeak(connection::spacedTrafficText(wholeBytes(peak)) + "/s"));
+        words.trafficPeak(features::connection::spacedTrafficText(wholeBytes(peak)) + "/s"));
 }
 
 QString totalText(const l10n::AppLocalizations& words, double total)
 {
     return QString::fromStdString(
-        words.trafficTotal(connection::spacedTrafficText(wholeBytes(total))));
+        words.trafficTotal(features::connection::spacedTrafficText(wholeBytes(total))));
 }
 
 ComponentPtr startColumn(std::vector<ComponentPtr> children)
@@ -346,4 +346,4 @@ std::unique_ptr<toolkit::State> NetworkSpeedCard::createState() const
     return std::make_unique<NetworkSpeedCardState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

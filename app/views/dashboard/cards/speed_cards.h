@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 enum class TrafficDirection { Upload, Download };
 
@@ -39,4 +39,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

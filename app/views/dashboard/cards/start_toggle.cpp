@@ -33,7 +33,7 @@
 #include <array>
 #include <numbers>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -307,4 +307,4 @@ std::unique_ptr<toolkit::State> StartToggle::createState() const
     return std::make_unique<StartToggleState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -7,7 +7,7 @@
 #include <chrono>
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 
 struct StartToggleOptions {
     double size = 104;
@@ -37,4 +37,4 @@ private:
     StartToggleOptions m_options;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

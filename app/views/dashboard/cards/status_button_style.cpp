@@ -6,7 +6,7 @@
 #include "lumiq_ui/theme/theme.h"
 #include "lumiq_ui/tonal/tonal_button_theme.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 std::shared_ptr<const lumiq::ButtonStyle>
 statusButtonStyle(toolkit::BuildContext& context, std::optional<toolkit::Color> background,
@@ -28,4 +28,4 @@ statusButtonStyle(toolkit::BuildContext& context, std::optional<toolkit::Color> 
     return std::make_shared<const lumiq::ButtonStyle>(lumiq::styleFrom(std::move(values)));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

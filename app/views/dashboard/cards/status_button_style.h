@@ -12,7 +12,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The look of the page's status buttons: a state's own colours without a press look, and inside
 // a glass group a glass pane tinted with the background instead of the flat fill. Without a
@@ -21,4 +21,4 @@ namespace dashboard {
 statusButtonStyle(toolkit::BuildContext& context, std::optional<toolkit::Color> background,
                   std::optional<toolkit::Color> foreground);
 
-} // namespace dashboard
+} // namespace views::dashboard

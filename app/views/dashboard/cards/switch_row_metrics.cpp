@@ -1,6 +1,6 @@
 #include "app/views/dashboard/cards/switch_row_metrics.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 SwitchRowMetrics switchRowMetricsOf(DashboardDensity density)
 {
@@ -17,4 +17,4 @@ SwitchRowMetrics switchRowMetricsOf(DashboardDensity density)
             .titleStart = cardPaddingOf(density).left};
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

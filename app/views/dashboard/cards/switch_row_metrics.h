@@ -4,7 +4,7 @@
 
 #include "toolkit/painting/edge_insets.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 // How a switch row sits in a card of a density: its badge, padding and corner, whether it says
 // more under its title, and where its title starts once the badge gives way.
@@ -19,4 +19,4 @@ struct SwitchRowMetrics {
 // The rows that fill a tile of the wide grid.
 [[nodiscard]] SwitchRowMetrics switchRowMetricsOf(DashboardDensity density);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -19,7 +19,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -80,4 +80,4 @@ std::unique_ptr<toolkit::State> UpdateStatusButton::createState() const
     return std::make_unique<UpdateStatusButtonState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The program update among the wide page's actions: the download's percentage (its size while
 // the total is unknown), then "Update ready" on the success colours. A press asks before it
@@ -22,4 +22,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -18,7 +18,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -101,4 +101,4 @@ ComponentPtr UpdateStatusCard::build(toolkit::BuildContext& context) const
         std::move(card), toolkit::Flex::column({std::move(header), std::move(body)}, column));
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The card of a download under way (its bar and size) or of a ready update (what installing
 // does); its cross stops the download or drops the ready update. Tapping a ready card asks, as
@@ -26,4 +26,4 @@ private:
     models::UpdateDownload m_download;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -9,7 +9,7 @@
 
 #include "reactive/container.h"
 
-namespace dashboard {
+namespace views::dashboard {
 
 QCoro::Task<void> confirmUpdateStatusPress(reactive::Container& container)
 {
@@ -40,4 +40,4 @@ QCoro::Task<void> confirmUpdateStatusPress(reactive::Container& container)
     co_await std::move(installing);
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

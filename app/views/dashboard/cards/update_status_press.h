@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // What a press on the update's card or button does: it asks first, since one answer may stop a
 // long download and the other closes the program to run an elevated installer. Confirmed, a
@@ -14,4 +14,4 @@ namespace dashboard {
 // The container outlives every screen that asks.
 QCoro::Task<void> confirmUpdateStatusPress(reactive::Container& container);
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -13,7 +13,7 @@
 #include "toolkit/widgets/media_scope.h"
 #include "toolkit/widgets/ticker_mode.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -105,4 +105,4 @@ std::unique_ptr<toolkit::State> UpdateStatusSlot::createState() const
     return std::make_unique<UpdateStatusSlotState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // The program update at the top of the narrow list: a card that grows from the top and fades in
 // while an update downloads or is ready, with `gap` below it, and shrinks away when the update
@@ -31,4 +31,4 @@ private:
     double m_gap;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -20,7 +20,7 @@
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -98,7 +98,7 @@ public:
                           toolkit::TextSpan{stateText(Words::of(context), on), note, {}},
                           oneEllipsizedLine())},
                      texts)),
-                 std::make_shared<views::DashboardSwitch>(
+                 std::make_shared<dashboard::DashboardSwitch>(
                      on, [&container](bool value) { setVpnEnabled(container, value); }, kVpnTitle)},
                 row));
     }
@@ -150,4 +150,4 @@ std::unique_ptr<toolkit::State> VpnTile::createState() const
     return std::make_unique<VpnTileState>();
 }
 
-} // namespace dashboard
+} // namespace views::dashboard

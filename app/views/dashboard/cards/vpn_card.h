@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace dashboard {
+namespace views::dashboard {
 
 // Stores the VPN switch, keeping the rest of the VPN settings.
 void setVpnEnabled(reactive::Container& container, bool on);
@@ -36,4 +36,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace dashboard
+} // namespace views::dashboard

@@ -2,7 +2,7 @@
 
 #include "app/models/quelt_config/rule_target.h"
 
-namespace custom_editor {
+namespace views::profiles {
 
 std::unordered_set<std::string> reservedProxyNames(const std::vector<std::string>& groupNames)
 {
@@ -20,4 +20,4 @@ records::OrderedSet<models::ProxyField> stillEmptyOptions(const models::CustomPr
     return empty;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -6,7 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The names a proxy read from a share link may never take: the core's own policies, which it
 // would shadow, and the group names of every custom profile.
@@ -18,4 +18,4 @@ reservedProxyNames(const std::vector<std::string>& groupNames);
 [[nodiscard]] records::OrderedSet<models::ProxyField>
 stillEmptyOptions(const models::CustomProxy& proxy);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -4,7 +4,7 @@
 #include "app/models/quelt_config/dialer_graph.h"
 #include "app/models/record/wire_enum.h"
 
-namespace custom_editor {
+namespace views::profiles {
 
 std::vector<models::CustomProxy> dialerRows(const std::vector<models::CustomProxy>& stored,
                                             const models::CustomProfileData& data)
@@ -41,4 +41,4 @@ void chooseDialer(database::ProxyDialers& store, std::int64_t proxyId, const std
     store.set(proxyId, choice.empty() ? std::nullopt : std::optional(choice));
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -14,7 +14,7 @@ namespace database {
 class ProxyDialers;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The stored proxies a profile's groups list, in stored order: those that may dial through
 // another proxy or group in that profile.
@@ -39,4 +39,4 @@ struct DialerChoices {
 // Stores a choice of the sheet: the empty name removes the proxy's link, any other sets it.
 void chooseDialer(database::ProxyDialers& store, std::int64_t proxyId, const std::string& choice);
 
-} // namespace custom_editor
+} // namespace views::profiles

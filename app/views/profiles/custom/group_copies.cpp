@@ -6,7 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 
-namespace custom_editor {
+namespace views::profiles {
 
 std::vector<std::string> copyNames(const std::vector<std::string>& sources,
                                    std::set<std::string> taken)
@@ -54,4 +54,4 @@ groupCopies(const std::vector<models::ProxyGroup>& groups, const std::set<std::i
     return copies;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The names of copies of sources, in their order: each source without a trailing "-" and two or
 // more digits, then "-01", "-02" … until a name none of taken, the core's own policies and the
@@ -23,4 +23,4 @@ namespace custom_editor {
 groupCopies(const std::vector<models::ProxyGroup>& groups, const std::set<std::int64_t>& ids,
             const std::set<std::string>& proxyNames);
 
-} // namespace custom_editor
+} // namespace views::profiles

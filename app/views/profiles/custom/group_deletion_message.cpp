@@ -8,7 +8,7 @@
 
 #include "reactive/reactive.h"
 
-namespace custom_editor {
+namespace views::profiles {
 
 QCoro::Task<std::string> groupDeletionMessage(reactive::Container& container,
                                               const l10n::AppLocalizations& messages,
@@ -31,4 +31,4 @@ QCoro::Task<std::string> groupDeletionMessage(reactive::Container& container,
     co_return messages.proxyGroupInUse(joined);
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The deletion question for the profile's groups with ids: the default, or the one that names
 // those of them the rest of the profile still names (with the overrides the profile list holds
@@ -24,4 +24,4 @@ namespace custom_editor {
                                                             std::set<std::int64_t> ids,
                                                             std::string defaultMessage);
 
-} // namespace custom_editor
+} // namespace views::profiles

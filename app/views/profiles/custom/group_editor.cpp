@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssue;
@@ -63,7 +63,7 @@ std::vector<std::string> filterPatternsOf(const models::ProxyGroup& group)
 }
 
 std::vector<CustomIssue> filterIssuesOf(const l10n::AppLocalizations& messages,
-                                        const FilterErrors& errors)
+                                        const features::proxy_filters::FilterErrors& errors)
 {
     std::vector<CustomIssue> issues;
     if (const auto filter = errors.find(0); filter != errors.end())
@@ -169,11 +169,11 @@ QCoro::Task<void> ProxyGroupEditor::checkFilters(std::vector<std::string> patter
 {
     const auto alive = m_lifetime.watch();
     auto check =
-        validateFilterPatterns(m_scope.read(providers::coreHandlerProvider), std::move(patterns));
-    std::optional<FilterErrors> answer = co_await std::move(check);
+        features::proxy_filters::validateFilterPatterns(m_scope.read(providers::coreHandlerProvider), std::move(patterns));
+    std::optional<features::proxy_filters::FilterErrors> answer = co_await std::move(check);
     if (!alive.isAlive() || generation != m_filterGeneration)
         co_return;
-    m_filterErrors = answer.value_or(FilterErrors{});
+    m_filterErrors = answer.value_or(features::proxy_filters::FilterErrors{});
     m_rebuild();
 }
 
@@ -198,9 +198,9 @@ QCoro::Task<GroupSaveOutcome> ProxyGroupEditor::saveEditedGroup()
         if (!data)
             co_return GroupSaveOutcome{};
         auto issuesOfGroup = providers::groupIssuesOf(*data, group);
-        auto filterCheck = validateFilterPatterns(m_scope.read(providers::coreHandlerProvider),
+        auto filterCheck = features::proxy_filters::validateFilterPatterns(m_scope.read(providers::coreHandlerProvider),
                                                   filterPatternsOf(group));
-        const std::optional<FilterErrors> filterErrors = co_await std::move(filterCheck);
+        const std::optional<features::proxy_filters::FilterErrors> filterErrors = co_await std::move(filterCheck);
         std::vector<CustomIssue> issues = co_await std::move(issuesOfGroup);
         if (!alive.isAlive())
             co_return GroupSaveOutcome{};
@@ -232,8 +232,8 @@ void ProxyGroupEditor::applyQuickEdit(const std::string& text)
     const models::ProxyGroup current = edited();
     models::ProxyGroup parsed;
     try {
-        parsed = editor::parseWithRepair(
-            text, editor::EditorSchema::ProxyGroup,
+        parsed = features::editor::parseWithRepair(
+            text, features::editor::EditorSchema::ProxyGroup,
             [&current](std::string_view written) { return current.applyYaml(written); });
     } catch (const models::NotAGroupMapping&) {
         throw common::MessageException(m_messages.definitionNotMap());
@@ -244,4 +244,4 @@ void ProxyGroupEditor::applyQuickEdit(const std::string& text)
     m_rebuild();
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

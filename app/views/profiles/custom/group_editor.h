@@ -25,7 +25,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // Issues that keep a group or proxy from being stored; the others only warn.
 [[nodiscard]] bool blocksSave(const models::CustomIssue& issue);
@@ -33,7 +33,7 @@ namespace custom_editor {
 [[nodiscard]] std::vector<std::string> filterPatternsOf(const models::ProxyGroup& group);
 // The core's complaints about the two patterns, the filter's first.
 [[nodiscard]] std::vector<models::CustomIssue>
-filterIssuesOf(const l10n::AppLocalizations& messages, const FilterErrors& errors);
+filterIssuesOf(const l10n::AppLocalizations& messages, const features::proxy_filters::FilterErrors& errors);
 // A new record does not complain about what an empty form lacks until its first save.
 [[nodiscard]] std::vector<models::CustomIssue>
 visibleIssues(std::vector<models::CustomIssue> issues, bool isNew, bool submitted);
@@ -66,7 +66,7 @@ public:
     [[nodiscard]] bool isNew() const { return m_isNew; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
     [[nodiscard]] int viewGeneration() const { return m_viewGeneration; }
-    [[nodiscard]] const FilterErrors& filterErrors() const { return m_filterErrors; }
+    [[nodiscard]] const features::proxy_filters::FilterErrors& filterErrors() const { return m_filterErrors; }
     [[nodiscard]] std::vector<models::CustomIssue> shownIssues() const;
     [[nodiscard]] GroupOptionRows& options() { return m_options; }
 
@@ -99,7 +99,7 @@ private:
     int m_viewGeneration = 0;
     GroupOptionRows m_options;
     std::vector<models::CustomIssue> m_issues;
-    FilterErrors m_filterErrors;
+    features::proxy_filters::FilterErrors m_filterErrors;
     std::uint64_t m_filterGeneration = 0;
     reactive::TimerHandle m_filterTimer;
     providers::ProxyGroupIssueCheck m_issueCheck;
@@ -107,4 +107,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::GroupOption;
@@ -192,4 +192,4 @@ const ProxyGroup& GroupOptionRows::valueFor(GroupOption option, const ProxyGroup
     return removed == m_removed.end() ? live : removed->second;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

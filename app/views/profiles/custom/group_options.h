@@ -16,7 +16,7 @@ class AppLocalizations;
 // The optional settings of the proxy group editor: which a group offers, what adding and
 // removing one writes, and which rows the "Options" section lists. An option is shown while its
 // field is present, so that an absent field leaves the core its own default.
-namespace custom_editor {
+namespace views::profiles {
 
 using OptionSet = std::set<models::GroupOption>;
 
@@ -79,4 +79,4 @@ private:
     std::map<models::GroupOption, models::ProxyGroup> m_removed;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

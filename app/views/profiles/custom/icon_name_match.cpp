@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 bool isKeptIconCharacter(char32_t c)
@@ -64,4 +64,4 @@ std::vector<IconNameMatch> matchIconNames(const std::vector<std::string>& names,
     return matches;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_editor {
+namespace views::profiles {
 
 // How well an icon's file name fits a group's name.
 struct IconNameMatch {
@@ -27,4 +27,4 @@ struct IconNameMatch {
 [[nodiscard]] std::vector<IconNameMatch> matchIconNames(const std::vector<std::string>& names,
                                                         const std::string& target);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 bool isFetchableIconUrl(const std::string& text)
@@ -59,4 +59,4 @@ deleteIconRecord(database::Executor& executor, presentation::Dialogs& dialogs,
     co_return records;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -19,7 +19,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // What the icon address dialog opens with: the current icon when it can be fetched (an http,
 // https or ftp address with a host), else nothing, so that a "data:" image is not shown as text.
@@ -36,4 +36,4 @@ deleteIconRecord(database::Executor& executor, presentation::Dialogs& dialogs,
                  const l10n::AppLocalizations& messages, std::vector<database::IconRecord> records,
                  models::IconSetIcon icon);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -3,7 +3,7 @@
 #include "app/common/background_failure.h"
 #include "app/views/profiles/custom/icon_name_match.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 std::vector<std::string> namesOf(const std::vector<models::IconSetIcon>& icons)
@@ -65,4 +65,4 @@ void IconSetMatches::update(const std::vector<models::IconSet>& sets, const std:
     m_compute.submit({std::move(icons), target});
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The icons of every set that fit the target name, computed again only when the sets or the
 // target change. From kBackgroundIcons icons on the matching runs on a worker, for the newest
@@ -44,4 +44,4 @@ private:
     reactive::LatestCompute<Request, std::vector<IconMatch>> m_compute;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-namespace custom_editor {
+namespace views::profiles {
 
 models::IconSetIcon recordIcon(const database::IconRecord& record)
 {
@@ -103,4 +103,4 @@ std::vector<IconSource> searchIcons(const std::vector<IconSource>& sources,
     return found;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

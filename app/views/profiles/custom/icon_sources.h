@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // An icon of some set whose name fits the target name.
 struct IconMatch {
@@ -67,4 +67,4 @@ suggestedIcons(const std::vector<IconMatch>& setMatches,
 [[nodiscard]] std::vector<IconSource> searchIcons(const std::vector<IconSource>& sources,
                                                   const common::SearchQuery& query);
 
-} // namespace custom_editor
+} // namespace views::profiles

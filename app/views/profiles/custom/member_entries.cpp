@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -114,7 +114,7 @@ const std::vector<MemberKind>& memberKindsOf(const models::ProxyProviderOptions&
 MemberEntries entriesOf(const models::ProxyGroup& group, MemberKind kind)
 {
     if (kind != MemberKind::Proxy)
-        return entriesNamed(kind, form::memberValues(group, kind));
+        return entriesNamed(kind, features::form::memberValues(group, kind));
     MemberEntries entries;
     for (auto& [entryKind, name] : models::memberEntries(group))
         entries.push_back({entryKind, std::move(name)});
@@ -123,7 +123,7 @@ MemberEntries entriesOf(const models::ProxyGroup& group, MemberKind kind)
 
 MemberEntries entriesOf(const models::ProxyProviderOptions& options, MemberKind kind)
 {
-    return entriesNamed(kind, form::memberValues(options, kind));
+    return entriesNamed(kind, features::form::memberValues(options, kind));
 }
 
 models::ProxyGroup withNames(const models::ProxyGroup& group, MemberKind kind,
@@ -157,7 +157,7 @@ models::ProxyGroup applyEntries(const models::ProxyGroup& group, const MemberEnt
     models::ProxyGroup copy = group;
     for (const MemberKind kind : memberKindsOf(group)) {
         const std::vector<std::string> names = namesOfKind(entries, kind);
-        if (isPatternKind(kind) || names != form::memberValues(group, kind))
+        if (isPatternKind(kind) || names != features::form::memberValues(group, kind))
             copy = withNames(copy, kind, names);
     }
     std::vector<std::pair<MemberKind, std::string>> pairs;
@@ -197,4 +197,4 @@ std::optional<std::vector<std::string>> layoutOf(const MemberEntries& entries)
     return layout;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

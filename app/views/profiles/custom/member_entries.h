@@ -11,7 +11,7 @@
 // typed entries. Each kind keeps its own field; the order across kinds is kept in
 // `memberLayout`, written only as far as it departs from the default kind order, and a
 // provider's place among the proxies in `usePosition`.
-namespace custom_editor {
+namespace views::profiles {
 
 struct MemberEntry {
     models::MemberKind kind = models::MemberKind::Proxy;
@@ -54,4 +54,4 @@ memberKindsOf(const models::ProxyProviderOptions&);
 // goes backwards, or none when it never does. Providers count as proxies.
 [[nodiscard]] std::optional<std::vector<std::string>> layoutOf(const MemberEntries& entries);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 
 using models::MemberKind;
 
@@ -58,4 +58,4 @@ memberChipLabel(const l10n::AppLocalizations& messages, const MemberEntry& entry
     return std::nullopt;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

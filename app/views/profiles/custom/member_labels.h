@@ -13,7 +13,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // What a member row reads: the name, or what a switch or a saved filter is called.
 [[nodiscard]] std::string memberTitle(const l10n::AppLocalizations& messages,
@@ -27,4 +27,4 @@ memberChipLabel(const l10n::AppLocalizations& messages, const MemberEntry& entry
                 const std::vector<models::ProxyGroup>& groups,
                 const std::map<std::string, std::string>& localProxyTypes);
 
-} // namespace custom_editor
+} // namespace views::profiles

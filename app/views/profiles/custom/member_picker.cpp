@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <set>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -15,7 +15,7 @@ using models::MemberKind;
 template <typename Record>
 std::set<std::string> namesSet(const Record& record, MemberKind kind)
 {
-    const std::vector<std::string> names = form::memberValues(record, kind);
+    const std::vector<std::string> names = features::form::memberValues(record, kind);
     return {names.begin(), names.end()};
 }
 
@@ -99,7 +99,7 @@ Record withTicked(const Record& origin, const MemberEntries& ticked)
 {
     Record value = origin;
     for (const MemberKind kind : memberKindsOf(origin)) {
-        std::vector<std::string> names = form::memberValues(origin, kind);
+        std::vector<std::string> names = features::form::memberValues(origin, kind);
         const auto addName = [&names](const std::string& name) {
             if (std::ranges::find(names, name) == names.end())
                 names.push_back(name);
@@ -174,4 +174,4 @@ PickedValue MemberPicker::tick(const MemberEntry& entry)
     return std::visit(
         [this](const auto& origin) { return PickedValue(withTicked(origin, m_ticked)); }, m_origin);
 }
-} // namespace custom_editor
+} // namespace views::profiles

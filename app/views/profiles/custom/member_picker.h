@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // One thing the picker offers: what is stored when it is ticked (kind, name) and how it reads.
 struct MemberCandidate {
@@ -73,4 +73,4 @@ private:
     MemberEntries m_ticked;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

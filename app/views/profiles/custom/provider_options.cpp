@@ -5,7 +5,7 @@
 
 #include <charconv>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::ProxyProviderOptions;
@@ -264,4 +264,4 @@ ProxyProviderMap savedProxyProviders(const ProxyProviderMap& stored, const std::
     return next;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -17,7 +17,7 @@ class AppLocalizations;
 // what adding, removing and typing write, and how the edited options go into the profile. An
 // option is shown while its field is present, so that an absent field leaves the core its own
 // default.
-namespace custom_editor {
+namespace views::profiles {
 
 // In row order.
 enum class ProviderOption {
@@ -90,4 +90,4 @@ using ProxyProviderMap = records::OrderedMap<std::string, models::ProxyProviderO
                                                    const std::string& name,
                                                    const models::ProxyProviderOptions& edited);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -21,7 +21,7 @@
 #include "reactive/reactive.h"
 #include "reactive/spawn.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssue;
@@ -239,4 +239,4 @@ QCoro::Task<std::string> proxyDeletionMessage(reactive::Container& container,
     co_return messages.providerInUse(joinedNames, labels);
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

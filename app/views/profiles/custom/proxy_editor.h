@@ -28,7 +28,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 struct ProxySaveOutcome {
     bool stored = false;
@@ -104,4 +104,4 @@ private:
                                                             std::set<std::int64_t> ids,
                                                             std::string defaultMessage);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 constexpr std::int64_t kFirstPort = 1;
@@ -37,7 +37,7 @@ std::optional<std::int64_t> portOf(const records::Json& value)
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_string())
-        return form::parseRowInteger(value.get<std::string>());
+        return features::form::parseRowInteger(value.get<std::string>());
     return std::nullopt;
 }
 
@@ -76,4 +76,4 @@ std::vector<models::CustomIssue> proxyFieldIssues(const models::CustomProxy& pro
     return issues;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

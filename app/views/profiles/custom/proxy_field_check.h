@@ -9,7 +9,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The fields of the edited proxy the editor refuses before the core sees the definition, in
 // the form's words: each key its type requires that is missing or blank, and a port that is no
@@ -17,4 +17,4 @@ namespace custom_editor {
 [[nodiscard]] std::vector<models::CustomIssue>
 proxyFieldIssues(const models::CustomProxy& proxy, const l10n::AppLocalizations& messages);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 
-namespace custom_editor {
+namespace views::profiles {
 
 using models::ProxyField;
 
@@ -273,4 +273,4 @@ std::string optionSectionTitle(ProxyOptionSection section, const l10n::AppLocali
     return {};
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -9,7 +9,7 @@ class AppLocalizations;
 }
 
 // How the proxy editor names and bounds each field, and where its "Add setting" sheet lists it.
-namespace custom_editor {
+namespace views::profiles {
 
 // The groups of the "Add setting" sheet, in the order it lists them.
 enum class ProxyOptionSection { Authentication, Transport, Tls, Other, Connection };
@@ -22,4 +22,4 @@ enum class ProxyOptionSection { Authentication, Transport, Tls, Other, Connectio
 [[nodiscard]] std::string optionSectionTitle(ProxyOptionSection section,
                                              const l10n::AppLocalizations& messages);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 
 using models::CustomProxy;
 using records::Json;
@@ -71,4 +71,4 @@ CustomProxy withMapEntries(const CustomProxy& proxy, models::ProxyField field,
     return models::withFieldValue(proxy, field, written.empty() ? Json() : written);
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

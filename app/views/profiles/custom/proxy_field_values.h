@@ -8,7 +8,7 @@
 
 // The list and map fields of a custom proxy as their pages edit them: texts in, the stored
 // shapes out.
-namespace custom_editor {
+namespace views::profiles {
 
 // A list gives its items as texts and a lone text counts as one item; anything else is empty.
 [[nodiscard]] std::vector<std::string> proxyFieldValues(const models::CustomProxy& proxy,
@@ -25,4 +25,4 @@ namespace custom_editor {
                                                  models::ProxyField field,
                                                  const std::vector<common::KeyValue>& entries);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -12,7 +12,7 @@
 
 #include <exception>
 
-namespace custom_editor {
+namespace views::profiles {
 using records::Json;
 
 QCoro::Task<std::string> shareLinkOf(core::CoreHandlerInterface* core, Json definition)
@@ -97,4 +97,4 @@ QCoro::Task<std::optional<ProxyLinkDialog::Close>> ProxyLinkDialog::submit(std::
     co_return closed;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -19,7 +19,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The link of one proxy definition; empty when the core makes none or cannot be asked.
 [[nodiscard]] QCoro::Task<std::string> shareLinkOf(core::CoreHandlerInterface* core,
@@ -69,4 +69,4 @@ private:
     reactive::LifetimeToken m_lifetime;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

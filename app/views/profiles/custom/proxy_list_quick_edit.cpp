@@ -17,7 +17,7 @@
 
 #include <set>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomProxy;
@@ -87,7 +87,7 @@ QCoro::Task<OldReadings> readRemovedLinks(core::CoreHandlerInterface* core,
     co_return readings;
 }
 
-// Asks before proxies go; throws form::QuickEditCancelled unless the user agrees.
+// Asks before proxies go; throws features::form::QuickEditCancelled unless the user agrees.
 QCoro::Task<void> confirmReplacement(presentation::Dialogs& dialogs,
                                      const l10n::AppLocalizations& messages,
                                      const std::vector<CustomProxy>& before,
@@ -117,7 +117,7 @@ QCoro::Task<void> confirmReplacement(presentation::Dialogs& dialogs,
     question.destructive = true;
     const std::optional<bool> answer = co_await dialogs.confirm(std::move(question));
     if (answer != true)
-        throw form::QuickEditCancelled();
+        throw features::form::QuickEditCancelled();
 }
 
 // The stored list becomes what the text makes of the list the edit opened with.
@@ -172,14 +172,14 @@ QCoro::Task<std::vector<CustomProxy>> resolveShareLinkText(core::CoreHandlerInte
     co_return list;
 }
 
-QCoro::Task<form::QuickEdit> proxyListQuickEdit(reactive::Container& container,
-                                                const l10n::AppLocalizations& messages,
-                                                database::CustomProxies& store)
+QCoro::Task<features::form::QuickEdit> proxyListQuickEdit(reactive::Container& container,
+                                                          const l10n::AppLocalizations& messages,
+                                                          database::CustomProxies& store)
 {
     auto encoding =
         encodeProxyList(container.read(providers::coreHandlerProvider), store.currentOrEmpty());
     ProxyListLinks opened = co_await std::move(encoding);
-    form::QuickEdit edit;
+    features::form::QuickEdit edit;
     edit.initialText = ShareLinkEdit::textOf(opened.links);
     edit.invalidMessage = messages.shareLinksInvalid();
     edit.apply = [&container, &messages, &store, opened = std::move(opened)](std::string text) {
@@ -188,4 +188,4 @@ QCoro::Task<form::QuickEdit> proxyListQuickEdit(reactive::Container& container,
     co_return edit;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

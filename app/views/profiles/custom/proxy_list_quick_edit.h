@@ -24,7 +24,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The stored proxies with the link the core makes of each; empty for one it cannot express.
 struct ProxyListLinks {
@@ -39,8 +39,8 @@ struct ProxyListLinks {
 // The proxy list the edited text makes of the listed proxies: the core reads and checks the
 // new lines, and a removal is announced and must be confirmed. Throws a
 // common::MessageException naming the first line the core cannot read or rejects,
-// form::QuickEditCancelled when the user keeps the old list, or the failure of a core call.
-// The removal is asked through dialogs, which outlive the editor.
+// features::form::QuickEditCancelled when the user keeps the old list, or the failure of a core
+// call. The removal is asked through dialogs, which outlive the editor.
 [[nodiscard]] QCoro::Task<std::vector<models::CustomProxy>>
 resolveShareLinkText(core::CoreHandlerInterface* core, presentation::Dialogs& dialogs,
                      const l10n::AppLocalizations& messages, ProxyListLinks opened,
@@ -49,8 +49,8 @@ resolveShareLinkText(core::CoreHandlerInterface* core, presentation::Dialogs& di
 // The quick edit of every stored custom proxy as share links: it opens with their links and
 // stores the list an applied text makes, in its order. Throws when the core cannot encode
 // them, in which case nothing opens. The container, messages and store outlive the edit.
-[[nodiscard]] QCoro::Task<form::QuickEdit>
+[[nodiscard]] QCoro::Task<features::form::QuickEdit>
 proxyListQuickEdit(reactive::Container& container, const l10n::AppLocalizations& messages,
                    database::CustomProxies& store);
 
-} // namespace custom_editor
+} // namespace views::profiles

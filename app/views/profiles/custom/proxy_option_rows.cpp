@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace custom_editor {
+namespace views::profiles {
 
 using models::CustomProxy;
 using models::ProxyField;
@@ -142,4 +142,4 @@ void ProxyOptionRows::noteValues(const CustomProxy& proxy)
     std::erase_if(m_untouched, [&](ProxyField field) { return hasFieldValue(proxy, field); });
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

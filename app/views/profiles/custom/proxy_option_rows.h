@@ -14,7 +14,7 @@ class AppLocalizations;
 // The optional settings of the proxy editor: which rows its "Options" section lists and what
 // adding, changing and removing one writes. An empty value never stays in the definition, so a
 // row the user added and left empty is remembered in the proxy's empty options instead.
-namespace custom_editor {
+namespace views::profiles {
 
 using ProxyFieldSet = std::set<models::ProxyField>;
 
@@ -70,4 +70,4 @@ private:
     ProxyFieldSet m_untouched;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

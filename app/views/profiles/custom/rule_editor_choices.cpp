@@ -5,7 +5,7 @@
 
 #include <set>
 
-namespace custom_editor {
+namespace views::profiles {
 
 using models::RuleAction;
 
@@ -127,4 +127,4 @@ ruleTargetSections(const std::optional<models::CustomProfileData>& data,
     return {std::move(basic), std::move(groups), std::move(proxies)};
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -12,7 +12,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace custom_editor {
+namespace views::profiles {
 
 // The one-line description of a rule type in the type sheet.
 [[nodiscard]] std::string ruleActionDescription(models::RuleAction action,
@@ -43,4 +43,4 @@ ruleTargetSections(const std::optional<models::CustomProfileData>& data,
                    const std::vector<models::CustomProxy>& storedProxies,
                    const l10n::AppLocalizations& messages);
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomProxy;
@@ -167,4 +167,4 @@ std::vector<CustomProxy> ShareLinkEdit::resolve(const DecodedLines& decoded,
     return list;
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_editor {
+namespace views::profiles {
 
 // One non-empty line of an edited share-link text.
 struct ShareLinkEntry {
@@ -60,4 +60,4 @@ struct ShareLinkEdit {
             const OldReadings& oldReadings, const std::function<std::int64_t()>& newId) const;
 };
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -1,6 +1,6 @@
 #include "app/views/profiles/custom/unexpressed_fields.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using records::Json;
@@ -35,4 +35,4 @@ Json mergeUnexpressedFields(const Json& fresh, const Json& stored, const Json& o
     return mergedLevel(fresh, stored, oldReading, 0);
 }
 
-} // namespace custom_editor
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "app/models/record/json_codec.h"
 
-namespace custom_editor {
+namespace views::profiles {
 
 // A share link carries only part of a proxy's settings. Given a definition freshly read from a
 // link, the stored definition it replaces and what the stored proxy's own link read as, answers
@@ -13,4 +13,4 @@ namespace custom_editor {
                                                    const records::Json& stored,
                                                    const records::Json& oldReading);
 
-} // namespace custom_editor
+} // namespace views::profiles

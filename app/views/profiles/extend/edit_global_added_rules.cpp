@@ -36,7 +36,7 @@
 #include <algorithm>
 #include <set>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -107,8 +107,8 @@ private:
         m_rules = next;
         m_haystacks.clear();
         for (const models::Rule& rule : rules())
-            m_haystacks.push_back(
-                common::SearchQuery::haystackOf({form::ruleRowTitle(rule), rule.toLine()}));
+            m_haystacks.push_back(common::SearchQuery::haystackOf(
+                {features::form::ruleRowTitle(rule), rule.toLine()}));
         filter();
     }
     void filter()
@@ -125,7 +125,7 @@ private:
     {
         lumiq::LumiqListItems items;
         items.itemCount = static_cast<int>(m_visible.size());
-        items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
+        items.itemExtent = features::form::RuleItem::extent(lumiq::Measure::of(context));
         items.itemBuilder = [this, off = std::move(off)](toolkit::BuildContext&, int index) {
             return row(index, *off);
         };
@@ -167,10 +167,11 @@ private:
     void openAddedRules()
     {
         reactive::Container& container = component().container();
-        reactive::spawn(discard(connection::openSheetPage(
+        reactive::spawn(discard(features::connection::openSheetPage(
                             context(),
                             [&container](toolkit::BuildContext&) -> ComponentPtr {
-                                return std::make_shared<views::AddedRulesView>(container);
+                                return std::make_shared<features::config_pages::AddedRulesView>(
+                                    container);
                             })),
                         "edit global rules");
     }
@@ -209,4 +210,4 @@ std::unique_ptr<toolkit::State> EditGlobalAddedRules::createState() const
     return std::make_unique<EditGlobalAddedRulesState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

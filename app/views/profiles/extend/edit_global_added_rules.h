@@ -12,7 +12,7 @@ namespace reactive {
 class Container;
 }
 
-namespace extend_view {
+namespace views::profiles {
 
 // A global rule's row with the switch that keeps it in one profile or leaves it out; a tap on
 // the row flips it too.
@@ -52,4 +52,4 @@ private:
     std::int64_t m_profileId;
 };
 
-} // namespace extend_view
+} // namespace views::profiles

@@ -36,7 +36,7 @@
 #include <optional>
 #include <vector>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -264,4 +264,4 @@ std::unique_ptr<toolkit::State> ExtendView::createState() const
     return std::make_unique<ExtendViewState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace extend_view {
+namespace views::profiles {
 
 // The page on which one profile's extension is chosen (standard: its own rules, the global
 // rules it leaves out and its MATCH target; script: one extension script) and edited. Every
@@ -39,4 +39,4 @@ private:
     ScriptsPageBuilder m_scriptsPage;
 };
 
-} // namespace extend_view
+} // namespace views::profiles

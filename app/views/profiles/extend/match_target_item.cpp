@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using Words = l10n::AppLocalizations;
@@ -70,7 +70,7 @@ private:
         const reactive::AsyncValue<models::QueltConfig> read =
             container.read(providers::queltConfigProvider(id));
         const models::QueltConfig* config = read.data();
-        form::SelectionSheetOptions<std::string> options;
+        features::form::SelectionSheetOptions<std::string> options;
         options.title = QString::fromStdString(words.matchTarget());
         options.sections.emplace_back(std::nullopt, std::vector<std::string>{std::string()});
         options.sections.emplace_back(QString::fromStdString(words.basicStrategy()),
@@ -113,13 +113,14 @@ private:
                     return changed;
                 });
         };
-        options.afterPick = form::AfterPick::Close;
-        reactive::spawn(lumiq::showSheet(
-                            [options](toolkit::BuildContext&) {
-                                return std::make_shared<form::SelectionSheet<std::string>>(options);
-                            },
-                            context()),
-                        "match target sheet");
+        options.afterPick = features::form::AfterPick::Close;
+        reactive::spawn(
+            lumiq::showSheet(
+                [options](toolkit::BuildContext&) {
+                    return std::make_shared<features::form::SelectionSheet<std::string>>(options);
+                },
+                context()),
+            "match target sheet");
     }
 };
 
@@ -150,4 +151,4 @@ std::unique_ptr<toolkit::State> MatchTargetItem::createState() const
     return std::make_unique<MatchTargetItemState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

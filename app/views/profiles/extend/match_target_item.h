@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace extend_view {
+namespace views::profiles {
 
 // Whether a profile's MATCH target still names something its configuration offers: a policy
 // of the core, a group or a proxy. No target, or a configuration not read yet, is never
@@ -41,4 +41,4 @@ private:
     std::int64_t m_profileId;
 };
 
-} // namespace extend_view
+} // namespace views::profiles

@@ -22,7 +22,7 @@
 #include "toolkit/widgets/single_child_scroll_view.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -94,7 +94,7 @@ private:
     void openScripts()
     {
         reactive::Container& container = component().container();
-        reactive::spawn(discard(connection::openSheetPage(
+        reactive::spawn(discard(features::connection::openSheetPage(
                             context(), [&container, page = component().scriptsPage()](
                                            toolkit::BuildContext&) { return page(container); })),
                         "script extension");
@@ -109,4 +109,4 @@ std::unique_ptr<toolkit::State> ScriptContent::createState() const
     return std::make_unique<ScriptContentState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

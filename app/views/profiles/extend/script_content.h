@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace extend_view {
+namespace views::profiles {
 
 // Builds the scripts page; empty where the program has none.
 using ScriptsPageBuilder = std::function<toolkit::ComponentPtr(reactive::Container&)>;
@@ -38,4 +38,4 @@ private:
     ScriptsPageBuilder m_scriptsPage;
 };
 
-} // namespace extend_view
+} // namespace views::profiles

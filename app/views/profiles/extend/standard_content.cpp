@@ -33,7 +33,7 @@
 
 #include <set>
 
-namespace extend_view {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -56,7 +56,7 @@ public:
 
         toolkit::ReorderableListOptions items;
         items.itemCount = static_cast<int>(rules->size());
-        items.itemExtent = form::RuleItem::extent(lumiq::Measure::of(context));
+        items.itemExtent = features::form::RuleItem::extent(lumiq::Measure::of(context));
         items.itemBuilder = [this, rules](toolkit::BuildContext&, int index) {
             return row(*rules, index);
         };
@@ -118,16 +118,16 @@ private:
     std::vector<lumiq::IconButtonData> headerActions(const Words& words)
     {
         if (m_selection.empty())
-            return {{.glyph = form::quickActionsGlyph(),
+            return {{.glyph = features::form::quickActionsGlyph(),
                      .onPressed = lumiq::sharedCallback([this] { addPresets(); }),
                      .tooltip = QString::fromStdString(words.quickActions())},
-                    {.glyph = form::addEntryGlyph(),
+                    {.glyph = features::form::addEntryGlyph(),
                      .onPressed = lumiq::sharedCallback([this] { open(std::nullopt); }),
                      .tooltip = QString::fromStdString(words.add())}};
-        return {{.glyph = form::deleteSelectedGlyph(),
+        return {{.glyph = features::form::deleteSelectedGlyph(),
                  .onPressed = lumiq::sharedCallback([this] { deleteSelected(); }),
                  .tooltip = QString::fromStdString(words.delete_())},
-                {.glyph = form::selectAllGlyph(),
+                {.glyph = features::form::selectAllGlyph(),
                  .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
                  .tooltip = QString::fromStdString(words.selectAll())}};
     }
@@ -138,15 +138,16 @@ private:
             return nullptr;
         const models::Rule& rule = rules[static_cast<std::size_t>(index)];
         const std::int64_t id = rule.id;
-        ComponentPtr item = std::make_shared<form::RuleItem>(form::RuleItemOptions{
-            .rule = rule,
-            .selected = m_selection.contains(id),
-            .selectionMode = !m_selection.empty(),
-            .matchTarget = form::MatchTargetShown::Yes,
-            .onSelect = [this,
-                         id] { setState([this, id] { common::toggleInSet(m_selection, id); }); },
-            .onTap = [this](const models::Rule& tapped) { open(tapped); },
-            .dialogs = m_dialogs});
+        ComponentPtr item =
+            std::make_shared<features::form::RuleItem>(features::form::RuleItemOptions{
+                .rule = rule,
+                .selected = m_selection.contains(id),
+                .selectionMode = !m_selection.empty(),
+                .matchTarget = features::form::MatchTargetShown::Yes,
+                .onSelect =
+                    [this, id] { setState([this, id] { common::toggleInSet(m_selection, id); }); },
+                .onTap = [this](const models::Rule& tapped) { open(tapped); },
+                .dialogs = m_dialogs});
         item = std::make_shared<lumiq::ItemPositionProvider>(
             lumiq::itemPositionForIndex(index, static_cast<int>(rules.size())),
             std::make_shared<toolkit::Padding>(toolkit::EdgeInsets::symmetric(kRulesInset, 0),
@@ -175,7 +176,7 @@ private:
     {
         const auto alive = this->alive();
         QCoro::Task<std::optional<models::Rule>> asking =
-            form::askForRule(context(), std::move(rule));
+            features::form::askForRule(context(), std::move(rule));
         const std::optional<models::Rule> edited = co_await std::move(asking);
         if (edited && alive.isAlive())
             store().put(*edited);
@@ -183,11 +184,11 @@ private:
 
     void addPresets()
     {
-        form::showRulePresetSheet(context(),
-                                  [this, alive = this->alive()](std::vector<models::Rule> rules) {
-                                      if (alive.isAlive())
-                                          store().putAll(rules);
-                                  });
+        features::form::showRulePresetSheet(
+            context(), [this, alive = this->alive()](std::vector<models::Rule> rules) {
+                if (alive.isAlive())
+                    store().putAll(rules);
+            });
     }
 
     void deleteSelected()
@@ -200,7 +201,7 @@ private:
         const auto alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         const Words& words = dialogs.words();
-        QCoro::Task<bool> asking = form::list_editor_detail::confirmDeleteWith(
+        QCoro::Task<bool> asking = features::form::list_editor_detail::confirmDeleteWith(
             dialogs, words.deleteMultipTip(words.rule()));
         const bool confirmed = co_await std::move(asking);
         if (!confirmed || !alive.isAlive())
@@ -219,7 +220,7 @@ private:
 
     toolkit::ScrollController m_scroll;
     std::set<std::int64_t> m_selection;
-    form::list_editor_detail::SelectionBackEntry m_back;
+    features::form::list_editor_detail::SelectionBackEntry m_back;
     presentation::Dialogs* m_dialogs = nullptr;
 };
 
@@ -230,4 +231,4 @@ std::unique_ptr<toolkit::State> StandardContent::createState() const
     return std::make_unique<StandardContentState>();
 }
 
-} // namespace extend_view
+} // namespace views::profiles

@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace extend_view {
+namespace views::profiles {
 
 // The standard extension of one profile as a scrolling list below `leading`: the profile's own
 // rules (select, delete, drag, add or edit in the rule form, ready-made ones from the quick
@@ -32,4 +32,4 @@ private:
     toolkit::ComponentPtr m_leading;
 };
 
-} // namespace extend_view
+} // namespace views::profiles

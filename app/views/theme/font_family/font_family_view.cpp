@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -36,13 +36,14 @@ public:
                                                  component().sources().illustrationSeed}),
                 .title = title});
 
-        std::vector<form::SelectionSection<FontChoice>> sections{{std::nullopt, {FontChoice{}}}};
+        std::vector<features::form::SelectionSection<FontChoice>> sections{
+            {std::nullopt, {FontChoice{}}}};
         if (!m_families->empty())
             sections.emplace_back(QString::fromStdString(words.installedFonts()), *m_families);
         reactive::Container& container = component().container();
         widgets::FontPreviewQueue* queue = component().sources().queue;
-        return std::make_shared<form::SelectionSheet<FontChoice, FontChoiceHash>>(
-            form::SelectionSheetOptions<FontChoice>{
+        return std::make_shared<features::form::SelectionSheet<FontChoice, FontChoiceHash>>(
+            features::form::SelectionSheetOptions<FontChoice>{
                 .title = title,
                 .sections = std::move(sections),
                 .labelOf =
@@ -107,4 +108,4 @@ std::unique_ptr<toolkit::State> FontFamilyView::createState() const
     return std::make_unique<FontFamilyViewState>();
 }
 
-} // namespace views
+} // namespace views::theme

@@ -19,7 +19,7 @@ namespace widgets {
 class FontPreviewQueue;
 }
 
-namespace views {
+namespace views::theme {
 
 // One entry of the font family page: the theme's default font (no family) or an installed
 // family by its name.
@@ -62,4 +62,4 @@ private:
     FontFamilySources m_sources;
 };
 
-} // namespace views
+} // namespace views::theme

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace theme_preview {
+namespace views::theme {
 namespace {
 
 lumiq::Argb lerpRole(lumiq::Argb begin, lumiq::Argb end, double t)
@@ -77,4 +77,4 @@ lumiq::ColorScheme lerpColorScheme(const lumiq::ColorScheme& begin, const lumiq:
     return mixed;
 }
 
-} // namespace theme_preview
+} // namespace views::theme

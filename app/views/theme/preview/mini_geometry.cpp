@@ -1,6 +1,6 @@
 #include "app/views/theme/preview/mini_geometry.h"
 
-namespace theme_preview {
+namespace views::theme {
 
 MiniGeometry MiniGeometry::of(QSizeF size, bool floatingBar)
 {
@@ -23,4 +23,4 @@ MiniGeometry MiniGeometry::of(QSizeF size, bool floatingBar)
     return geometry;
 }
 
-} // namespace theme_preview
+} // namespace views::theme

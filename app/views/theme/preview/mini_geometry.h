@@ -3,7 +3,7 @@
 #include <QRectF>
 #include <QSizeF>
 
-namespace theme_preview {
+namespace views::theme {
 
 // Where a miniature puts its pages and its bar, on a grid of a twentieth of its width.
 struct MiniGeometry {
@@ -18,4 +18,4 @@ struct MiniGeometry {
     [[nodiscard]] static MiniGeometry of(QSizeF size, bool floatingBar);
 };
 
-} // namespace theme_preview
+} // namespace views::theme

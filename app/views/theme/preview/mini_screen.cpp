@@ -22,7 +22,7 @@
 #include <atomic>
 #include <cmath>
 
-namespace theme_preview {
+namespace views::theme {
 namespace {
 
 std::atomic<long> miniScreenPaints{0};
@@ -271,4 +271,4 @@ toolkit::ComponentPtr MiniSplitScreen::build(toolkit::BuildContext&) const
         toolkit::Alignment::topLeft, toolkit::StackFit::Expand);
 }
 
-} // namespace theme_preview
+} // namespace views::theme

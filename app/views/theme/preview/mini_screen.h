@@ -12,7 +12,7 @@
 #include <memory>
 #include <optional>
 
-namespace theme_preview {
+namespace views::theme {
 
 // What a miniature of the application shows: a colour scheme, the bar's style and the page, or
 // two pages part-way through a tab transition.
@@ -102,4 +102,4 @@ private:
     toolkit::ComponentPtr m_second;
 };
 
-} // namespace theme_preview
+} // namespace views::theme

@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-namespace theme_preview {
+namespace views::theme {
 namespace {
 
 QPainterPath roundedRect(const QRectF& rect, double radius)
@@ -262,4 +262,4 @@ void PageSketch::tools()
     }
 }
 
-} // namespace theme_preview
+} // namespace views::theme

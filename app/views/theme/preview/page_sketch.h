@@ -12,7 +12,7 @@ namespace toolkit {
 class Canvas;
 }
 
-namespace theme_preview {
+namespace views::theme {
 
 // The four pages a miniature can show, in the order of the navigation's slots.
 enum class MiniPage { Dashboard, Proxies, Profiles, Tools };
@@ -62,4 +62,4 @@ private:
     toolkit::Color m_onPrimary;
 };
 
-} // namespace theme_preview
+} // namespace views::theme

@@ -8,7 +8,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace theme_preview {
+namespace views::theme {
 
 toolkit::ComponentPtr buildPreviewRows(const lumiq::Info& info, std::vector<PreviewRow> rows)
 {
@@ -38,4 +38,4 @@ toolkit::ComponentPtr buildPreviewRows(const lumiq::Info& info, std::vector<Prev
         stretched);
 }
 
-} // namespace theme_preview
+} // namespace views::theme

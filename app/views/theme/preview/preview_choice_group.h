@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace theme_preview {
+namespace views::theme {
 
 // One row of a choice group as it is drawn: its label, its thumbnail and whether it is chosen.
 struct PreviewRow {
@@ -61,4 +61,4 @@ private:
     std::function<void(const T&)> m_onChanged;
 };
 
-} // namespace theme_preview
+} // namespace views::theme

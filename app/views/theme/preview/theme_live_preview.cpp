@@ -20,7 +20,7 @@
 #include <chrono>
 #include <optional>
 
-namespace theme_preview {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -177,4 +177,4 @@ std::unique_ptr<toolkit::State> ThemeLivePreview::createState() const
     return std::make_unique<ThemeLivePreviewState>();
 }
 
-} // namespace theme_preview
+} // namespace views::theme

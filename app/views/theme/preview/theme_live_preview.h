@@ -6,7 +6,7 @@ namespace reactive {
 class Container;
 }
 
-namespace theme_preview {
+namespace views::theme {
 
 // A miniature of the application in the current theme settings at the top of the theme page.
 // Its bar's slots switch pages with the tab animation the settings name; a new colour scheme
@@ -25,4 +25,4 @@ private:
     reactive::Container& m_container;
 };
 
-} // namespace theme_preview
+} // namespace views::theme

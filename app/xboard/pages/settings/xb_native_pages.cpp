@@ -26,7 +26,7 @@ toolkit::ComponentPtr sectionView(models::PageLabel label, reactive::Container& 
             if (toolkit::ComponentPtr view = (*section)(context))
                 return view;
     }
-    return std::make_shared<navigation::EmptySection>(label);
+    return std::make_shared<views::navigation::EmptySection>(label);
 }
 
 } // namespace
@@ -36,21 +36,23 @@ toolkit::ComponentPtr xbNativePageView(XbNativePage page, reactive::Container& c
 {
     switch (page) {
     case XbNativePage::RecentRequests:
-        return std::make_shared<connection::RequestsView>(container, models::RequestFeed::Recent);
+        return std::make_shared<views::connection::RequestsView>(container,
+                                                                 models::RequestFeed::Recent);
     case XbNativePage::LiveConnections:
-        return std::make_shared<connection::RequestsView>(container, models::RequestFeed::Live);
+        return std::make_shared<views::connection::RequestsView>(container,
+                                                                 models::RequestFeed::Live);
     case XbNativePage::Resources:
         return sectionView(models::PageLabel::Resources, container, context);
     case XbNativePage::Theme:
-        return std::make_shared<views::ThemeView>(container);
+        return std::make_shared<views::theme::ThemeView>(container);
     case XbNativePage::Backup:
-        return std::make_shared<views::BackupAndRestoreView>(container);
+        return std::make_shared<views::backup_and_restore::BackupAndRestoreView>(container);
     case XbNativePage::General:
-        return std::make_shared<views::GeneralView>(container,
-                                                    editor_page::quickEditorPage(container));
+        return std::make_shared<views::general::GeneralView>(
+            container, editor_page::quickEditorPage(container));
     case XbNativePage::Advanced:
-        return std::make_shared<views::AdvancedConfigView>(container,
-                                                           editor_page::quickEditorPage(container));
+        return std::make_shared<views::config::AdvancedConfigView>(
+            container, editor_page::quickEditorPage(container));
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace features::config_pages {
 namespace {
 
 using test_support::processUntil;
@@ -288,4 +288,4 @@ TEST_F(AddedRulesViewTest, AFailedWritePutsTheListBackAndSaysSo)
 }
 
 } // namespace
-} // namespace views
+} // namespace features::config_pages

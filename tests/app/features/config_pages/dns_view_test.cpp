@@ -5,7 +5,7 @@
 
 #include "tests/app/features/config_pages/override_page_test.h"
 
-namespace views {
+namespace features::config_pages {
 namespace {
 
 using namespace std::chrono_literals;
@@ -76,7 +76,7 @@ TEST_F(DnsViewTest, TheNetworkPagesTunGroupUnfoldsAndFoldsItsEntriesAndAddsUntil
         patch.tunOverrideKeys = {TunOverrideKey::Gso};
         patch.tunOverride.mtu = 1400;
     });
-    show(std::make_shared<NetworkListView>(container, form::QuickEditorPage{}));
+    show(std::make_shared<views::network::NetworkListView>(container, form::QuickEditorPage{}));
     EXPECT_TRUE(shows("Bypass private addresses"));
     EXPECT_FALSE(shows("gso"));
 
@@ -138,4 +138,4 @@ TEST_F(DnsViewTest, AProfilesQuickEditWritesOnlyAChangedTextAndDropsDeletedKeys)
 }
 
 } // namespace
-} // namespace views
+} // namespace features::config_pages

@@ -34,7 +34,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace features::config_pages {
 
 inline constexpr std::int64_t kProfile = 7;
 
@@ -153,4 +153,4 @@ protected:
         view.timers()};
 };
 
-} // namespace views
+} // namespace features::config_pages

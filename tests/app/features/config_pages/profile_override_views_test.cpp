@@ -13,7 +13,7 @@
 
 #include "toolkit/rendering/render_editable.h"
 
-namespace views {
+namespace features::config_pages {
 namespace {
 
 using models::NtpOverrideKey;
@@ -191,4 +191,4 @@ TEST_F(ProfileOverrideViewsTest, AnEntryTheNtpPageAddsReachesTheBuiltConfigurati
 }
 
 } // namespace
-} // namespace views
+} // namespace features::config_pages

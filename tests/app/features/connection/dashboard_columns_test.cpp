@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 template <typename T>
@@ -89,4 +89,4 @@ TEST_F(DashboardColumnsTest, DnsKeysUseTheInitiatorLabelAndTheLowerCasedResult)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

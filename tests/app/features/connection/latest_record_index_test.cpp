@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 TrackerInfoPtr record(std::string id, std::int64_t download)
@@ -47,4 +47,4 @@ TEST(LatestRecordIndex, GivesTheNewestRecordOfTheConnection)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

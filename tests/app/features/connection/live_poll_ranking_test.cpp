@@ -10,7 +10,7 @@
 #include <optional>
 #include <thread>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 constexpr std::int64_t kRankingSecond = 1'000'000'000;
@@ -128,4 +128,4 @@ TEST(LivePollRanking, RecordsHandedBackWithAPollAreFreedOnTheWorker)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

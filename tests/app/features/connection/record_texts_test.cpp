@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
@@ -47,4 +47,4 @@ TEST(RecordTexts, TimeOfDayIsInTheLocalZone)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

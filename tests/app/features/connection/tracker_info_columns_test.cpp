@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 // Seven pixels a byte: "Protocol" measures 56, "Downloaded" 70.
@@ -133,4 +133,4 @@ TEST_F(TrackerInfoColumnsTest, SortKeysReadTheConnection)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 TrackerInfoPtr connectionWithId(std::string id)
@@ -121,4 +121,4 @@ TEST(RequestsGrouping, IsRememberedByNameUnderRequests)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 constexpr std::int64_t kMillisecond = 1'000'000;
@@ -177,4 +177,4 @@ TEST(TrackerSpeedRanker, AConnectionThatComesBackStartsAtZero)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -20,13 +20,14 @@ using code_editor_test::EditorScene;
 // An editor over a YAML configuration with the configuration's completion, under a kit theme.
 struct CompletingEditor {
     int sourceCalls = 0;
-    editor::CodeEditorCompletion completion;
+    features::editor::CodeEditorCompletion completion;
     EditorScene scene;
 
     CompletingEditor(const QString& text, std::uint64_t caret, bool readOnly = false)
         : completion(
-              [this, source = *editor::completionSourceFor("yaml", editor::EditorSchema::Config)](
-                  const editor::CompletionRequest& request) {
+              [this, source = *features::editor::completionSourceFor(
+                         "yaml", features::editor::EditorSchema::Config)](
+                  const features::editor::CompletionRequest& request) {
                   ++sourceCalls;
                   return source(request);
               },
@@ -70,7 +71,7 @@ TEST(CodeEditorCompletion, OpensOnTypingAndInsertsTheChosenEntry)
     const std::vector<std::string> labels = editor.labels();
     ASSERT_GE(labels.size(), 2u);
     EXPECT_EQ(labels.front(), "cipher");
-    const editor::CompletionSuggestion second = editor.completion.shown()->suggestions[1];
+    const features::editor::CompletionSuggestion second = editor.completion.shown()->suggestions[1];
     editor.scene.key(Qt::Key_Down);
     EXPECT_EQ(editor.completion.selectedIndex(), 1);
     editor.scene.key(Qt::Key_Return);
@@ -112,7 +113,8 @@ TEST(CodeEditorCompletion, EscapeAndCaretMovesClose)
 TEST(CodeEditorCompletion, HandsTheSourceTheCaretLineInUtf8)
 {
     CompletingEditor editor(QStringLiteral("a: é\nbé: 1\n"), 7);
-    const editor::CompletionRequest request = editor.completion.requestFor(editor.scene.controller);
+    const features::editor::CompletionRequest request =
+        editor.completion.requestFor(editor.scene.controller);
     EXPECT_EQ(request.caretLine, 1);
     EXPECT_EQ(request.caretLineText, "bé: 1");
     // "bé" is three bytes before the caret.
@@ -121,7 +123,8 @@ TEST(CodeEditorCompletion, HandsTheSourceTheCaretLineInUtf8)
     EXPECT_EQ(request.document->line(0), "a: é");
     EXPECT_EQ(request.version, 0);
     editor.scene.type("x");
-    const editor::CompletionRequest after = editor.completion.requestFor(editor.scene.controller);
+    const features::editor::CompletionRequest after =
+        editor.completion.requestFor(editor.scene.controller);
     ASSERT_TRUE(after.changeSince(0));
     EXPECT_EQ(after.changeSince(0)->firstLine, 1);
 }
@@ -129,7 +132,7 @@ TEST(CodeEditorCompletion, HandsTheSourceTheCaretLineInUtf8)
 TEST(CodeEditorCompletion, KeepsEncodedLinesAcrossEditsThatLeaveThemAlone)
 {
     widgets::CodeEditorController controller(core::RopeBridge::fromText("a: 1\nb: 2\nc: 3\n"));
-    editor::BufferLines lines;
+    features::editor::BufferLines lines;
     lines.bind(controller.document());
     for (int i = 0; i < 4; ++i)
         (void)lines.line(i);
@@ -173,7 +176,7 @@ TEST(CodeEditorCompletion, PlacesThePopupBelowTheCaretOrAboveWithoutRoom)
     };
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(editor::completionPopupPlacement(c.caret, QSizeF(400, 300), c.rows, 30),
+        EXPECT_EQ(features::editor::completionPopupPlacement(c.caret, QSizeF(400, 300), c.rows, 30),
                   c.placed);
     }
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using editor::CompletionSuggestion;
+using features::editor::CompletionSuggestion;
 
 std::vector<std::string> labels(const std::vector<CompletionSuggestion>& suggestions)
 {
@@ -41,17 +41,17 @@ TEST(CompletionMatcher, ScoresPrefixWordStartAndSubsequenceMatches)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " / " + c.prefix);
-        EXPECT_EQ(editor::matchScore(c.label, c.prefix), c.score);
+        EXPECT_EQ(features::editor::matchScore(c.label, c.prefix), c.score);
     }
 }
 
 TEST(CompletionMatcher, WordBoundariesFollowSeparatorsAndCaseChanges)
 {
-    EXPECT_TRUE(editor::isWordBoundary(u"objectKeyStart", 6));
-    EXPECT_FALSE(editor::isWordBoundary(u"objectKeyStart", 7));
-    EXPECT_TRUE(editor::isWordBoundary(u"allowed-ips", 8));
-    EXPECT_FALSE(editor::isWordBoundary(u"ABC", 1));
-    EXPECT_FALSE(editor::isWordBoundary(u"abc", 0));
+    EXPECT_TRUE(features::editor::isWordBoundary(u"objectKeyStart", 6));
+    EXPECT_FALSE(features::editor::isWordBoundary(u"objectKeyStart", 7));
+    EXPECT_TRUE(features::editor::isWordBoundary(u"allowed-ips", 8));
+    EXPECT_FALSE(features::editor::isWordBoundary(u"ABC", 1));
+    EXPECT_FALSE(features::editor::isWordBoundary(u"abc", 0));
 }
 
 TEST(CompletionMatcher, RanksBestFirstAndKeepsSourceOrderOnTies)
@@ -61,9 +61,9 @@ TEST(CompletionMatcher, RanksBestFirstAndKeepsSourceOrderOnTies)
         {"PROCESS-NAME", std::nullopt, std::nullopt}, {"PROCESS-PATH", std::nullopt, std::nullopt},
         {"nameserver", std::nullopt, std::nullopt},
     };
-    EXPECT_EQ(labels(editor::rankSuggestions("dns", suggestions)),
+    EXPECT_EQ(labels(features::editor::rankSuggestions("dns", suggestions)),
               (std::vector<std::string>{"dns", "dns-hijack"}));
-    EXPECT_EQ(labels(editor::rankSuggestions("PROC", suggestions)),
+    EXPECT_EQ(labels(features::editor::rankSuggestions("PROC", suggestions)),
               (std::vector<std::string>{"PROCESS-NAME", "PROCESS-PATH"}));
 }
 
@@ -75,7 +75,7 @@ TEST(CompletionMatcher, DropsRepeatedLabelsAndPlainLabelsEqualToThePrefix)
         {"dns-hijack", "first", std::nullopt},
         {"dns-hijack", "second", std::nullopt},
     };
-    const auto ranked = editor::rankSuggestions("dns", suggestions);
+    const auto ranked = features::editor::rankSuggestions("dns", suggestions);
     ASSERT_EQ(ranked.size(), 1U);
     EXPECT_EQ(ranked[0].label, "dns-hijack");
     EXPECT_EQ(ranked[0].detail, "first");
@@ -86,8 +86,8 @@ TEST(CompletionMatcher, AnswersAtMostSixtySuggestions)
     std::vector<CompletionSuggestion> suggestions;
     for (int i = 0; i < 100; ++i)
         suggestions.push_back({"key-" + std::to_string(99 - i), std::nullopt, std::nullopt});
-    const auto ranked = editor::rankSuggestions("key", suggestions);
-    ASSERT_EQ(ranked.size(), editor::kMaxSuggestions);
+    const auto ranked = features::editor::rankSuggestions("key", suggestions);
+    ASSERT_EQ(ranked.size(), features::editor::kMaxSuggestions);
     // The shorter labels key-0 .. key-9 score highest and come first, in source order.
     EXPECT_EQ(ranked.front().label, "key-9");
     EXPECT_EQ(ranked[9].label, "key-0");

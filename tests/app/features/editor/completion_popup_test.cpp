@@ -10,7 +10,7 @@
 
 namespace {
 
-using editor::CompletionSuggestion;
+using features::editor::CompletionSuggestion;
 
 toolkit::TextStyle popupStyle(std::optional<double> size = 13.0)
 {
@@ -30,12 +30,13 @@ std::vector<CompletionSuggestion> numbered(int count)
 
 TEST(CompletionPopupLayout, KeepsShortListsAt160OrTheAvailableWidth)
 {
-    const editor::CompletionPopupMeasure shortLabels =
-        editor::measureCompletionPopup(editor::plainSuggestions({"a", "bb"}), popupStyle());
-    const editor::CompletionPopupMeasure wide = {{}, 300};
+    const features::editor::CompletionPopupMeasure shortLabels =
+        features::editor::measureCompletionPopup(features::editor::plainSuggestions({"a", "bb"}),
+                                                 popupStyle());
+    const features::editor::CompletionPopupMeasure wide = {{}, 300};
     struct Case {
         const char* name;
-        const editor::CompletionPopupMeasure& measure;
+        const features::editor::CompletionPopupMeasure& measure;
         double available;
         double width;
     };
@@ -48,8 +49,8 @@ TEST(CompletionPopupLayout, KeepsShortListsAt160OrTheAvailableWidth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const editor::CompletionPopupLayout layout =
-            editor::layOutCompletionPopup(c.measure, c.available);
+        const features::editor::CompletionPopupLayout layout =
+            features::editor::layOutCompletionPopup(c.measure, c.available);
         EXPECT_EQ(layout.width, c.width);
         EXPECT_EQ(layout.labelColumn, std::max(0.0, c.width - 36));
     }
@@ -62,30 +63,32 @@ TEST(CompletionPopupLayout, MeasuresLabelsAndDetailsInWholePixels)
         {"x", std::nullopt, std::nullopt},
         {"server", std::string(), std::nullopt},
     };
-    const editor::CompletionPopupMeasure measure =
-        editor::measureCompletionPopup(suggestions, popupStyle());
+    const features::editor::CompletionPopupMeasure measure =
+        features::editor::measureCompletionPopup(suggestions, popupStyle());
     ASSERT_EQ(measure.labelWidths.size(), 3u);
     for (double width : measure.labelWidths)
         EXPECT_EQ(width, std::ceil(width));
     EXPECT_GT(measure.labelWidths[0], measure.labelWidths[1]);
     // The detail and its gap count; the empty detail adds nothing.
-    const editor::CompletionPopupMeasure labelsOnly =
-        editor::measureCompletionPopup(editor::plainSuggestions({"cipher"}), popupStyle());
+    const features::editor::CompletionPopupMeasure labelsOnly =
+        features::editor::measureCompletionPopup(features::editor::plainSuggestions({"cipher"}),
+                                                 popupStyle());
     EXPECT_GT(measure.naturalWidth, labelsOnly.naturalWidth + 16 + 60);
     EXPECT_EQ(labelsOnly.naturalWidth, measure.labelWidths[0] + 36);
 }
 
 TEST(CompletionPopupLayout, SizesRowsAndDetailsByTheTextStyle)
 {
-    EXPECT_EQ(editor::completionRowHeight(popupStyle(13)), 30);
-    EXPECT_EQ(editor::completionRowHeight(popupStyle(20)), 44);
-    EXPECT_EQ(editor::completionRowHeight(popupStyle(std::nullopt)), 32);
-    EXPECT_DOUBLE_EQ(*editor::completionDetailStyle(popupStyle(20)).fontSize, 17);
-    EXPECT_DOUBLE_EQ(*editor::completionDetailStyle(popupStyle(std::nullopt)).fontSize, 14 * 0.85);
+    EXPECT_EQ(features::editor::completionRowHeight(popupStyle(13)), 30);
+    EXPECT_EQ(features::editor::completionRowHeight(popupStyle(20)), 44);
+    EXPECT_EQ(features::editor::completionRowHeight(popupStyle(std::nullopt)), 32);
+    EXPECT_DOUBLE_EQ(*features::editor::completionDetailStyle(popupStyle(20)).fontSize, 17);
+    EXPECT_DOUBLE_EQ(*features::editor::completionDetailStyle(popupStyle(std::nullopt)).fontSize,
+                     14 * 0.85);
     // A detail shows only with more than 16 left beside the label.
-    EXPECT_TRUE(editor::completionDetailFits(100, 83));
-    EXPECT_FALSE(editor::completionDetailFits(100, 84));
-    EXPECT_FALSE(editor::completionDetailFits(100, 250));
+    EXPECT_TRUE(features::editor::completionDetailFits(100, 83));
+    EXPECT_FALSE(features::editor::completionDetailFits(100, 84));
+    EXPECT_FALSE(features::editor::completionDetailFits(100, 250));
 }
 
 TEST(CompletionPopupLayout, ScrollsTheSelectionIntoViewWithTheListInsets)
@@ -106,7 +109,8 @@ TEST(CompletionPopupLayout, ScrollsTheSelectionIntoViewWithTheListInsets)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(editor::completionScrollTarget(c.index, 30, c.offset, 252, 360), c.target);
+        EXPECT_EQ(features::editor::completionScrollTarget(c.index, 30, c.offset, 252, 360),
+                  c.target);
     }
 }
 
@@ -119,7 +123,7 @@ struct PopupScene {
     void show(std::vector<CompletionSuggestion> suggestions, std::optional<int> selected,
               toolkit::TextStyle style = popupStyle(), double available = 400)
     {
-        editor::CompletionPopupDetails details;
+        features::editor::CompletionPopupDetails details;
         details.suggestions = std::move(suggestions);
         details.selectedIndex = selected;
         details.onSelected = [this](int index) { picked.push_back(index); };
@@ -132,7 +136,7 @@ struct PopupScene {
             view, std::make_shared<toolkit::Stack>(
                       std::vector<toolkit::ComponentPtr>{std::make_shared<toolkit::Positioned>(
                           edges, std::make_shared<toolkit::Align>(
-                                     std::make_shared<editor::EditorCompletionPopup>(
+                                     std::make_shared<features::editor::EditorCompletionPopup>(
                                          std::move(details), std::move(style), key.key()),
                                      toolkit::Alignment::topLeft))}));
     }
@@ -150,16 +154,16 @@ struct PopupScene {
 TEST(EditorCompletionPopup, MeasuresEveryNewListAndStyleAfresh)
 {
     PopupScene scene;
-    scene.show(editor::plainSuggestions({"a", "b"}), 0);
+    scene.show(features::editor::plainSuggestions({"a", "b"}), 0);
     EXPECT_EQ(scene.size(), QSizeF(160, 2 * 30 + 12));
-    scene.show(editor::plainSuggestions({"a", "a-much-longer-label-than-before"}), 0);
+    scene.show(features::editor::plainSuggestions({"a", "a-much-longer-label-than-before"}), 0);
     const double wider = scene.size().width();
     EXPECT_GT(wider, 160);
-    scene.show(editor::plainSuggestions({"a", "a-much-longer-label-than-before"}), 0,
+    scene.show(features::editor::plainSuggestions({"a", "a-much-longer-label-than-before"}), 0,
                popupStyle(20));
     EXPECT_GT(scene.size().width(), wider);
     EXPECT_EQ(scene.size().height(), 2 * 44 + 12);
-    scene.show(editor::plainSuggestions({"a", "b"}), 0, popupStyle(), 100);
+    scene.show(features::editor::plainSuggestions({"a", "b"}), 0, popupStyle(), 100);
     EXPECT_EQ(scene.size().width(), 100);
 }
 

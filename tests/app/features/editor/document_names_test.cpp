@@ -10,8 +10,8 @@
 
 namespace {
 
-using editor::DocumentNames;
 using editor_test::TextDocument;
+using features::editor::DocumentNames;
 
 constexpr const char* kDocument = "mode: rule\n"
                                   "proxies:\n"

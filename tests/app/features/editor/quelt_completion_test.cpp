@@ -10,9 +10,9 @@
 
 namespace {
 
-using editor::EditorSchema;
 using editor_test::CaretDocument;
 using editor_test::labelsOf;
+using features::editor::EditorSchema;
 
 struct Case {
     const char* name;
@@ -22,10 +22,10 @@ struct Case {
     std::vector<std::string> absent = {};
 };
 
-std::optional<editor::Completion> completeAt(EditorSchema root, const char* marked)
+std::optional<features::editor::Completion> completeAt(EditorSchema root, const char* marked)
 {
     const CaretDocument document(marked);
-    editor::QueltCompletionSource source(editor::schemaFor(root));
+    features::editor::QueltCompletionSource source(features::editor::schemaFor(root));
     return source(document.request());
 }
 

@@ -8,14 +8,14 @@
 
 namespace {
 
-using editor::EditorSchema;
-using editor::YamlKind;
-using editor::YamlSchema;
+using features::editor::EditorSchema;
+using features::editor::YamlKind;
+using features::editor::YamlSchema;
 
-std::vector<std::string> keysOf(const std::vector<editor::YamlField>& fields)
+std::vector<std::string> keysOf(const std::vector<features::editor::YamlField>& fields)
 {
     std::vector<std::string> keys;
-    for (const editor::YamlField& field : fields)
+    for (const features::editor::YamlField& field : fields)
         keys.emplace_back(field.key);
     return keys;
 }
@@ -24,12 +24,12 @@ const YamlSchema& at(const YamlSchema& schema, std::string_view key)
 {
     const YamlSchema* node = schema.field(key);
     EXPECT_NE(node, nullptr) << key;
-    return node ? *node : editor::schemaFor(EditorSchema::ShareLinks);
+    return node ? *node : features::editor::schemaFor(EditorSchema::ShareLinks);
 }
 
 const YamlSchema& proxyBlock()
 {
-    return *at(editor::schemaFor(EditorSchema::Config), "proxies").item;
+    return *at(features::editor::schemaFor(EditorSchema::Config), "proxies").item;
 }
 
 bool hasCycle(const YamlSchema* node, std::vector<const YamlSchema*>& path)
@@ -40,10 +40,10 @@ bool hasCycle(const YamlSchema* node, std::vector<const YamlSchema*>& path)
         return true;
     path.push_back(node);
     bool cycle = hasCycle(node->item, path);
-    for (const editor::YamlField& field : node->fields)
+    for (const features::editor::YamlField& field : node->fields)
         cycle = cycle || hasCycle(field.node, path);
-    for (const editor::YamlVariant& variant : node->variants) {
-        for (const editor::YamlField& field : variant.fields)
+    for (const features::editor::YamlVariant& variant : node->variants) {
+        for (const features::editor::YamlField& field : variant.fields)
             cycle = cycle || hasCycle(field.node, path);
     }
     path.pop_back();
@@ -114,14 +114,15 @@ TEST(QueltSchema, TopLevelKeysComeInSuggestionOrder)
                                             "rule-providers",
                                             "rules",
                                             "sub-rules"};
-    EXPECT_EQ(keysOf(editor::fieldsFor(editor::schemaFor(EditorSchema::Config), std::nullopt)),
+    EXPECT_EQ(keysOf(features::editor::fieldsFor(features::editor::schemaFor(EditorSchema::Config),
+                                                 std::nullopt)),
               expected);
 }
 
 TEST(QueltSchema, ProxyBlockHasTheTwentyEightVariants)
 {
     std::vector<std::string> types;
-    for (const editor::YamlVariant& variant : proxyBlock().variants)
+    for (const features::editor::YamlVariant& variant : proxyBlock().variants)
         types.emplace_back(variant.type);
     const std::vector<std::string> expected{
         "ss",       "ssr",       "vmess",      "vless",      "trojan", "anytls", "hysteria2",
@@ -150,39 +151,42 @@ TEST(QueltSchema, RootsHaveTheirShapeAndHeaderKey)
         {EditorSchema::ShareLinks, YamlKind::Scalar, std::nullopt},
         {EditorSchema::Provider, YamlKind::Map, std::nullopt},
     };
-    const YamlSchema& config = editor::schemaFor(EditorSchema::Config);
+    const YamlSchema& config = features::editor::schemaFor(EditorSchema::Config);
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.root));
-        EXPECT_EQ(editor::schemaFor(c.root).kind, c.kind);
-        EXPECT_EQ(editor::headerKeyFor(c.root), c.header);
+        EXPECT_EQ(features::editor::schemaFor(c.root).kind, c.kind);
+        EXPECT_EQ(features::editor::headerKeyFor(c.root), c.header);
     }
-    EXPECT_EQ(&editor::schemaFor(EditorSchema::Dns), &at(config, "dns"));
-    EXPECT_EQ(editor::schemaFor(EditorSchema::Rules).item->scalar, editor::YamlScalar::Rule);
+    EXPECT_EQ(&features::editor::schemaFor(EditorSchema::Dns), &at(config, "dns"));
+    EXPECT_EQ(features::editor::schemaFor(EditorSchema::Rules).item->scalar,
+              features::editor::YamlScalar::Rule);
     // The group root drops the include-all keys of the group under "proxy-groups".
     const YamlSchema& group = *at(config, "proxy-groups").item;
     EXPECT_TRUE(group.field("include-all"));
-    EXPECT_FALSE(editor::schemaFor(EditorSchema::ProxyGroup).field("include-all"));
-    EXPECT_EQ(editor::schemaFor(EditorSchema::ProxyGroup).fields.size(), group.fields.size() - 3);
+    EXPECT_FALSE(features::editor::schemaFor(EditorSchema::ProxyGroup).field("include-all"));
+    EXPECT_EQ(features::editor::schemaFor(EditorSchema::ProxyGroup).fields.size(),
+              group.fields.size() - 3);
 }
 
 TEST(QueltSchema, SharedStructuresAreOneNodeAndTheTreeHasNoCycle)
 {
-    const YamlSchema& config = editor::schemaFor(EditorSchema::Config);
+    const YamlSchema& config = features::editor::schemaFor(EditorSchema::Config);
     const YamlSchema& provider = *at(config, "proxy-providers").item;
     EXPECT_EQ(at(provider, "payload").item, &proxyBlock());
-    EXPECT_EQ(at(editor::schemaFor(EditorSchema::Provider), "proxies").item, &proxyBlock());
+    EXPECT_EQ(at(features::editor::schemaFor(EditorSchema::Provider), "proxies").item,
+              &proxyBlock());
     EXPECT_EQ(&at(config, "ipv6"), &at(config, "allow-lan"));
     EXPECT_EQ(&at(config, "port"), &at(config, "secret"));
     for (const EditorSchema root : {EditorSchema::Config, EditorSchema::Provider,
                                     EditorSchema::ProxyGroup, EditorSchema::Rules}) {
         std::vector<const YamlSchema*> path;
-        EXPECT_FALSE(hasCycle(&editor::schemaFor(root), path));
+        EXPECT_FALSE(hasCycle(&features::editor::schemaFor(root), path));
     }
 }
 
 TEST(QueltSchema, FieldsForMergesTheVariantOfTheType)
 {
-    const auto ss = keysOf(editor::fieldsFor(proxyBlock(), "ss"));
+    const auto ss = keysOf(features::editor::fieldsFor(proxyBlock(), "ss"));
     const std::vector<std::string> ssStart{
         "name",         "type",   "server",     "port",           "udp",
         "tfo",          "mptcp",  "ip-version", "interface-name", "routing-mark",
@@ -193,13 +197,13 @@ TEST(QueltSchema, FieldsForMergesTheVariantOfTheType)
 
     for (const std::optional<std::string_view> type :
          {std::optional<std::string_view>("unknown"), std::optional<std::string_view>()}) {
-        const auto all = keysOf(editor::fieldsFor(proxyBlock(), type));
+        const auto all = keysOf(features::editor::fieldsFor(proxyBlock(), type));
         EXPECT_EQ(std::set<std::string>(all.begin(), all.end()).size(), all.size());
         EXPECT_EQ(all[0], "name");
         EXPECT_EQ(all[1], "type");
         EXPECT_EQ(all[2], "server");
-        for (const editor::YamlVariant& variant : proxyBlock().variants) {
-            for (const editor::YamlField& field : variant.fields)
+        for (const features::editor::YamlVariant& variant : proxyBlock().variants) {
+            for (const features::editor::YamlField& field : variant.fields)
                 EXPECT_NE(std::find(all.begin(), all.end(), field.key), all.end()) << field.key;
         }
         // "cipher" first appears with "ss", "uuid" with "vmess".
@@ -207,33 +211,36 @@ TEST(QueltSchema, FieldsForMergesTheVariantOfTheType)
                   std::find(all.begin(), all.end(), "uuid"));
     }
 
-    const YamlSchema& listener = *at(editor::schemaFor(EditorSchema::Config), "listeners").item;
-    EXPECT_EQ(editor::fieldsFor(listener, "redir").size(), listener.fields.size());
-    EXPECT_EQ(keysOf(editor::fieldsFor(proxyBlock(), "dns")),
+    const YamlSchema& listener =
+        *at(features::editor::schemaFor(EditorSchema::Config), "listeners").item;
+    EXPECT_EQ(features::editor::fieldsFor(listener, "redir").size(), listener.fields.size());
+    EXPECT_EQ(keysOf(features::editor::fieldsFor(proxyBlock(), "dns")),
               (std::vector<std::string>{"name", "type"}));
-    EXPECT_EQ(keysOf(editor::fieldsFor(proxyBlock(), "reject")),
+    EXPECT_EQ(keysOf(features::editor::fieldsFor(proxyBlock(), "reject")),
               (std::vector<std::string>{"name", "type"}));
 }
 
 TEST(QueltSchema, DescribesNodesBriefly)
 {
-    const YamlSchema& config = editor::schemaFor(EditorSchema::Config);
-    EXPECT_EQ(editor::describeSchema(at(config, "log-level")), "info | warning | error | \u2026");
-    EXPECT_EQ(editor::describeSchema(at(config, "mode")), "rule | global | direct");
-    EXPECT_EQ(editor::describeSchema(at(config, "port")), "");
-    EXPECT_EQ(editor::describeSchema(at(config, "dns")), "{\u2026}");
-    EXPECT_EQ(editor::describeSchema(at(config, "rules")), "[\u2026]");
-    EXPECT_EQ(editor::toString(YamlKind::List), "YamlKind.list");
-    EXPECT_EQ(editor::toString(editor::YamlScalar::RulePayload), "YamlScalar.rulePayload");
+    const YamlSchema& config = features::editor::schemaFor(EditorSchema::Config);
+    EXPECT_EQ(features::editor::describeSchema(at(config, "log-level")),
+              "info | warning | error | \u2026");
+    EXPECT_EQ(features::editor::describeSchema(at(config, "mode")), "rule | global | direct");
+    EXPECT_EQ(features::editor::describeSchema(at(config, "port")), "");
+    EXPECT_EQ(features::editor::describeSchema(at(config, "dns")), "{\u2026}");
+    EXPECT_EQ(features::editor::describeSchema(at(config, "rules")), "[\u2026]");
+    EXPECT_EQ(features::editor::toString(YamlKind::List), "YamlKind.list");
+    EXPECT_EQ(features::editor::toString(features::editor::YamlScalar::RulePayload),
+              "YamlScalar.rulePayload");
 }
 
 TEST(QueltSchema, HostsTakeAnyKeyWithAPlainValue)
 {
-    const YamlSchema& hosts = at(editor::schemaFor(EditorSchema::Config), "hosts");
+    const YamlSchema& hosts = at(features::editor::schemaFor(EditorSchema::Config), "hosts");
     EXPECT_EQ(hosts.kind, YamlKind::Map);
     EXPECT_TRUE(hosts.fields.empty());
     ASSERT_TRUE(hosts.item);
     EXPECT_EQ(hosts.item->kind, YamlKind::Scalar);
     EXPECT_TRUE(hosts.item->values.empty());
-    EXPECT_EQ(hosts.item->scalar, editor::YamlScalar::Plain);
+    EXPECT_EQ(hosts.item->scalar, features::editor::YamlScalar::Plain);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-using editor::EditorSchema;
+using features::editor::EditorSchema;
 
 struct Case {
     const char* name;
@@ -109,21 +109,22 @@ TEST(RelaxedYaml, RepairsFragmentsAgainstTheSchema)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(editor::relaxYaml(c.input, c.root), c.expected);
+        EXPECT_EQ(features::editor::relaxYaml(c.input, c.root), c.expected);
     }
 }
 
 TEST(RelaxedYaml, LeavesRootsThatAreNotMappings)
 {
-    EXPECT_EQ(editor::relaxYaml("- DOMAIN,a.com,DIRECT\n", EditorSchema::Rules), std::nullopt);
-    EXPECT_EQ(editor::relaxYaml("ss://abc\n", EditorSchema::ShareLinks), std::nullopt);
+    EXPECT_EQ(features::editor::relaxYaml("- DOMAIN,a.com,DIRECT\n", EditorSchema::Rules),
+              std::nullopt);
+    EXPECT_EQ(features::editor::relaxYaml("ss://abc\n", EditorSchema::ShareLinks), std::nullopt);
 }
 
 TEST(RelaxedYaml, MangledFragmentsReadBackWithYamlCpp)
 {
     for (const Mangled& m : mangledCorpus()) {
         SCOPED_TRACE(m.name);
-        const auto relaxed = editor::relaxYaml(m.input, m.root);
+        const auto relaxed = features::editor::relaxYaml(m.input, m.root);
         ASSERT_TRUE(relaxed);
         YAML::Node document;
         ASSERT_NO_THROW(document = YAML::Load(*relaxed)) << *relaxed;
@@ -151,7 +152,8 @@ TEST(RelaxedYaml, MangledFragmentsReadBackWithJsYaml)
         const QString path = dir.filePath(QString::number(i) + ".yaml");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(*editor::relaxYaml(corpus[i].input, corpus[i].root)));
+        file.write(QByteArray::fromStdString(
+            *features::editor::relaxYaml(corpus[i].input, corpus[i].root)));
         arguments << path;
     }
     QProcess process;

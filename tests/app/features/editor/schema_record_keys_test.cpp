@@ -14,12 +14,12 @@
 
 namespace {
 
-using editor::YamlSchema;
+using features::editor::YamlSchema;
 
 void collectMissing(const records::Json& json, const YamlSchema& schema, const std::string& path,
                     std::vector<std::string>& missing)
 {
-    if (json.is_array() && schema.kind == editor::YamlKind::List && schema.item) {
+    if (json.is_array() && schema.kind == features::editor::YamlKind::List && schema.item) {
         for (const records::Json& element : json)
             collectMissing(element, *schema.item, path + "[]", missing);
         return;
@@ -28,8 +28,8 @@ void collectMissing(const records::Json& json, const YamlSchema& schema, const s
         return;
     for (const auto& [key, value] : json.items()) {
         const YamlSchema* child =
-            schema.kind == editor::YamlKind::Map ? schema.field(key) : nullptr;
-        if (!child && schema.kind == editor::YamlKind::Map)
+            schema.kind == features::editor::YamlKind::Map ? schema.field(key) : nullptr;
+        if (!child && schema.kind == features::editor::YamlKind::Map)
             child = schema.item;
         if (!child) {
             missing.push_back(path + key);
@@ -45,7 +45,7 @@ void collectMissing(const records::Json& json, const YamlSchema& schema, const s
 // reach the core configuration, so the editor does not offer them.
 TEST(SchemaRecordKeys, OnlyTheOverlaysOwnSettingsAreMissingFromTheSchema)
 {
-    const YamlSchema& config = editor::schemaFor(editor::EditorSchema::Config);
+    const YamlSchema& config = features::editor::schemaFor(features::editor::EditorSchema::Config);
     std::vector<std::string> missing;
     collectMissing(models::PatchQueltConfig{}.toJson(), config, "", missing);
     collectMissing(models::Dns{}.toCoreJson(), *config.field("dns"), "dns.", missing);

@@ -13,14 +13,14 @@ namespace {
 using editor_test::CaretDocument;
 using editor_test::labelsOf;
 
-std::optional<editor::Completion> completeAt(const char* marked)
+std::optional<features::editor::Completion> completeAt(const char* marked)
 {
     const CaretDocument document(marked);
-    return editor::ScriptCompletionSource{}(document.request());
+    return features::editor::ScriptCompletionSource{}(document.request());
 }
 
-const editor::CompletionSuggestion* find(const std::optional<editor::Completion>& completion,
-                                         std::string_view label)
+const features::editor::CompletionSuggestion*
+find(const std::optional<features::editor::Completion>& completion, std::string_view label)
 {
     if (!completion)
         return nullptr;
@@ -98,12 +98,14 @@ TEST(ScriptCompletion, CommentsStringsAndNumbersGiveNothing)
 TEST(CompletionSourceFor, ChoosesTheSourceByLanguage)
 {
     const CaretDocument yaml("mode: g|");
-    const auto yamlSource = editor::completionSourceFor("yaml", editor::EditorSchema::Config);
+    const auto yamlSource =
+        features::editor::completionSourceFor("yaml", features::editor::EditorSchema::Config);
     ASSERT_TRUE(yamlSource);
     EXPECT_EQ(labelsOf((*yamlSource)(yaml.request())), std::vector<std::string>{"global"});
     const auto scriptSource =
-        editor::completionSourceFor("javaScript", editor::EditorSchema::Config);
+        features::editor::completionSourceFor("javaScript", features::editor::EditorSchema::Config);
     ASSERT_TRUE(scriptSource);
     EXPECT_TRUE(find((*scriptSource)(CaretDocument("JSON.pa|").request()), "parse"));
-    EXPECT_FALSE(editor::completionSourceFor("markdown", editor::EditorSchema::Config));
+    EXPECT_FALSE(
+        features::editor::completionSourceFor("markdown", features::editor::EditorSchema::Config));
 }

@@ -14,7 +14,7 @@
 namespace editor_test {
 
 // A document held as lines, for requests built in tests.
-class TextDocument final : public editor::DocumentLines {
+class TextDocument final : public features::editor::DocumentLines {
 public:
     explicit TextDocument(std::string_view text)
     {
@@ -66,9 +66,9 @@ struct CaretDocument {
         column = caret - (lineStart == std::string_view::npos ? 0 : lineStart + 1);
     }
 
-    editor::CompletionRequest request(std::int64_t version = 1) const
+    features::editor::CompletionRequest request(std::int64_t version = 1) const
     {
-        editor::CompletionRequest request;
+        features::editor::CompletionRequest request;
         request.document = &document;
         request.version = version;
         request.caretLine = caretLine;
@@ -91,7 +91,8 @@ private:
     }
 };
 
-inline std::vector<std::string> labelsOf(const std::optional<editor::Completion>& completion)
+inline std::vector<std::string>
+labelsOf(const std::optional<features::editor::Completion>& completion)
 {
     std::vector<std::string> labels;
     if (completion) {

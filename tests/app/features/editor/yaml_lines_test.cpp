@@ -6,8 +6,8 @@
 
 namespace {
 
-using editor::YamlLine;
-using editor::YamlStep;
+using features::editor::YamlLine;
+using features::editor::YamlStep;
 
 } // namespace
 
@@ -32,7 +32,7 @@ TEST(YamlLines, ParsesIndentDashKeyAndValue)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        EXPECT_EQ(editor::parseYamlLine(c.line), c.expected);
+        EXPECT_EQ(features::editor::parseYamlLine(c.line), c.expected);
     }
 }
 
@@ -45,7 +45,7 @@ TEST(YamlLines, ScopeWalksUpThroughListItemsAndCollectsSiblings)
                                              "      \n"
                                              "      host: x\n"
                                              "    type: ss\n");
-    const editor::YamlDocumentLines lines(document);
+    const features::editor::YamlDocumentLines lines(document);
     const auto scope = lines.scopeAt(4, 6, 6, false);
     ASSERT_TRUE(scope);
     const std::vector<YamlStep> path{{"proxies"}, {}, {"plugin-opts"}};

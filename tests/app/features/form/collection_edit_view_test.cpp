@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::CollectionEditorStage;
@@ -311,4 +311,4 @@ TEST(MapEditView, ARestingEditorSchedulesNothing)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-namespace form::testing {
+namespace features::form::testing {
 
 // A page pushed over a home page, its questions asked through the application's own dialog
 // presenter on the stage's navigator; the page's result is kept.
@@ -194,4 +194,4 @@ private:
     }
 };
 
-} // namespace form::testing
+} // namespace features::form::testing

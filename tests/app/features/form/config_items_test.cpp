@@ -14,7 +14,7 @@
 
 #include <chrono>
 
-namespace form {
+namespace features::form {
 namespace {
 
 // A title function that counts how often its row was built.
@@ -243,4 +243,4 @@ TEST(EntryDialog, ConfirmingShowsTheFirstObjectionAndStaysOpenOrClosesWithTheCon
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

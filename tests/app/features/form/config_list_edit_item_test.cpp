@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::CollectionEditorStage;
@@ -113,4 +113,4 @@ TEST(ConfigListEditItem, StoresTheSavedListAndNothingWhenTheEditorIsLeft)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -21,7 +21,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::CustomIssue;
@@ -147,4 +147,4 @@ TEST(CustomIssueButton, ItsTipShowsTheIssuesAndTheSaveRefusalIsTitled)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

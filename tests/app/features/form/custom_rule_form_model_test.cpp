@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using Kind = CustomRuleRowKind;
@@ -101,4 +101,4 @@ TEST(CustomRuleFormModel, MarksAMissingRuleSetAndAPayloadTheTypeCannotTake)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 TEST(Field, ComparesAndHashesItsCheckAsAnObject)
@@ -25,4 +25,4 @@ TEST(Field, ComparesAndHashesItsCheckAsAnObject)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

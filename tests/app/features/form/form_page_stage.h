@@ -26,7 +26,7 @@
 #include <memory>
 #include <optional>
 
-namespace form::testing {
+namespace features::form::testing {
 
 inline constexpr QSizeF kFormStageSize(900, 700);
 
@@ -139,4 +139,4 @@ private:
     std::function<toolkit::ComponentPtr()> m_page;
 };
 
-} // namespace form::testing
+} // namespace features::form::testing

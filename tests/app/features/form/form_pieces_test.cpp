@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::FormStage;
@@ -197,4 +197,4 @@ TEST(EntryButton, AddsOrRemovesWithItsTooltip)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

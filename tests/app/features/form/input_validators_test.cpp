@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using Validator = std::optional<std::string> (*)(const std::optional<std::string>&,
@@ -142,4 +142,4 @@ TEST(TextRowEntry, WritesOnlyAChangedValue)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -183,4 +183,4 @@ TEST(ListEditorSelection, SelectAllTwiceSelectsTheVisibleThenClears)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <map>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::CollectionEditorStage;
@@ -344,4 +344,4 @@ TEST(ListEditorPage, RowsWithMenusSortInSortModeAndHaveNoMenuWhileSelecting)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

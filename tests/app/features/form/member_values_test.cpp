@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::MemberKind;
@@ -44,4 +44,4 @@ TEST(MemberValues, AProviderGivesItsFilterForEveryKindButTheExcludeFilter)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

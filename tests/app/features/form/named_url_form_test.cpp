@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 std::shared_ptr<const l10n::AppLocalizations> namedUrlEnglish()
@@ -136,4 +136,4 @@ TEST(NamedUrlForm, SwitchingToBatchCarriesTheTypedLink)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::CollectionEditorStage;
@@ -113,4 +113,4 @@ TEST(NamedUrlFormView, TheBatchShowsTheFirstThreeIssuesByLineAndRefusesAnEmptyTe
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

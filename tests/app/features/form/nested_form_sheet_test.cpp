@@ -20,7 +20,7 @@
 #include <deque>
 #include <stdexcept>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::FormStage;
@@ -305,4 +305,4 @@ TEST(NestedFormSheet, AFailingSaveClearsTheAttemptAndReachesItsCaller)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form::override_machinery_test {
+namespace features::form::override_machinery_test {
 namespace {
 
 using models::Ntp;
@@ -339,4 +339,4 @@ TEST(OverrideMachinery, TunKeepsUnlistedKeysAndStartsMtuAt9000)
 }
 
 } // namespace
-} // namespace form::override_machinery_test
+} // namespace features::form::override_machinery_test

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 TEST(OverrideSpecs, TunOffersOnlyTheKeysOfTheWindowsDevice)
@@ -108,4 +108,4 @@ TEST(OverrideSpecs, SnifferTextNestsProtocolsAndLeavesOutAnInheritedDestination)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace form {
+namespace features::form {
 namespace {
 
 // One letter per key; "." in the expected places stands for a key the list did not have.
@@ -54,4 +54,4 @@ TEST(PreviousPositions, TellsWhereEachKeyStoodBeforeTheEdit)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

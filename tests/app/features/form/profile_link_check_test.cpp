@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 std::shared_ptr<const l10n::AppLocalizations> profileLinkEnglish()
@@ -79,4 +79,4 @@ TEST(ProfileLinkCheck, DecidesWhatTheLinkFormHandsBack)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using test_support::resultOf;
@@ -240,4 +240,4 @@ TEST_F(FormDialogsTest, EditingPagesAskBeforeDeletingResettingOrLeavingWithChang
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

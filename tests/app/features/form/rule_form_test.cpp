@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using models::Rule;
@@ -235,4 +235,4 @@ TEST(RulePresets, EveryPresetHasATitleAndReadableLines)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using testing::CollectionEditorStage;
@@ -186,4 +186,4 @@ TEST(RuleItem, AnIssueCheckDecidesTheTip)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

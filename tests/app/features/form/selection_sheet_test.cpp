@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace form {
+namespace features::form {
 namespace {
 
 using std::chrono::milliseconds;
@@ -283,4 +283,4 @@ TEST(SelectionSheet, ALeavingRowIgnoresTaps)
 }
 
 } // namespace
-} // namespace form
+} // namespace features::form

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 using models::AppSettingProps;
@@ -61,4 +61,4 @@ TEST(HideIpItem, TheSwitchAndTheRowWriteOnlyHideIpTheRowTheOppositeOfWhatItShows
 }
 
 } // namespace
-} // namespace ip_quality
+} // namespace features::ip_quality

@@ -28,7 +28,7 @@
 #include <map>
 #include <mutex>
 
-namespace ip_quality {
+namespace features::ip_quality {
 namespace {
 
 using models::IpQualitySource;
@@ -153,7 +153,7 @@ protected:
     void showSheet(std::string ip = kIp)
     {
         show(std::make_shared<IpQualitySheet>(container, std::move(ip)),
-             dashboard::DashboardDensity::Mobile, {400, 400});
+             views::dashboard::DashboardDensity::Mobile, {400, 400});
     }
     // Until the address's lookup has ended, the views rebuilt.
     void settleLookup(std::string ip = kIp)
@@ -352,8 +352,8 @@ TEST_F(IpQualitySheetTest, TheExitRowOpensTheSheetOfTheRealAddressWhileMasked)
     probed.entries[""].phase = models::ProbePhase::Fresh;
     probed.entries[""].value = models::IpInfo{kIp, "jp"};
     container.notifier(providers::outboundIpProbeProvider)->setState(probed);
-    show(std::make_shared<dashboard::CurrentOutboundCard>(container),
-         dashboard::DashboardDensity::Mobile, {400, 220});
+    show(std::make_shared<views::dashboard::CurrentOutboundCard>(container),
+         views::dashboard::DashboardDensity::Mobile, {400, 220});
     settleLookup();
     ASSERT_FALSE(shows("Outbound IP"));
 
@@ -365,4 +365,4 @@ TEST_F(IpQualitySheetTest, TheExitRowOpensTheSheetOfTheRealAddressWhileMasked)
 }
 
 } // namespace
-} // namespace ip_quality
+} // namespace features::ip_quality

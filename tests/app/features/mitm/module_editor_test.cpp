@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mitm_editor {
+namespace features::mitm {
 namespace {
 
 using namespace std::chrono_literals;
@@ -192,4 +192,4 @@ TEST_F(ModuleEditorTest, LeavingWithChangesAsksWhetherToSaveThem)
 }
 
 } // namespace
-} // namespace mitm_editor
+} // namespace features::mitm

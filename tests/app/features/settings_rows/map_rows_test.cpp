@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 const TextMap kRouter{{"router.lan", "192.168.1.1"}};
@@ -134,4 +134,4 @@ TEST(PolicyItem, StoresAnEditedMapOnlyWhenItsEntriesDiffer)
 }
 
 } // namespace
-} // namespace views
+} // namespace features::settings_rows

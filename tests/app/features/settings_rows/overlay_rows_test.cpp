@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace features::settings_rows {
 namespace {
 
 TEST(UaItem, ShowsTheOverlaysUserAgentOrDefault)
@@ -63,4 +63,4 @@ TEST(PortItem, ShowsTheMixedPortAndOpensTheFormAsASheetOnTheWideLayout)
 }
 
 } // namespace
-} // namespace views
+} // namespace features::settings_rows

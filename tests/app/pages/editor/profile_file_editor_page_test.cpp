@@ -14,9 +14,9 @@ struct Form {
     std::vector<QByteArray> offered;
     bool takes = false;
 
-    profiles_view::ProfileFileEdit edit(std::optional<QByteArray> start, QString path)
+    views::profiles::ProfileFileEdit edit(std::optional<QByteArray> start, QString path)
     {
-        profiles_view::ProfileFileEdit edit;
+        views::profiles::ProfileFileEdit edit;
         edit.title = QStringLiteral("Laptop");
         edit.startBytes = std::move(start);
         edit.path = std::move(path);

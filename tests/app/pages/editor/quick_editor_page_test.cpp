@@ -27,11 +27,11 @@ TEST(QuickEditorPage, ShowsTheFileOrTheRequestsTextWhenTheFileIsMissing)
     for (const auto& each : cases) {
         EditorStage stage;
         stage.pushPage([&] {
-            form::QuickEditorRequest request;
+            features::form::QuickEditorRequest request;
             request.title = QStringLiteral("Tidy");
             request.text = fallback;
             request.path = each.path;
-            request.language = form::QuickEditLanguage::JavaScript;
+            request.language = features::form::QuickEditLanguage::JavaScript;
             return quickEditorPage(stage.container)(std::move(request));
         });
         // The file is read on a worker.
@@ -53,10 +53,10 @@ TEST(QuickEditorPage, OffersSavingOnlyWhenTheRequestCanSave)
         SCOPED_TRACE(saves ? "with a save" : "without a save");
         EditorStage stage;
         stage.pushPage([&] {
-            form::QuickEditorRequest request;
+            features::form::QuickEditorRequest request;
             request.title = QStringLiteral("cn");
             request.text = QStringLiteral("payload: []\n");
-            request.schema = editor::EditorSchema::Provider;
+            request.schema = features::editor::EditorSchema::Provider;
             if (saves)
                 request.save = [](QString, std::string) -> QCoro::Task<bool> { co_return false; };
             return quickEditorPage(stage.container)(std::move(request));

@@ -362,7 +362,8 @@ protected:
                 };
             }
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
-                std::make_shared<const navigation::SectionNavigationBuilder>(std::move(sections))));
+                std::make_shared<const views::navigation::SectionNavigationBuilder>(
+                    std::move(sections))));
             return overrides;
         }(),
         view.timers()};

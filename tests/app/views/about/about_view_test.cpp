@@ -30,7 +30,7 @@
 #include <algorithm>
 #include <atomic>
 
-namespace views {
+namespace views::about {
 namespace {
 
 using namespace std::chrono_literals;
@@ -108,10 +108,10 @@ protected:
     std::atomic<int> checks = 0;
     std::atomic<bool> releaseFails = false;
     bool serving = serveReleases();
-    network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
-                                      QUrl(QString::fromStdString(server.url(""))), "me/app"},
-                                     "2.0.0",
-                                     nullptr};
+    ::network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
+                                        QUrl(QString::fromStdString(server.url(""))), "me/app"},
+                                       "2.0.0",
+                                       nullptr};
     presentation::Dialogs dialogs{*words};
     providers::GlobalState global{dialogs};
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
@@ -280,4 +280,4 @@ TEST_F(AboutViewTest, ALinkOpensOnlyAfterAYes)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::about

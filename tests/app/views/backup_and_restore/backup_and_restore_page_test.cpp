@@ -14,7 +14,7 @@
 
 #include <memory>
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using providers::BackupRestoreKind;
@@ -173,4 +173,4 @@ TEST_F(BackupAndRestorePageTest, RemoteFlowsNeedABoundServer)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::backup_and_restore

@@ -43,7 +43,7 @@
 
 #include <set>
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using namespace std::chrono_literals;
@@ -447,4 +447,4 @@ TEST_F(BackupViewTest, TaskRowsTakeNoTapWhileATaskRuns)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::backup_and_restore

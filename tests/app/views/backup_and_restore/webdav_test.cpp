@@ -22,7 +22,7 @@
 #include <memory>
 #include <thread>
 
-namespace views {
+namespace views::backup_and_restore {
 namespace {
 
 using test_support::processUntil;
@@ -171,4 +171,4 @@ TEST_F(WebDAVFormTest, ThePageChecksOnlyWhenTheServerSettingsChange)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::backup_and_restore

@@ -29,7 +29,7 @@
 
 #include <stdexcept>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using namespace std::chrono_literals;
@@ -240,7 +240,7 @@ TEST_F(FiltersViewTest, TheStandInCoreRefusesAnExpressionItCannotCompile)
 // A selected filter that the search hides stays: deleting under a search takes only what shows.
 TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
 {
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
     reactive::Container container{{providers::dialogsProvider.overrideWithValue(&editor.dialogs)}};
     container.notifier(providers::appSettingProvider)->update([](models::AppSettingProps settings) {
         settings.filters = {{"HK", "hk"}, {"HK IEPL", "iepl"}, {"JP", "jp"}};
@@ -270,4 +270,4 @@ TEST(FiltersViewSelectionTest, DeletingUnderASearchTakesOnlyTheShownFilters)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

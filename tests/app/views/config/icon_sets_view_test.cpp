@@ -29,7 +29,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using namespace std::chrono_literals;
@@ -320,4 +320,4 @@ TEST_F(IconSetsViewTest, ThePreviewFollowsTheStoredSetAndSearchesByLabel)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

@@ -50,7 +50,7 @@
 #include <string>
 #include <vector>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using models::QueltProvider;
@@ -132,7 +132,7 @@ protected:
     void open()
     {
         editor.open(std::make_shared<QueltProvidersView>(
-            container, [this](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+            container, [this](features::form::QuickEditorRequest request) -> toolkit::ComponentPtr {
                 pages.push_back(std::move(request));
                 return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
             }));
@@ -188,7 +188,7 @@ protected:
             });
         if (!field)
             return {};
-        const QRectF area = form::testing::FormStage::boxOf(*field);
+        const QRectF area = features::form::testing::FormStage::boxOf(*field);
         QString text;
         std::function<void(toolkit::RenderObject&)> visit = [&](toolkit::RenderObject& at) {
             if (auto* paragraph = dynamic_cast<toolkit::RenderParagraph*>(&at);
@@ -207,7 +207,7 @@ protected:
         toolkit::Element* add = editor.stage.find<lumiq::IconButton>(
             [](const lumiq::IconButton& button) { return button.options().tooltip == "Add"; });
         ASSERT_NE(add, nullptr);
-        editor.stage.view.tap(form::testing::FormStage::boxOf(*add).center());
+        editor.stage.view.tap(features::form::testing::FormStage::boxOf(*add).center());
         editor.stage.tester.pumpAndSettle();
         editor.tap(item);
         editor.stage.tester.pumpAndSettle();
@@ -261,9 +261,9 @@ protected:
         return folders;
     }()};
     // Before the container, whose timers are the stage's clock.
-    form::testing::CollectionEditorStage editor{QSizeF(600, 900)};
+    features::form::testing::CollectionEditorStage editor{QSizeF(600, 900)};
     providers::DatabaseStoreFeeds feeds{executor, database::logOptimisticFailure};
-    std::vector<form::QuickEditorRequest> pages;
+    std::vector<features::form::QuickEditorRequest> pages;
     providers::GlobalState global{editor.dialogs};
     reactive::Container container{
         [this] {
@@ -335,13 +335,13 @@ TEST_F(QueltProvidersViewTest, ATapAndTheMenuFollowWhereTheProviderComesFromAndI
             return !pages.empty();
         }));
         ASSERT_EQ(pages.size(), 1u);
-        const form::QuickEditorRequest& page = pages.front();
+        const features::form::QuickEditorRequest& page = pages.front();
         EXPECT_EQ(page.title, row.label);
-        EXPECT_EQ(page.schema, editor::EditorSchema::Provider);
-        EXPECT_EQ(page.language, form::QuickEditLanguage::Yaml);
+        EXPECT_EQ(page.schema, features::editor::EditorSchema::Provider);
+        EXPECT_EQ(page.language, features::form::QuickEditLanguage::Yaml);
         EXPECT_EQ(static_cast<bool>(page.save), row.editable);
-        EXPECT_EQ(page.titleEditing == form::TitleEditing::Editable, row.editable);
-        EXPECT_EQ(page.leave == form::LeavePrompt::OfferSave, row.editable);
+        EXPECT_EQ(page.titleEditing == features::form::TitleEditing::Editable, row.editable);
+        EXPECT_EQ(page.leave == features::form::LeavePrompt::OfferSave, row.editable);
         // The editor reads the file itself; the preview is handed the text it shows.
         if (row.editable)
             EXPECT_EQ(page.path, fileOf(kLocalYaml));
@@ -531,7 +531,7 @@ TEST_F(QueltProvidersViewTest,
     addThroughTheMenu("Start from scratch");
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_TRUE(pages.back().save);
-    EXPECT_EQ(pages.back().titleEditing, form::TitleEditing::Editable);
+    EXPECT_EQ(pages.back().titleEditing, features::form::TitleEditing::Editable);
     EXPECT_EQ(pages.back().path, std::nullopt);
     EXPECT_EQ(pages.back().text, QString());
     auto saving = pages.back().save({}, "payload: []\n");
@@ -642,4 +642,4 @@ TEST_F(QueltProvidersViewTest, EnterOnTheNameSubmitsALocalProviderAndMovesOnToAR
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

@@ -38,7 +38,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace views {
+namespace views::config {
 namespace {
 
 using namespace std::chrono_literals;
@@ -138,7 +138,7 @@ protected:
 
     void show()
     {
-        auto editor = [this](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+        auto editor = [this](features::form::QuickEditorRequest request) -> toolkit::ComponentPtr {
             requests.push_back(std::move(request));
             return std::make_shared<EditorStandIn>(&editorRoute);
         };
@@ -299,7 +299,7 @@ protected:
                                     return options;
                                 }(),
                                 *words};
-    std::vector<form::QuickEditorRequest> requests;
+    std::vector<features::form::QuickEditorRequest> requests;
     std::weak_ptr<toolkit::Route> editorRoute;
     toolkit::HeadlessView view{{600, 900}};
     test_support::PageTester page{view,
@@ -320,7 +320,7 @@ TEST_F(ScriptsViewTest, ANewScriptIsNamedBeforeItIsStoredAndCancellingKeepsTheEd
     EXPECT_EQ(requests[0].title, "");
     EXPECT_EQ(requests[0].text, "const main = (config) => {\n  return config;\n}");
     EXPECT_FALSE(requests[0].path.has_value());
-    EXPECT_EQ(requests[0].titleEditing, form::TitleEditing::Editable);
+    EXPECT_EQ(requests[0].titleEditing, features::form::TitleEditing::Editable);
 
     EXPECT_FALSE(saveInEditor("", "let a;", std::optional<QString>()));
     EXPECT_TRUE(stored().empty());
@@ -458,4 +458,4 @@ TEST_F(ScriptsViewTest, DeletingRemovesTheRowAndTheFile)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::config

@@ -109,7 +109,7 @@ protected:
     }
     void show(std::optional<models::RequestFeed> feed = std::nullopt, bool active = true)
     {
-        showPage(std::make_shared<connection::RequestsView>(container, feed), active);
+        showPage(std::make_shared<views::connection::RequestsView>(container, feed), active);
     }
     void showPage(toolkit::ComponentPtr page, bool active = true)
     {

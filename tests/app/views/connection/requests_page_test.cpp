@@ -100,8 +100,8 @@ class RecentRequests : public RequestsPage {
 protected:
     void showRecent(toolkit::ScrollController* scroll = nullptr)
     {
-        showPage(std::make_shared<connection::RequestsView>(container, models::RequestFeed::Recent,
-                                                            scroll));
+        showPage(std::make_shared<views::connection::RequestsView>(
+            container, models::RequestFeed::Recent, scroll));
     }
     [[nodiscard]] std::optional<double> rowTop(int index)
     {

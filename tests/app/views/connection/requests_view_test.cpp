@@ -2,7 +2,7 @@
 
 #include "toolkit/rendering/render_paragraph.h"
 
-namespace connection {
+namespace views::connection {
 namespace {
 
 using namespace std::chrono_literals;
@@ -159,4 +159,4 @@ TEST_F(RequestsViewTest, AtSixteenHundredEveryHeaderTitleShowsWholeBesideItsSort
 }
 
 } // namespace
-} // namespace connection
+} // namespace views::connection

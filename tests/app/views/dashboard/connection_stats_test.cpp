@@ -7,7 +7,7 @@
 
 #include "toolkit/widgets/layout_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -182,4 +182,4 @@ TEST_F(NarrowConnectionStats, RecentFeedsOpenAtTheirEnd)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -11,7 +11,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/listenable_builder.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -322,7 +322,7 @@ TEST_F(ConnectionsTableTest, TheBuiltInRejectExitIsMutedAndAGroupNamedRejectIsNo
     step(400ms);
     ASSERT_TRUE(shows("REJECT"));
     ASSERT_TRUE(shows("Reject"));
-    const QString time = QString::fromStdString(connection::recordTimeText(
+    const QString time = QString::fromStdString(features::connection::recordTimeText(
         container.read(providers::requestsProvider).items()->front()->start));
     const std::optional<toolkit::Color> muted = colourOf(time);
     ASSERT_TRUE(muted) << "the time of day is drawn in the muted colour";
@@ -355,4 +355,4 @@ TEST_F(ConnectionsTableTest, AMovingRouteHoldsTheTableAndTheNewestRowsShowOnceIt
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

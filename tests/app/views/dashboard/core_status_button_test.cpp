@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -175,4 +175,4 @@ TEST_F(CoreStatusButtonTest, ARestartThatThrowsShowsAnErrorBanner)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

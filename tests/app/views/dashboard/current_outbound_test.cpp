@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
@@ -305,4 +305,4 @@ TEST_F(ProbedExitTest, TappingTheBadgeProbesAgainWhileTheLastAddressStays)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

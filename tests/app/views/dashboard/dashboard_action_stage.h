@@ -155,16 +155,17 @@ protected:
         finishWork([this] { return recorded.inFlight; });
     }
 
-    void show(toolkit::ComponentPtr card,
-              dashboard::DashboardDensity density = dashboard::DashboardDensity::Mobile,
-              QSizeF size = {360, 160})
+    void
+    show(toolkit::ComponentPtr card,
+         views::dashboard::DashboardDensity density = views::dashboard::DashboardDensity::Mobile,
+         QSizeF size = {360, 160})
     {
         view.setContent(std::make_shared<l10n::LocalizationsScope>(
             l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
             std::make_shared<lumiq::ViewScope>(
                 QSizeF(400, 400), narrowWindow, QSizeF(),
                 std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = std::make_shared<dashboard::DashboardDensityScope>(
+                    .home = std::make_shared<views::dashboard::DashboardDensityScope>(
                         density, 1.0,
                         std::make_shared<toolkit::Align>(
                             toolkit::ConstrainedBox::sized(size.width(), size.height(),

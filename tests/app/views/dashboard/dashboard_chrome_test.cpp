@@ -23,7 +23,7 @@
 
 #include <functional>
 
-namespace dashboard::chrome_test {
+namespace views::dashboard::chrome_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -201,4 +201,4 @@ TEST_F(DashboardChromeTest, AFadeOut30HighFadesOverAllOfIt)
 }
 
 } // namespace
-} // namespace dashboard::chrome_test
+} // namespace views::dashboard::chrome_test

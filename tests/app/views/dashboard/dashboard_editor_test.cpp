@@ -19,7 +19,7 @@
 
 #include <map>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
@@ -283,4 +283,4 @@ TEST_F(DashboardEditorTest, AnAddedCardIsScrolledIntoViewAsItGrows)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -17,7 +17,7 @@
 
 #include <any>
 
-namespace views {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -97,4 +97,4 @@ TEST(ManageServices, PushesTheGivenPageOnTheSheetsNavigatorAndAnswersItsResult)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::dashboard

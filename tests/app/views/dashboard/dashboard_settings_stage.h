@@ -47,9 +47,10 @@ protected:
         : m_written(writeFirst(stored)), container(overrides(std::move(more)), view.timers())
     {}
 
-    void show(toolkit::ComponentPtr card,
-              dashboard::DashboardDensity density = dashboard::DashboardDensity::Mobile,
-              QSizeF size = {360, 200})
+    void
+    show(toolkit::ComponentPtr card,
+         views::dashboard::DashboardDensity density = views::dashboard::DashboardDensity::Mobile,
+         QSizeF size = {360, 200})
     {
         // The app keeps its first home in its route: a card of its own needs an app of its own.
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
@@ -59,7 +60,7 @@ protected:
             std::make_shared<lumiq::ViewScope>(
                 QSizeF(400, 400), false, QSizeF(),
                 std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = std::make_shared<dashboard::DashboardDensityScope>(
+                    .home = std::make_shared<views::dashboard::DashboardDensityScope>(
                         density, 1.0,
                         std::make_shared<toolkit::Align>(
                             toolkit::ConstrainedBox::sized(size.width(), size.height(),

@@ -40,7 +40,7 @@
 #include <optional>
 #include <set>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -506,4 +506,4 @@ TEST_F(DashboardViewTest, ANewTrafficSampleRepaintsOnlyTheTwoCharts)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -8,7 +8,7 @@
 
 #include "toolkit/widgets/layout_components.h"
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -81,7 +81,7 @@ protected:
                     320,
                     density == DashboardDensity::Mobile ? std::optional<double>()
                                                         : std::optional<double>(180),
-                    std::make_shared<::dashboard::MemoryInfo>(container, &logger))),
+                    std::make_shared<dashboard::MemoryInfo>(container, &logger))),
             toolkit::Alignment::topLeft));
         step(100ms);
     }
@@ -175,4 +175,4 @@ TEST_F(FailingCollection, AFailedReleaseSaysSoAndIsLogged)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

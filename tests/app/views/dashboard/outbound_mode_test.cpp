@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardActionStage;
@@ -203,4 +203,4 @@ TEST_F(OutboundModeTest, TheBarKeepsTitleAndLabelsInsideANarrowRow)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

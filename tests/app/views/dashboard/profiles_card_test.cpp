@@ -26,7 +26,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -234,16 +234,17 @@ TEST_F(ProfilesCardTest, ACustomProfileOpensItsPageInANestedSheetAndAnyOtherTheD
         {"url", models::ProfileType::Url, false},
         {"file", models::ProfileType::File, false},
     };
-    auto pages = std::make_shared<profiles_view::ProfilePages>();
+    auto pages = std::make_shared<features::profiles::ProfilePages>();
     std::vector<std::int64_t> opened;
-    pages->customProfile = [&opened](reactive::Container&, std::int64_t id,
-                                     profiles_view::JustCreated created) -> toolkit::ComponentPtr {
-        EXPECT_EQ(created, profiles_view::JustCreated::No);
+    pages->customProfile =
+        [&opened](reactive::Container&, std::int64_t id,
+                  features::profiles::JustCreated created) -> toolkit::ComponentPtr {
+        EXPECT_EQ(created, features::profiles::JustCreated::No);
         opened.push_back(id);
         return std::make_shared<toolkit::Text>(QStringLiteral("Custom page"));
     };
-    reactive::Container withPages(container,
-                                  {profiles_view::profilePagesProvider.overrideWithValue(pages)});
+    reactive::Container withPages(
+        container, {features::profiles::profilePagesProvider.overrideWithValue(pages)});
     global.lastAppliedCounts = models::ConfigCounts{};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
@@ -395,4 +396,4 @@ TEST(WavyProgressPainterTest, TheEndDotAndTrackGoOnceAllIsUsed)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -166,4 +166,4 @@ TEST_F(ProxyGroupsCardTest, ATileOpensThePageOnItsGroupAndTheOldSearchComesBack)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

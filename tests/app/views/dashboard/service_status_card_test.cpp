@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
@@ -263,4 +263,4 @@ TEST_F(ProbedServicesCardTest, AServiceAnswering403ReadsBlockedInTheWarningColou
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
@@ -327,4 +327,4 @@ TEST_F(ServiceSheetStage, TheSheetAndTheManagementPageAtRestWaitForNothing)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

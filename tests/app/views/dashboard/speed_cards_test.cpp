@@ -26,7 +26,7 @@
 
 #include <functional>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using namespace std::chrono_literals;
@@ -109,7 +109,7 @@ protected:
     }
 
     NoExit exit;
-    network::ReleaseUpdater releases{
+    ::network::ReleaseUpdater releases{
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "me/app"}, "2.0.0", nullptr};
     QTemporaryDir downloads;
     providers::CommonAction action{
@@ -220,4 +220,4 @@ TEST_F(SpeedCardsTest, ADownloadThroughTheMixedPortShowsItsSpeedAndTotal)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

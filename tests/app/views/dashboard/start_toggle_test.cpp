@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardActionStage;
@@ -67,7 +67,7 @@ protected:
     }
 
     NoExit exit;
-    network::ReleaseUpdater releases{
+    ::network::ReleaseUpdater releases{
         {QUrl("http://127.0.0.1:9"), QUrl("http://127.0.0.1:9"), "me/app"}, "2.0.0", nullptr};
     providers::CommonAction common{
         container, global,
@@ -218,4 +218,4 @@ TEST(StartToggleIcon, IsAPlayMarkWhenStoppedAndTwoUprightBarsWhenRunning)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace dashboard {
+namespace views::dashboard {
 namespace {
 
 using dashboard_test::DashboardSettingsStage;
@@ -34,8 +34,8 @@ protected:
 
     void tapSwitch(const QString& label)
     {
-        toolkit::Element* found = find<views::DashboardSwitch>(
-            [&](const views::DashboardSwitch& shown) { return shown.label() == label; });
+        toolkit::Element* found = find<dashboard::DashboardSwitch>(
+            [&](const dashboard::DashboardSwitch& shown) { return shown.label() == label; });
         ASSERT_NE(found, nullptr) << label.toStdString();
         tapAt(boundsOf(*found).center());
     }
@@ -208,4 +208,4 @@ TEST_F(SwitchCardsTest, CardsAtRestWaitForNothing)
 }
 
 } // namespace
-} // namespace dashboard
+} // namespace views::dashboard

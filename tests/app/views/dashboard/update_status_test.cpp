@@ -36,7 +36,7 @@
 #include <functional>
 #include <thread>
 
-namespace dashboard::update_status_test {
+namespace views::dashboard::update_status_test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -251,10 +251,10 @@ protected:
     network_test::LocalHttpServer server;
     bool serving = serve();
     NoExit exit;
-    network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
-                                      QUrl(QString::fromStdString(server.url(""))), "me/app"},
-                                     "2.0.0",
-                                     nullptr};
+    ::network::ReleaseUpdater releases{{QUrl(QString::fromStdString(server.url(""))),
+                                        QUrl(QString::fromStdString(server.url(""))), "me/app"},
+                                       "2.0.0",
+                                       nullptr};
     std::vector<std::string> installersStarted;
     providers::CommonAction action{
         container, global,
@@ -428,4 +428,4 @@ TEST_F(UpdateStatusTest, TheReadyCardAndButtonAskBeforeInstalling)
 }
 
 } // namespace
-} // namespace dashboard::update_status_test
+} // namespace views::dashboard::update_status_test

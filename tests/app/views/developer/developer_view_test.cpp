@@ -37,7 +37,7 @@
 
 #include <set>
 
-namespace developer {
+namespace views::developer {
 namespace {
 
 using namespace std::chrono_literals;
@@ -242,4 +242,4 @@ TEST_F(DeveloperViewTest, SwitchingDeveloperModeOffKeepsThePageOpen)
 }
 
 } // namespace
-} // namespace developer
+} // namespace views::developer

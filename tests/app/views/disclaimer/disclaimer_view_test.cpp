@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace disclaimer {
+namespace views::disclaimer {
 namespace {
 
 using namespace std::chrono_literals;
@@ -154,4 +154,4 @@ TEST_F(DisclaimerConsentTest, BothLayoutsOfferExitAndAgreeBelowTheStatement)
 }
 
 } // namespace
-} // namespace disclaimer
+} // namespace views::disclaimer

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::disclaimer {
 namespace {
 
 TEST(Restatement, ComparesExactlyApartFromSurroundingSpace)
@@ -33,4 +33,4 @@ TEST(Restatement, ComparesExactlyApartFromSurroundingSpace)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::disclaimer

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-namespace dns_queries {
+namespace views::dns_queries {
 namespace {
 
 using namespace std::chrono_literals;
@@ -199,4 +199,4 @@ TEST_F(FailingDnsCache, AFailedClearShowsTheErrorAndLeavingFirstShowsNothing)
 }
 
 } // namespace
-} // namespace dns_queries
+} // namespace views::dns_queries

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using models::GeneralOverrideKey;
@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         SettingsPageStage::SetUp();
-        show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
+        show(std::make_shared<GeneralView>(container, features::form::QuickEditorPage{}));
     }
     // How many times the holder has told of a change since the call.
     template <typename Holder>
@@ -245,7 +245,7 @@ TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
     const auto overlayChanges = countChanges(providers::patchQueltConfigProvider);
     page.tapText("Hosts");
     ASSERT_TRUE(page.shows("router.lan"));
-    toolkit::Element* add = findElement<form::ListEditorAddAction>();
+    toolkit::Element* add = findElement<features::form::ListEditorAddAction>();
     ASSERT_TRUE(add);
     tapElement(*add);
     // Enter in the key moves to the value; Enter there submits.
@@ -269,4 +269,4 @@ TEST_F(GeneralViewTest, TheHostsEditorLeftWithoutSavingChangesNothing)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

@@ -4,7 +4,7 @@
 
 #include "toolkit/rendering/render_opacity.h"
 
-namespace views {
+namespace views::general {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -154,4 +154,4 @@ TEST_F(OnDemandViewTest, APermanentRefusalGoesStraightToTheSettingsPrompt)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

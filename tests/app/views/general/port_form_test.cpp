@@ -4,7 +4,7 @@
 
 #include <QTcpServer>
 
-namespace views {
+namespace views::general {
 namespace {
 
 class PortFormTest : public SettingsPageStage {
@@ -12,7 +12,7 @@ protected:
     void SetUp() override
     {
         SettingsPageStage::SetUp();
-        show(std::make_shared<GeneralView>(container, form::QuickEditorPage{}));
+        show(std::make_shared<GeneralView>(container, features::form::QuickEditorPage{}));
         m_overlayWatch = container.listen(providers::patchQueltConfigProvider,
                                           [this](const auto*, const auto&) { ++overlayWrites; });
     }
@@ -173,4 +173,4 @@ TEST_F(PortFormTest, APortAnotherProgramHoldsIsRefusedAndTheCoreKeepsItsOwn)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

@@ -35,7 +35,7 @@
 #include <chrono>
 #include <memory>
 
-namespace views {
+namespace views::general {
 
 // A settings page alone in an English window over holders seeded from a preferences file and
 // saving back to it; the shared dialogs answer through a recording presenter.
@@ -144,4 +144,4 @@ protected:
     test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
-} // namespace views
+} // namespace views::general

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::general {
 namespace {
 
 TEST(StartupRows, EachSwitchWritesItsOwnFieldOfTheApplicationSettings)
@@ -40,4 +40,4 @@ TEST(StartupRows, EachSwitchWritesItsOwnFieldOfTheApplicationSettings)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

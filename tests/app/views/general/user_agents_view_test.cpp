@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace views {
+namespace views::general {
 namespace {
 
 using Texts = std::vector<std::string>;
@@ -140,4 +140,4 @@ TEST_F(UserAgentsViewTest, ADragStoresTheShownListInItsNewOrder)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::general

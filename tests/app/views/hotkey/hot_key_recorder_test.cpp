@@ -14,7 +14,7 @@
 #include <functional>
 #include <memory>
 
-namespace views {
+namespace views::hotkey {
 namespace {
 
 using models::HotAction;
@@ -188,4 +188,4 @@ TEST_F(HotKeyRecorderTest, RecordingFlagFollowsTheDialogAfterAFrame)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::hotkey

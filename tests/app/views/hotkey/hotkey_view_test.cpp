@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::hotkey {
 namespace {
 
 using namespace std::chrono_literals;
@@ -155,4 +155,4 @@ TEST_F(HotKeyViewTest, ARefusedBindingSaysSoAndRemoveClearsIt)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::hotkey

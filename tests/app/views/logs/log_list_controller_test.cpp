@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace logs_view {
+namespace views::logs {
 namespace {
 
 // Lines numbered by their sequence, all reading the same text: only the number tells them apart.
@@ -78,4 +78,4 @@ TEST(LogsExport, WritesEveryLineAfterItsTimeAndLevelUnderTheDaysName)
 }
 
 } // namespace
-} // namespace logs_view
+} // namespace views::logs

@@ -9,7 +9,7 @@
 #include <QTcpServer>
 #include <QUrl>
 
-namespace logs_view {
+namespace views::logs {
 namespace {
 
 using namespace std::chrono_literals;
@@ -237,4 +237,4 @@ TEST_F(LogsViewTest, WithNothingArrivingThePageIsIdle)
 }
 
 } // namespace
-} // namespace logs_view
+} // namespace views::logs

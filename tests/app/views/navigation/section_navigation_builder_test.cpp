@@ -15,7 +15,7 @@
 
 #include <set>
 
-namespace navigation {
+namespace views::navigation {
 namespace {
 
 using namespace std::chrono_literals;
@@ -39,7 +39,7 @@ TEST(SectionNavigationBuilder, EverySectionHasItsOwnGlyphOnTheGridMadeOnce)
     for (const providers::NavigationItem& item :
          providers::navigationItemsOf(builder, true, true)) {
         SCOPED_TRACE(int(item.label));
-        const lumiq::GlyphPtr glyph = glyphOf(item);
+        const lumiq::GlyphPtr glyph = ::navigation::glyphOf(item);
         ASSERT_TRUE(glyph);
         EXPECT_EQ(glyph, sectionGlyph(item.label));
         glyphs.insert(glyph.get());
@@ -61,7 +61,7 @@ public:
     explicit SectionOf(providers::NavigationItem item) : m_item(std::move(item)) {}
     toolkit::ComponentPtr build(toolkit::BuildContext& context) const override
     {
-        return buildSection(m_item, context);
+        return ::navigation::buildSection(m_item, context);
     }
 
 private:
@@ -115,4 +115,4 @@ TEST_F(SectionViewTest, AGivenViewReplacesTheEmptyPage)
 }
 
 } // namespace
-} // namespace navigation
+} // namespace views::navigation

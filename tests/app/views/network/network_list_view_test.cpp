@@ -4,7 +4,7 @@
 #include "app/providers/runtime_holders.h"
 #include "tests/app/views/general/settings_page_stage.h"
 
-namespace views {
+namespace views::network {
 namespace {
 
 using core::HelperServiceState;
@@ -16,12 +16,12 @@ QCoro::Task<HelperServiceState> answered(HelperServiceState state)
     co_return state;
 }
 
-class NetworkListViewTest : public SettingsPageStage {
+class NetworkListViewTest : public general::SettingsPageStage {
 protected:
     void SetUp() override
     {
         SettingsPageStage::SetUp();
-        show(std::make_shared<NetworkListView>(container, form::QuickEditorPage{}));
+        show(std::make_shared<NetworkListView>(container, features::form::QuickEditorPage{}));
     }
     void confirmDialog()
     {
@@ -92,7 +92,7 @@ TEST_F(NetworkListViewTest, ShowsTheHelperServiceStateAndAsksAgainAfterAnAuthori
     // The page of SetUp goes first, so that no state of it carries over to this container.
     view.setContent(toolkit::ConstrainedBox::sized(0, 0));
     page.pumpAndSettle();
-    show(std::make_shared<NetworkListView>(withHelper, form::QuickEditorPage{}));
+    show(std::make_shared<NetworkListView>(withHelper, features::form::QuickEditorPage{}));
     ASSERT_TRUE(page.shows("Helper service"));
     EXPECT_TRUE(page.shows("Not installed; turning TUN on asks to install it"));
     EXPECT_EQ(asked, 1);
@@ -161,4 +161,4 @@ TEST_F(NetworkListViewTest, KeepAliveTakesOnlyNumbersInRangeAndResetsToItsDefaul
 }
 
 } // namespace
-} // namespace views
+} // namespace views::network

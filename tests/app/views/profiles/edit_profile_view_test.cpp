@@ -16,7 +16,7 @@ namespace {
 
 using models::Profile;
 using models::ProfileType;
-using profiles_view::ProfileFileEdit;
+using views::profiles::ProfileFileEdit;
 
 constexpr char kAccepted[] = "proxies: []\nrules:\n  - MATCH,DIRECT\n";
 constexpr char kRefused[] = "proxies: [\n";
@@ -76,15 +76,15 @@ protected:
     {
         store(profile);
         writeProfileFile(profile.id, kAccepted);
-        auto pages = std::make_shared<profiles_view::ProfilePages>();
+        auto pages = std::make_shared<features::profiles::ProfilePages>();
         pages->editProfile = [this](reactive::Container& on, Profile editing) {
-            return std::make_shared<profiles_view::EditProfileView>(
+            return std::make_shared<views::profiles::EditProfileView>(
                 on, std::move(editing), [this](ProfileFileEdit edit) -> toolkit::ComponentPtr {
                     edits.push_back(edit);
                     return std::make_shared<RecordingEditor>(editorNavigator);
                 });
         };
-        show(1000, profiles_view::InSheet::No, 720, pages);
+        show(1000, views::profiles::InSheet::No, 720, pages);
         openMenuOf(QString::fromStdString(profile.label));
         tapText("Edit");
         ASSERT_TRUE(formShown());

@@ -61,8 +61,8 @@ protected:
     void open(std::int64_t id, double width = 1000)
     {
         showPage(width, 720,
-                 std::make_shared<extend_view::ExtendView>(container, id,
-                                                           extend_view::ScriptsPageBuilder{}));
+                 std::make_shared<views::profiles::ExtendView>(
+                     container, id, views::profiles::ScriptsPageBuilder{}));
         m_shown = true;
         settle();
     }
@@ -293,16 +293,17 @@ TEST(MatchTarget, ANameIsValidWhenTheCoreOrTheConfigurationOffersIt)
                                            {"Removed", true, false},
                                            {"Removed", false, true}}) {
         SCOPED_TRACE(c.target.value_or("none"));
-        EXPECT_EQ(extend_view::isMatchTargetValid(c.target, c.loaded ? &config : nullptr), c.valid);
+        EXPECT_EQ(views::profiles::isMatchTargetValid(c.target, c.loaded ? &config : nullptr),
+                  c.valid);
     }
-    const std::vector<std::string> basic = extend_view::basicStrategiesOf(&config);
+    const std::vector<std::string> basic = views::profiles::basicStrategiesOf(&config);
     EXPECT_EQ(std::ranges::find(basic, "DIRECT"), basic.end()) << "a group of that name";
     EXPECT_NE(std::ranges::find(basic, "REJECT"), basic.end());
 }
 
 TEST_F(ExtendViewTest, GlobalRulesAreSwitchedOffPerProfileWithoutDoubles)
 {
-    showPage(1000, 720, std::make_shared<extend_view::EditGlobalAddedRules>(container, 1));
+    showPage(1000, 720, std::make_shared<views::profiles::EditGlobalAddedRules>(container, 1));
     settle();
     EXPECT_TRUE(shows("No Rule yet"));
     EXPECT_TRUE(shows("Go to added rules configuration"));

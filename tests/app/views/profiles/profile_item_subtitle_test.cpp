@@ -8,7 +8,7 @@
 
 #include <limits>
 
-namespace views {
+namespace views::profiles {
 namespace {
 
 constexpr std::int64_t kGiB = 1024LL * 1024 * 1024;
@@ -48,4 +48,4 @@ TEST(ProfileItemSubtitle, ShowsTheUsedTrafficOfAKnownTotalElseTheKindOfProfile)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::profiles

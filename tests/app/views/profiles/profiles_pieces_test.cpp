@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace profiles_view {
+namespace views::profiles {
 namespace {
 
 TEST(ProfilesGridLayoutTest, ThreeColumnsAtMostAndOneAtLeast)
@@ -212,4 +212,4 @@ TEST(ProfileFormFieldsTest, AnIntervalBelowAMinuteKeepsTheStoredOneAndTheKeyIsTr
 }
 
 } // namespace
-} // namespace profiles_view
+} // namespace views::profiles

@@ -120,14 +120,14 @@ protected:
         });
     }
 
-    void
-    show(double width, profiles_view::InSheet inSheet = profiles_view::InSheet::No,
-         double height = 720,
-         profiles_view::ProfilePagesPtr pages = std::make_shared<profiles_view::ProfilePages>())
+    void show(double width, views::profiles::InSheet inSheet = views::profiles::InSheet::No,
+              double height = 720,
+              features::profiles::ProfilePagesPtr pages =
+                  std::make_shared<features::profiles::ProfilePages>())
     {
         showPage(width, height,
-                 std::make_shared<profiles_view::ProfilesView>(container, std::move(pages), inSheet,
-                                                               scrollMemory));
+                 std::make_shared<views::profiles::ProfilesView>(container, std::move(pages),
+                                                                 inSheet, scrollMemory));
     }
     // Any page of the profile screens over this stage's state.
     void showPage(double width, double height, toolkit::ComponentPtr page)

@@ -35,14 +35,16 @@ protected:
     std::set<double> cardColumns()
     {
         std::set<double> lefts;
-        for (toolkit::Element* card : all<profiles_view::ProfileItem>())
+        for (toolkit::Element* card : all<views::profiles::ProfileItem>())
             lefts.insert(std::round(boundsOf(*card).left()));
         return lefts;
     }
     const lumiq::ContextMenuRegion* menuOf(std::int64_t id)
     {
-        for (toolkit::Element* card : all<profiles_view::ProfileItem>(
-                 [id](const profiles_view::ProfileItem& item) { return item.profile().id == id; }))
+        for (toolkit::Element* card :
+             all<views::profiles::ProfileItem>([id](const views::profiles::ProfileItem& item) {
+                 return item.profile().id == id;
+             }))
             for (toolkit::Element* region : [&] {
                      std::vector<toolkit::Element*> found;
                      visitStageElements(*card, [&](toolkit::Element& child) {
@@ -104,8 +106,8 @@ protected:
 
 TEST_F(ProfilesViewTest, AnEmptyListOffersToAddAProfileAndNothingElse)
 {
-    for (const auto inSheet : {profiles_view::InSheet::No, profiles_view::InSheet::Yes}) {
-        SCOPED_TRACE(inSheet == profiles_view::InSheet::Yes ? "in a sheet" : "on its own");
+    for (const auto inSheet : {views::profiles::InSheet::No, views::profiles::InSheet::Yes}) {
+        SCOPED_TRACE(inSheet == views::profiles::InSheet::Yes ? "in a sheet" : "on its own");
         show(1000, inSheet);
         EXPECT_TRUE(shows("No Profiles yet"));
         EXPECT_TRUE(shows("Add a profile to get started"));
@@ -156,7 +158,7 @@ TEST_F(ProfilesViewTest, ATapMakesACardCurrentAndTheCoreRunsIt)
 {
     store(urlProfile(1, "Office", served.url("/office"), 0));
     store(urlProfile(2, "Home", served.url("/home"), 1));
-    for (const auto inSheet : {profiles_view::InSheet::No, profiles_view::InSheet::Yes}) {
+    for (const auto inSheet : {views::profiles::InSheet::No, views::profiles::InSheet::Yes}) {
         container.notifier(providers::currentProfileIdProvider)->setState(std::nullopt);
         show(1000, inSheet);
         const std::size_t before = setups();

@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using namespace std::chrono_literals;
@@ -142,4 +142,4 @@ TEST_F(ExternalProvidersSectionTest, UpdatingAllEndsInOneBannerForWhatFailed)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using models::ProxiesLayout;
@@ -102,4 +102,4 @@ TEST(ProxiesListGeometry, AToggledHeaderIsBroughtIntoViewFirst)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

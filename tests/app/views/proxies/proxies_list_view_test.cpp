@@ -31,7 +31,7 @@
 
 #include <cmath>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using namespace std::chrono_literals;
@@ -478,4 +478,4 @@ TEST_F(ProxiesListViewTest, InRuleModeAGroupWithoutAHiddenFlagIsLeftOut)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

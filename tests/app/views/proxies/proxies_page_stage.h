@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-namespace proxies {
+namespace views::proxies {
 
 inline constexpr std::int64_t kListProfile = 7;
 
@@ -85,4 +85,4 @@ protected:
     }
 };
 
-} // namespace proxies
+} // namespace views::proxies

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using models::ProxiesStyleProps;
@@ -105,4 +105,4 @@ TEST(ProxiesStyleMenu, HidingTimedOutProxiesFlipsOnEveryChoice)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

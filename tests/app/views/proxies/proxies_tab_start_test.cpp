@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-namespace views {
+namespace views::proxies {
 namespace {
 
 TEST(ProxiesTabStart, StartsOnTheCurrentGroupsFirstPlace)
@@ -69,4 +69,4 @@ TEST(ProxiesTabMemory, StoresTabSwitchesOnlyWhileThePageIsShown)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::proxies

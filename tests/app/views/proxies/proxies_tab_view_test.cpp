@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using namespace std::chrono_literals;
@@ -272,4 +272,4 @@ TEST_F(ProxiesPageTest, InTheDashboardsSheetTheTabLayoutHasOnlyTheDelayTest)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

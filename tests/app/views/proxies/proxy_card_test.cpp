@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace proxies {
+namespace views::proxies {
 namespace {
 
 using namespace std::chrono_literals;
@@ -336,4 +336,4 @@ TEST_F(ProxyCardTest, ALooseCardOfAGroupNamesWhatItResolvesTo)
 }
 
 } // namespace
-} // namespace proxies
+} // namespace views::proxies

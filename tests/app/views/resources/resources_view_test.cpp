@@ -44,7 +44,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace resources_view {
+namespace views::resources {
 namespace {
 
 using namespace std::chrono_literals;
@@ -457,4 +457,4 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
 }
 
 } // namespace
-} // namespace resources_view
+} // namespace views::resources

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 TEST(TextScaleSection, FollowsTheClampedSystemFactorUntilCustom)
@@ -51,4 +51,4 @@ TEST(TextScaleSection, WritesOnReleaseAndKeepsTheScaleAcrossModes)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

@@ -15,7 +15,7 @@
 
 #include <memory>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using Colors = std::vector<models::ArgbColor>;
@@ -171,4 +171,4 @@ TEST_F(ThemeColorSectionTest, TheSheetHandsItsColourOnOnlyAfterClosing)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

@@ -37,12 +37,12 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenPainter;
+using theme::MiniScreenLook;
+using theme::MiniScreenPainter;
 
 // The preferences file of one installation, read as start-up reads it.
 class SectionsPreferencesFile {
@@ -553,4 +553,4 @@ TEST_F(ThemeSectionsTest, TheResetButtonsShowOnlyAwayFromTheirDefaults)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

@@ -28,12 +28,12 @@
 
 #include <gtest/gtest.h>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
-using theme_preview::MiniScreenLook;
-using theme_preview::MiniScreenPainter;
+using theme::MiniScreenLook;
+using theme::MiniScreenPainter;
 
 // The theme page in English over holders seeded from a preferences file and saving back to it.
 class ThemeViewTest : public ::testing::Test {
@@ -229,4 +229,4 @@ TEST(ThemePageFontCard, OpensTheFontPageOutOfItselfWhenNarrowAndInASideSheetWhen
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

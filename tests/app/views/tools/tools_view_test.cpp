@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tools {
+namespace views::tools {
 namespace {
 
 using namespace std::chrono_literals;
@@ -104,7 +104,7 @@ protected:
             overrides.push_back(application::startFrameSectionPages());
             overrides.push_back(providers::navigationBuilderProvider.overrideWithValue(
                 std::make_shared<const navigation::SectionNavigationBuilder>(
-                    std::map<PageLabel, navigation::SectionBuilder>{
+                    std::map<PageLabel, ::navigation::SectionBuilder>{
                         {PageLabel::Tools, [this](toolkit::BuildContext&) -> toolkit::ComponentPtr {
                              return std::make_shared<ToolsView>(container, scrollMemory);
                          }}})));
@@ -230,10 +230,11 @@ TEST_F(ToolsViewTest, TheAdvancedPageListsItsEightRowsAndOpensTheOverlaysDnsEntr
     EXPECT_TRUE(page.shows("No Override entries yet"));
     // The global page offers its eleven keys.
     page.tapText("Add override entry");
-    const std::vector<models::DnsOverrideKey> keys = form::DnsOverrideSpec::overlayKeys();
+    const std::vector<models::DnsOverrideKey> keys = features::form::DnsOverrideSpec::overlayKeys();
     EXPECT_EQ(keys.size(), 11u);
     for (const models::DnsOverrideKey key : keys) {
-        const QString label = QString::fromStdString(form::DnsOverrideSpec::labelOf(key, *words));
+        const QString label =
+            QString::fromStdString(features::form::DnsOverrideSpec::labelOf(key, *words));
         EXPECT_TRUE(page.shows(label)) << label.toStdString();
     }
 }
@@ -248,4 +249,4 @@ TEST_F(ToolsViewTest, TheGeneralPageOpensTheHostsEditor)
 }
 
 } // namespace
-} // namespace tools
+} // namespace views::tools

@@ -11,7 +11,7 @@
 
 #include <map>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 using namespace std::chrono_literals;
@@ -224,4 +224,4 @@ TEST(IconGridScrollView, BuildsOnlyTheVisibleRowsUntilItsRouteHasArrived)
 }
 
 } // namespace
-} // namespace icon_views
+} // namespace views::profiles

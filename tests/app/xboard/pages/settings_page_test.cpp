@@ -287,7 +287,7 @@ TEST_F(SettingsPageTest, EachRowOpensItsCorePageOnTheNavigatorAndBackReturnsToTh
     };
     const auto feedShown = [this](models::RequestFeed feed) {
         return [this, feed] {
-            const auto pages = all<connection::RequestsView>();
+            const auto pages = all<views::connection::RequestsView>();
             return pages.size() == 1 && pages.front().first->feed() == feed;
         };
     };
@@ -298,9 +298,10 @@ TEST_F(SettingsPageTest, EachRowOpensItsCorePageOnTheNavigatorAndBackReturnsToTh
     const Case cases[] = {
         {"请求", feedShown(models::RequestFeed::Recent)},
         {"连接", feedShown(models::RequestFeed::Live)},
-        {"资源", [this] { return all<navigation::EmptySection>().size() == 1; }},
-        {"主题", [this] { return all<views::ThemeView>().size() == 1; }},
-        {"备份与恢复", [this] { return all<views::BackupAndRestoreView>().size() == 1; }},
+        {"资源", [this] { return all<views::navigation::EmptySection>().size() == 1; }},
+        {"主题", [this] { return all<views::theme::ThemeView>().size() == 1; }},
+        {"备份与恢复",
+         [this] { return all<views::backup_and_restore::BackupAndRestoreView>().size() == 1; }},
         {"通用设置", corePage("General", "Startup and background")},
         {"进阶配置", corePage("Advanced configuration", "Added rules")},
     };
@@ -328,7 +329,7 @@ TEST_F(SettingsPageTest, EmbeddedACorePageOpensBesideTheRail)
     EXPECT_GE(text(QStringLiteral("设置"))->bounds.left(), kRailWidth);
     tapText("主题");
     settle();
-    const auto themes = all<views::ThemeView>();
+    const auto themes = all<views::theme::ThemeView>();
     ASSERT_EQ(themes.size(), 1u);
     EXPECT_EQ(boxOf(*themes.front().second).left(), kRailWidth);
     EXPECT_EQ(boxOf(*themes.front().second).width(), 1280 - kRailWidth);

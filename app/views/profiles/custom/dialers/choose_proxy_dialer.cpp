@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
-using Choices = std::vector<custom_editor::NamedChoice>;
-using Options = form::SelectionSheetOptions<std::string>;
+using Choices = std::vector<profiles::NamedChoice>;
+using Options = features::form::SelectionSheetOptions<std::string>;
 
 QString text(const std::string& words)
 {
@@ -30,11 +30,12 @@ QString text(const std::string& words)
 }
 
 // The names of the choices, with each one's second line.
-form::SelectionSection<std::string> sectionOf(std::optional<QString> title, const Choices& choices)
+features::form::SelectionSection<std::string> sectionOf(std::optional<QString> title,
+                                                        const Choices& choices)
 {
     std::vector<std::string> names;
     std::map<std::string, QString> details;
-    for (const custom_editor::NamedChoice& choice : choices) {
+    for (const profiles::NamedChoice& choice : choices) {
         names.push_back(choice.name);
         if (choice.subtitle)
             details.emplace(choice.name, text(*choice.subtitle));
@@ -47,7 +48,7 @@ form::SelectionSection<std::string> sectionOf(std::optional<QString> title, cons
             }};
 }
 
-Options sheetOptions(const l10n::AppLocalizations& words, const custom_editor::DialerChoices& offer)
+Options sheetOptions(const l10n::AppLocalizations& words, const profiles::DialerChoices& offer)
 {
     Options options;
     options.title = text(words.dialerProxy());
@@ -83,7 +84,7 @@ QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Co
         container.read(providers::customProxiesProvider);
     const std::optional<database::DialerTargets> links =
         container.read(providers::proxyDialersProvider(profileId));
-    const custom_editor::DialerChoices offer = custom_editor::dialerChoicesFor(
+    const profiles::DialerChoices offer = profiles::dialerChoicesFor(
         proxy, stored.data() ? *stored.data() : providers::CustomProxies{},
         data.value_or(models::CustomProfileData{}), links.value_or(database::DialerTargets{}));
 
@@ -96,15 +97,16 @@ QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Co
                 if (navigator)
                     navigator->pop(toolkit::RouteResult(std::any(name)));
             };
-            return std::make_shared<form::SelectionSheet<std::string>>(std::move(answering));
+            return std::make_shared<features::form::SelectionSheet<std::string>>(
+                std::move(answering));
         },
         context);
     const toolkit::RouteResult answer = co_await std::move(showing);
     const std::optional<std::string> chosen = chosenOf(answer);
     if (!chosen)
         co_return;
-    custom_editor::chooseDialer(*container.read(providers::proxyDialersStoreProvider(profileId)),
-                                proxy.id, *chosen);
+    profiles::chooseDialer(*container.read(providers::proxyDialersStoreProvider(profileId)),
+                           proxy.id, *chosen);
 }
 
-} // namespace custom_dialers
+} // namespace views::profiles

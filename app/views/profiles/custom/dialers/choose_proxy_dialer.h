@@ -13,7 +13,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_dialers {
+namespace views::profiles {
 
 // Offers the proxy's dialers in a sheet ("None", the listed proxies and the groups that would
 // not lead back to it) and stores the one chosen in the profile's links; a dismissed sheet
@@ -21,4 +21,4 @@ namespace custom_dialers {
 QCoro::Task<void> chooseProxyDialer(toolkit::BuildContext& context, reactive::Container& container,
                                     std::int64_t profileId, models::CustomProxy proxy);
 
-} // namespace custom_dialers
+} // namespace views::profiles

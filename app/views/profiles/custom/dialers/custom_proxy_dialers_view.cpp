@@ -27,7 +27,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
 using Names = std::optional<records::OrderedSet<std::string>>;
@@ -83,7 +83,7 @@ private:
             container().read(providers::customProfileDataProvider(component().profileId()));
         if (!stored.data() || !names || !data)
             return std::nullopt;
-        return custom_editor::dialerRows(*stored.data(), *data);
+        return profiles::dialerRows(*stored.data(), *data);
     }
 
     toolkit::ComponentPtr listOf(toolkit::BuildContext& context,
@@ -145,4 +145,4 @@ toolkit::ComponentPtr customProxyDialersPage(reactive::Container& container, std
     return std::make_shared<CustomProxyDialersView>(container, profileId);
 }
 
-} // namespace custom_dialers
+} // namespace views::profiles

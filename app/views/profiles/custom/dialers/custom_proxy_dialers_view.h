@@ -9,7 +9,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_dialers {
+namespace views::profiles {
 
 // The dialer links of one custom profile: a row for each stored proxy its groups list, in the
 // stored order, telling the proxy's dialer and its problems; a tap opens the choice of a dialer.
@@ -42,4 +42,4 @@ private:
 [[nodiscard]] toolkit::ComponentPtr customProxyDialersPage(reactive::Container& container,
                                                            std::int64_t profileId);
 
-} // namespace custom_dialers
+} // namespace views::profiles

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -66,7 +66,7 @@ public:
         if (target)
             look.subtitle = twoLines(*target, toolkit::TextStyle{});
         if (!issues.empty() && m_dialogs)
-            look.trailing = std::make_shared<form::CustomIssueButton>(issues, *m_dialogs);
+            look.trailing = std::make_shared<features::form::CustomIssueButton>(issues, *m_dialogs);
         look.onTap = item.onTap();
         look.error = !issues.empty();
         return std::make_shared<lumiq::DecorationListItem>(
@@ -89,4 +89,4 @@ std::unique_ptr<toolkit::State> ProxyDialerItem::createState() const
     return std::make_unique<ProxyDialerItemState>();
 }
 
-} // namespace custom_dialers
+} // namespace views::profiles

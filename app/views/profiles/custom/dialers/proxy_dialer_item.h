@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_dialers {
+namespace views::profiles {
 
 // One proxy of the dialer list: its name, its dialer beneath, and the tip of its dialer's
 // problems. It follows only its own link and its own issues, so a change to another proxy's
@@ -37,4 +37,4 @@ private:
     std::function<void()> m_onTap;
 };
 
-} // namespace custom_dialers
+} // namespace views::profiles

@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using Groups = database::GroupList;
@@ -139,10 +139,10 @@ private:
                                                      const std::optional<Groups>& groups)
     {
         if (selecting)
-            return {{.glyph = form::deleteSelectedGlyph(),
+            return {{.glyph = features::form::deleteSelectedGlyph(),
                      .onPressed = lumiq::sharedCallback([this] { deleteSelected(); }),
                      .tooltip = QString::fromStdString(words.delete_())},
-                    {.glyph = form::selectAllGlyph(),
+                    {.glyph = features::form::selectAllGlyph(),
                      .onPressed = lumiq::sharedCallback([this] { selectAll(); }),
                      .tooltip = QString::fromStdString(words.selectAll())}};
         std::vector<lumiq::IconButtonData> actions;
@@ -151,7 +151,7 @@ private:
                                .onPressed = lumiq::sharedCallback([this] { toggleSortMode(); }),
                                .tooltip = lumiq::UiLocalizations::of(context).sort(),
                                .isSelected = m_sortMode});
-        actions.push_back({.glyph = form::addEntryGlyph(),
+        actions.push_back({.glyph = features::form::addEntryGlyph(),
                            .onPressed = lumiq::sharedCallback([this] { open(std::nullopt); }),
                            .tooltip = QString::fromStdString(words.add())});
         return actions;
@@ -186,7 +186,7 @@ private:
                                  .onSelect = [this, id] { toggle(id); },
                                  .onOpen = [this, group] { open(group); },
                                  .dialogs = m_dialogs});
-        return form::list_editor_detail::wrapRow(
+        return features::form::list_editor_detail::wrapRow(
             {.child = std::move(row),
              .index = index,
              .position = lumiq::itemPositionForIndex(index, static_cast<int>(groups->size())),
@@ -245,7 +245,7 @@ private:
             providers::customProfileDataProvider(component().options().profileId));
         if (data)
             proxyNames.insert(data->proxies.begin(), data->proxies.end());
-        store().duplicate(custom_editor::groupCopies(*shown, ids, proxyNames));
+        store().duplicate(profiles::groupCopies(*shown, ids, proxyNames));
     }
 
     void deleteSelected()
@@ -267,13 +267,13 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
         auto words = std::make_shared<const Words>(dialogs.words());
-        auto asking = custom_editor::groupDeletionMessage(component().container(), *words,
-                                                          component().options().profileId, ids,
-                                                          std::move(question));
+        auto asking = profiles::groupDeletionMessage(component().container(), *words,
+                                                     component().options().profileId, ids,
+                                                     std::move(question));
         std::string message = co_await asking;
         if (!alive.isAlive() || !isMounted())
             co_return;
-        auto confirming = form::confirmDeletion(dialogs, words, std::move(message));
+        auto confirming = features::form::confirmDeletion(dialogs, words, std::move(message));
         const bool confirmed = co_await confirming;
         if (!confirmed || !alive.isAlive() || !isMounted())
             co_return;
@@ -284,9 +284,9 @@ private:
 
     presentation::Dialogs* m_dialogs = nullptr;
     std::shared_ptr<database::ProxyGroups> m_store;
-    form::ListEditorSelection<std::int64_t> m_selection;
+    features::form::ListEditorSelection<std::int64_t> m_selection;
     bool m_sortMode = false;
-    form::list_editor_detail::SelectionBackEntry m_back;
+    features::form::list_editor_detail::SelectionBackEntry m_back;
     toolkit::ScrollController m_scroll;
 };
 
@@ -297,4 +297,4 @@ std::unique_ptr<toolkit::State> CustomProxyGroupsSection::createState() const
     return std::make_unique<CustomProxyGroupsSectionState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -10,14 +10,14 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 struct CustomProxyGroupsSectionOptions {
     std::int64_t profileId = 0;
     // What the profile page shows above the groups, scrolling with them.
     toolkit::ComponentPtr leading = {};
     // What the group editor's quick edit opens.
-    form::QuickEditorPage quickEditor = {};
+    features::form::QuickEditorPage quickEditor = {};
 };
 
 // The proxy groups of a custom profile in their stored order, ending the profile page's scroll
@@ -40,4 +40,4 @@ private:
     CustomProxyGroupsSectionOptions m_options;
 };
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_groups {
+namespace views::profiles {
 
 models::ProxyGroup newProxyGroup()
 {
@@ -18,9 +18,9 @@ models::ProxyGroup newProxyGroup()
 
 QCoro::Task<void> openGroupEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::int64_t profileId, std::optional<models::ProxyGroup> group,
-                                  form::QuickEditorPage quickEditor)
+                                  features::form::QuickEditorPage quickEditor)
 {
-    form::NestedFormSheetOptions options;
+    features::form::NestedFormSheetOptions options;
     options.container = &container;
     options.overrides = {
         providers::proxyGroupProvider.overrideWithValue(group ? *group : newProxyGroup())};
@@ -28,12 +28,12 @@ QCoro::Task<void> openGroupEditor(toolkit::BuildContext& context, reactive::Cont
                            toolkit::BuildContext&, reactive::Container& scope) {
         return std::make_shared<GroupEditorView>(scope, profileId, quickEditor);
     };
-    options.changes = form::changesOf<models::ProxyGroup>(
+    options.changes = features::form::changesOf<models::ProxyGroup>(
         [](reactive::Container& scope) { return scope.read(providers::proxyGroupProvider); });
     options.profileId = static_cast<int>(profileId);
     options.dialogs = container.read(providers::dialogsProvider);
-    auto shown = form::showNestedFormSheet(context, std::move(options));
+    auto shown = features::form::showNestedFormSheet(context, std::move(options));
     co_await shown;
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 // The group a new one starts as: no id yet, no name, a selector.
 [[nodiscard]] models::ProxyGroup newProxyGroup();
@@ -25,6 +25,6 @@ namespace custom_groups {
 // container outlives the sheet.
 QCoro::Task<void> openGroupEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::int64_t profileId, std::optional<models::ProxyGroup> group,
-                                  form::QuickEditorPage quickEditor = {});
+                                  features::form::QuickEditorPage quickEditor = {});
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -52,7 +52,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssueKind;
@@ -135,7 +135,7 @@ class GroupEditorViewState final : public ui::ScreenState<GroupEditorView> {
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
         const ProxyGroup group = watch(providers::proxyGroupProvider);
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
@@ -147,9 +147,9 @@ public:
             toolkit::TextStyle danger;
             danger.color = toolkit::Color(lumiq::colorSchemeOf(context).error);
             sections.push_back(ui::buildListSection(
-                {std::make_shared<form::FormRow>(
+                {std::make_shared<features::form::FormRow>(
                     text(words.delete_()),
-                    form::FormRowOptions{
+                    features::form::FormRowOptions{
                         .titleStyle = danger,
                         .onPressed =
                             [this] { reactive::spawn(handleDelete(), "proxy group delete"); }})},
@@ -158,11 +158,11 @@ public:
         std::optional<QString> error;
         if (!issues.empty())
             error = text(profile_build::customIssuesText(words, issues));
-        return std::make_shared<form::FormPage>(
-            form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(
+            features::form::FormPageOptions{
                 .title = text(m_editor->isNew() ? words.addProxyGroup() : words.editProxyGroup()),
                 .onSubmit = [this] { reactive::spawn(handleSave(), "proxy group save"); },
-                .actions = {{.glyph = form::quickEditGlyph(),
+                .actions = {{.glyph = features::form::quickEditGlyph(),
                              .onPressed = lumiq::sharedCallback([this] {
                                  reactive::spawn(handleQuickEdit(), "proxy group quick edit");
                              }),
@@ -170,8 +170,7 @@ public:
                 .error = std::move(error),
                 .loading = m_editor->isSaving(),
                 .children = {ui::buildListSection(std::move(general), text(words.general()))},
-                .sliver =
-                    custom_members::proxyGroupMembersSliver(container(), component().profileId()),
+                .sliver = profiles::proxyGroupMembersSliver(container(), component().profileId()),
                 .trailing = std::move(sections)},
             toolkit::Key::value(static_cast<long long>(m_editor->viewGeneration())));
     }
@@ -181,11 +180,11 @@ protected:
     {
         reactive::Container& scope = container();
         m_dialogs = scope.read(providers::dialogsProvider);
-        m_editor = std::make_unique<custom_editor::ProxyGroupEditor>(scope, component().profileId(),
-                                                                     m_dialogs->words(), [this] {
-                                                                         if (isMounted())
-                                                                             setState();
-                                                                     });
+        m_editor = std::make_unique<profiles::ProxyGroupEditor>(scope, component().profileId(),
+                                                                m_dialogs->words(), [this] {
+                                                                    if (isMounted())
+                                                                        setState();
+                                                                });
     }
     void dispose() override { m_editor.reset(); }
 
@@ -208,10 +207,11 @@ private:
     toolkit::ComponentPtr nameRow(const Words& words, const ProxyGroup& group,
                                   const std::vector<models::CustomIssue>& issues)
     {
-        form::FormRowTextFieldOptions field;
+        features::form::FormRowTextFieldOptions field;
         field.initialValue = text(group.name);
         field.hintText = text(words.inputProxyGroupName());
-        field.inputFormatters = form::policyNameFormatters(GroupEditorView::kNameMaxLength);
+        field.inputFormatters =
+            features::form::policyNameFormatters(GroupEditorView::kNameMaxLength);
         field.onChanged = [this](const QString& entered) {
             ProxyGroup next = edited();
             next.name = entered.toStdString();
@@ -220,17 +220,17 @@ private:
         field.onSubmitted = [this](const QString&) {
             reactive::spawn(handleSave(), "proxy group save");
         };
-        return std::make_shared<form::FormRow>(
-            text(words.name()),
-            form::FormRowOptions{.trailing = std::make_shared<form::FormRowTextField>(
-                                     std::move(field), fieldKey("name")),
-                                 .invalid = custom_editor::marksName(issues)});
+        return std::make_shared<features::form::FormRow>(
+            text(words.name()), features::form::FormRowOptions{
+                                    .trailing = std::make_shared<features::form::FormRowTextField>(
+                                        std::move(field), fieldKey("name")),
+                                    .invalid = profiles::marksName(issues)});
     }
 
     toolkit::ComponentPtr typeRow(const Words& words, const ProxyGroup& group)
     {
-        return custom_proxies::proxyPickerRow([this] { chooseType(); }, text(words.proxyType()),
-                                              text(models::groupTypeName(group.type)), false);
+        return profiles::proxyPickerRow([this] { chooseType(); }, text(words.proxyType()),
+                                        text(models::groupTypeName(group.type)), false);
     }
 
     toolkit::ComponentPtr iconRow(toolkit::BuildContext& context, const ProxyGroup& group)
@@ -238,8 +238,8 @@ private:
         const Words& words = Words::of(context);
         const std::string icon = group.icon.value_or(std::string());
         if (icon.empty())
-            return custom_proxies::proxyPickerRow([this] { spawnPickIcon(); }, text(words.icon()),
-                                                  text(words.optional()), true);
+            return profiles::proxyPickerRow([this] { spawnPickIcon(); }, text(words.icon()),
+                                            text(words.optional()), true);
         toolkit::FlexOptions row;
         row.mainAxisSize = toolkit::MainAxisSize::Min;
         toolkit::ComponentPtr trailing = toolkit::Flex::row(
@@ -251,19 +251,20 @@ private:
              toolkit::ConstrainedBox::sized(4, std::nullopt),
              std::make_shared<lumiq::GlyphIcon>(lumiq::chevronForwardGlyph())},
             row);
-        return std::make_shared<form::FormRow>(
-            text(words.icon()), form::FormRowOptions{.trailing = std::move(trailing),
-                                                     .onPressed = [this] { spawnPickIcon(); }});
+        return std::make_shared<features::form::FormRow>(
+            text(words.icon()),
+            features::form::FormRowOptions{.trailing = std::move(trailing),
+                                           .onPressed = [this] { spawnPickIcon(); }});
     }
 
     toolkit::ComponentPtr optionRows(toolkit::BuildContext& context, const Words& words,
                                      const ProxyGroup& live,
                                      const std::vector<models::CustomIssue>& issues)
     {
-        custom_editor::GroupOptionRows& options = m_editor->options();
+        profiles::GroupOptionRows& options = m_editor->options();
         std::vector<toolkit::ComponentPtr> rows;
         for (const GroupOption option : options.rows(live)) {
-            auto remove = std::make_shared<form::EntryButton>(
+            auto remove = std::make_shared<features::form::EntryButton>(
                 [this, option] {
                     update(m_editor->options().remove(option, edited()));
                     setState();
@@ -278,32 +279,33 @@ private:
             toolkit::TextStyle accent;
             accent.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
             const auto open = [this] { openAddSetting(); };
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 text(words.addSettingEntry()),
-                form::FormRowOptions{.titleStyle = accent,
-                                     .leading = std::make_shared<form::EntryButton>(open, true),
-                                     .onPressed = open},
+                features::form::FormRowOptions{
+                    .titleStyle = accent,
+                    .leading = std::make_shared<features::form::EntryButton>(open, true),
+                    .onPressed = open},
                 toolkit::Key::value(std::string("add"))));
         }
-        return form::optionSection(std::move(rows), text(words.options()));
+        return features::form::optionSection(std::move(rows), text(words.options()));
     }
 
     toolkit::ComponentPtr optionRow(const Words& words, GroupOption option, const ProxyGroup& group,
-                                    std::shared_ptr<const form::EntryButton> remove,
+                                    std::shared_ptr<const features::form::EntryButton> remove,
                                     const std::vector<models::CustomIssue>& issues)
     {
-        const QString title = text(custom_editor::optionLabel(words, option));
+        const QString title = text(profiles::optionLabel(words, option));
         switch (option) {
         case GroupOption::EmptyFallback: {
-            auto row = custom_proxies::proxyPickerRow([this] { chooseEmptyFallback(); }, title,
-                                                      text(models::emptyFallbackOf(group)), false,
-                                                      std::move(remove));
+            auto row = profiles::proxyPickerRow([this] { chooseEmptyFallback(); }, title,
+                                                text(models::emptyFallbackOf(group)), false,
+                                                std::move(remove));
             if (!hasIssue(issues, CustomIssueKind::InvalidEmptyFallback))
                 return row;
-            const auto& plain = static_cast<const form::FormRow&>(*row);
-            form::FormRowOptions marked = plain.options();
+            const auto& plain = static_cast<const features::form::FormRow&>(*row);
+            features::form::FormRowOptions marked = plain.options();
             marked.invalid = true;
-            return std::make_shared<form::FormRow>(plain.title(), std::move(marked));
+            return std::make_shared<features::form::FormRow>(plain.title(), std::move(marked));
         }
         case GroupOption::Url:
         case GroupOption::ExpectedStatus:
@@ -315,7 +317,7 @@ private:
             return numberRow(words, option, title, group, std::move(remove));
         case GroupOption::Lazy: {
             const bool shown = group.lazy.value_or(true);
-            return form::FormRow::toggle(
+            return features::form::FormRow::toggle(
                 title, shown,
                 [this, shown](bool) {
                     ProxyGroup next = edited();
@@ -326,16 +328,16 @@ private:
         }
         case GroupOption::DefaultSelected: {
             const std::string value = group.defaultSelected.value_or(std::string());
-            return custom_proxies::proxyPickerRow([this] { chooseDefaultSelected(); }, title,
-                                                  text(value.empty() ? words.defaultText() : value),
-                                                  false, std::move(remove));
+            return profiles::proxyPickerRow([this] { chooseDefaultSelected(); }, title,
+                                            text(value.empty() ? words.defaultText() : value),
+                                            false, std::move(remove));
         }
         case GroupOption::Strategy:
-            return custom_proxies::proxyPickerRow([this] { chooseStrategy(); }, title,
-                                                  text(records::toWire(strategyOf(group))), false,
-                                                  std::move(remove));
+            return profiles::proxyPickerRow([this] { chooseStrategy(); }, title,
+                                            text(records::toWire(strategyOf(group))), false,
+                                            std::move(remove));
         case GroupOption::HashKey:
-            return form::FormRow::toggle(
+            return features::form::FormRow::toggle(
                 title, group.hashKey == std::string(kHashByInboundUser),
                 [this](bool on) {
                     ProxyGroup next = edited();
@@ -346,7 +348,7 @@ private:
         case GroupOption::Hidden:
         case GroupOption::DisableUdp: {
             const auto field = flagField(option);
-            return form::FormRow::toggle(
+            return features::form::FormRow::toggle(
                 title, (group.*field).value_or(false),
                 [this, field](bool on) {
                     ProxyGroup next = edited();
@@ -361,48 +363,48 @@ private:
 
     toolkit::ComponentPtr textRow(const Words& words, GroupOption option, QString title,
                                   const ProxyGroup& group,
-                                  std::shared_ptr<const form::EntryButton> remove)
+                                  std::shared_ptr<const features::form::EntryButton> remove)
     {
         const auto field = textField(option);
-        form::FormRowTextFieldOptions input;
+        features::form::FormRowTextFieldOptions input;
         input.initialValue = text((group.*field).value_or(std::string()));
         input.hintText = text(words.optional());
         if (option == GroupOption::Url)
             input.keyboardType = Qt::ImhUrlCharactersOnly;
-        input.inputFormatters = form::maxLengthFormatters(kTextMaxLength);
+        input.inputFormatters = features::form::maxLengthFormatters(kTextMaxLength);
         input.autocorrect = false;
         input.onChanged = [this, field](const QString& entered) {
             ProxyGroup next = edited();
             next.*field = entered.toStdString();
             update(next);
         };
-        return std::make_shared<form::FormRow>(
+        return std::make_shared<features::form::FormRow>(
             std::move(title),
-            form::FormRowOptions{
+            features::form::FormRowOptions{
                 .leading = std::move(remove),
-                .trailing = std::make_shared<form::FormRowTextField>(
+                .trailing = std::make_shared<features::form::FormRowTextField>(
                     std::move(input),
                     fieldKey("option-" + std::to_string(static_cast<int>(option))))});
     }
 
     toolkit::ComponentPtr numberRow(const Words& words, GroupOption option, QString title,
                                     const ProxyGroup& group,
-                                    std::shared_ptr<const form::EntryButton> remove)
+                                    std::shared_ptr<const features::form::EntryButton> remove)
     {
         const auto field = numberField(option);
-        form::FormRowTextFieldOptions input;
+        features::form::FormRowTextFieldOptions input;
         const std::optional<std::int64_t> value = group.*field;
         input.initialValue = value ? QString::number(*value) : QString();
         input.hintText = text(words.optional());
         input.keyboardType = Qt::ImhDigitsOnly;
-        input.inputFormatters = form::digitsFormatters(kNumberMaxLength);
+        input.inputFormatters = features::form::digitsFormatters(kNumberMaxLength);
         input.onChanged = [this, field](const QString& entered) {
             ProxyGroup next = edited();
             next.*field = entered.isEmpty() ? std::nullopt
                                             : std::optional<std::int64_t>(entered.toLongLong());
             update(next);
         };
-        toolkit::ComponentPtr trailing = std::make_shared<form::FormRowTextField>(
+        toolkit::ComponentPtr trailing = std::make_shared<features::form::FormRowTextField>(
             std::move(input), fieldKey("option-" + std::to_string(static_cast<int>(option))));
         if (const QString unit = unitOf(option); !unit.isEmpty()) {
             toolkit::FlexOptions line;
@@ -412,21 +414,21 @@ private:
                                            std::make_shared<toolkit::Text>(unit)},
                                           line);
         }
-        return std::make_shared<form::FormRow>(
-            std::move(title),
-            form::FormRowOptions{.leading = std::move(remove), .trailing = std::move(trailing)});
+        return std::make_shared<features::form::FormRow>(
+            std::move(title), features::form::FormRowOptions{.leading = std::move(remove),
+                                                             .trailing = std::move(trailing)});
     }
 
     void openAddSetting()
     {
         const Words& words = m_dialogs->words();
-        form::SelectionSheetOptions<GroupOption> options;
+        features::form::SelectionSheetOptions<GroupOption> options;
         options.title = text(words.addSettingEntry());
-        for (custom_editor::OptionSection& section :
-             custom_editor::addOptionSections(words, m_editor->options().addable(edited())))
+        for (profiles::OptionSection& section :
+             profiles::addOptionSections(words, m_editor->options().addable(edited())))
             options.sections.emplace_back(text(section.title), std::move(section.options));
         options.labelOf = [this](const GroupOption& option) {
-            return text(custom_editor::optionLabel(m_dialogs->words(), option));
+            return text(profiles::optionLabel(m_dialogs->words(), option));
         };
         options.onSelect = [this](const GroupOption& option) {
             if (!isMounted() || !m_editor)
@@ -436,16 +438,16 @@ private:
         };
         options.consuming = true;
         pushPage([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<GroupOption>>(options);
+            return std::make_shared<features::form::SelectionSheet<GroupOption>>(options);
         });
     }
 
     // A sheet of one choice among texts, in sections; the group changes once it closes with one.
-    void showChoices(QString title, std::vector<form::SelectionSection<QString>> sections,
+    void showChoices(QString title, std::vector<features::form::SelectionSection<QString>> sections,
                      std::function<QString(const QString&)> labelOf, QString current,
                      std::function<void(ProxyGroup&, const QString&)> apply)
     {
-        form::SelectionSheetOptions<QString> options;
+        features::form::SelectionSheetOptions<QString> options;
         options.title = std::move(title);
         options.sections = std::move(sections);
         options.labelOf = std::move(labelOf);
@@ -458,7 +460,7 @@ private:
             update(next);
         };
         pushPage([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<QString>>(options);
+            return std::make_shared<features::form::SelectionSheet<QString>>(options);
         });
     }
     static QString sameText(const QString& value) { return value; }
@@ -468,7 +470,7 @@ private:
         std::vector<QString> types;
         for (const GroupType type : kOfferedTypes)
             types.push_back(text(models::groupTypeName(type)));
-        std::vector<form::SelectionSection<QString>> sections;
+        std::vector<features::form::SelectionSection<QString>> sections;
         sections.emplace_back(std::nullopt, std::move(types));
         showChoices(text(m_dialogs->words().proxyType()), std::move(sections), sameText,
                     text(models::groupTypeName(edited().type)),
@@ -490,7 +492,7 @@ private:
         if (data)
             for (const std::string& name : models::proxyNames(*data))
                 proxies.push_back(QString::fromStdString(name));
-        std::vector<form::SelectionSection<QString>> sections;
+        std::vector<features::form::SelectionSection<QString>> sections;
         sections.emplace_back(text(words.basicStrategy()), std::move(basic));
         if (!proxies.empty())
             sections.emplace_back(text(words.proxies()), std::move(proxies));
@@ -506,7 +508,7 @@ private:
         std::vector<QString> strategies;
         for (const LoadBalanceStrategy strategy : kStrategies)
             strategies.push_back(text(records::toWire(strategy)));
-        std::vector<form::SelectionSection<QString>> sections;
+        std::vector<features::form::SelectionSection<QString>> sections;
         sections.emplace_back(std::nullopt, std::move(strategies));
         showChoices(text(m_dialogs->words().strategy()), std::move(sections), sameText,
                     text(records::toWire(strategyOf(edited()))),
@@ -524,7 +526,7 @@ private:
         std::vector<QString> members;
         for (const std::string& name : group.proxies.value_or(std::vector<std::string>()))
             members.push_back(QString::fromStdString(name));
-        std::vector<form::SelectionSection<QString>> sections;
+        std::vector<features::form::SelectionSection<QString>> sections;
         sections.emplace_back(std::nullopt, std::vector<QString>{QString()});
         if (!members.empty())
             sections.emplace_back(text(words.proxies()), std::move(members));
@@ -545,9 +547,9 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& scope = container();
         const ProxyGroup group = edited();
-        auto picking = icon_views::pickIcon(context(), scope,
-                                            *scope.read(providers::databaseAccessProvider).executor,
-                                            group.icon, group.name);
+        auto picking = profiles::pickIcon(context(), scope,
+                                          *scope.read(providers::databaseAccessProvider).executor,
+                                          group.icon, group.name);
         const std::optional<std::string> picked = co_await picking;
         if (!picked || !alive.isAlive() || !isMounted())
             co_return;
@@ -573,20 +575,20 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         auto saving = m_editor->save();
-        const std::optional<custom_editor::GroupSaveOutcome> outcome = co_await saving;
+        const std::optional<profiles::GroupSaveOutcome> outcome = co_await saving;
         if (!outcome || !alive.isAlive() || !isMounted())
             co_return;
         if (outcome->stored) {
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
             co_return;
         }
-        auto told = form::showCannotSaveDialog(
+        auto told = features::form::showCannotSaveDialog(
             *m_dialogs, profile_build::customIssuesText(m_dialogs->words(), outcome->refusal));
         co_await told;
     }
 
     // A text that reads replaces the edited group at once; nothing awaits.
-    static QCoro::Task<void> applyQuickEdit(custom_editor::ProxyGroupEditor* editor,
+    static QCoro::Task<void> applyQuickEdit(profiles::ProxyGroupEditor* editor,
                                             reactive::LifetimeToken::Watch alive, std::string text)
     {
         if (alive.isAlive() && editor)
@@ -598,19 +600,19 @@ private:
     {
         const Words& words = m_dialogs->words();
         const ProxyGroup group = edited();
-        form::QuickEdit edit{
+        features::form::QuickEdit edit{
             .initialText = m_editor->quickEditText(),
             .apply =
                 [editor = m_editor.get(), alive = this->alive()](std::string edited) {
                     return applyQuickEdit(editor, alive, std::move(edited));
                 },
             .invalidMessage = words.definitionNotMap()};
-        auto shown =
-            form::showQuickEdit(context(), *m_dialogs, std::move(edit),
-                                {.title = text(group.name.empty() ? words.quickEdit() : group.name),
-                                 .language = form::QuickEditLanguage::Yaml,
-                                 .schema = editor::EditorSchema::ProxyGroup},
-                                component().quickEditor());
+        auto shown = features::form::showQuickEdit(
+            context(), *m_dialogs, std::move(edit),
+            {.title = text(group.name.empty() ? words.quickEdit() : group.name),
+             .language = features::form::QuickEditLanguage::Yaml,
+             .schema = features::editor::EditorSchema::ProxyGroup},
+            component().quickEditor());
         co_await shown;
     }
 
@@ -620,8 +622,8 @@ private:
         reactive::Container& scope = container();
         const Words& words = m_dialogs->words();
         const std::int64_t id = edited().id;
-        auto questioning = custom_editor::groupDeletionMessage(
-            scope, words, component().profileId(), {id}, words.confirmDeleteProxyGroup());
+        auto questioning = profiles::groupDeletionMessage(scope, words, component().profileId(),
+                                                          {id}, words.confirmDeleteProxyGroup());
         std::string question = co_await questioning;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -634,10 +636,10 @@ private:
         if (answer != true || !alive.isAlive() || !isMounted())
             co_return;
         scope.read(providers::proxyGroupsStoreProvider(component().profileId()))->remove({id});
-        form::closeNestedFormSheet(context());
+        features::form::closeNestedFormSheet(context());
     }
 
-    std::unique_ptr<custom_editor::ProxyGroupEditor> m_editor;
+    std::unique_ptr<profiles::ProxyGroupEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
 };
 
@@ -648,4 +650,4 @@ std::unique_ptr<toolkit::State> GroupEditorView::createState() const
     return std::make_unique<GroupEditorViewState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

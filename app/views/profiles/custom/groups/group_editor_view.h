@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 // The editor of one proxy group of a custom profile, on the first page of its nested form
 // sheet, whose container holds the edited group in proxyGroupProvider: its issues, the general
@@ -20,7 +20,7 @@ namespace custom_groups {
 class GroupEditorView final : public toolkit::StatefulComponent {
 public:
     GroupEditorView(reactive::Container& scope, std::int64_t profileId,
-                    form::QuickEditorPage quickEditor = {}, toolkit::Key key = {})
+                    features::form::QuickEditorPage quickEditor = {}, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_scope(scope), m_profileId(profileId),
           m_quickEditor(std::move(quickEditor))
     {}
@@ -28,7 +28,10 @@ public:
     // The sheet's scope, which holds the edited group.
     [[nodiscard]] reactive::Container& container() const { return m_scope; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
     // A group name never holds more.
@@ -37,7 +40,7 @@ public:
 private:
     reactive::Container& m_scope;
     std::int64_t m_profileId;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -22,7 +22,7 @@
 #include <map>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -57,7 +57,8 @@ public:
 
         std::vector<toolkit::ComponentPtr> trailing;
         if (!issues.empty() && options.dialogs)
-            trailing.push_back(std::make_shared<form::CustomIssueButton>(issues, *options.dialogs));
+            trailing.push_back(
+                std::make_shared<features::form::CustomIssueButton>(issues, *options.dialogs));
         std::function<void(bool)> changed;
         if (options.onSelect)
             changed = [onSelect = options.onSelect](bool) { onSelect(); };
@@ -101,4 +102,4 @@ std::unique_ptr<toolkit::State> ProxyGroupRow::createState() const
     return std::make_unique<ProxyGroupRowState>();
 }
 
-} // namespace custom_groups
+} // namespace views::profiles

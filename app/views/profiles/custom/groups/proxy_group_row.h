@@ -17,7 +17,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_groups {
+namespace views::profiles {
 
 struct ProxyGroupRowOptions {
     std::int64_t profileId = 0;
@@ -54,4 +54,4 @@ private:
     ProxyGroupRowOptions m_options;
 };
 
-} // namespace custom_groups
+} // namespace views::profiles

@@ -18,7 +18,7 @@
 
 #include <QUrl>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 constexpr double kCurrentIconSide = 40;
@@ -92,8 +92,8 @@ toolkit::ComponentPtr CurrentIconCard::build(toolkit::BuildContext& context) con
                  toolkit::ConstrainedBox::sized(kCurrentIconGap, std::nullopt),
                  toolkit::Flexible::expanded(toolkit::Flex::column(std::move(lines), column)),
                  toolkit::ConstrainedBox::sized(kCurrentIconGap, std::nullopt),
-                 std::make_shared<form::EntryButton>(m_onRemove, false)},
+                 std::make_shared<features::form::EntryButton>(m_onRemove, false)},
                 row)));
 }
 
-} // namespace icon_views
+} // namespace views::profiles

@@ -15,7 +15,7 @@ namespace l10n {
 class AppLocalizations;
 }
 
-namespace icon_views {
+namespace views::profiles {
 
 // How the picker names the icon a group has now.
 struct CurrentIconTexts {
@@ -49,4 +49,4 @@ private:
     std::function<void()> m_onRemove;
 };
 
-} // namespace icon_views
+} // namespace views::profiles

@@ -37,7 +37,7 @@
 
 #include <memory>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -135,20 +135,20 @@ private:
 
         ComponentPtr empty;
         if (!m_query.isEmpty()) {
-            const std::vector<custom_editor::IconSource> found =
-                custom_editor::searchIcons(m_sources, m_query);
+            const std::vector<profiles::IconSource> found =
+                profiles::searchIcons(m_sources, m_query);
             if (found.empty())
                 empty = std::make_shared<lumiq::NullStatus>(
                     searchArtwork(), lumiq::NullStatusOptions{.label = QString::fromStdString(
                                                                   messages.noSearchResults())});
-            for (const custom_editor::IconSource& source : found) {
+            for (const profiles::IconSource& source : found) {
                 slivers.push_back(insetBox(
                     std::make_shared<lumiq::ListHeader>(QString::fromStdString(source.title))));
                 slivers.push_back(grid(source));
                 slivers.push_back(spacer(kPickerSectionBelow));
             }
-        } else if (const custom_editor::IconSource* selected =
-                       custom_editor::selectedIconSource(m_sources, m_chosen, current);
+        } else if (const profiles::IconSource* selected =
+                       profiles::selectedIconSource(m_sources, m_chosen, current);
                    selected && !loading) {
             slivers.push_back(std::make_shared<toolkit::SliverToBoxAdapter>(chips(selected->id)));
             slivers.push_back(spacer(kPickerChipsBelow));
@@ -186,17 +186,16 @@ private:
         if (m_sourcesKey && *m_sourcesKey == key)
             return;
         // Searching needs no suggestions, so the sources are there before the matches are.
-        m_sources = custom_editor::iconSources(
+        m_sources = profiles::iconSources(
             messages, sets, m_records.value_or(std::vector<database::IconRecord>()),
-            component().target(),
-            m_matches.current().value_or(std::vector<custom_editor::IconMatch>()));
+            component().target(), m_matches.current().value_or(std::vector<profiles::IconMatch>()));
         m_sourcesKey = std::move(key);
     }
 
-    ComponentPtr grid(const custom_editor::IconSource& source)
+    ComponentPtr grid(const profiles::IconSource& source)
     {
         IconCallback onDelete;
-        if (source.id == custom_editor::kSuggestedSourceId)
+        if (source.id == profiles::kSuggestedSourceId)
             onDelete = [this](const models::IconSetIcon& icon) { forget(icon); };
         return std::make_shared<SliverIconGrid>(
             source.icons, component().current(),
@@ -207,7 +206,7 @@ private:
     ComponentPtr chips(const std::string& selectedId)
     {
         std::vector<ComponentPtr> cards;
-        for (const custom_editor::IconSource& source : m_sources) {
+        for (const profiles::IconSource& source : m_sources) {
             if (!cards.empty())
                 cards.push_back(toolkit::ConstrainedBox::sized(kPickerChipGap, std::nullopt));
             cards.push_back(std::make_shared<ui::SettingTextCard>(
@@ -244,10 +243,10 @@ private:
         options.title = QString::fromStdString(messages.iconUrl());
         options.label = QString::fromStdString(messages.url());
         options.value =
-            QString::fromStdString(custom_editor::iconLinkInitialText(component().current()));
+            QString::fromStdString(profiles::iconLinkInitialText(component().current()));
         options.maxLength = kPickerLinkLimit;
         options.validator = [&messages](const QString& text) -> std::optional<QString> {
-            if (auto issue = custom_editor::iconLinkIssue(messages, text.toStdString()))
+            if (auto issue = profiles::iconLinkIssue(messages, text.toStdString()))
                 return QString::fromStdString(*issue);
             return std::nullopt;
         };
@@ -276,8 +275,8 @@ private:
             co_return;
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context());
         QCoro::Task<std::optional<std::vector<database::IconRecord>>> deleting =
-            custom_editor::deleteIconRecord(component().executor(), *dialogs, messages, *m_records,
-                                            std::move(icon));
+            profiles::deleteIconRecord(component().executor(), *dialogs, messages, *m_records,
+                                       std::move(icon));
         std::optional<std::vector<database::IconRecord>> left = co_await std::move(deleting);
         if (!alive.isAlive() || !isMounted() || !left)
             co_return;
@@ -289,19 +288,19 @@ private:
         std::optional<std::vector<database::IconRecord>> records;
         const l10n::AppLocalizations* messages = nullptr;
         std::string target;
-        std::optional<std::vector<custom_editor::IconMatch>> matches;
+        std::optional<std::vector<profiles::IconMatch>> matches;
         bool operator==(const SourcesKey&) const = default;
     };
 
     std::optional<std::vector<database::IconRecord>> m_records;
     std::optional<std::string> m_chosen;
     common::SearchQuery m_query;
-    std::vector<custom_editor::IconSource> m_sources;
+    std::vector<profiles::IconSource> m_sources;
     std::optional<SourcesKey> m_sourcesKey;
     ui::AppBarSearchStatePtr m_search = std::make_shared<const ui::AppBarSearchState>(
         ui::AppBarSearchState{[this](const QString& text) { search(text); }});
     // Last: its worker's result reaches the members above.
-    custom_editor::IconSetMatches m_matches{[this] {
+    profiles::IconSetMatches m_matches{[this] {
         if (isMounted())
             setState([] {});
     }};
@@ -340,4 +339,4 @@ pickIcon(toolkit::BuildContext& context, reactive::Container& container,
     co_return pickedIcon(result);
 }
 
-} // namespace icon_views
+} // namespace views::profiles

@@ -15,7 +15,7 @@ namespace reactive {
 class Container;
 }
 
-namespace icon_views {
+namespace views::profiles {
 
 // The sheet in which a proxy group's icon is chosen: suggestions that resemble the group's
 // name and the icons used before, then every icon set; a search over all of them; a typed
@@ -52,4 +52,4 @@ private:
 pickIcon(toolkit::BuildContext& context, reactive::Container& container,
          database::Executor& executor, std::optional<std::string> current, std::string target);
 
-} // namespace icon_views
+} // namespace views::profiles

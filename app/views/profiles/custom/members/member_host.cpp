@@ -12,10 +12,10 @@
 
 #include <map>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
-using custom_editor::MemberEntries;
+using profiles::MemberEntries;
 
 // A provider named like a profile that is not hand-made says where that profile comes from.
 std::optional<std::string> providerOrigin(const l10n::AppLocalizations& messages,
@@ -30,10 +30,10 @@ std::optional<std::string> providerOrigin(const l10n::AppLocalizations& messages
     return std::nullopt;
 }
 
-custom_editor::MemberSources sourcesOf(reactive::Container& scope, std::int64_t profileId,
-                                       const l10n::AppLocalizations& messages)
+profiles::MemberSources sourcesOf(reactive::Container& scope, std::int64_t profileId,
+                                  const l10n::AppLocalizations& messages)
 {
-    custom_editor::MemberSources sources;
+    profiles::MemberSources sources;
     const auto local = scope.read(providers::customProxiesProvider);
     if (const providers::CustomProxies* proxies = local.data())
         for (const models::CustomProxy& proxy : *proxies)
@@ -56,23 +56,23 @@ public:
 
     [[nodiscard]] MemberEntries entries(reactive::Container& scope) const override
     {
-        return custom_editor::readEntries(scope.read(m_holder));
+        return profiles::readEntries(scope.read(m_holder));
     }
     [[nodiscard]] reactive::Subscription
     listen(reactive::Container& scope,
            std::function<void(const MemberEntries&)> onChange) const override
     {
         return scope.listen(
-            m_holder.select([](const Value& value) { return custom_editor::readEntries(value); }),
+            m_holder.select([](const Value& value) { return profiles::readEntries(value); }),
             [onChange = std::move(onChange)](const MemberEntries*, const MemberEntries& next) {
                 onChange(next);
             });
     }
     void store(reactive::Container& scope, const MemberEntries& entries) const override
     {
-        set(scope, custom_editor::applyEntries(scope.read(m_holder), entries));
+        set(scope, profiles::applyEntries(scope.read(m_holder), entries));
     }
-    void write(reactive::Container& scope, const custom_editor::PickedValue& value) const override
+    void write(reactive::Container& scope, const profiles::PickedValue& value) const override
     {
         if (const Value* picked = std::get_if<Value>(&value))
             set(scope, *picked);
@@ -97,7 +97,7 @@ public:
     GroupMembers() : HostOf(providers::proxyGroupProvider) {}
 
     [[nodiscard]] bool onlyFilters() const override { return false; }
-    [[nodiscard]] custom_editor::MemberPicker
+    [[nodiscard]] profiles::MemberPicker
     picker(reactive::Container& scope, std::int64_t profileId,
            const l10n::AppLocalizations& messages) const override
     {
@@ -111,7 +111,7 @@ public:
     ProviderFilters() : HostOf(providers::proxyProviderOptionsProvider) {}
 
     [[nodiscard]] bool onlyFilters() const override { return true; }
-    [[nodiscard]] custom_editor::MemberPicker
+    [[nodiscard]] profiles::MemberPicker
     picker(reactive::Container& scope, std::int64_t,
            const l10n::AppLocalizations& messages) const override
     {
@@ -133,4 +133,4 @@ const MemberHost& MemberHost::providerFilters()
     return host;
 }
 
-} // namespace custom_members
+} // namespace views::profiles

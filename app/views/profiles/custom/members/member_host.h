@@ -16,7 +16,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_members {
+namespace views::profiles {
 
 // The value a members section edits, in the editing page's scope: a proxy group, whose members
 // are of every kind, or a provider's options, which only have filters. Reading either outside
@@ -27,25 +27,23 @@ public:
 
     // The provider-filters host offers only patterns and names its section "Filters".
     [[nodiscard]] virtual bool onlyFilters() const = 0;
-    [[nodiscard]] virtual custom_editor::MemberEntries
-    entries(reactive::Container& scope) const = 0;
+    [[nodiscard]] virtual profiles::MemberEntries entries(reactive::Container& scope) const = 0;
     // Calls onChange only when the ordered member list changes.
     [[nodiscard]] virtual reactive::Subscription
     listen(reactive::Container& scope,
-           std::function<void(const custom_editor::MemberEntries&)> onChange) const = 0;
+           std::function<void(const profiles::MemberEntries&)> onChange) const = 0;
     // Stores exactly entries; an unchanged value notifies no one.
     virtual void store(reactive::Container& scope,
-                       const custom_editor::MemberEntries& entries) const = 0;
+                       const profiles::MemberEntries& entries) const = 0;
 
     // The picker over the value as it is now, with what the profile offers besides.
-    [[nodiscard]] virtual custom_editor::MemberPicker
+    [[nodiscard]] virtual profiles::MemberPicker
     picker(reactive::Container& scope, std::int64_t profileId,
            const l10n::AppLocalizations& messages) const = 0;
-    virtual void write(reactive::Container& scope,
-                       const custom_editor::PickedValue& value) const = 0;
+    virtual void write(reactive::Container& scope, const profiles::PickedValue& value) const = 0;
 
     [[nodiscard]] static const MemberHost& groupMembers();
     [[nodiscard]] static const MemberHost& providerFilters();
 };
 
-} // namespace custom_members
+} // namespace views::profiles

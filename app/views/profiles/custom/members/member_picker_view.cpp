@@ -31,11 +31,11 @@
 #include <algorithm>
 #include <optional>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
-using custom_editor::MemberCandidate;
-using custom_editor::MemberCategory;
+using profiles::MemberCandidate;
+using profiles::MemberCategory;
 using Words = l10n::AppLocalizations;
 
 constexpr double kSideInset = 16;
@@ -136,7 +136,7 @@ private:
     {
         if (!isMounted())
             return;
-        const custom_editor::PickedValue value =
+        const profiles::PickedValue value =
             m_picker->tick({.kind = candidate.kind, .name = candidate.name});
         component().host().write(component().scope(), value);
         setState();
@@ -155,9 +155,10 @@ private:
             const QString subtitle = QString::fromStdString(*candidate.subtitle);
             const bool pattern = candidate.kind == models::MemberKind::Filter ||
                                  candidate.kind == models::MemberKind::ExcludeFilter;
-            item.subtitle =
-                pattern ? toolkit::ComponentPtr(std::make_shared<form::FilterRegexText>(subtitle))
-                        : oneLine(subtitle, {});
+            item.subtitle = pattern
+                                ? toolkit::ComponentPtr(
+                                      std::make_shared<features::form::FilterRegexText>(subtitle))
+                                : oneLine(subtitle, {});
         }
         if (ticked)
             item.trailing = std::make_shared<lumiq::GlyphIcon>(
@@ -174,7 +175,7 @@ private:
                                 candidate.name));
     }
 
-    std::optional<custom_editor::MemberPicker> m_picker;
+    std::optional<profiles::MemberPicker> m_picker;
     std::vector<MemberCategory> m_shown;
     QString m_searchText;
     common::SearchQuery m_query;
@@ -187,4 +188,4 @@ std::unique_ptr<toolkit::State> MemberPickerView::createState() const
     return std::make_unique<MemberPickerViewState>();
 }
 
-} // namespace custom_members
+} // namespace views::profiles

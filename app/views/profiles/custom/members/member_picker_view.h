@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_members {
+namespace views::profiles {
 
 class MemberHost;
 
@@ -34,4 +34,4 @@ private:
     const MemberHost& m_host;
 };
 
-} // namespace custom_members
+} // namespace views::profiles

@@ -19,7 +19,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -59,7 +59,7 @@ public:
             options.title, lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context), oneLine));
 
         lumiq::DecorationListItemOptions item;
-        item.leading = std::make_shared<form::EntryButton>(options.onRemove, false);
+        item.leading = std::make_shared<features::form::EntryButton>(options.onRemove, false);
         if (options.chipLabel) {
             lumiq::TonalChipOptions chip;
             chip.label = *options.chipLabel;
@@ -75,7 +75,7 @@ public:
             const std::string message = options.entry.kind == MemberKind::Provider
                                             ? words.invalidProxyProvider(options.entry.name)
                                             : words.invalidProxy(options.entry.name);
-            trailing.push_back(std::make_shared<form::InfoMessageButton>(
+            trailing.push_back(std::make_shared<features::form::InfoMessageButton>(
                 QString::fromStdString(message), *options.dialogs));
         }
         trailing.push_back(std::make_shared<lumiq::SortHandle>(options.index));
@@ -116,4 +116,4 @@ std::unique_ptr<toolkit::State> MemberRow::createState() const
     return std::make_unique<MemberRowState>();
 }
 
-} // namespace custom_members
+} // namespace views::profiles

@@ -17,11 +17,11 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_members {
+namespace views::profiles {
 
 struct MemberRowOptions {
     std::int64_t profileId = 0;
-    custom_editor::MemberEntry entry;
+    profiles::MemberEntry entry;
     // Its place in the reorderable list, which its drag handle carries.
     int index = 0;
     QString title;
@@ -50,4 +50,4 @@ private:
     MemberRowOptions m_options;
 };
 
-} // namespace custom_members
+} // namespace views::profiles

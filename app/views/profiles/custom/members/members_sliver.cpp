@@ -35,11 +35,11 @@
 #include <chrono>
 #include <map>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
-using custom_editor::MemberEntries;
-using custom_editor::MemberEntry;
+using profiles::MemberEntries;
+using profiles::MemberEntry;
 using Words = l10n::AppLocalizations;
 
 constexpr std::chrono::milliseconds kEntryDuration{300};
@@ -217,12 +217,13 @@ private:
             toolkit::Key::value(std::string("add")),
             std::make_shared<lumiq::ItemPositionProvider>(
                 m_members.empty() ? lumiq::ItemPosition::StartAndEnd : lumiq::ItemPosition::End,
-                std::make_shared<form::FormRow>(
+                std::make_shared<features::form::FormRow>(
                     QString::fromStdString(component().host().onlyFilters() ? words.addFilters()
                                                                             : words.addNodes()),
-                    form::FormRowOptions{.titleStyle = accent,
-                                         .leading = std::make_shared<form::EntryButton>(open, true),
-                                         .onPressed = open})));
+                    features::form::FormRowOptions{
+                        .titleStyle = accent,
+                        .leading = std::make_shared<features::form::EntryButton>(open, true),
+                        .onPressed = open})));
     }
 
     toolkit::ComponentPtr rowAt(toolkit::BuildContext& context, int index)
@@ -234,14 +235,14 @@ private:
         const Words& words = Words::of(context);
         std::optional<QString> chip;
         if (const std::optional<std::string> label =
-                custom_editor::memberChipLabel(words, entry, m_groups, m_localTypes))
+                profiles::memberChipLabel(words, entry, m_groups, m_localTypes))
             chip = QString::fromStdString(*label);
         auto row = std::make_shared<MemberRow>(
             container(), MemberRowOptions{.profileId = component().profileId(),
                                           .entry = entry,
                                           .index = index,
                                           .title = QString::fromStdString(
-                                              custom_editor::memberTitle(words, entry, m_presets)),
+                                              profiles::memberTitle(words, entry, m_presets)),
                                           .chipLabel = std::move(chip),
                                           .onRemove = [this, entry] { remove(entry); },
                                           .dialogs = m_dialogs});
@@ -301,4 +302,4 @@ toolkit::ComponentPtr proxyProviderFiltersSliver(reactive::Container& scope)
     return std::make_shared<MembersSliver>(scope, 0, MemberHost::providerFilters());
 }
 
-} // namespace custom_members
+} // namespace views::profiles

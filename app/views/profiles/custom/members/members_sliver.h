@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_members {
+namespace views::profiles {
 
 class MemberHost;
 
@@ -41,4 +41,4 @@ private:
 // The filter patterns of the provider options in proxyProviderOptionsProvider.
 [[nodiscard]] toolkit::ComponentPtr proxyProviderFiltersSliver(reactive::Container& scope);
 
-} // namespace custom_members
+} // namespace views::profiles

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace custom_profile {
+namespace views::profiles {
 SectionState sectionStateOf(const std::optional<models::Profile>& profile)
 {
     const models::ProfileOverrides& overrides =
@@ -67,4 +67,4 @@ bool isEmptyForImport(const ProfileContent& content)
            content.dialers && content.dialers->empty();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

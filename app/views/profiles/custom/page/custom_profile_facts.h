@@ -15,7 +15,7 @@
 
 // What the custom profile page reads off a profile's rows: the sections in effect, the counts
 // of problems, and whether a new profile was left as it came.
-namespace custom_profile {
+namespace views::profiles {
 
 // Whether each override section is in effect: DNS is on unless an override turns it off; NTP
 // and the sniffer are off unless one turns them on.
@@ -67,4 +67,4 @@ struct ProfileContent {
 // groups, rules and dialer links have loaded and are empty.
 [[nodiscard]] bool isEmptyForImport(const ProfileContent& content);
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using namespace lumiq::glyph_shapes;
@@ -62,4 +62,4 @@ const GlyphPtr& tunGlyph()
     return glyph;
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

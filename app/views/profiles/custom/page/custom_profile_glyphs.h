@@ -3,7 +3,7 @@
 #include "lumiq_ui/icons/glyph.h"
 
 // The section glyphs of the custom profile page and its More page that no other page shows.
-namespace custom_profile {
+namespace views::profiles {
 
 [[nodiscard]] const lumiq::GlyphPtr& moreSectionsGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& dialerProxyGlyph();
@@ -11,4 +11,4 @@ namespace custom_profile {
 [[nodiscard]] const lumiq::GlyphPtr& snifferGlyph();
 [[nodiscard]] const lumiq::GlyphPtr& tunGlyph();
 
-} // namespace custom_profile
+} // namespace views::profiles

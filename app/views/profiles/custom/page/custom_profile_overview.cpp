@@ -23,7 +23,7 @@
 #include <optional>
 #include <vector>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -36,7 +36,7 @@ public:
         const Words& words = Words::of(context);
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        const form::QuickEditorPage& quickEditor = component().quickEditor();
+        const features::form::QuickEditorPage& quickEditor = component().quickEditor();
         const SectionFacts facts = watch(SectionFactsOf{id});
 
         std::optional<QString> summary;
@@ -48,27 +48,29 @@ public:
             inEffect < 1 ? words.defaultText() : words.sectionsInEffect(inEffect));
 
         std::vector<ComponentPtr> rows{
-            sectionItem(views::addedRulesGlyph(), QString::fromStdString(words.rule()),
-                        std::make_shared<CountText>(m_ruleCount, facts.issues.rules),
-                        [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<custom_rules::CustomRulesView>(container, id,
-                                                                                   quickEditor);
-                        }),
             sectionItem(
-                views::ruleProvidersGlyph(), QString::fromStdString(words.providers()),
+                features::config_pages::addedRulesGlyph(), QString::fromStdString(words.rule()),
+                std::make_shared<CountText>(m_ruleCount, facts.issues.rules),
+                [&container, id, quickEditor]() -> ComponentPtr {
+                    return std::make_shared<profiles::CustomRulesView>(container, id, quickEditor);
+                }),
+            sectionItem(
+                features::config_pages::ruleProvidersGlyph(),
+                QString::fromStdString(words.providers()),
                 std::make_shared<CountText>(facts.referencedProviders, facts.missingProviders),
                 [&container, id]() -> ComponentPtr {
-                    return std::make_shared<custom_providers::CustomProvidersView>(
+                    return std::make_shared<profiles::CustomProvidersView>(
                         container, id,
                         container.read(providers::appPathProvider)->ruleProvidersPath());
                 }),
             sectionItem(
-                views::dnsGlyph(), QStringLiteral("DNS"),
+                features::config_pages::dnsGlyph(), QStringLiteral("DNS"),
                 std::make_shared<StatusText>(
                     QString::fromStdString(facts.sections.dns ? words.enabled() : words.disabled()),
                     facts.sections.dns, facts.issues.dns > 0),
                 [&container, id, quickEditor]() -> ComponentPtr {
-                    return std::make_shared<views::DnsView>(container, quickEditor, id);
+                    return std::make_shared<features::config_pages::DnsView>(container, quickEditor,
+                                                                             id);
                 }),
             sectionItem(moreSectionsGlyph(), QString::fromStdString(words.more()),
                         std::make_shared<StatusText>(moreStatus, inEffect > 0,
@@ -108,4 +110,4 @@ std::unique_ptr<toolkit::State> CustomProfileOverview::createState() const
     return std::make_unique<CustomProfileOverviewState>();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

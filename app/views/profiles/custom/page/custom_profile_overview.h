@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The head of the custom profile page: a banner counting the profile's problems, then its rules,
 // external resources, DNS and the More sections, each with its state and opening its page.
@@ -18,20 +18,23 @@ class CustomProfileOverview final : public toolkit::StatefulComponent {
 public:
     // The list editors of the pages it opens quick edit in `quickEditor`.
     CustomProfileOverview(reactive::Container& container, std::int64_t profileId,
-                          form::QuickEditorPage quickEditor, toolkit::Key key = {})
+                          features::form::QuickEditorPage quickEditor, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_profileId(profileId),
           m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::int64_t m_profileId;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -42,7 +42,7 @@
 #include <optional>
 #include <vector>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -193,8 +193,8 @@ private:
         auto overview =
             std::make_shared<CustomProfileOverview>(container, id, component().quickEditor());
         if (m_groupsShown)
-            return std::make_shared<custom_groups::CustomProxyGroupsSection>(
-                container, custom_groups::CustomProxyGroupsSectionOptions{
+            return std::make_shared<profiles::CustomProxyGroupsSection>(
+                container, profiles::CustomProxyGroupsSectionOptions{
                                .profileId = id,
                                .leading = std::move(overview),
                                .quickEditor = component().quickEditor()});
@@ -241,25 +241,25 @@ private:
             return std::make_shared<const lumiq::PopupMenuItem>(lumiq::PopupMenuItem{
                 .label = QString::fromStdString(label), .onTap = whileShown(std::move(onTap))});
         };
-        return {item(words.rename(), [this] { rename(profiles_view::SelectName::No); }),
+        return {item(words.rename(), [this] { rename(profiles::SelectName::No); }),
                 item(words.runtimeConfig(), [this] { openRuntimeConfig(); })};
     }
 
-    void rename(profiles_view::SelectName select)
+    void rename(profiles::SelectName select)
     {
         reactive::Container& container = component().container();
         if (const std::optional<models::Profile> profile =
                 container.read(providers::profileProvider(component().profileId())))
             reactive::spawn(
-                profiles_view::showProfileRenameDialog(context(), container, *profile, select),
+                profiles::showProfileRenameDialog(context(), container, *profile, select),
                 "rename custom profile");
     }
 
     void openRuntimeConfig()
     {
         reactive::Container& container = component().container();
-        const profiles_view::ProfilePagesPtr pages =
-            container.read(profiles_view::profilePagesProvider);
+        const features::profiles::ProfilePagesPtr pages =
+            container.read(features::profiles::profilePagesProvider);
         const std::optional<models::Profile> profile =
             container.read(providers::profileProvider(component().profileId()));
         if (profile && pages && pages->runtimeConfig)
@@ -275,8 +275,8 @@ private:
             container.read(providers::profileProvider(component().profileId()));
         if (!profile || !m_initial || profile->label != m_initial->label || untouched())
             co_return true;
-        auto naming = profiles_view::showProfileRenameDialog(context, container, *profile,
-                                                             profiles_view::SelectName::Yes);
+        auto naming = profiles::showProfileRenameDialog(context, container, *profile,
+                                                        profiles::SelectName::Yes);
         co_await std::move(naming);
         co_return true;
     }
@@ -397,4 +397,4 @@ std::unique_ptr<toolkit::State> CustomProfileView::createState() const
     return std::make_unique<CustomProfileViewState>();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The page on which a custom profile is put together: an overview of its sections, then its
 // proxy groups (one frame later, so the page arrives quickly), with Import, Rename and its
@@ -22,8 +22,8 @@ class CustomProfileView final : public toolkit::StatefulComponent {
 public:
     // The list editors of the pages below quick edit in `quickEditor`.
     CustomProfileView(reactive::Container& container, std::int64_t profileId,
-                      profiles_view::JustCreated justCreated, form::QuickEditorPage quickEditor,
-                      toolkit::Key key = {})
+                      features::profiles::JustCreated justCreated,
+                      features::form::QuickEditorPage quickEditor, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_profileId(profileId),
           m_justCreated(justCreated), m_quickEditor(std::move(quickEditor))
     {}
@@ -32,16 +32,19 @@ public:
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
     [[nodiscard]] bool justCreated() const
     {
-        return m_justCreated == profiles_view::JustCreated::Yes;
+        return m_justCreated == features::profiles::JustCreated::Yes;
     }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::int64_t m_profileId;
-    profiles_view::JustCreated m_justCreated;
-    form::QuickEditorPage m_quickEditor;
+    features::profiles::JustCreated m_justCreated;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -17,7 +17,7 @@
 
 #include <vector>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -35,7 +35,7 @@ public:
         const Words& words = Words::of(context);
         reactive::Container& container = component().container();
         const std::int64_t id = component().profileId();
-        const form::QuickEditorPage& quickEditor = component().quickEditor();
+        const features::form::QuickEditorPage& quickEditor = component().quickEditor();
         const SectionFacts facts = watch(SectionFactsOf{id});
         // Only problems are coloured here: a section in effect reads as plainly as one that is not.
         const auto status = [](QString text, bool error) {
@@ -56,20 +56,23 @@ public:
             sectionItem(
                 dialerProxyGlyph(), QString::fromStdString(words.dialerProxy()),
                 status(dialers, facts.issues.dialers > 0),
-                [&container, id] { return custom_dialers::customProxyDialersPage(container, id); }),
+                [&container, id] { return profiles::customProxyDialersPage(container, id); }),
             sectionItem(ntpGlyph(), QStringLiteral("NTP"),
                         status(onOff(words, facts.sections.ntp), facts.issues.ntp > 0),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::NtpView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::NtpView>(
+                                container, quickEditor, id);
                         }),
             sectionItem(snifferGlyph(), QString::fromStdString(words.sniffer()),
                         status(onOff(words, facts.sections.sniffer), false),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::SnifferView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::SnifferView>(
+                                container, quickEditor, id);
                         }),
             sectionItem(tunGlyph(), QString::fromStdString(words.tun()), status(tun, false),
                         [&container, id, quickEditor]() -> ComponentPtr {
-                            return std::make_shared<views::TunView>(container, quickEditor, id);
+                            return std::make_shared<features::config_pages::TunView>(
+                                container, quickEditor, id);
                         })};
 
         ui::ScaffoldOptions frame;
@@ -86,4 +89,4 @@ std::unique_ptr<toolkit::State> MoreSectionsView::createState() const
     return std::make_unique<MoreSectionsViewState>();
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

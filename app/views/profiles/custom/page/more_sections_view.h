@@ -10,27 +10,30 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // The "More" page of a custom profile: its dialer links and its own NTP, sniffer and TUN
 // overrides, each with its state and opening its page.
 class MoreSectionsView final : public toolkit::StatefulComponent {
 public:
     MoreSectionsView(reactive::Container& container, std::int64_t profileId,
-                     form::QuickEditorPage quickEditor, toolkit::Key key = {})
+                     features::form::QuickEditorPage quickEditor, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_profileId(profileId),
           m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::int64_t m_profileId;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -9,7 +9,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 auto sectionsOf(std::int64_t profileId)
@@ -40,4 +40,4 @@ SectionFacts SectionFactsOf::watchIn(ui::HolderWatches& watches,
             .referencedProviders = referenced.proxyProviders.size() + referenced.ruleSets.size()};
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

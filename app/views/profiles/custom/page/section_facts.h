@@ -11,7 +11,7 @@ namespace ui {
 class HolderWatches;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // What the overview's and the More page's rows show of one custom profile.
 struct SectionFacts {
@@ -32,4 +32,4 @@ struct SectionFactsOf {
                                        reactive::Container& container) const;
 };
 
-} // namespace custom_profile
+} // namespace views::profiles

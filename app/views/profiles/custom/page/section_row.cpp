@@ -18,7 +18,7 @@
 
 #include <QCoroTask>
 
-namespace custom_profile {
+namespace views::profiles {
 namespace {
 
 using toolkit::ComponentPtr;
@@ -122,4 +122,4 @@ ComponentPtr sectionItem(const lumiq::GlyphPtr& glyph, const QString& title, Com
                                          std::move(key));
 }
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -14,7 +14,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_profile {
+namespace views::profiles {
 
 // Opens a page of the custom profile editor: as the next page of the sheet the context lies in,
 // so that back returns to it, else pushed over the current page.
@@ -64,4 +64,4 @@ private:
                                                 std::function<toolkit::ComponentPtr()> page,
                                                 toolkit::Key key = {});
 
-} // namespace custom_profile
+} // namespace views::profiles

@@ -33,7 +33,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
 using Words = l10n::AppLocalizations;
@@ -55,7 +55,7 @@ void saveOptions(reactive::Container& scope, std::int64_t profileId, const std::
         ->updateById(profileId, [&](const models::Profile& stored) {
             models::Profile next = stored;
             next.overrides.proxyProviders =
-                custom_editor::savedProxyProviders(stored.overrides.proxyProviders, name, edited);
+                profiles::savedProxyProviders(stored.overrides.proxyProviders, name, edited);
             return next;
         });
 }
@@ -67,7 +67,7 @@ QCoro::Task<void> openOptions(toolkit::BuildContext& context, reactive::Containe
         container.read(providers::profileProvider(profileId));
     const models::ProxyProviderOptions* stored =
         profile ? profile->overrides.proxyProviders.find(name) : nullptr;
-    form::NestedFormSheetOptions options;
+    features::form::NestedFormSheetOptions options;
     options.container = &container;
     options.overrides = {providers::proxyProviderOptionsProvider.overrideWithValue(
         stored ? *stored : models::ProxyProviderOptions{})};
@@ -76,12 +76,13 @@ QCoro::Task<void> openOptions(toolkit::BuildContext& context, reactive::Containe
             scope, text(name),
             [profileId, name](reactive::Container& at) { saveOptions(at, profileId, name); });
     };
-    options.changes = form::changesOf<models::ProxyProviderOptions>([](reactive::Container& scope) {
-        return scope.read(providers::proxyProviderOptionsProvider);
-    });
+    options.changes =
+        features::form::changesOf<models::ProxyProviderOptions>([](reactive::Container& scope) {
+            return scope.read(providers::proxyProviderOptionsProvider);
+        });
     options.profileId = static_cast<int>(profileId);
     options.dialogs = container.read(providers::dialogsProvider);
-    auto shown = form::showNestedFormSheet(context, std::move(options));
+    auto shown = features::form::showNestedFormSheet(context, std::move(options));
     co_await shown;
 }
 
@@ -198,4 +199,4 @@ std::unique_ptr<toolkit::State> CustomProvidersView::createState() const
     return std::make_unique<CustomProvidersViewState>();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

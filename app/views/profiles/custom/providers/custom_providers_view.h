@@ -11,7 +11,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_providers {
+namespace views::profiles {
 
 // The external resources one custom profile names: under "Proxies" the proxy providers its
 // groups use, each opening its settings, and under "Rules" the rule sets its rules and
@@ -44,4 +44,4 @@ private:
     std::optional<std::uint32_t> m_illustrationSeed;
 };
 
-} // namespace custom_providers
+} // namespace views::profiles

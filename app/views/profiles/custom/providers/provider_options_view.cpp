@@ -35,12 +35,12 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
-using custom_editor::ProviderOption;
-using custom_editor::ProviderOptionControl;
 using models::ProxyProviderOptions;
+using profiles::ProviderOption;
+using profiles::ProviderOptionControl;
 using Words = l10n::AppLocalizations;
 
 constexpr std::array<models::IpVersion, 5> kIpVersions{
@@ -56,35 +56,36 @@ class ProviderOptionsViewState final : public ui::ScreenState<ProviderOptionsVie
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
         const ProxyProviderOptions options = watch(providers::proxyProviderOptionsProvider);
         std::vector<toolkit::ComponentPtr> rows;
-        for (const ProviderOption option : custom_editor::allProviderOptions())
+        for (const ProviderOption option : profiles::allProviderOptions())
             if (m_shown.contains(option))
                 rows.push_back(std::make_shared<lumiq::KeyedSubtree>(
                     toolkit::Key::value(static_cast<long long>(option)),
                     rowOf(context, option, options, words)));
-        if (m_shown.size() < custom_editor::allProviderOptions().size()) {
+        if (m_shown.size() < profiles::allProviderOptions().size()) {
             toolkit::TextStyle primary;
             primary.color = toolkit::Color(lumiq::colorSchemeOf(context).primary);
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 text(words.addSettingEntry()),
-                form::FormRowOptions{
-                    .titleStyle = primary,
-                    .leading = std::make_shared<form::EntryButton>([this] { handleAdd(); }, true),
-                    .onPressed = [this] { handleAdd(); }},
+                features::form::FormRowOptions{.titleStyle = primary,
+                                               .leading =
+                                                   std::make_shared<features::form::EntryButton>(
+                                                       [this] { handleAdd(); }, true),
+                                               .onPressed = [this] { handleAdd(); }},
                 toolkit::Key::value(std::string("add"))));
         }
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = component().name(),
             .onSubmit = [this] { reactive::spawn(handleSave(), "provider options save"); },
-            .sliver = custom_members::proxyProviderFiltersSliver(container()),
-            .trailing = {form::optionSection(std::move(rows), text(words.options()))}});
+            .sliver = profiles::proxyProviderFiltersSliver(container()),
+            .trailing = {features::form::optionSection(std::move(rows), text(words.options()))}});
     }
 
 protected:
-    void initState() override { m_shown = custom_editor::presentProviderOptions(edited()); }
+    void initState() override { m_shown = profiles::presentProviderOptions(edited()); }
 
 private:
     [[nodiscard]] ProxyProviderOptions edited() const
@@ -99,15 +100,15 @@ private:
     toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, ProviderOption option,
                                 const ProxyProviderOptions& options, const Words& words)
     {
-        const QString label = text(custom_editor::providerOptionLabel(option, words));
-        auto remove =
-            std::make_shared<form::EntryButton>([this, option] { removeOption(option); }, false);
-        switch (custom_editor::controlOf(option)) {
+        const QString label = text(profiles::providerOptionLabel(option, words));
+        auto remove = std::make_shared<features::form::EntryButton>(
+            [this, option] { removeOption(option); }, false);
+        switch (profiles::controlOf(option)) {
         case ProviderOptionControl::Switch:
-            return form::FormRow::toggle(
-                label, custom_editor::providerOptionSwitch(option, options),
+            return features::form::FormRow::toggle(
+                label, profiles::providerOptionSwitch(option, options),
                 [this, option](bool on) {
-                    update(custom_editor::withProviderOptionSwitch(option, edited(), on));
+                    update(profiles::withProviderOptionSwitch(option, edited(), on));
                 },
                 std::move(remove));
         case ProviderOptionControl::Choice:
@@ -116,20 +117,21 @@ private:
         case ProviderOptionControl::Number:
             break;
         }
-        const bool number = custom_editor::controlOf(option) == ProviderOptionControl::Number;
-        form::FormRowTextFieldOptions field;
-        field.initialValue = text(custom_editor::providerOptionText(option, options));
+        const bool number = profiles::controlOf(option) == ProviderOptionControl::Number;
+        features::form::FormRowTextFieldOptions field;
+        field.initialValue = text(profiles::providerOptionText(option, options));
         field.hintText = text(words.optional());
         if (number)
             field.keyboardType = Qt::ImhDigitsOnly;
-        field.inputFormatters = number
-                                    ? form::digitsFormatters(custom_editor::maxLengthOf(option))
-                                    : form::maxLengthFormatters(custom_editor::maxLengthOf(option));
+        field.inputFormatters =
+            number ? features::form::digitsFormatters(profiles::maxLengthOf(option))
+                   : features::form::maxLengthFormatters(profiles::maxLengthOf(option));
         field.onChanged = [this, option](const QString& entered) {
-            update(custom_editor::withProviderOptionText(option, edited(), entered.toStdString()));
+            update(profiles::withProviderOptionText(option, edited(), entered.toStdString()));
         };
-        toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(std::move(field));
-        if (const std::optional<std::string_view> unit = custom_editor::unitOf(option)) {
+        toolkit::ComponentPtr input =
+            std::make_shared<features::form::FormRowTextField>(std::move(field));
+        if (const std::optional<std::string_view> unit = profiles::unitOf(option)) {
             toolkit::FlexOptions line;
             line.mainAxisSize = toolkit::MainAxisSize::Min;
             line.spacing = kUnitGap;
@@ -140,13 +142,13 @@ private:
                      lumiq::resolveTextStyle(lumiq::AppTextStyle::Subheadline, context))},
                 line);
         }
-        return std::make_shared<form::FormRow>(
-            label, form::FormRowOptions{.leading = std::move(remove), .trailing = input});
+        return std::make_shared<features::form::FormRow>(
+            label, features::form::FormRowOptions{.leading = std::move(remove), .trailing = input});
     }
 
     toolkit::ComponentPtr choiceRow(toolkit::BuildContext& context, QString label,
                                     const ProxyProviderOptions& options,
-                                    std::shared_ptr<const form::EntryButton> remove)
+                                    std::shared_ptr<const features::form::EntryButton> remove)
     {
         toolkit::TextStyle muted = lumiq::resolveTextStyle(lumiq::AppTextStyle::Body, context);
         muted.color = toolkit::Color(lumiq::colorSchemeOf(context).onSurfaceVariant);
@@ -158,9 +160,9 @@ private:
         row.spacing = kUnitGap;
         const models::IpVersion version =
             options.override.ipVersion.value_or(models::IpVersion::Dual);
-        return std::make_shared<form::FormRow>(
+        return std::make_shared<features::form::FormRow>(
             std::move(label),
-            form::FormRowOptions{
+            features::form::FormRowOptions{
                 .leading = std::move(remove),
                 .trailing = toolkit::Flex::row(
                     {std::make_shared<toolkit::Flexible>(std::make_shared<toolkit::Text>(
@@ -172,7 +174,7 @@ private:
 
     void removeOption(ProviderOption option)
     {
-        update(custom_editor::clearProviderOption(option, edited()));
+        update(profiles::clearProviderOption(option, edited()));
         std::set<ProviderOption> shown = m_shown;
         shown.erase(option);
         setState([&] { m_shown = std::move(shown); });
@@ -182,7 +184,7 @@ private:
     {
         if (!isMounted())
             return;
-        update(custom_editor::resetProviderOption(option, edited()));
+        update(profiles::resetProviderOption(option, edited()));
         std::set<ProviderOption> shown = m_shown;
         shown.insert(option);
         setState([&] { m_shown = std::move(shown); });
@@ -192,28 +194,27 @@ private:
     {
         const Words& words = Words::of(context());
         std::vector<ProviderOption> addable;
-        for (const ProviderOption option : custom_editor::allProviderOptions())
+        for (const ProviderOption option : profiles::allProviderOptions())
             if (!m_shown.contains(option))
                 addable.push_back(option);
-        form::SelectionSheetOptions<ProviderOption> options;
+        features::form::SelectionSheetOptions<ProviderOption> options;
         options.title = text(words.addSettingEntry());
-        for (custom_editor::ProviderOptionGroup& group :
-             custom_editor::providerOptionGroups(addable, words))
+        for (profiles::ProviderOptionGroup& group : profiles::providerOptionGroups(addable, words))
             options.sections.emplace_back(text(group.title), std::move(group.options));
         options.labelOf = [messages = words](const ProviderOption& option) {
-            return text(custom_editor::providerOptionLabel(option, messages));
+            return text(profiles::providerOptionLabel(option, messages));
         };
         options.onSelect = [this](const ProviderOption& option) { handleAdded(option); };
         options.consuming = true;
         push([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<ProviderOption>>(options);
+            return std::make_shared<features::form::SelectionSheet<ProviderOption>>(options);
         });
     }
 
     void showIpVersions()
     {
         const Words& words = Words::of(context());
-        form::SelectionSheetOptions<models::IpVersion> options;
+        features::form::SelectionSheetOptions<models::IpVersion> options;
         options.title = text(words.ipVersion());
         options.sections.emplace_back(
             std::nullopt, std::vector<models::IpVersion>(kIpVersions.begin(), kIpVersions.end()));
@@ -234,7 +235,7 @@ private:
                 route->navigator()->pop();
         };
         *page = push([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<models::IpVersion>>(options);
+            return std::make_shared<features::form::SelectionSheet<models::IpVersion>>(options);
         });
     }
 
@@ -256,7 +257,7 @@ private:
     {
         component().save()(container());
         if (isMounted())
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
         co_return;
     }
 
@@ -272,4 +273,4 @@ std::unique_ptr<toolkit::State> ProviderOptionsView::createState() const
     return std::make_unique<ProviderOptionsViewState>();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

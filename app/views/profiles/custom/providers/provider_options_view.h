@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_providers {
+namespace views::profiles {
 
 // The settings of one proxy provider, on the first page of its nested form sheet, whose
 // container holds the edited options in proxyProviderOptionsProvider: a row for each option
@@ -36,4 +36,4 @@ private:
     std::function<void(reactive::Container&)> m_save;
 };
 
-} // namespace custom_providers
+} // namespace views::profiles

@@ -18,7 +18,7 @@
 #include "reactive/spawn.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
 toolkit::ComponentPtr titleOf(const std::string& name)
@@ -50,7 +50,7 @@ public:
         if (m_fileTime && *m_fileTime)
             look.subtitle = timeOf(context, **m_fileTime);
         if (options.invalid && options.dialogs)
-            look.trailing = std::make_shared<form::InfoMessageButton>(
+            look.trailing = std::make_shared<features::form::InfoMessageButton>(
                 QString::fromStdString(options.dialogs->words().invalidRuleSet(options.name)),
                 *options.dialogs);
         look.error = options.invalid;
@@ -105,14 +105,14 @@ toolkit::ComponentPtr ProxyProviderRow::build(toolkit::BuildContext& context) co
         look.subtitle = timeOf(context, *m_options.lastUpdate);
     if (m_options.invalid) {
         if (m_options.dialogs)
-            look.trailing = std::make_shared<form::InfoMessageButton>(
+            look.trailing = std::make_shared<features::form::InfoMessageButton>(
                 QString::fromStdString(
                     m_options.dialogs->words().invalidProxyProvider(m_options.name)),
                 *m_options.dialogs);
     } else {
         look.trailing = std::make_shared<lumiq::IconButton>(lumiq::IconButtonOptions{
             .onPressed = m_options.onEdit,
-            .icon = std::make_shared<lumiq::GlyphIcon>(form::quickEditGlyph()),
+            .icon = std::make_shared<lumiq::GlyphIcon>(features::form::quickEditGlyph()),
             .tooltip = QString::fromStdString(l10n::AppLocalizations::of(context).edit()),
             .filled = false});
         look.onTap = m_options.onEdit;
@@ -131,4 +131,4 @@ RuleProviderRow::FileTime RuleProviderRow::fileTimeOf(toolkit::State& state)
     return static_cast<RuleProviderRowState&>(state).fileTime();
 }
 
-} // namespace custom_providers
+} // namespace views::profiles

@@ -16,7 +16,7 @@ namespace presentation {
 class Dialogs;
 }
 
-namespace custom_providers {
+namespace views::profiles {
 
 struct ProxyProviderRowOptions {
     std::string name;
@@ -73,4 +73,4 @@ private:
     RuleProviderRowOptions m_options;
 };
 
-} // namespace custom_providers
+} // namespace views::profiles

@@ -26,11 +26,11 @@
 #include <string>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using providers::CustomProxies;
-using Page = form::ListEditorPage<models::CustomProxy, std::int64_t>;
+using Page = features::form::ListEditorPage<models::CustomProxy, std::int64_t>;
 
 std::optional<CustomProxies> loadedList(const reactive::AsyncValue<CustomProxies>& value)
 {
@@ -108,12 +108,12 @@ private:
     toolkit::ComponentPtr makePage(const l10n::AppLocalizations& words)
     {
         reactive::Container& container = component().container();
-        form::ListEditorPageOptions<models::CustomProxy, std::int64_t> options{
+        features::form::ListEditorPageOptions<models::CustomProxy, std::int64_t> options{
             .title = m_title,
             .items = providers::customProxiesProvider.select(loadedList),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container& at,
-                       const form::ListEditorRow<models::CustomProxy>& row) {
+                       const features::form::ListEditorRow<models::CustomProxy>& row) {
                     return rowOf(at, row);
                 },
             .onReorder =
@@ -136,7 +136,7 @@ private:
             .deleteQuestion =
                 [&container, dialogs = m_dialogs](std::set<std::int64_t> ids) {
                     const l10n::AppLocalizations& messages = dialogs->words();
-                    return custom_editor::proxyDeletionMessage(
+                    return profiles::proxyDeletionMessage(
                         container, messages, std::move(ids),
                         messages.deleteMultipTip(messages.proxies()));
                 }};
@@ -144,7 +144,7 @@ private:
     }
 
     toolkit::ComponentPtr rowOf(reactive::Container& container,
-                                const form::ListEditorRow<models::CustomProxy>& row)
+                                const features::form::ListEditorRow<models::CustomProxy>& row)
     {
         const models::CustomProxy& proxy = row.item;
         return std::make_shared<CustomProxyRow>(
@@ -176,11 +176,11 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         presentation::Dialogs& dialogs = *m_dialogs;
-        std::optional<form::QuickEdit> edit;
+        std::optional<features::form::QuickEdit> edit;
         std::exception_ptr failure;
         try {
-            auto making = custom_editor::proxyListQuickEdit(component().container(),
-                                                            dialogs.words(), store());
+            auto making =
+                profiles::proxyListQuickEdit(component().container(), dialogs.words(), store());
             edit = co_await making;
         } catch (...) {
             failure = std::current_exception();
@@ -192,11 +192,12 @@ private:
             co_await told;
             co_return;
         }
-        auto shown = form::showQuickEdit(context(), dialogs, std::move(*edit),
-                                         {.title = m_title,
-                                          .language = form::QuickEditLanguage::Text,
-                                          .schema = editor::EditorSchema::ShareLinks},
-                                         component().quickEditor());
+        auto shown =
+            features::form::showQuickEdit(context(), dialogs, std::move(*edit),
+                                          {.title = m_title,
+                                           .language = features::form::QuickEditLanguage::Text,
+                                           .schema = features::editor::EditorSchema::ShareLinks},
+                                          component().quickEditor());
         co_await shown;
     }
 
@@ -216,4 +217,4 @@ std::unique_ptr<toolkit::State> CustomProxiesView::createState() const
     return std::make_unique<CustomProxiesViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

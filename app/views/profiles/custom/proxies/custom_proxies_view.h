@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The page of the custom proxies every custom profile can name: search, selection with bulk
 // delete, reorder, add and edit in the proxy editor's sheet, and the quick edit of the whole
@@ -17,19 +17,22 @@ namespace custom_proxies {
 class CustomProxiesView final : public toolkit::StatefulComponent {
 public:
     // The list's quick edit opens `quickEditor`.
-    CustomProxiesView(reactive::Container& container, form::QuickEditorPage quickEditor,
+    CustomProxiesView(reactive::Container& container, features::form::QuickEditorPage quickEditor,
                       toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container),
           m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

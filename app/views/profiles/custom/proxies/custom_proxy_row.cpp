@@ -14,7 +14,7 @@
 #include <map>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -43,7 +43,8 @@ public:
                 name.empty() ? kNoName : QString::fromStdString(name), std::nullopt, 1,
                 toolkit::TextOverflow::Ellipsis))};
         if (!issues.empty() && options.dialogs)
-            title.push_back(std::make_shared<form::CustomIssueButton>(issues, *options.dialogs));
+            title.push_back(
+                std::make_shared<features::form::CustomIssueButton>(issues, *options.dialogs));
         lumiq::SelectedDecorationListItemOptions look;
         look.selected = options.selected;
         look.tapToggles = options.selecting;
@@ -63,4 +64,4 @@ std::unique_ptr<toolkit::State> CustomProxyRow::createState() const
     return std::make_unique<CustomProxyRowState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

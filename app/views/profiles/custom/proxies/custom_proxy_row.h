@@ -13,7 +13,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 struct CustomProxyRowOptions {
     models::CustomProxy proxy;
@@ -45,4 +45,4 @@ private:
     CustomProxyRowOptions m_options;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -7,7 +7,7 @@
 
 #include "reactive/container.h"
 
-namespace custom_proxies {
+namespace views::profiles {
 
 models::CustomProxy newCustomProxy()
 {
@@ -16,9 +16,9 @@ models::CustomProxy newCustomProxy()
 
 QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::optional<models::CustomProxy> proxy,
-                                  form::QuickEditorPage quickEditor)
+                                  features::form::QuickEditorPage quickEditor)
 {
-    form::NestedFormSheetOptions options;
+    features::form::NestedFormSheetOptions options;
     options.container = &container;
     options.overrides = {
         providers::customProxyProvider.overrideWithValue(proxy ? *proxy : newCustomProxy())};
@@ -26,11 +26,11 @@ QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Cont
                                                               reactive::Container& scope) {
         return std::make_shared<ProxyEditorView>(scope, quickEditor);
     };
-    options.changes = form::changesOf<models::CustomProxy>(
+    options.changes = features::form::changesOf<models::CustomProxy>(
         [](reactive::Container& scope) { return scope.read(providers::customProxyProvider); });
     options.dialogs = container.read(providers::dialogsProvider);
-    auto shown = form::showNestedFormSheet(context, std::move(options));
+    auto shown = features::form::showNestedFormSheet(context, std::move(options));
     co_await shown;
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

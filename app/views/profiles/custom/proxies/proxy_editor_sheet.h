@@ -15,7 +15,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The proxy a new one starts as: no id yet, no name, the type "ss".
 [[nodiscard]] models::CustomProxy newCustomProxy();
@@ -25,6 +25,6 @@ namespace custom_proxies {
 // the sheet. The quick edits of its list and map fields open `quickEditor`.
 QCoro::Task<void> openProxyEditor(toolkit::BuildContext& context, reactive::Container& container,
                                   std::optional<models::CustomProxy> proxy,
-                                  form::QuickEditorPage quickEditor = {});
+                                  features::form::QuickEditorPage quickEditor = {});
 
-} // namespace custom_proxies
+} // namespace views::profiles

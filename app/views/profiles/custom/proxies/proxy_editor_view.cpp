@@ -41,7 +41,7 @@
 #include <optional>
 #include <string>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using models::CustomIssueKind;
@@ -70,7 +70,7 @@ constexpr std::string_view kEasytier = "easytier";
 lumiq::IconButtonData quickEditIconButtonData(toolkit::BuildContext& context,
                                               std::function<void()> onPressed)
 {
-    return {.glyph = form::quickEditGlyph(),
+    return {.glyph = features::form::quickEditGlyph(),
             .onPressed = lumiq::sharedCallback(std::move(onPressed)),
             .tooltip = QString::fromStdString(l10n::AppLocalizations::of(context).quickEdit())};
 }
@@ -86,8 +86,7 @@ bool marksName(const std::vector<models::CustomIssue>& issues)
 
 bool isCredential(ProxyField field)
 {
-    return custom_editor::optionSectionOf(field) ==
-           custom_editor::ProxyOptionSection::Authentication;
+    return profiles::optionSectionOf(field) == profiles::ProxyOptionSection::Authentication;
 }
 
 QString topLevelText(const models::CustomProxy& proxy, std::string_view key)
@@ -105,7 +104,7 @@ class ProxyEditorViewState final : public ui::ScreenState<ProxyEditorView>, publ
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const l10n::AppLocalizations& messages = l10n::AppLocalizations::of(context);
         const models::CustomProxy proxy = watch(providers::customProxyProvider);
         const std::vector<models::CustomIssue> issues = m_editor->shownIssues();
@@ -144,7 +143,7 @@ public:
             (isCredential(field) ? credentials : basic)
                 .push_back(proxyFieldRow(*this, proxy, field));
         const records::Json* udp = proxy.valueAt(std::array<std::string_view, 1>{"udp"});
-        basic.push_back(form::FormRow::toggle(
+        basic.push_back(features::form::FormRow::toggle(
             QStringLiteral("UDP"), udp && udp->is_boolean() && udp->get<bool>(),
             [this](bool on) { update(edited().withValue("udp", on)); }));
 
@@ -158,16 +157,17 @@ public:
         sections.push_back(optionRows(context, proxy, messages));
         if (!m_editor->isNew())
             sections.push_back(ui::buildListSection(
-                {std::make_shared<form::FormRow>(
+                {std::make_shared<features::form::FormRow>(
                     text(messages.delete_()),
-                    form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).error),
-                                         .onPressed = [this] { spawnDelete(); }})},
+                    features::form::FormRowOptions{.titleStyle =
+                                                       colored(lumiq::colorSchemeOf(context).error),
+                                                   .onPressed = [this] { spawnDelete(); }})},
                 text(messages.action())));
 
         std::optional<QString> error;
         if (!issues.empty())
             error = text(profile_build::customIssuesText(messages, issues));
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = text(m_editor->isNew() ? messages.addCustomProxy() : messages.editProxy()),
             .onSubmit = [this] { reactive::spawn(handleSave(), "custom proxy save"); },
             .actions = {quickEditIconButtonData(
@@ -210,7 +210,7 @@ public:
     }
     void openChoice(ProxyField field) override
     {
-        const std::string label = custom_editor::proxyFieldLabel(field, words());
+        const std::string label = profiles::proxyFieldLabel(field, words());
         std::vector<QString> choices;
         for (const std::string_view choice : models::choicesOf(edited(), field))
             choices.push_back(QString::fromUtf8(choice.data(), qsizetype(choice.size())));
@@ -250,7 +250,7 @@ protected:
     void initState() override
     {
         reactive::Container& scope = component().container();
-        m_editor = std::make_unique<custom_editor::CustomProxyEditor>(
+        m_editor = std::make_unique<profiles::CustomProxyEditor>(
             scope, *scope.read(providers::customProxiesStoreProvider), [this] {
                 if (isMounted())
                     setState();
@@ -307,7 +307,7 @@ private:
     {
         std::vector<toolkit::ComponentPtr> rows;
         for (const ProxyField field : m_options->rows(proxy)) {
-            auto remove = std::make_shared<form::EntryButton>(
+            auto remove = std::make_shared<features::form::EntryButton>(
                 [this, field] {
                     update(m_options->remove(edited(), field));
                     setState();
@@ -319,27 +319,29 @@ private:
         }
         if (!m_options->addable(proxy).empty()) {
             const auto open = [this] { openAddSetting(); };
-            rows.push_back(std::make_shared<form::FormRow>(
+            rows.push_back(std::make_shared<features::form::FormRow>(
                 QString::fromStdString(messages.addSettingEntry()),
-                form::FormRowOptions{.titleStyle = colored(lumiq::colorSchemeOf(context).primary),
-                                     .leading = std::make_shared<form::EntryButton>(open, true),
-                                     .onPressed = open},
+                features::form::FormRowOptions{
+                    .titleStyle = colored(lumiq::colorSchemeOf(context).primary),
+                    .leading = std::make_shared<features::form::EntryButton>(open, true),
+                    .onPressed = open},
                 toolkit::Key::value(std::string("add"))));
         }
-        return form::optionSection(std::move(rows), QString::fromStdString(messages.options()));
+        return features::form::optionSection(std::move(rows),
+                                             QString::fromStdString(messages.options()));
     }
 
     void openAddSetting()
     {
         const l10n::AppLocalizations& messages = words();
-        form::SelectionSheetOptions<ProxyField> options;
+        features::form::SelectionSheetOptions<ProxyField> options;
         options.title = QString::fromStdString(messages.addSettingEntry());
-        for (custom_editor::ProxyOptionGroup& group :
-             custom_editor::proxyOptionGroups(m_options->addable(edited()), messages))
+        for (profiles::ProxyOptionGroup& group :
+             profiles::proxyOptionGroups(m_options->addable(edited()), messages))
             options.sections.emplace_back(QString::fromStdString(group.title),
                                           std::move(group.fields));
         options.labelOf = [this](const ProxyField& field) {
-            return QString::fromStdString(custom_editor::proxyFieldLabel(field, words()));
+            return QString::fromStdString(profiles::proxyFieldLabel(field, words()));
         };
         options.onSelect = [this](const ProxyField& field) {
             if (!isMounted())
@@ -348,7 +350,7 @@ private:
             setState();
         };
         pushPage([options](toolkit::BuildContext&) {
-            return std::make_shared<form::SelectionSheet<ProxyField>>(options);
+            return std::make_shared<features::form::SelectionSheet<ProxyField>>(options);
         });
     }
 
@@ -369,16 +371,17 @@ private:
                      std::function<std::optional<QString>()> current,
                      std::function<void(const QString&)> onSelect)
     {
-        form::SelectionSheetOptions<QString> options;
+        features::form::SelectionSheetOptions<QString> options;
         options.title = std::move(title);
         options.sections.emplace_back(std::nullopt, std::move(choices));
         options.labelOf = [](const QString& choice) { return choice; };
         options.currentValueOf = std::move(current);
         options.onSelect = std::move(onSelect);
-        options.afterPick = form::AfterPick::Close;
+        options.afterPick = features::form::AfterPick::Close;
         reactive::spawn(lumiq::showSheet(
                             [options](toolkit::BuildContext&) {
-                                return std::make_shared<form::SelectionSheet<QString>>(options);
+                                return std::make_shared<features::form::SelectionSheet<QString>>(
+                                    options);
                             },
                             context()),
                         "proxy choice sheet");
@@ -406,18 +409,18 @@ private:
         setState([this] { m_saving = true; });
         update(m_options->withEmptyOptions(edited()));
         auto saving = m_editor->save();
-        const std::optional<custom_editor::ProxySaveOutcome> outcome = co_await saving;
+        const std::optional<profiles::ProxySaveOutcome> outcome = co_await saving;
         if (!alive.isAlive() || !isMounted())
             co_return;
         setState([this] { m_saving = false; });
         if (!outcome)
             co_return;
         if (outcome->stored) {
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
             co_return;
         }
         const l10n::AppLocalizations& words = m_dialogs->words();
-        auto told = form::showCannotSaveDialog(
+        auto told = features::form::showCannotSaveDialog(
             *m_dialogs, profile_build::customIssuesText(words, outcome->refusal));
         co_await told;
     }
@@ -426,12 +429,12 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         auto opening = m_editor->openLinkDialog(m_dialogs->words());
-        std::unique_ptr<custom_editor::ProxyLinkDialog> logic = co_await opening;
+        std::unique_ptr<profiles::ProxyLinkDialog> logic = co_await opening;
         if (!logic || !alive.isAlive() || !isMounted())
             co_return;
         auto shown = lumiq::showAlert(
             context(), std::make_shared<ShareLinkDialog>(
-                           std::shared_ptr<custom_editor::ProxyLinkDialog>(std::move(logic))));
+                           std::shared_ptr<profiles::ProxyLinkDialog>(std::move(logic))));
         const toolkit::RouteResult result = co_await shown;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -450,8 +453,8 @@ private:
         reactive::Container& scope = component().container();
         const l10n::AppLocalizations& words = m_dialogs->words();
         const std::int64_t id = edited().id;
-        auto questioning = custom_editor::proxyDeletionMessage(scope, words, {id},
-                                                               words.deleteTip(words.proxies()));
+        auto questioning =
+            profiles::proxyDeletionMessage(scope, words, {id}, words.deleteTip(words.proxies()));
         std::string question = co_await questioning;
         if (!alive.isAlive() || !isMounted())
             co_return;
@@ -464,12 +467,12 @@ private:
         if (answer != true || !alive.isAlive() || !isMounted())
             co_return;
         scope.read(providers::customProxiesStoreProvider)->remove({id});
-        form::closeNestedFormSheet(context());
+        features::form::closeNestedFormSheet(context());
     }
 
-    std::unique_ptr<custom_editor::CustomProxyEditor> m_editor;
+    std::unique_ptr<profiles::CustomProxyEditor> m_editor;
     presentation::Dialogs* m_dialogs = nullptr;
-    std::optional<custom_editor::ProxyOptionRows> m_options;
+    std::optional<profiles::ProxyOptionRows> m_options;
     std::set<std::string> m_revealed;
     bool m_saving = false;
 };
@@ -481,4 +484,4 @@ std::unique_ptr<toolkit::State> ProxyEditorView::createState() const
     return std::make_unique<ProxyEditorViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

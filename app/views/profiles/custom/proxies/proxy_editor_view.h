@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_proxies {
+namespace views::profiles {
 
 // The editor of one custom proxy, on the first page of its nested form sheet, whose container
 // holds the edited proxy in customProxyProvider: its issues, the basic settings and, for a
@@ -18,18 +18,22 @@ class ProxyEditorView final : public toolkit::StatefulComponent {
 public:
     // The sheet's container, which outlives the page. The list and map fields' quick edits open
     // `quickEditor`; without one they offer none.
-    explicit ProxyEditorView(reactive::Container& scope, form::QuickEditorPage quickEditor = {},
+    explicit ProxyEditorView(reactive::Container& scope,
+                             features::form::QuickEditorPage quickEditor = {},
                              toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_scope(scope), m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_scope; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_scope;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -22,7 +22,7 @@
 
 #include <algorithm>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using common::KeyValue;
@@ -49,7 +49,8 @@ void moveItem(std::vector<Item>& items, int from, int to)
 
 template <typename Item>
 toolkit::ComponentPtr itemRow(QString title, std::optional<QString> subtitle,
-                              const form::ListEditorRow<Item>& row, std::function<void()> onTap)
+                              const features::form::ListEditorRow<Item>& row,
+                              std::function<void()> onTap)
 {
     lumiq::SelectedDecorationListItemOptions look;
     look.selected = row.selected;
@@ -101,15 +102,15 @@ public:
         std::function<void()> quickEdit;
         if (view.quickEditor())
             quickEdit = [this] { reactive::spawn(handleQuickEdit(), "proxy values quick edit"); };
-        form::ListEditorPageOptions<std::string, std::string> options{
+        features::form::ListEditorPageOptions<std::string, std::string> options{
             .title = view.title(),
             .items = providers::customProxyProvider.select(
                 [path = view.path()](const CustomProxy& proxy) {
-                    return std::optional(custom_editor::proxyFieldValues(proxy, stepsOf(path)));
+                    return std::optional(profiles::proxyFieldValues(proxy, stepsOf(path)));
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
-                       const form::ListEditorRow<std::string>& row) {
+                       const features::form::ListEditorRow<std::string>& row) {
                     return itemRow(QString::fromStdString(row.item), std::nullopt, row,
                                    [this, item = row.item] { ask(item); });
                 },
@@ -131,18 +132,18 @@ public:
                     writeValues(values);
                 },
             .dialogs = m_dialogs};
-        return std::make_shared<form::ListEditorPage<std::string, std::string>>(view.scope(),
-                                                                                std::move(options));
+        return std::make_shared<features::form::ListEditorPage<std::string, std::string>>(
+            view.scope(), std::move(options));
     }
 
 private:
     [[nodiscard]] Texts current() const
     {
-        return custom_editor::proxyFieldValues(edited(), stepsOf(component().path()));
+        return profiles::proxyFieldValues(edited(), stepsOf(component().path()));
     }
     void writeValues(const Texts& values)
     {
-        write(custom_editor::withFieldValues(edited(), stepsOf(component().path()), values));
+        write(profiles::withFieldValues(edited(), stepsOf(component().path()), values));
     }
 
     void ask(std::optional<std::string> editing)
@@ -155,14 +156,14 @@ private:
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         const l10n::AppLocalizations& words = m_dialogs->words();
         const int maxLength = component().itemMaxLength();
-        const form::ListEntryDialog dialog{.entries = current(),
-                                           .editing = editing,
-                                           .label = words.value(),
-                                           .maxLength = maxLength,
-                                           .itemValidator = {}};
-        auto shown = form::showEntryDialog<std::optional<std::string>>(
+        const features::form::ListEntryDialog dialog{.entries = current(),
+                                                     .editing = editing,
+                                                     .label = words.value(),
+                                                     .maxLength = maxLength,
+                                                     .itemValidator = {}};
+        auto shown = features::form::showEntryDialog<std::optional<std::string>>(
             context(), QString::fromStdString(editing ? words.edit() : words.add()),
-            dialog.field(messages()), maxLength, &form::ListEntryDialog::entryOf);
+            dialog.field(messages()), maxLength, &features::form::ListEntryDialog::entryOf);
         const std::optional<std::optional<std::string>> entry = co_await shown;
         if (!entry || !*entry || !stillOpen(alive))
             co_return;
@@ -177,15 +178,15 @@ private:
     QCoro::Task<void> handleQuickEdit()
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
-        form::QuickEdit edit = form::listQuickEdit(
+        features::form::QuickEdit edit = features::form::listQuickEdit(
             current(), {.itemMaxLength = component().itemMaxLength(), .itemValidator = {}},
             messages(), [this, alive](Texts values) {
                 if (stillOpen(alive))
                     writeValues(values);
             });
-        auto shown = form::showQuickEdit(
+        auto shown = features::form::showQuickEdit(
             context(), *m_dialogs, std::move(edit),
-            {.title = component().title(), .language = form::QuickEditLanguage::Text},
+            {.title = component().title(), .language = features::form::QuickEditLanguage::Text},
             component().quickEditor());
         co_await shown;
     }
@@ -200,7 +201,7 @@ public:
         std::function<void()> quickEdit;
         if (view.quickEditor())
             quickEdit = [this] { reactive::spawn(handleQuickEdit(), "proxy entries quick edit"); };
-        form::ListEditorPageOptions<KeyValue, std::string> options{
+        features::form::ListEditorPageOptions<KeyValue, std::string> options{
             .title = view.title(),
             .items = providers::customProxyProvider.select(
                 [field = view.field()](const CustomProxy& proxy) {
@@ -208,7 +209,7 @@ public:
                 }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container&,
-                       const form::ListEditorRow<KeyValue>& row) {
+                       const features::form::ListEditorRow<KeyValue>& row) {
                     return itemRow(QString::fromStdString(row.item.first),
                                    QString::fromStdString(row.item.second), row,
                                    [this, item = row.item] { ask(item); });
@@ -232,8 +233,8 @@ public:
                     writeEntries(entries);
                 },
             .dialogs = m_dialogs};
-        return std::make_shared<form::ListEditorPage<KeyValue, std::string>>(view.scope(),
-                                                                             std::move(options));
+        return std::make_shared<features::form::ListEditorPage<KeyValue, std::string>>(
+            view.scope(), std::move(options));
     }
 
 private:
@@ -247,11 +248,11 @@ private:
     [[nodiscard]] Entries current() const { return entriesOf(edited(), component().field()); }
     void writeEntries(const Entries& entries)
     {
-        write(custom_editor::withMapEntries(edited(), component().field(), entries));
+        write(profiles::withMapEntries(edited(), component().field(), entries));
     }
     [[nodiscard]] int valueMaxLength() const
     {
-        return custom_editor::proxyFieldMaxLength(component().field());
+        return profiles::proxyFieldMaxLength(component().field());
     }
 
     void ask(std::optional<KeyValue> editing)
@@ -265,11 +266,12 @@ private:
         Texts keys = models::reservedMapKeys(component().field());
         for (const KeyValue& entry : current())
             keys.push_back(entry.first);
-        auto shown = form::showMapEntryForm(context(), {.editing = editing,
-                                                        .presentKeys = std::move(keys),
-                                                        .keyMaxLength = kEntryKeyMaxLength,
-                                                        .valueMaxLength = valueMaxLength(),
-                                                        .ignoreKeyCase = form::IgnoreKeyCase::Yes});
+        auto shown = features::form::showMapEntryForm(
+            context(), {.editing = editing,
+                        .presentKeys = std::move(keys),
+                        .keyMaxLength = kEntryKeyMaxLength,
+                        .valueMaxLength = valueMaxLength(),
+                        .ignoreKeyCase = features::form::IgnoreKeyCase::Yes});
         const std::optional<KeyValue> entry = co_await shown;
         if (!entry || !stillOpen(alive))
             co_return;
@@ -287,19 +289,19 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         const Texts reserved = models::reservedMapKeys(component().field());
-        form::QuickEdit edit =
-            form::mapQuickEdit(current(),
-                               {.maxKeyLength = kEntryKeyMaxLength,
-                                .maxValueLength = valueMaxLength(),
-                                .ignoreKeyCase = form::IgnoreKeyCase::Yes,
-                                .reservedKeys = {reserved.begin(), reserved.end()}},
-                               messages(), [this, alive](Entries entries) {
-                                   if (stillOpen(alive))
-                                       writeEntries(entries);
-                               });
-        auto shown = form::showQuickEdit(
+        features::form::QuickEdit edit =
+            features::form::mapQuickEdit(current(),
+                                         {.maxKeyLength = kEntryKeyMaxLength,
+                                          .maxValueLength = valueMaxLength(),
+                                          .ignoreKeyCase = features::form::IgnoreKeyCase::Yes,
+                                          .reservedKeys = {reserved.begin(), reserved.end()}},
+                                         messages(), [this, alive](Entries entries) {
+                                             if (stillOpen(alive))
+                                                 writeEntries(entries);
+                                         });
+        auto shown = features::form::showQuickEdit(
             context(), *m_dialogs, std::move(edit),
-            {.title = component().title(), .language = form::QuickEditLanguage::Text},
+            {.title = component().title(), .language = features::form::QuickEditLanguage::Text},
             component().quickEditor());
         co_await shown;
     }
@@ -317,4 +319,4 @@ std::unique_ptr<toolkit::State> ProxyEntriesView::createState() const
     return std::make_unique<ProxyEntriesViewState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

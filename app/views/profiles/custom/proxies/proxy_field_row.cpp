@@ -18,7 +18,7 @@
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/text_components.h"
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using models::ProxyField;
@@ -106,14 +106,15 @@ std::string proxyFormKey(ProxyField field)
 toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions options)
 {
     const bool digits = options.digitsOnly;
-    form::FormRowTextFieldOptions field;
+    features::form::FormRowTextFieldOptions field;
     field.initialValue = options.value;
     field.hintText = options.hintText.value_or(QString::fromStdString(page.words().optional()));
     if (digits)
         field.keyboardType = Qt::ImhDigitsOnly;
-    field.inputFormatters = digits               ? form::digitsFormatters(options.maxLength)
-                            : options.policyName ? form::policyNameFormatters(options.maxLength)
-                                                 : form::maxLengthFormatters(options.maxLength);
+    field.inputFormatters = digits ? features::form::digitsFormatters(options.maxLength)
+                            : options.policyName
+                                ? features::form::policyNameFormatters(options.maxLength)
+                                : features::form::maxLengthFormatters(options.maxLength);
     field.obscureText = options.obscureText;
     field.autocorrect = false;
     if (options.onChanged) {
@@ -123,7 +124,7 @@ toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions opt
             page.update(page.edited().withValue(key, storedText(entered, digits)));
         };
     }
-    toolkit::ComponentPtr input = std::make_shared<form::FormRowTextField>(
+    toolkit::ComponentPtr input = std::make_shared<features::form::FormRowTextField>(
         std::move(field),
         toolkit::Key::value(options.key + "-" + std::to_string(page.formGeneration())));
     if (options.suffix) {
@@ -132,10 +133,11 @@ toolkit::ComponentPtr proxyTextRow(ProxyFieldPage& page, ProxyTextRowOptions opt
         input = toolkit::Flex::row(
             {toolkit::Flexible::expanded(std::move(input)), std::move(options.suffix)}, line);
     }
-    return std::make_shared<form::FormRow>(
-        std::move(options.title), form::FormRowOptions{.leading = std::move(options.leading),
-                                                       .trailing = std::move(input),
-                                                       .invalid = options.invalid});
+    return std::make_shared<features::form::FormRow>(
+        std::move(options.title),
+        features::form::FormRowOptions{.leading = std::move(options.leading),
+                                       .trailing = std::move(input),
+                                       .invalid = options.invalid});
 }
 
 toolkit::ComponentPtr proxySecretRow(ProxyFieldPage& page, const std::string& formKey,
@@ -164,11 +166,12 @@ toolkit::ComponentPtr proxySecretRow(ProxyFieldPage& page, const std::string& fo
 toolkit::ComponentPtr proxyPickerRow(std::function<void()> onTap, QString label, QString valueText,
                                      bool placeholder, Leading leading)
 {
-    return std::make_shared<form::FormRow>(
-        std::move(label), form::FormRowOptions{.leading = std::move(leading),
-                                               .trailing = std::make_shared<PickerTrailing>(
-                                                   std::move(valueText), placeholder),
-                                               .onPressed = std::move(onTap)});
+    return std::make_shared<features::form::FormRow>(
+        std::move(label),
+        features::form::FormRowOptions{
+            .leading = std::move(leading),
+            .trailing = std::make_shared<PickerTrailing>(std::move(valueText), placeholder),
+            .onPressed = std::move(onTap)});
 }
 
 namespace {
@@ -185,7 +188,7 @@ toolkit::ComponentPtr proxyListRow(ProxyFieldPage& page, const models::CustomPro
                                    Leading leading)
 {
     const std::vector<std::string_view> steps(path.begin(), path.end());
-    const std::size_t count = custom_editor::proxyFieldValues(proxy, steps).size();
+    const std::size_t count = profiles::proxyFieldValues(proxy, steps).size();
     return proxyPickerRow([&page, label, path = std::move(path),
                            maxLength] { page.openValues(label, path, maxLength); },
                           label, countText(page.words(), count), count == 0, std::move(leading));
@@ -203,7 +206,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
                                     ProxyField field, Leading leading)
 {
     const l10n::AppLocalizations& words = page.words();
-    const QString label = QString::fromStdString(custom_editor::proxyFieldLabel(field, words));
+    const QString label = QString::fromStdString(profiles::proxyFieldLabel(field, words));
     const std::string formKey = proxyFormKey(field);
     const Json* value = proxy.fieldValue(field);
     const std::optional<QString> required = requiredHint(page, proxy, formKey);
@@ -224,7 +227,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
         else if (field == ProxyField::HttpMethod)
             hint = QStringLiteral("GET");
         return proxyTextRow(page, {.key = formKey,
-                                   .maxLength = custom_editor::proxyFieldMaxLength(field),
+                                   .maxLength = profiles::proxyFieldMaxLength(field),
                                    .title = label,
                                    .value = valueText(value),
                                    .hintText = std::move(hint),
@@ -237,7 +240,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
                               store(false));
     case ProxyFieldKind::Toggle: {
         const bool on = value && value->is_boolean() && value->get<bool>();
-        return form::FormRow::toggle(
+        return features::form::FormRow::toggle(
             label, on, [&page, field](bool to) { page.setFieldValue(field, to); },
             std::move(leading));
     }
@@ -251,7 +254,7 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
     }
     case ProxyFieldKind::List: {
         std::vector<std::string> path(models::pathOf(field).begin(), models::pathOf(field).end());
-        return proxyListRow(page, proxy, custom_editor::proxyFieldMaxLength(field), std::move(path),
+        return proxyListRow(page, proxy, profiles::proxyFieldMaxLength(field), std::move(path),
                             label, std::move(leading));
     }
     case ProxyFieldKind::Map:
@@ -260,4 +263,4 @@ toolkit::ComponentPtr proxyFieldRow(ProxyFieldPage& page, const models::CustomPr
     return nullptr;
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -19,9 +19,9 @@ class AppLocalizations;
 
 // The rows of the custom proxy editor, one per kind of field, over what the editor page
 // holds.
-namespace custom_proxies {
+namespace views::profiles {
 
-using Leading = std::shared_ptr<const form::EntryButton>;
+using Leading = std::shared_ptr<const features::form::EntryButton>;
 
 // What the rows read from and write to: the edited proxy and the page's own state.
 class ProxyFieldPage {
@@ -88,4 +88,4 @@ struct ProxyTextRowOptions {
 // A field's key path joined with ".".
 [[nodiscard]] std::string proxyFormKey(models::ProxyField field);
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -13,7 +13,7 @@
 #include "toolkit/widgets/text_components.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 // A link is one line, but a long one: room to read most of it without scrolling sideways.
@@ -24,7 +24,7 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const l10n::AppLocalizations& words = l10n::AppLocalizations::of(context);
-        const custom_editor::ProxyLinkDialog& logic = *component().logic();
+        const profiles::ProxyLinkDialog& logic = *component().logic();
         lumiq::InputDecoration decoration;
         decoration.hintText = QStringLiteral("vless://…");
         if (logic.error())
@@ -60,10 +60,10 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         // Keeps the reading alive should the dialog be dismissed while the core answers.
-        const std::shared_ptr<custom_editor::ProxyLinkDialog> logic = component().logic();
+        const std::shared_ptr<profiles::ProxyLinkDialog> logic = component().logic();
         auto submitting = logic->submit(m_controller->text().toStdString());
         setState();
-        const std::optional<custom_editor::ProxyLinkDialog::Close> closed = co_await submitting;
+        const std::optional<profiles::ProxyLinkDialog::Close> closed = co_await submitting;
         if (!alive.isAlive() || !isMounted())
             co_return;
         if (!closed) {
@@ -90,4 +90,4 @@ std::unique_ptr<toolkit::State> ShareLinkDialog::createState() const
     return std::make_unique<ShareLinkDialogState>();
 }
 
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -7,25 +7,25 @@
 
 #include "reactive/container.h"
 
-namespace custom_rules {
+namespace views::profiles {
 
 QCoro::Task<void> openCustomRuleEditor(toolkit::BuildContext& context,
                                        reactive::Container& container, std::int64_t profileId,
                                        std::optional<models::Rule> rule)
 {
-    form::NestedFormSheetOptions options;
+    features::form::NestedFormSheetOptions options;
     options.container = &container;
     options.overrides = {
         providers::ruleProvider.overrideWithValue(rule ? *rule : models::newRuleTemplate())};
     options.rootPage = [profileId](toolkit::BuildContext&, reactive::Container& scope) {
         return std::make_shared<CustomRuleEditorView>(scope, profileId);
     };
-    options.changes = form::changesOf<models::Rule>(
+    options.changes = features::form::changesOf<models::Rule>(
         [](reactive::Container& scope) { return scope.read(providers::ruleProvider); });
     options.profileId = static_cast<int>(profileId);
     options.dialogs = container.read(providers::dialogsProvider);
-    auto shown = form::showNestedFormSheet(context, std::move(options));
+    auto shown = features::form::showNestedFormSheet(context, std::move(options));
     co_await shown;
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

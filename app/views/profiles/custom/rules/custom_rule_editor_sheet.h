@@ -14,7 +14,7 @@ namespace toolkit {
 class BuildContext;
 }
 
-namespace custom_rules {
+namespace views::profiles {
 
 // Opens the rule editor of the profile in a nested form sheet over the rule, or over a new one
 // (DOMAIN to "DIRECT"); the sheet asks before it drops unsaved edits. Completes when the sheet
@@ -23,4 +23,4 @@ QCoro::Task<void> openCustomRuleEditor(toolkit::BuildContext& context,
                                        reactive::Container& container, std::int64_t profileId,
                                        std::optional<models::Rule> rule);
 
-} // namespace custom_rules
+} // namespace views::profiles

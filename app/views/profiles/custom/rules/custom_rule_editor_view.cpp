@@ -45,10 +45,10 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
-using form::CustomRuleRowKind;
+using features::form::CustomRuleRowKind;
 using models::RuleAction;
 using Words = l10n::AppLocalizations;
 using Data = std::optional<models::CustomProfileData>;
@@ -86,8 +86,8 @@ public:
         lines.align = TextAlign::End;
         std::vector<ComponentPtr> parts;
         if (m_options.invalid && m_options.tip && m_options.dialogs)
-            parts.push_back(
-                std::make_shared<form::InfoMessageButton>(*m_options.tip, *m_options.dialogs));
+            parts.push_back(std::make_shared<features::form::InfoMessageButton>(
+                *m_options.tip, *m_options.dialogs));
         parts.push_back(std::make_shared<Flexible>(std::make_shared<lumiq::TooltipText>(
             std::make_shared<Text>(m_options.value, style, lines))));
         parts.push_back(std::make_shared<lumiq::GlyphIcon>(lumiq::chevronForwardGlyph(),
@@ -108,20 +108,20 @@ class CustomRuleEditorViewState final : public ui::ScreenState<CustomRuleEditorV
 public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
-        form::setSaveHandler(context, [this] { return handleSave(); });
+        features::form::setSaveHandler(context, [this] { return handleSave(); });
         const Words& words = Words::of(context);
         const models::Rule rule = watch(providers::ruleProvider);
         const Data data = watch(providers::customProfileDataProvider(component().profileId()));
-        const form::CustomRuleFormModel model =
-            form::customRuleFormModel(rule, ruleSetKnown(rule, data), words);
+        const features::form::CustomRuleFormModel model =
+            features::form::customRuleFormModel(rule, ruleSetKnown(rule, data), words);
         std::vector<toolkit::ComponentPtr> sections;
-        for (const form::CustomRuleSection& section : model.sections) {
+        for (const features::form::CustomRuleSection& section : model.sections) {
             std::vector<toolkit::ComponentPtr> rows;
-            for (const form::CustomRuleRow& row : section.rows)
+            for (const features::form::CustomRuleRow& row : section.rows)
                 rows.push_back(rowOf(context, rule, data, row, words));
             sections.push_back(ui::buildListSection(std::move(rows), text(section.title)));
         }
-        return std::make_shared<form::FormPage>(form::FormPageOptions{
+        return std::make_shared<features::form::FormPage>(features::form::FormPageOptions{
             .title = text(model.title),
             .onSubmit = [this] { reactive::spawn(handleSave(), "custom rule save"); },
             .children = std::move(sections)});
@@ -152,26 +152,26 @@ private:
     }
 
     toolkit::ComponentPtr rowOf(toolkit::BuildContext& context, const models::Rule& rule,
-                                const Data& data, const form::CustomRuleRow& row,
+                                const Data& data, const features::form::CustomRuleRow& row,
                                 const Words& words)
     {
         switch (row.kind) {
         case CustomRuleRowKind::Type:
-            return std::make_shared<form::FormRow>(
+            return std::make_shared<features::form::FormRow>(
                 text(row.title),
-                form::FormRowOptions{.trailing = std::make_shared<ChoiceTrailing>(
-                                         ChoiceTrailing::Options{.value = text(row.value),
-                                                                 .maxLines = 2,
-                                                                 .tip = std::nullopt,
-                                                                 .dialogs = nullptr}),
-                                     .onPressed = [this] { selectType(); }});
+                features::form::FormRowOptions{.trailing = std::make_shared<ChoiceTrailing>(
+                                                   ChoiceTrailing::Options{.value = text(row.value),
+                                                                           .maxLines = 2,
+                                                                           .tip = std::nullopt,
+                                                                           .dialogs = nullptr}),
+                                               .onPressed = [this] { selectType(); }});
         case CustomRuleRowKind::Content:
             return contentRow(row);
         case CustomRuleRowKind::RuleSet: {
             const bool invalid = row.issue.has_value();
-            return std::make_shared<form::FormRow>(
+            return std::make_shared<features::form::FormRow>(
                 text(row.title),
-                form::FormRowOptions{
+                features::form::FormRowOptions{
                     .trailing = std::make_shared<ChoiceTrailing>(ChoiceTrailing::Options{
                         .value = text(row.value.empty() ? words.selectRuleSet() : row.value),
                         .maxLines = 2,
@@ -187,9 +187,9 @@ private:
             std::optional<QString> tip;
             if (!target.empty())
                 tip = text(words.invalidPolicy(target));
-            return std::make_shared<form::FormRow>(
+            return std::make_shared<features::form::FormRow>(
                 text(words.splitStrategy()),
-                form::FormRowOptions{
+                features::form::FormRowOptions{
                     .trailing = std::make_shared<ChoiceTrailing>(ChoiceTrailing::Options{
                         .value = text(target.empty() ? words.selectSplitStrategy() : target),
                         .invalid = invalid,
@@ -199,15 +199,16 @@ private:
                     .onPressed = [this] { selectTarget(); }});
         }
         case CustomRuleRowKind::NoResolve:
-            return form::FormRow::toggle(text(row.title), row.on,
-                                         row.enabled ? std::function<void(bool)>([this](bool on) {
-                                             models::Rule next = edited();
-                                             next.noResolve = on;
-                                             update(next);
-                                         })
-                                                     : nullptr);
+            return features::form::FormRow::toggle(text(row.title), row.on,
+                                                   row.enabled
+                                                       ? std::function<void(bool)>([this](bool on) {
+                                                             models::Rule next = edited();
+                                                             next.noResolve = on;
+                                                             update(next);
+                                                         })
+                                                       : nullptr);
         case CustomRuleRowKind::MatchSourceIp:
-            return form::FormRow::toggle(text(row.title), row.on, [this](bool on) {
+            return features::form::FormRow::toggle(text(row.title), row.on, [this](bool on) {
                 models::Rule next = edited();
                 next.src = on;
                 update(next);
@@ -217,44 +218,45 @@ private:
         }
         toolkit::TextStyle danger;
         danger.color = toolkit::Color(lumiq::colorSchemeOf(context).error);
-        return std::make_shared<form::FormRow>(
-            text(row.title), form::FormRowOptions{.titleStyle = danger, .onPressed = [this] {
-                                                      reactive::spawn(deleteRule(),
-                                                                      "custom rule delete");
-                                                  }});
+        return std::make_shared<features::form::FormRow>(
+            text(row.title),
+            features::form::FormRowOptions{.titleStyle = danger, .onPressed = [this] {
+                                               reactive::spawn(deleteRule(), "custom rule delete");
+                                           }});
     }
 
     // The field keeps its key while the information button comes and goes, so typing goes on.
-    toolkit::ComponentPtr contentRow(const form::CustomRuleRow& row)
+    toolkit::ComponentPtr contentRow(const features::form::CustomRuleRow& row)
     {
         std::vector<toolkit::ComponentPtr> parts;
         if (row.issue && m_dialogs)
             parts.push_back(
-                std::make_shared<form::InfoMessageButton>(text(*row.issue), *m_dialogs));
-        form::FormRowTextFieldOptions field;
+                std::make_shared<features::form::InfoMessageButton>(text(*row.issue), *m_dialogs));
+        features::form::FormRowTextFieldOptions field;
         field.initialValue = text(row.value);
         field.hintText = text(row.hint);
-        field.inputFormatters = form::maxLengthFormatters(static_cast<int>(row.maxLength));
+        field.inputFormatters =
+            features::form::maxLengthFormatters(static_cast<int>(row.maxLength));
         field.onChanged = [this](const QString& entered) {
             models::Rule next = edited();
             next.content = entered.toStdString();
             update(next);
         };
         parts.push_back(
-            std::make_shared<toolkit::Flexible>(std::make_shared<form::FormRowTextField>(
+            std::make_shared<toolkit::Flexible>(std::make_shared<features::form::FormRowTextField>(
                 std::move(field), toolkit::Key::value(std::string("content")))));
         toolkit::FlexOptions line;
         line.mainAxisSize = toolkit::MainAxisSize::Min;
         line.spacing = ChoiceTrailing::kGap;
-        return std::make_shared<form::FormRow>(
+        return std::make_shared<features::form::FormRow>(
             text(row.title),
-            form::FormRowOptions{.trailing = toolkit::Flex::row(std::move(parts), line),
-                                 .invalid = row.issue.has_value()});
+            features::form::FormRowOptions{.trailing = toolkit::Flex::row(std::move(parts), line),
+                                           .invalid = row.issue.has_value()});
     }
 
     // A chosen value closes the page that offered it.
     template <typename T>
-    void pick(form::SelectionSheetOptions<T> options, std::function<void(const T&)> apply)
+    void pick(features::form::SelectionSheetOptions<T> options, std::function<void(const T&)> apply)
     {
         toolkit::NavigatorState* navigator = toolkit::Navigator::of(context());
         if (!navigator)
@@ -268,7 +270,7 @@ private:
         };
         auto route = std::make_shared<lumiq::PagedSheetRoute>(
             [options = std::move(options)](toolkit::BuildContext&) {
-                return std::make_shared<form::SelectionSheet<T>>(options);
+                return std::make_shared<features::form::SelectionSheet<T>>(options);
             });
         *page = route;
         reactive::spawn(discardResult(navigator->push(route)), "custom rule choice");
@@ -281,12 +283,12 @@ private:
     void selectType()
     {
         const Words& words = m_dialogs->words();
-        form::SelectionSheetOptions<RuleAction> options;
+        features::form::SelectionSheetOptions<RuleAction> options;
         options.title = text(words.proxyType());
         options.sections.emplace_back(
-            std::nullopt, custom_editor::customRuleTypes(),
+            std::nullopt, profiles::customRuleTypes(),
             [](toolkit::BuildContext& at, const RuleAction& action) -> std::optional<QString> {
-                return text(custom_editor::ruleActionDescription(action, Words::of(at)));
+                return text(profiles::ruleActionDescription(action, Words::of(at)));
             });
         options.labelOf = [](const RuleAction& action) {
             return text(std::string(models::traitsOf(action).keyword));
@@ -308,13 +310,13 @@ private:
         const reactive::AsyncValue<providers::CustomProxies> stored =
             scope.read(providers::customProxiesProvider);
         const Data data = scope.read(providers::customProfileDataProvider(component().profileId()));
-        form::SelectionSheetOptions<QString> options;
+        features::form::SelectionSheetOptions<QString> options;
         options.title = text(words.splitStrategy());
-        for (const custom_editor::RuleTargetSection& section : custom_editor::ruleTargetSections(
+        for (const profiles::RuleTargetSection& section : profiles::ruleTargetSections(
                  data, stored.data() ? *stored.data() : providers::CustomProxies{}, words)) {
             std::vector<QString> names;
             std::map<QString, QString> details;
-            for (const custom_editor::RuleTargetChoice& choice : section.choices) {
+            for (const profiles::RuleTargetChoice& choice : section.choices) {
                 names.push_back(text(choice.name));
                 if (choice.detail)
                     details.emplace(text(choice.name), text(*choice.detail));
@@ -347,7 +349,7 @@ private:
         for (const std::string& name :
              scope.read(providers::appProviderNamesProvider(models::ProviderKind::Rule)))
             names.push_back(text(name));
-        form::SelectionSheetOptions<QString> options;
+        features::form::SelectionSheetOptions<QString> options;
         options.title = text(words.ruleSet());
         options.sections.emplace_back(std::nullopt, std::move(names));
         options.labelOf = [](const QString& name) { return name; };
@@ -373,16 +375,16 @@ private:
         const reactive::LifetimeToken::Watch alive = this->alive();
         models::Rule rule = edited();
         if (const std::optional<std::string> refusal =
-                form::customRuleIssue(m_dialogs->words(), rule)) {
-            auto told = form::showCannotSaveDialog(*m_dialogs, *refusal);
+                features::form::customRuleIssue(m_dialogs->words(), rule)) {
+            auto told = features::form::showCannotSaveDialog(*m_dialogs, *refusal);
             co_await told;
             co_return;
         }
-        if (rule.id == form::kNewRuleId)
+        if (rule.id == features::form::kNewRuleId)
             rule.id = common::snowflake().id();
         store()->put(rule);
         if (alive.isAlive() && isMounted())
-            form::closeNestedFormSheet(context());
+            features::form::closeNestedFormSheet(context());
     }
 
     QCoro::Task<void> deleteRule()
@@ -398,7 +400,7 @@ private:
         if (answer != true || !alive.isAlive() || !isMounted())
             co_return;
         store()->remove({edited().id});
-        form::closeNestedFormSheet(context());
+        features::form::closeNestedFormSheet(context());
     }
 
     presentation::Dialogs* m_dialogs = nullptr;
@@ -411,4 +413,4 @@ std::unique_ptr<toolkit::State> CustomRuleEditorView::createState() const
     return std::make_unique<CustomRuleEditorViewState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

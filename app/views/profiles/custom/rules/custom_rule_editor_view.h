@@ -8,7 +8,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_rules {
+namespace views::profiles {
 
 // The editor of one rule of a custom profile, on the first page of its nested form sheet,
 // whose container holds the edited rule in ruleProvider: its type, its content or rule set
@@ -31,4 +31,4 @@ private:
     std::int64_t m_profileId;
 };
 
-} // namespace custom_rules
+} // namespace views::profiles

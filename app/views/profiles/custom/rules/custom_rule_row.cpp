@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using Issues = std::vector<models::CustomIssue>;
@@ -36,15 +36,15 @@ public:
         std::optional<std::string> tip;
         if (!issues.empty() && options.dialogs)
             tip = profile_build::customIssuesText(options.dialogs->words(), issues);
-        return std::make_shared<form::RuleItem>(
-            form::RuleItemOptions{.rule = options.rule,
-                                  .selected = options.selected,
-                                  .selectionMode = options.selecting,
-                                  .matchTarget = form::MatchTargetShown::No,
-                                  .onSelect = options.onSelect,
-                                  .onTap = options.onOpen,
-                                  .issueCheck = [tip](const models::Rule&) { return tip; },
-                                  .dialogs = options.dialogs});
+        return std::make_shared<features::form::RuleItem>(features::form::RuleItemOptions{
+            .rule = options.rule,
+            .selected = options.selected,
+            .selectionMode = options.selecting,
+            .matchTarget = features::form::MatchTargetShown::No,
+            .onSelect = options.onSelect,
+            .onTap = options.onOpen,
+            .issueCheck = [tip](const models::Rule&) { return tip; },
+            .dialogs = options.dialogs});
     }
 };
 
@@ -55,4 +55,4 @@ std::unique_ptr<toolkit::State> CustomRuleRow::createState() const
     return std::make_unique<CustomRuleRowState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -14,7 +14,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_rules {
+namespace views::profiles {
 
 struct CustomRuleRowOptions {
     std::int64_t profileId = 0;
@@ -46,4 +46,4 @@ private:
     CustomRuleRowOptions m_options;
 };
 
-} // namespace custom_rules
+} // namespace views::profiles

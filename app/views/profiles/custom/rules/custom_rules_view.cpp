@@ -31,10 +31,10 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
-using Page = form::ListEditorPage<models::Rule, std::int64_t>;
+using Page = features::form::ListEditorPage<models::Rule, std::int64_t>;
 using Words = l10n::AppLocalizations;
 using Store = std::shared_ptr<database::ProfileRules>;
 
@@ -60,7 +60,7 @@ protected:
     {
         const Words& words = Words::of(context());
         const QString title = QString::fromStdString(words.rule());
-        const double extent = form::RuleItem::extent(lumiq::Measure::of(context()));
+        const double extent = features::form::RuleItem::extent(lumiq::Measure::of(context()));
         if (!m_page || m_title != title || m_extent != extent) {
             m_title = title;
             m_extent = extent;
@@ -83,14 +83,16 @@ private:
             lumiq::PopupMenuItem{.label = QString::fromStdString(words.quickActions()),
                                  .icon = quickActionsGlyph(),
                                  .onTap = [this] { addPresets(); }});
-        form::ListEditorPageOptions<models::Rule, std::int64_t> options{
+        features::form::ListEditorPageOptions<models::Rule, std::int64_t> options{
             .title = m_title,
             .items =
                 providers::profileRulesProvider(component().profileId())
                     .select([](const std::optional<database::RuleVector>& rules) { return rules; }),
             .itemBuilder =
                 [this](toolkit::BuildContext&, reactive::Container& at,
-                       const form::ListEditorRow<models::Rule>& row) { return rowOf(at, row); },
+                       const features::form::ListEditorRow<models::Rule>& row) {
+                    return rowOf(at, row);
+                },
             .onReorder =
                 [this](int from, int to) {
                     store()->order(static_cast<std::size_t>(from), static_cast<std::size_t>(to));
@@ -104,7 +106,7 @@ private:
             .keyOf = [](const models::Rule& rule) { return rule.id; },
             .onDelete = [this](const std::set<std::int64_t>& ids) { store()->remove(ids); },
             .searchTexts = [](const models::Rule& rule) -> std::vector<std::optional<std::string>> {
-                return {form::ruleRowTitle(rule), rule.toLine()};
+                return {features::form::ruleRowTitle(rule), rule.toLine()};
             },
             .menuItems = [this](const models::Rule& rule) { return menuOf(rule); },
             .dialogs = m_dialogs,
@@ -116,7 +118,7 @@ private:
     }
 
     toolkit::ComponentPtr rowOf(reactive::Container& container,
-                                const form::ListEditorRow<models::Rule>& row)
+                                const features::form::ListEditorRow<models::Rule>& row)
     {
         return std::make_shared<CustomRuleRow>(
             container,
@@ -141,7 +143,7 @@ private:
                                      .onTap = [this, id] { copyRules({id}); }}),
             std::make_shared<const lumiq::PopupMenuItem>(lumiq::PopupMenuItem{
                 .label = QString::fromStdString(words.delete_()),
-                .icon = form::deleteSelectedGlyph(),
+                .icon = features::form::deleteSelectedGlyph(),
                 .onTap = [this, id] { reactive::spawn(confirmDelete(id), "custom rule delete"); },
                 .destructive = true})};
     }
@@ -186,7 +188,7 @@ private:
 
     void addPresets()
     {
-        form::showRulePresetSheet(
+        features::form::showRulePresetSheet(
             context(), [this, alive = m_lifetime.watch()](std::vector<models::Rule> rules) {
                 if (alive.isAlive())
                     store()->putAll(rules);
@@ -197,16 +199,17 @@ private:
     {
         presentation::Dialogs& dialogs = *m_dialogs;
         const Store rules = store();
-        form::QuickEdit edit = form::rulesQuickEdit(
+        features::form::QuickEdit edit = features::form::rulesQuickEdit(
             dialogs, std::make_shared<const Words>(dialogs.words()), rules->currentOrEmpty(),
             [rules](std::vector<models::Rule> edited) {
                 return replacing(rules, std::move(edited));
             });
-        auto shown = form::showQuickEdit(context(), dialogs, std::move(edit),
-                                         {.title = m_title,
-                                          .language = form::QuickEditLanguage::Yaml,
-                                          .schema = editor::EditorSchema::Rules},
-                                         component().quickEditor());
+        auto shown =
+            features::form::showQuickEdit(context(), dialogs, std::move(edit),
+                                          {.title = m_title,
+                                           .language = features::form::QuickEditLanguage::Yaml,
+                                           .schema = features::editor::EditorSchema::Rules},
+                                          component().quickEditor());
         co_await shown;
     }
 
@@ -224,4 +227,4 @@ std::unique_ptr<toolkit::State> CustomRulesView::createState() const
     return std::make_unique<CustomRulesViewState>();
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

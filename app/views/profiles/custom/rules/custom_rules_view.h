@@ -10,7 +10,7 @@ namespace reactive {
 class Container;
 }
 
-namespace custom_rules {
+namespace views::profiles {
 
 // The rules of one custom profile, in the order the core checks them: search, drag to reorder
 // (not while searching), select and delete, copy or delete one from its menu, add or edit one
@@ -21,20 +21,23 @@ class CustomRulesView final : public toolkit::StatefulComponent {
 public:
     // The list's quick edit opens `quickEditor`.
     CustomRulesView(reactive::Container& container, std::int64_t profileId,
-                    form::QuickEditorPage quickEditor, toolkit::Key key = {})
+                    features::form::QuickEditorPage quickEditor, toolkit::Key key = {})
         : StatefulComponent(std::move(key)), m_container(container), m_profileId(profileId),
           m_quickEditor(std::move(quickEditor))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] std::int64_t profileId() const { return m_profileId; }
-    [[nodiscard]] const form::QuickEditorPage& quickEditor() const { return m_quickEditor; }
+    [[nodiscard]] const features::form::QuickEditorPage& quickEditor() const
+    {
+        return m_quickEditor;
+    }
     [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
 
 private:
     reactive::Container& m_container;
     std::int64_t m_profileId;
-    form::QuickEditorPage m_quickEditor;
+    features::form::QuickEditorPage m_quickEditor;
 };
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include "lumiq_ui/icons/glyph_shapes.h"
 
-namespace custom_rules {
+namespace views::profiles {
 
 using namespace lumiq::glyph_shapes;
 
@@ -28,4 +28,4 @@ const GlyphPtr& quickActionsGlyph()
     return glyph;
 }
 
-} // namespace custom_rules
+} // namespace views::profiles

@@ -22,7 +22,7 @@
 
 #include <gtest/gtest.h>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 using namespace std::chrono_literals;
@@ -372,4 +372,4 @@ TEST(TrackerInfoBody, ReadsTargetRouteAndSource)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 using namespace std::chrono_literals;
@@ -267,4 +267,4 @@ TEST_F(MitmExchangeDetailTest, CopyAsBase64CopiesTheBytesAndSaysSo)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -31,7 +31,7 @@
 #include <future>
 #include <mutex>
 
-namespace connection {
+namespace features::connection {
 namespace {
 
 using namespace std::chrono_literals;
@@ -259,7 +259,7 @@ TEST_F(MitmExchangesViewTest, ARowFollowsItsExchangeUntilTheConnectionIsDone)
     ASSERT_EQ(list["exchanges"].size(), 1u);
     timers.advance(providers::kMitmCapturePoll);
     texts = textsWith(QString::fromStdString(
-        mitm::formatMillis(list["exchanges"][0]["duration"].get<std::int64_t>())));
+        ::mitm::formatMillis(list["exchanges"][0]["duration"].get<std::int64_t>())));
     EXPECT_TRUE(texts.contains("200"));
     EXPECT_FALSE(texts.contains("In progress"));
 
@@ -451,4 +451,4 @@ TEST_F(MitmExchangeMenuTest, ARejectRuleGoesToANewModuleOrAHandWrittenOne)
 }
 
 } // namespace
-} // namespace connection
+} // namespace features::connection

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -90,4 +90,4 @@ TEST_F(DialerChoiceTest, ChoosingStoresTheLinkAndNoneStoresNothing)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -63,4 +63,4 @@ TEST(GroupCopies, ACopyKeepsEveryFieldButItsIdAndName)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

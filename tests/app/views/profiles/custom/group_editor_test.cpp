@@ -10,7 +10,7 @@
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/core/standin_core_fixture.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -188,12 +188,12 @@ class FilterCheckTest : public GroupEditorTest {};
 TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
 {
     providers_test::FakeCoreHandler fake;
-    EXPECT_EQ(resultOf(validateFilterPatterns(&fake, {"", ""})), FilterErrors{});
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&fake, {"", ""})), features::proxy_filters::FilterErrors{});
     EXPECT_TRUE(fake.argumentsOf(CoreMethod::FilterValidate).empty());
 
     core_test::StandinCore standin;
-    EXPECT_EQ(resultOf(validateFilterPatterns(&standin.handler, {"hk", "(unclosed"})),
-              (FilterErrors{{1, "invalid regular expression"}}));
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler, {"hk", "(unclosed"})),
+              (features::proxy_filters::FilterErrors{{1, "invalid regular expression"}}));
 
     reactive::Container withStandin{withCore(&standin.handler), timers};
     seed({proxyGroup(1, "Main", {"DIRECT"})});
@@ -213,9 +213,9 @@ TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
 
     standin.process.kill();
     standin.process.waitForFinished();
-    EXPECT_EQ(resultOf(validateFilterPatterns(&standin.handler, {"hk"})), std::nullopt)
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler, {"hk"})), std::nullopt)
         << "a stopped core checks nothing";
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

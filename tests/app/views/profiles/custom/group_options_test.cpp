@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::GroupOption;
@@ -127,4 +127,4 @@ TEST(GroupOptions, TheAddSheetGroupsBySectionInOrderOfFirstOption)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

@@ -5,7 +5,7 @@
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 #include "tests/support/providers/recording_presenter.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using database::IconRecord;
@@ -67,4 +67,4 @@ TEST_F(IconPickerActionsTest, ForgettingAUsedIconAsksFirstAndDeletesItsRecord)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

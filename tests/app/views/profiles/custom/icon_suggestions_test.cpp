@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::IconSet;
@@ -134,4 +134,4 @@ TEST(IconSuggestions, LargeSetsMatchOnAWorkerAndDropResultsForAnOldTarget)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

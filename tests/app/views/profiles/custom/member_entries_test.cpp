@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -115,4 +115,4 @@ TEST(MemberEntries, PatternsSplitAtBackticksAndJoinWithOne)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::MemberKind;
@@ -122,4 +122,4 @@ TEST(MemberPicker, SearchIsOfferedFromTenCandidates)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

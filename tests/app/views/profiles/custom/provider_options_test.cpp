@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::ProxyProviderOptions;
@@ -110,4 +110,4 @@ TEST(ProviderOptions, ASaveMovesTheEntryLastAndDefaultsRemoveIt)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

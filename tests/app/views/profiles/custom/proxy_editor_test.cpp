@@ -8,7 +8,7 @@
 #include "app/providers/stored_lists_provider.h"
 #include "tests/app/views/profiles/custom/custom_editor_fixture.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -139,4 +139,4 @@ TEST(ProxyFieldIssues, RequiredKeysAndThePortAreCheckedAsTheFormShowsThem)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

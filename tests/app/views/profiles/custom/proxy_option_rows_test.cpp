@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::CustomProxy;
@@ -176,4 +176,4 @@ TEST(ProxyFieldValues, AHeaderListStaysAListAndANewHttpHeaderIsStoredAsOne)
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

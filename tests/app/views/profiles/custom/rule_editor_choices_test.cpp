@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using models::RuleAction;
@@ -75,4 +75,4 @@ TEST(RuleEditorChoices, AGroupNamedLikeAPolicyTakesItsPlaceAndListedProxiesFollo
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

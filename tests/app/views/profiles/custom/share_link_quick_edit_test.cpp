@@ -11,7 +11,7 @@
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/providers/recording_presenter.h"
 
-namespace custom_editor {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -68,12 +68,12 @@ protected:
     {
         return resultOf(shareLinkOf(&standin.handler, definition));
     }
-    form::QuickEdit openList()
+    features::form::QuickEdit openList()
     {
         return resultOf(proxyListQuickEdit(withStandin, messages(), feeds.customProxies()));
     }
     // Applies text and waits until the database holds what it wrote.
-    void apply(const form::QuickEdit& edit, const std::string& text)
+    void apply(const features::form::QuickEdit& edit, const std::string& text)
     {
         resultOf(edit.apply(text));
         processUntil([&] { return feeds.customProxies().state().writesInFlight() == 0; });
@@ -94,7 +94,7 @@ protected:
 
 TEST_F(ShareLinkQuickEditTest, TheUnchangedTextKeepsEveryProxyAndRenewsOnlyTheOrder)
 {
-    const form::QuickEdit edit = openList();
+    const features::form::QuickEdit edit = openList();
     EXPECT_EQ(edit.initialText, linkOf(kA) + "\n" + linkOf(kB)) << "W has no link";
     const std::vector<CustomProxy> before = stored();
     apply(edit, edit.initialText);
@@ -155,10 +155,10 @@ TEST_F(ShareLinkQuickEditTest, AChangedPortReusesTheProxyAndKeepsWhatTheLinkCann
 
 TEST_F(ShareLinkQuickEditTest, ARenamedLinkAnnouncesTheDeletionAndTheAddition)
 {
-    const form::QuickEdit edit = openList();
+    const features::form::QuickEdit edit = openList();
     presenter->alertAnswer = false;
     EXPECT_THROW(resultOf(edit.apply(linkOf(with(kA, "name", "C")) + "\n" + linkOf(kB))),
-                 form::QuickEditCancelled);
+                 features::form::QuickEditCancelled);
     ASSERT_EQ(presenter->alerts.size(), 1u);
     EXPECT_EQ(presenter->alerts[0].title, "Tip");
     EXPECT_TRUE(presenter->alerts[0].destructive);
@@ -173,9 +173,9 @@ TEST_F(ShareLinkQuickEditTest, ARenamedLinkAnnouncesTheDeletionAndTheAddition)
 
 TEST_F(ShareLinkQuickEditTest, EmptyingTheTextAsksToDeleteEveryLinkedProxyAndKeepsTheLinkless)
 {
-    const form::QuickEdit edit = openList();
+    const features::form::QuickEdit edit = openList();
     presenter->alertAnswer = false;
-    EXPECT_THROW(resultOf(edit.apply("")), form::QuickEditCancelled);
+    EXPECT_THROW(resultOf(edit.apply("")), features::form::QuickEditCancelled);
     EXPECT_EQ(storedNames(), (Names{"A", "W", "B"})) << "declined: nothing stored";
 
     presenter->alertAnswer = true;
@@ -187,7 +187,7 @@ TEST_F(ShareLinkQuickEditTest, EmptyingTheTextAsksToDeleteEveryLinkedProxyAndKee
 
 TEST_F(ShareLinkQuickEditTest, ALineTheCoreCannotReadIsNamedByItsNumber)
 {
-    const form::QuickEdit edit = openList();
+    const features::form::QuickEdit edit = openList();
     try {
         resultOf(edit.apply(linkOf(kA) + "\n\nnot a link"));
         ADD_FAILURE() << "applied";
@@ -276,4 +276,4 @@ TEST_F(ProxyLinkDialogTest, ConfirmingTheUnchangedLinkClosesWithoutAskingTheCore
 }
 
 } // namespace
-} // namespace custom_editor
+} // namespace views::profiles

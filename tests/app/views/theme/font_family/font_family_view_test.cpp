@@ -33,7 +33,7 @@
 
 #include <stdexcept>
 
-namespace views {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -316,4 +316,4 @@ TEST_F(FontFamilyViewTest, LabelsOfAPageLeftBeforeTheirTurnAreNeverRevealed)
 }
 
 } // namespace
-} // namespace views
+} // namespace views::theme

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace theme_preview {
+namespace views::theme {
 namespace {
 
 using namespace std::chrono_literals;
@@ -223,4 +223,4 @@ TEST_F(LivePreviewTest, ANewTabAnimationShowsItselfAndAnUnrelatedChangeRepaintsN
 }
 
 } // namespace
-} // namespace theme_preview
+} // namespace views::theme

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_dialers {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -22,7 +22,7 @@ using custom_editor_test::proxyGroup;
 using test_support::processUntil;
 using Names = std::vector<std::string>;
 using Links = std::vector<models::ProxyDialer>;
-using Sheet = form::SelectionSheet<std::string>;
+using Sheet = features::form::SelectionSheet<std::string>;
 
 const QString kTitle = QStringLiteral("Dialer proxy");
 
@@ -114,7 +114,7 @@ protected:
     }
 
     // Last, so that it goes first: its pages watch the container.
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
 };
 
 TEST_F(CustomProxyDialersViewTest, ListsTheListedProxiesInStoredOrderWithTheirDialers)
@@ -123,7 +123,7 @@ TEST_F(CustomProxyDialersViewTest, ListsTheListedProxiesInStoredOrderWithTheirDi
     open();
     EXPECT_EQ(rows(), (Names{"A", "B", "C"})) << "D is listed by no group";
     EXPECT_TRUE(editor.shows("G2")) << "B's dialer beneath its name";
-    EXPECT_EQ(countOf<form::CustomIssueButton>(), 0u);
+    EXPECT_EQ(countOf<features::form::CustomIssueButton>(), 0u);
     EXPECT_TRUE(editor.stage.view.isIdle());
 }
 
@@ -180,7 +180,7 @@ TEST_F(CustomProxyDialersViewTest, AMissingTargetMarksOnlyItsRow)
     seedLinked({{kProfile, 21, "Gone"}});
     open();
     EXPECT_TRUE(editor.shows("Gone")) << "a vanished target stays shown";
-    EXPECT_EQ(countOf<form::CustomIssueButton>(), 1u);
+    EXPECT_EQ(countOf<features::form::CustomIssueButton>(), 1u);
     std::vector<bool> marked;
     visit([&](toolkit::Element& at) {
         if (const auto* row = dynamic_cast<const lumiq::DecorationListItem*>(&at.component()))
@@ -193,7 +193,7 @@ TEST_F(CustomProxyDialersViewTest, AMissingTargetMarksOnlyItsRow)
     expectStored({});
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return countOf<form::CustomIssueButton>() == 0;
+        return countOf<features::form::CustomIssueButton>() == 0;
     });
 }
 
@@ -206,4 +206,4 @@ TEST_F(CustomProxyDialersViewTest, NoListedProxyReadsNoLocalProxies)
 }
 
 } // namespace
-} // namespace custom_dialers
+} // namespace views::profiles

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -156,7 +156,7 @@ protected:
         });
     }
 
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
 };
 
 TEST_F(CustomProxyGroupsSectionTest, TheSortToggleNeedsTwoGroupsAndSelectAllTwiceClears)
@@ -330,7 +330,7 @@ TEST_F(CustomProxyGroupsSectionTest, ATapOpensTheGroupOrSelectsWhileSelectingAnd
 
     std::vector<std::string> flagged;
     visit([&](toolkit::Element& at) {
-        if (dynamic_cast<const form::CustomIssueButton*>(&at.component()))
+        if (dynamic_cast<const features::form::CustomIssueButton*>(&at.component()))
             for (toolkit::Element* up = &at; up; up = up->parent())
                 if (const auto* row = dynamic_cast<const ProxyGroupRow*>(&up->component())) {
                     flagged.push_back(row->options().group.name);
@@ -341,4 +341,4 @@ TEST_F(CustomProxyGroupsSectionTest, ATapOpensTheGroupOrSelectsWhileSelectingAnd
 }
 
 } // namespace
-} // namespace custom_groups
+} // namespace views::profiles

@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_groups {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -115,12 +115,12 @@ protected:
     }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
-        return editor.stage.find<form::FormRow>(
-            [&title](const form::FormRow& at) { return at.title() == title; });
+        return editor.stage.find<features::form::FormRow>(
+            [&title](const features::form::FormRow& at) { return at.title() == title; });
     }
-    [[nodiscard]] const form::FormRowOptions& rowOptions(const QString& title)
+    [[nodiscard]] const features::form::FormRowOptions& rowOptions(const QString& title)
     {
-        return static_cast<const form::FormRow&>(row(title)->component()).options();
+        return static_cast<const features::form::FormRow&>(row(title)->component()).options();
     }
     // Presses the row as a tap on it does, wherever the sheet has scrolled it.
     void pressRow(const QString& title)
@@ -151,20 +151,20 @@ protected:
     {
         processUntil([&] {
             rest();
-            return editor.stage.find<form::SelectionSheet<T>>() != nullptr;
+            return editor.stage.find<features::form::SelectionSheet<T>>() != nullptr;
         });
-        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
-            editor.stage.find<form::SelectionSheet<T>>()->component());
+        const auto& sheet = static_cast<const features::form::SelectionSheet<T>&>(
+            editor.stage.find<features::form::SelectionSheet<T>>()->component());
         std::vector<std::vector<T>> entries;
-        for (const form::SelectionSection<T>& section : sheet.options().sections)
+        for (const features::form::SelectionSection<T>& section : sheet.options().sections)
             entries.push_back(section.items);
         return entries;
     }
     template <typename T>
     void pick(const T& value)
     {
-        const auto& sheet = static_cast<const form::SelectionSheet<T>&>(
-            editor.stage.find<form::SelectionSheet<T>>()->component());
+        const auto& sheet = static_cast<const features::form::SelectionSheet<T>&>(
+            editor.stage.find<features::form::SelectionSheet<T>>()->component());
         sheet.options().onSelect(value);
         rest();
     }
@@ -201,15 +201,16 @@ protected:
         return profile_build::makeRealProfile(input).yaml;
     }
 
-    form::testing::CollectionEditorStage editor{kStageSize};
+    features::form::testing::CollectionEditorStage editor{kStageSize};
     // Whether the test holds the database's worker.
     bool workHeld = false;
     // What the editor asked the code editor page to show.
-    std::vector<form::QuickEditorRequest> quickEdits;
-    form::QuickEditorPage quickEditor = [this](form::QuickEditorRequest request) {
-        quickEdits.push_back(std::move(request));
-        return std::make_shared<toolkit::Text>(QStringLiteral("Quick editor"));
-    };
+    std::vector<features::form::QuickEditorRequest> quickEdits;
+    features::form::QuickEditorPage quickEditor =
+        [this](features::form::QuickEditorRequest request) {
+            quickEdits.push_back(std::move(request));
+            return std::make_shared<toolkit::Text>(QStringLiteral("Quick editor"));
+        };
 };
 
 TEST_F(GroupEditorViewTest, TheNameRefusesCommasAndKeeps64CharactersAndEnterSaves)
@@ -310,10 +311,11 @@ TEST_F(GroupEditorViewTest, AddedOptionsStartAtTheirValuesAndARemovedOneIsOffere
     editor.typeInto(1, "45");
     ASSERT_EQ(edited().interval, 45);
 
-    toolkit::Element* remove = editor.stage.find<form::EntryButton>(
-        [](const form::EntryButton& button) { return !button.add(); }, row("Test interval"));
+    toolkit::Element* remove = editor.stage.find<features::form::EntryButton>(
+        [](const features::form::EntryButton& button) { return !button.add(); },
+        row("Test interval"));
     ASSERT_NE(remove, nullptr);
-    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.tap(features::form::testing::FormStage::boxOf(*remove).center());
     editor.stage.view.advance(std::chrono::milliseconds(50));
     EXPECT_EQ(edited().interval, std::nullopt);
     EXPECT_TRUE(rowShows("Test interval", "45")) << "the leaving row keeps its value";
@@ -348,7 +350,7 @@ TEST_F(GroupEditorViewTest, TheLastPickOfTheAddSheetClosesIt)
     editor.tap("Disable UDP");
     processUntil([&] {
         rest();
-        return editor.stage.find<form::SelectionSheet<GroupOption>>() == nullptr;
+        return editor.stage.find<features::form::SelectionSheet<GroupOption>>() == nullptr;
     });
     EXPECT_EQ(row("Add setting"), nullptr) << "nothing left to add";
     EXPECT_TRUE(editor.stage.view.isIdle()) << "the rows have come to rest";
@@ -394,16 +396,18 @@ TEST_F(GroupEditorViewTest, TheIconPickerAnsweringEmptyRemovesTheIcon)
     toolkit::Element* remove = nullptr;
     processUntil([&] {
         rest();
-        toolkit::Element* picker = editor.stage.find<icon_views::IconPickerView>();
-        remove = picker ? editor.stage.find<form::EntryButton>(
-                              [](const form::EntryButton& button) { return !button.add(); }, picker)
-                        : nullptr;
+        toolkit::Element* picker = editor.stage.find<profiles::IconPickerView>();
+        remove = picker
+                     ? editor.stage.find<features::form::EntryButton>(
+                           [](const features::form::EntryButton& button) { return !button.add(); },
+                           picker)
+                     : nullptr;
         return remove != nullptr;
     });
-    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.tap(features::form::testing::FormStage::boxOf(*remove).center());
     processUntil([&] {
         rest();
-        return editor.stage.find<icon_views::IconPickerView>() == nullptr;
+        return editor.stage.find<profiles::IconPickerView>() == nullptr;
     });
     EXPECT_EQ(edited().icon, std::nullopt);
     EXPECT_TRUE(rowShows("Icon", "Optional"));
@@ -413,8 +417,8 @@ TEST_F(GroupEditorViewTest, TwoQuickSavesStoreTheGroupOnce)
 {
     seed({proxyGroup(1, "Main", {"DIRECT"})});
     openGroup(proxyGroup(-1, "Fresh", {"DIRECT"}));
-    const auto* page =
-        static_cast<const form::FormPage*>(&editor.stage.find<form::FormPage>()->component());
+    const auto* page = static_cast<const features::form::FormPage*>(
+        &editor.stage.find<features::form::FormPage>()->component());
     const std::function<void()> save = page->options().onSubmit;
     save();
     save();
@@ -549,4 +553,4 @@ TEST_F(GroupEditorViewTest, ARefusedPatternShowsTheCoresWordsAndTheCheckComesToR
 }
 
 } // namespace
-} // namespace custom_groups
+} // namespace views::profiles

@@ -31,7 +31,7 @@
 
 #include <future>
 
-namespace icon_views {
+namespace views::profiles {
 namespace {
 
 using namespace std::chrono_literals;
@@ -472,4 +472,4 @@ TEST_F(IconPickerTest, LargeSetsShowTheirChipsOnceMatchedAndDropAnEarlierTargets
 }
 
 } // namespace
-} // namespace icon_views
+} // namespace views::profiles

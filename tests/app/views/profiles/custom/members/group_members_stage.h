@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_members::testing {
+namespace views::profiles::testing {
 
 // Tall enough that every member of a test group is laid out.
 inline constexpr QSizeF kMembersStageSize(900, 2400);
@@ -37,19 +37,19 @@ protected:
     {
         ui::ScaffoldOptions frame;
         frame.title = QStringLiteral("Mine");
-        frame.body = std::make_shared<custom_groups::CustomProxyGroupsSection>(
-            container, custom_groups::CustomProxyGroupsSectionOptions{
-                           .profileId = custom_editor_test::kProfile});
+        frame.body = std::make_shared<profiles::CustomProxyGroupsSection>(
+            container,
+            profiles::CustomProxyGroupsSectionOptions{.profileId = custom_editor_test::kProfile});
         editor.open(std::make_shared<ui::Scaffold>(std::move(frame)));
         editor.stage.tester.pumpAndSettle();
-        toolkit::Element* section = editor.stage.find<custom_groups::CustomProxyGroupsSection>();
+        toolkit::Element* section = editor.stage.find<profiles::CustomProxyGroupsSection>();
         ASSERT_NE(section, nullptr);
-        reactive::spawn(custom_groups::openGroupEditor(*section, container,
-                                                       custom_editor_test::kProfile, group),
-                        "test group editor");
+        reactive::spawn(
+            profiles::openGroupEditor(*section, container, custom_editor_test::kProfile, group),
+            "test group editor");
         test_support::processUntil([&] {
             editor.stage.tester.pumpAndSettle();
-            return editor.stage.find<custom_groups::GroupEditorView>() != nullptr;
+            return editor.stage.find<profiles::GroupEditorView>() != nullptr;
         });
         editor.stage.tester.pumpAndSettle();
     }
@@ -63,8 +63,8 @@ protected:
 
     [[nodiscard]] reactive::Container& scope()
     {
-        toolkit::Element* view = editor.stage.find<custom_groups::GroupEditorView>();
-        return static_cast<const custom_groups::GroupEditorView&>(view->component()).container();
+        toolkit::Element* view = editor.stage.find<profiles::GroupEditorView>();
+        return static_cast<const profiles::GroupEditorView&>(view->component()).container();
     }
     [[nodiscard]] models::ProxyGroup edited()
     {
@@ -81,7 +81,7 @@ protected:
     [[nodiscard]] std::vector<const MemberRow*> rows()
     {
         std::vector<const MemberRow*> found;
-        toolkit::Element* top = editor.stage.find<custom_groups::GroupEditorView>();
+        toolkit::Element* top = editor.stage.find<profiles::GroupEditorView>();
         if (top)
             visit(*top, [&](toolkit::Element& element) {
                 if (const auto* row = dynamic_cast<const MemberRow*>(&element.component()))
@@ -144,7 +144,7 @@ protected:
         });
     }
 
-    form::testing::CollectionEditorStage editor{kMembersStageSize};
+    features::form::testing::CollectionEditorStage editor{kMembersStageSize};
 };
 
-} // namespace custom_members::testing
+} // namespace views::profiles::testing

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -104,4 +104,4 @@ TEST_F(MemberPickerViewTest, TenCandidatesOfferASearchAndNineDoNot)
 }
 
 } // namespace
-} // namespace custom_members
+} // namespace views::profiles

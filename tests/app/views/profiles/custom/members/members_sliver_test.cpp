@@ -9,7 +9,7 @@
 
 #include <chrono>
 
-namespace custom_members {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::proxyGroup;
@@ -35,10 +35,10 @@ protected:
     {
         toolkit::Element* row = rowElement(title);
         ASSERT_NE(row, nullptr) << title.toStdString();
-        toolkit::Element* button = editor.stage.find<form::EntryButton>(
-            [](const form::EntryButton& entry) { return !entry.add(); }, row);
+        toolkit::Element* button = editor.stage.find<features::form::EntryButton>(
+            [](const features::form::EntryButton& entry) { return !entry.add(); }, row);
         ASSERT_NE(button, nullptr);
-        editor.stage.view.tap(form::testing::FormStage::boxOf(*button).center());
+        editor.stage.view.tap(features::form::testing::FormStage::boxOf(*button).center());
     }
 };
 
@@ -98,19 +98,20 @@ TEST_F(MembersSliverTest, ChipsTellWhatAMemberIsAndAnUnknownOneIsMarked)
     EXPECT_EQ(chips["Nowhere"], QString("Proxy providers"));
     EXPECT_EQ(chips["x"], QString("Exclude filter"));
 
-    EXPECT_NE(editor.stage.find<form::InfoMessageButton>(
-                  [&](const form::InfoMessageButton& tip) {
+    EXPECT_NE(editor.stage.find<features::form::InfoMessageButton>(
+                  [&](const features::form::InfoMessageButton& tip) {
                       return tip.message() ==
                              QString::fromStdString(messages().invalidProxy("Gone"));
                   },
                   rowElement("Gone")),
               nullptr);
-    EXPECT_NE(editor.stage.find<form::InfoMessageButton>(
-                  [](const form::InfoMessageButton&) { return true; }, rowElement("Nowhere")),
-              nullptr)
+    EXPECT_NE(
+        editor.stage.find<features::form::InfoMessageButton>(
+            [](const features::form::InfoMessageButton&) { return true; }, rowElement("Nowhere")),
+        nullptr)
         << "a provider the profile does not know";
-    EXPECT_EQ(editor.stage.find<form::InfoMessageButton>(
-                  [](const form::InfoMessageButton&) { return true; }, rowElement("A")),
+    EXPECT_EQ(editor.stage.find<features::form::InfoMessageButton>(
+                  [](const features::form::InfoMessageButton&) { return true; }, rowElement("A")),
               nullptr);
 }
 
@@ -140,8 +141,8 @@ TEST_F(MembersSliverTest, AMemberDraggedByItsHandleMovesWithTheDrop)
 {
     seed({proxyGroup(1, "Main", {"A", "B", "C"})}, {{1, "A"}, {2, "B"}, {3, "C"}});
     openGroup(proxyGroup(1, "Main", {"A", "B", "C"}));
-    const QRectF first = form::testing::FormStage::boxOf(*rowElement("A"));
-    const QRectF last = form::testing::FormStage::boxOf(*rowElement("C"));
+    const QRectF first = features::form::testing::FormStage::boxOf(*rowElement("A"));
+    const QRectF last = features::form::testing::FormStage::boxOf(*rowElement("C"));
     toolkit::HeadlessView& view = editor.stage.view;
     const QPointF handle(first.right() - 20, first.center().y());
     view.pointerDown(handle);
@@ -162,10 +163,10 @@ TEST_F(MembersSliverTest, AProvidersFiltersAreEditedAsPatternsOnly)
     options.filter = "hk`tw";
     reactive::Container sheet(container,
                               {providers::proxyProviderOptionsProvider.overrideWithValue(options)});
-    form::FormPageOptions page;
+    features::form::FormPageOptions page;
     page.title = QStringLiteral("Provider");
     page.sliver = proxyProviderFiltersSliver(sheet);
-    editor.open(std::make_shared<form::FormPage>(std::move(page)));
+    editor.open(std::make_shared<features::form::FormPage>(std::move(page)));
     EXPECT_TRUE(editor.shows("Filters"));
     EXPECT_NE(editor.stage.find<MemberRow>([](const MemberRow& at) {
         return at.options().title == "tw" && at.options().chipLabel == QString("Filters");
@@ -175,10 +176,10 @@ TEST_F(MembersSliverTest, AProvidersFiltersAreEditedAsPatternsOnly)
     toolkit::Element* row = editor.stage.find<MemberRow>(
         [](const MemberRow& at) { return at.options().title == "hk"; });
     ASSERT_NE(row, nullptr);
-    toolkit::Element* remove = editor.stage.find<form::EntryButton>(
-        [](const form::EntryButton& entry) { return !entry.add(); }, row);
+    toolkit::Element* remove = editor.stage.find<features::form::EntryButton>(
+        [](const features::form::EntryButton& entry) { return !entry.add(); }, row);
     ASSERT_NE(remove, nullptr);
-    editor.stage.view.tap(form::testing::FormStage::boxOf(*remove).center());
+    editor.stage.view.tap(features::form::testing::FormStage::boxOf(*remove).center());
     editor.stage.tester.pumpAndSettle();
     EXPECT_EQ(sheet.read(providers::proxyProviderOptionsProvider).filter, "tw");
 
@@ -196,4 +197,4 @@ TEST_F(MembersSliverTest, AProvidersFiltersAreEditedAsPatternsOnly)
 }
 
 } // namespace
-} // namespace custom_members
+} // namespace views::profiles

@@ -56,16 +56,16 @@ class CustomProfileViewTest : public ProfilesStage {
 protected:
     void showProfiles()
     {
-        auto pages = std::make_shared<profiles_view::ProfilePages>();
+        auto pages = std::make_shared<features::profiles::ProfilePages>();
         pages->customProfile =
             [this](reactive::Container& state, std::int64_t id,
-                   profiles_view::JustCreated justCreated) -> toolkit::ComponentPtr {
+                   features::profiles::JustCreated justCreated) -> toolkit::ComponentPtr {
             m_pageKey = toolkit::GlobalKey();
             return std::make_shared<lumiq::KeyedSubtree>(
-                m_pageKey.key(), std::make_shared<custom_profile::CustomProfileView>(
-                                     state, id, justCreated, form::QuickEditorPage{}));
+                m_pageKey.key(), std::make_shared<views::profiles::CustomProfileView>(
+                                     state, id, justCreated, features::form::QuickEditorPage{}));
         };
-        show(1000, profiles_view::InSheet::No, 720, std::move(pages));
+        show(1000, views::profiles::InSheet::No, 720, std::move(pages));
     }
     // Profiles → Add → Custom; answers the new profile's id once its page stands.
     std::int64_t addCustom()
@@ -156,7 +156,10 @@ protected:
                 return true;
         return false;
     }
-    [[nodiscard]] std::size_t groupRows() { return onPage<custom_groups::ProxyGroupRow>().size(); }
+    [[nodiscard]] std::size_t groupRows()
+    {
+        return onPage<views::profiles::ProxyGroupRow>().size();
+    }
     void importFile(const QByteArray& content)
     {
         const QString picked = dir.filePath("picked.yaml");

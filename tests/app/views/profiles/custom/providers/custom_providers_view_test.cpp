@@ -22,11 +22,11 @@
 #include <string>
 #include <vector>
 
-namespace custom_providers {
+namespace views::profiles {
 namespace {
 
-using custom_editor::ProviderOption;
 using custom_editor_test::kProfile;
+using profiles::ProviderOption;
 using test_support::processUntil;
 
 constexpr std::int64_t kSubscription = 7;
@@ -109,7 +109,7 @@ protected:
         std::vector<QString> tips;
         std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
             if (const auto* tip =
-                    dynamic_cast<const form::InfoMessageButton*>(&element.component()))
+                    dynamic_cast<const features::form::InfoMessageButton*>(&element.component()))
                 tips.push_back(tip->message());
             element.visitChildren(visit);
         };
@@ -129,12 +129,12 @@ protected:
     [[nodiscard]] std::vector<QString> optionRows()
     {
         std::vector<QString> titles;
-        const auto& labels = custom_editor::allProviderOptions();
+        const auto& labels = profiles::allProviderOptions();
         for (const ProviderOption option : labels) {
             const QString title =
-                QString::fromStdString(custom_editor::providerOptionLabel(option, messages()));
-            if (editor.stage.find<form::FormRow>(
-                    [&](const form::FormRow& row) { return row.title() == title; }))
+                QString::fromStdString(profiles::providerOptionLabel(option, messages()));
+            if (editor.stage.find<features::form::FormRow>(
+                    [&](const features::form::FormRow& row) { return row.title() == title; }))
                 titles.push_back(title);
         }
         return titles;
@@ -156,7 +156,7 @@ protected:
         return std::nullopt;
     }
 
-    form::testing::CollectionEditorStage editor{kStageSize};
+    features::form::testing::CollectionEditorStage editor{kStageSize};
 };
 
 TEST_F(CustomProvidersViewTest, OnlyNamesTheApplicationLacksAreMarked)
@@ -201,11 +201,12 @@ TEST_F(CustomProvidersViewTest, StoredIntervalShowsOneRowAndAddingOffersTheOther
     editor.tap("Add setting");
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
+        return editor.stage.find<features::form::SelectionSheet<ProviderOption>>() != nullptr;
     });
-    const auto& sheet = static_cast<const form::SelectionSheet<ProviderOption>&>(
-                            editor.stage.find<form::SelectionSheet<ProviderOption>>()->component())
-                            .options();
+    const auto& sheet =
+        static_cast<const features::form::SelectionSheet<ProviderOption>&>(
+            editor.stage.find<features::form::SelectionSheet<ProviderOption>>()->component())
+            .options();
     ASSERT_EQ(sheet.sections.size(), 3u);
     EXPECT_EQ(sheet.sections[0].title, "Health check");
     EXPECT_EQ(sheet.sections[1].title, "Name");
@@ -236,8 +237,8 @@ TEST_F(CustomProvidersViewTest, TheFilterSectionComesBeforeTheOptionsAndSavesWit
 TEST_F(CustomProvidersViewTest, AllTenOptionsLeaveNoAddSetting)
 {
     models::ProxyProviderOptions all;
-    for (const ProviderOption option : custom_editor::allProviderOptions())
-        all = custom_editor::resetProviderOption(option, all);
+    for (const ProviderOption option : profiles::allProviderOptions())
+        all = profiles::resetProviderOption(option, all);
     seedProfiles(true, all);
     open();
     openOptions();
@@ -254,10 +255,10 @@ TEST_F(CustomProvidersViewTest, AnAddedEmptyPrefixStaysWhileTheCoreGetsNoPrefix)
     editor.tap("Add setting");
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
+        return editor.stage.find<features::form::SelectionSheet<ProviderOption>>() != nullptr;
     });
-    static_cast<const form::SelectionSheet<ProviderOption>&>(
-        editor.stage.find<form::SelectionSheet<ProviderOption>>()->component())
+    static_cast<const features::form::SelectionSheet<ProviderOption>&>(
+        editor.stage.find<features::form::SelectionSheet<ProviderOption>>()->component())
         .options()
         .onSelect(ProviderOption::AdditionalPrefix);
     editor.back();
@@ -303,10 +304,10 @@ TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGo
     editor.tap("Add setting");
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return editor.stage.find<form::SelectionSheet<ProviderOption>>() != nullptr;
+        return editor.stage.find<features::form::SelectionSheet<ProviderOption>>() != nullptr;
     });
-    static_cast<const form::SelectionSheet<ProviderOption>&>(
-        editor.stage.find<form::SelectionSheet<ProviderOption>>()->component())
+    static_cast<const features::form::SelectionSheet<ProviderOption>&>(
+        editor.stage.find<features::form::SelectionSheet<ProviderOption>>()->component())
         .options()
         .onSelect(ProviderOption::Interval);
     editor.back();
@@ -324,4 +325,4 @@ TEST_F(CustomProvidersViewTest, AnAddedIntervalChecksHealthAndAClearedPrefixIsGo
 }
 
 } // namespace
-} // namespace custom_providers
+} // namespace views::profiles

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -30,8 +30,8 @@ using custom_editor_test::proxyGroup;
 using records::Json;
 using test_support::processUntil;
 using Names = std::vector<std::string>;
-using Page = form::ListEditorPage<models::CustomProxy, std::int64_t>;
-using PageState = form::ListEditorPageState<models::CustomProxy, std::int64_t>;
+using Page = features::form::ListEditorPage<models::CustomProxy, std::int64_t>;
+using PageState = features::form::ListEditorPageState<models::CustomProxy, std::int64_t>;
 
 const QString kProxies = QStringLiteral("Proxies");
 
@@ -70,7 +70,8 @@ protected:
     {
         container.notifier(providers::currentProfileIdProvider)->setState(kProfile);
         editor.open(std::make_shared<CustomProxiesView>(
-            container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
+            container,
+            [](features::form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
             editor.stage.tester.pumpAndSettle();
             return editor.stage.find<Page>() != nullptr && !stored().empty();
@@ -88,7 +89,8 @@ protected:
             names.push_back(proxy.name());
         return names;
     }
-    [[nodiscard]] const form::ListEditorPageOptions<models::CustomProxy, std::int64_t>& page()
+    [[nodiscard]] const features::form::ListEditorPageOptions<models::CustomProxy, std::int64_t>&
+    page()
     {
         return static_cast<const Page&>(editor.stage.find<Page>()->component()).options();
     }
@@ -132,7 +134,7 @@ protected:
     providers::GlobalState global{dialogs};
     std::optional<providers::QueltProvidersAction> action;
     // Last, so that it goes first: the page asks the action to apply again as it goes.
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
 };
 
 TEST_F(CustomProxiesViewTest, MovingToTheTopOrTheEndStoresAKeyOutsideTheFormerEnds)
@@ -208,15 +210,16 @@ TEST_F(CustomProxiesViewTest, ARefusedProxyShowsItsTipAndOnlyItsRowFollowsTheVer
     core.waiting(CoreMethod::ProxyValidate)
         .reply.complete(Json::array({{{"index", 1}, {"message", "B lacks a cipher"}}}));
     const auto tipOn = [&](std::int64_t id) {
-        return editor.stage.find<form::InfoMessageButton>(
-                   [](const form::InfoMessageButton&) { return true; }, rowOf(id)) != nullptr;
+        return editor.stage.find<features::form::InfoMessageButton>(
+                   [](const features::form::InfoMessageButton&) { return true; }, rowOf(id)) !=
+               nullptr;
     };
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
         return tipOn(2);
     });
-    EXPECT_TRUE(static_cast<const form::InfoMessageButton&>(
-                    editor.stage.find<form::InfoMessageButton>()->component())
+    EXPECT_TRUE(static_cast<const features::form::InfoMessageButton&>(
+                    editor.stage.find<features::form::InfoMessageButton>()->component())
                     .message()
                     .contains("B lacks a cipher"));
     EXPECT_FALSE(tipOn(1));
@@ -283,4 +286,4 @@ TEST_F(CustomProxiesViewTest, TwoThousandProxiesBuildOnlyTheRowsInView)
 }
 
 } // namespace
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -21,7 +21,7 @@
 #include <functional>
 #include <vector>
 
-namespace custom_proxies::editor_view_test {
+namespace views::profiles::editor_view_test {
 namespace {
 
 using core::CoreMethod;
@@ -59,7 +59,8 @@ protected:
         container.notifier(providers::currentProfileIdProvider)
             ->setState(custom_editor_test::kProfile);
         editor.open(std::make_shared<CustomProxiesView>(
-            container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
+            container,
+            [](features::form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         editor.stage.tester.pumpAndSettle();
     }
     void openStored(const QString& name)
@@ -110,8 +111,8 @@ protected:
     }
     [[nodiscard]] toolkit::Element* row(const QString& title)
     {
-        return editor.stage.find<form::FormRow>(
-            [&title](const form::FormRow& at) { return at.title() == title; });
+        return editor.stage.find<features::form::FormRow>(
+            [&title](const features::form::FormRow& at) { return at.title() == title; });
     }
     [[nodiscard]] bool rowShows(const QString& title, const QString& text)
     {
@@ -164,7 +165,7 @@ protected:
         toolkit::Element* button = editor.stage.find<lumiq::IconButton>(
             [&tooltip](const lumiq::IconButton& at) { return at.options().tooltip == tooltip; });
         ASSERT_NE(button, nullptr) << tooltip.toStdString();
-        editor.stage.view.tap(form::testing::FormStage::boxOf(*button).center());
+        editor.stage.view.tap(features::form::testing::FormStage::boxOf(*button).center());
         editor.stage.tester.pumpAndSettle();
     }
     void save(const QString& title)
@@ -181,7 +182,7 @@ protected:
         return query(database::CustomProxiesDao::all()).front();
     }
 
-    form::testing::CollectionEditorStage editor{kStageSize};
+    features::form::testing::CollectionEditorStage editor{kStageSize};
 };
 
 TEST_F(ProxyEditorViewTest, ANewProxyShowsItsEmptyNameOnlyOnceSaveWasTried)
@@ -190,7 +191,8 @@ TEST_F(ProxyEditorViewTest, ANewProxyShowsItsEmptyNameOnlyOnceSaveWasTried)
     openNew();
     fillRequired();
     EXPECT_FALSE(editor.shows("The name is empty"));
-    EXPECT_FALSE(static_cast<const form::FormRow&>(row("Name")->component()).options().invalid);
+    EXPECT_FALSE(
+        static_cast<const features::form::FormRow&>(row("Name")->component()).options().invalid);
     save(kAddProxy);
     EXPECT_TRUE(editor.shows("Can't save"));
     editor.dismiss();
@@ -231,7 +233,8 @@ TEST_F(ProxyEditorViewTest, DirectMarksTheNameAtOnceAndThePortStoresANumber)
     openPage();
     openNew();
     editor.typeInto(0, "DIRECT");
-    EXPECT_TRUE(static_cast<const form::FormRow&>(row("Name")->component()).options().invalid);
+    EXPECT_TRUE(
+        static_cast<const features::form::FormRow&>(row("Name")->component()).options().invalid);
     editor.typeInto(2, "08080");
     EXPECT_EQ(edited().map()["port"], 8080);
     editor.typeInto(2, "");
@@ -326,16 +329,16 @@ TEST_F(ProxyEditorViewTest, AnAddedEmptyRowComesBackAfterSavingAndReopening)
     editor.tap("Add setting");
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return editor.stage.find<form::SelectionSheet<ProxyField>>() != nullptr;
+        return editor.stage.find<features::form::SelectionSheet<ProxyField>>() != nullptr;
     });
-    const auto& sheet = static_cast<const form::SelectionSheet<ProxyField>&>(
-        editor.stage.find<form::SelectionSheet<ProxyField>>()->component());
+    const auto& sheet = static_cast<const features::form::SelectionSheet<ProxyField>&>(
+        editor.stage.find<features::form::SelectionSheet<ProxyField>>()->component());
     sheet.options().onSelect(ProxyField::Servername);
     sheet.options().onSelect(ProxyField::Tls);
     editor.back();
     processUntil([&] {
         editor.stage.tester.pumpAndSettle();
-        return editor.stage.find<form::SelectionSheet<ProxyField>>() == nullptr;
+        return editor.stage.find<features::form::SelectionSheet<ProxyField>>() == nullptr;
     });
     ASSERT_NE(row("SNI"), nullptr);
     EXPECT_EQ(edited().map()["tls"], true) << "an added toggle starts on";
@@ -464,7 +467,7 @@ TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeade
     editor.tap("HTTP Headers");
     waitFor("HTTP Headers");
     EXPECT_TRUE(editor.shows("1, 2"));
-    using Page = form::ListEditorPage<common::KeyValue, std::string>;
+    using Page = features::form::ListEditorPage<common::KeyValue, std::string>;
     const auto add = [&] {
         static_cast<const Page&>(editor.stage.find<Page>()->component()).options().onAdd();
         editor.stage.tester.pumpAndSettle();
@@ -493,4 +496,4 @@ TEST_F(ProxyEditorViewTest, AHeaderPageRefusesTheHostInAnyCaseAndStoresANewHeade
 }
 
 } // namespace
-} // namespace custom_proxies::editor_view_test
+} // namespace views::profiles::editor_view_test

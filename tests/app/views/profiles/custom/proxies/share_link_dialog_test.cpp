@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace custom_proxies {
+namespace views::profiles {
 namespace {
 
 using core::CoreMethod;
@@ -50,7 +50,8 @@ protected:
         container.notifier(providers::currentProfileIdProvider)
             ->setState(custom_editor_test::kProfile);
         editor.open(std::make_shared<CustomProxiesView>(
-            container, [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
+            container,
+            [](features::form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
             editor.stage.tester.pumpAndSettle();
             return editor.shows("A");
@@ -98,7 +99,7 @@ protected:
         return texts;
     }
 
-    form::testing::CollectionEditorStage editor;
+    features::form::testing::CollectionEditorStage editor;
     std::size_t decodes = 0;
 };
 
@@ -140,4 +141,4 @@ TEST_F(ShareLinkDialogTest, AnUnreadableLinkStaysOnTheDialogAndAnotherTypeReplac
 }
 
 } // namespace
-} // namespace custom_proxies
+} // namespace views::profiles

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules::editor_view_test {
+namespace views::profiles::editor_view_test {
 namespace {
 
 using custom_editor_test::kProfile;
@@ -25,7 +25,7 @@ using custom_editor_test::proxyGroup;
 using models::RuleAction;
 using records::Json;
 using test_support::processUntil;
-using RulesPage = form::ListEditorPage<models::Rule, std::int64_t>;
+using RulesPage = features::form::ListEditorPage<models::Rule, std::int64_t>;
 
 const QString kAddRule = QStringLiteral("Add rule");
 const QString kEditRule = QStringLiteral("Edit rule");
@@ -53,7 +53,7 @@ protected:
             });
         editor.open(std::make_shared<CustomRulesView>(
             container, kProfile,
-            [](form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
+            [](features::form::QuickEditorRequest) -> toolkit::ComponentPtr { return nullptr; }));
         processUntil([&] {
             editor.stage.tester.pumpAndSettle();
             return container.read(providers::profileRulesProvider(kProfile)).has_value();
@@ -88,23 +88,23 @@ protected:
         scope().notifier(providers::ruleProvider)->setState(rule);
         editor.stage.tester.pumpAndSettle();
     }
-    [[nodiscard]] const form::FormRow* row(const QString& title)
+    [[nodiscard]] const features::form::FormRow* row(const QString& title)
     {
-        toolkit::Element* at = editor.stage.find<form::FormRow>(
-            [&title](const form::FormRow& found) { return found.title() == title; });
-        return at ? &static_cast<const form::FormRow&>(at->component()) : nullptr;
+        toolkit::Element* at = editor.stage.find<features::form::FormRow>(
+            [&title](const features::form::FormRow& found) { return found.title() == title; });
+        return at ? &static_cast<const features::form::FormRow&>(at->component()) : nullptr;
     }
     // The information buttons' messages on the row.
     [[nodiscard]] std::vector<QString> tipsOn(const QString& title)
     {
         std::vector<QString> tips;
-        toolkit::Element* at = editor.stage.find<form::FormRow>(
-            [&title](const form::FormRow& found) { return found.title() == title; });
+        toolkit::Element* at = editor.stage.find<features::form::FormRow>(
+            [&title](const features::form::FormRow& found) { return found.title() == title; });
         if (!at)
             return tips;
         std::function<void(toolkit::Element&)> visit = [&](toolkit::Element& element) {
             if (const auto* tip =
-                    dynamic_cast<const form::InfoMessageButton*>(&element.component()))
+                    dynamic_cast<const features::form::InfoMessageButton*>(&element.component()))
                 tips.push_back(tip->message());
             element.visitChildren(visit);
         };
@@ -140,10 +140,11 @@ protected:
         return profile_build::makeRealProfile(input).yaml;
     }
     template <typename T>
-    [[nodiscard]] const form::SelectionSheetOptions<T>* sheet()
+    [[nodiscard]] const features::form::SelectionSheetOptions<T>* sheet()
     {
-        toolkit::Element* at = editor.stage.find<form::SelectionSheet<T>>();
-        return at ? &static_cast<const form::SelectionSheet<T>&>(at->component()).options()
+        toolkit::Element* at = editor.stage.find<features::form::SelectionSheet<T>>();
+        return at ? &static_cast<const features::form::SelectionSheet<T>&>(at->component())
+                         .options()
                   : nullptr;
     }
     template <typename T>
@@ -155,7 +156,7 @@ protected:
         });
     }
 
-    form::testing::CollectionEditorStage editor{kStageSize};
+    features::form::testing::CollectionEditorStage editor{kStageSize};
 };
 
 TEST_F(CustomRuleEditorViewTest, ANewRuleIsDomainToDirectAndCannotBeSavedWithoutContent)
@@ -360,4 +361,4 @@ TEST_F(CustomRuleEditorViewTest, ASavedRuleReachesTheBuiltConfigurationWhichTheC
 }
 
 } // namespace
-} // namespace custom_rules::editor_view_test
+} // namespace views::profiles::editor_view_test

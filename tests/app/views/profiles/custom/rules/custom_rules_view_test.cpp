@@ -15,14 +15,14 @@
 #include <string>
 #include <vector>
 
-namespace custom_rules {
+namespace views::profiles {
 namespace {
 
 using custom_editor_test::kProfile;
 using custom_editor_test::proxyGroup;
 using test_support::processUntil;
 using Lines = std::vector<std::string>;
-using RulesPage = form::ListEditorPage<models::Rule, std::int64_t>;
+using RulesPage = features::form::ListEditorPage<models::Rule, std::int64_t>;
 
 models::Rule keyedRule(std::int64_t id, std::string_view line, std::string order)
 {
@@ -59,7 +59,8 @@ protected:
     void open()
     {
         editor.open(std::make_shared<CustomRulesView>(
-            container, kProfile, [this](form::QuickEditorRequest request) -> toolkit::ComponentPtr {
+            container, kProfile,
+            [this](features::form::QuickEditorRequest request) -> toolkit::ComponentPtr {
                 requests.push_back(std::move(request));
                 return std::make_shared<toolkit::Text>("Quick editor");
             }));
@@ -69,7 +70,7 @@ protected:
         });
         editor.stage.tester.pumpAndSettle();
     }
-    [[nodiscard]] const form::ListEditorPageOptions<models::Rule, std::int64_t>& page()
+    [[nodiscard]] const features::form::ListEditorPageOptions<models::Rule, std::int64_t>& page()
     {
         return static_cast<const RulesPage&>(editor.stage.find<RulesPage>()->component()).options();
     }
@@ -103,13 +104,15 @@ protected:
         return editor.stage.find<CustomRuleRow>(
             [id](const CustomRuleRow& row) { return row.options().rule.id == id; });
     }
-    [[nodiscard]] const form::InfoMessageButton* tipOn(std::int64_t id)
+    [[nodiscard]] const features::form::InfoMessageButton* tipOn(std::int64_t id)
     {
         toolkit::Element* row = rowOf(id);
-        toolkit::Element* tip = row ? editor.stage.find<form::InfoMessageButton>(
-                                          [](const form::InfoMessageButton&) { return true; }, row)
-                                    : nullptr;
-        return tip ? &static_cast<const form::InfoMessageButton&>(tip->component()) : nullptr;
+        toolkit::Element* tip =
+            row ? editor.stage.find<features::form::InfoMessageButton>(
+                      [](const features::form::InfoMessageButton&) { return true; }, row)
+                : nullptr;
+        return tip ? &static_cast<const features::form::InfoMessageButton&>(tip->component())
+                   : nullptr;
     }
     void runMenu(const models::Rule& rule, std::size_t entry)
     {
@@ -141,8 +144,8 @@ protected:
         return found;
     }
 
-    std::vector<form::QuickEditorRequest> requests;
-    form::testing::CollectionEditorStage editor;
+    std::vector<features::form::QuickEditorRequest> requests;
+    features::form::testing::CollectionEditorStage editor;
 };
 
 TEST_F(CustomRulesViewTest, AMoveStoresOneKeyBetweenTheNewNeighboursAndNoOther)
@@ -272,7 +275,7 @@ TEST_F(CustomRulesViewTest, AQuickEditNamesTheFirstBadLineAndStoresNothing)
         return !requests.empty();
     });
     EXPECT_EQ(requests[0].text, QStringLiteral("- DOMAIN,a.com,DIRECT\n"));
-    EXPECT_EQ(requests[0].schema, editor::EditorSchema::Rules);
+    EXPECT_EQ(requests[0].schema, features::editor::EditorSchema::Rules);
 
     struct Case {
         const char* text;
@@ -314,4 +317,4 @@ TEST_F(CustomRulesViewTest, AQuickEditLeavesOutSubRulesAndSavesTheRest)
 }
 
 } // namespace
-} // namespace custom_rules
+} // namespace views::profiles
