@@ -6,6 +6,7 @@
 #include <QCoroTask>
 
 #include "tests/support/await_task.h"
+#include "tests/support/drain_idle.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,6 @@ struct PooledGate {
                 throw std::runtime_error("node " + std::to_string(index) + " timed out");
         };
     }
-    void settle() { QCoreApplication::processEvents(); }
 };
 
 std::vector<int> indexes(int count)
@@ -56,16 +56,16 @@ TEST(RunPooled, KeepsTenInFlightAndStartsOneMorePerFinish)
     PooledGate gate(25);
     const auto outcome = start(runPooled(indexes(25), gate.task()));
     processUntil([&] { return gate.started.size() == 10; });
-    gate.settle();
+    test_support::drainIdle();
     EXPECT_EQ(gate.started.size(), 10u);
     gate.releases[3].complete(true);
     processUntil([&] { return gate.started.size() == 11; });
-    gate.settle();
+    test_support::drainIdle();
     EXPECT_EQ(gate.started.size(), 11u);
     EXPECT_EQ(gate.started.back(), 10);
     for (int i = 0; i < 25; ++i) {
         gate.releases[static_cast<std::size_t>(i)].complete(true);
-        gate.settle();
+        test_support::drainIdle();
     }
     processUntil([&] { return outcome->done; });
     EXPECT_EQ(gate.peak, 10);

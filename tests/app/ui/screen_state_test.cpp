@@ -2,6 +2,7 @@
 #include "app/ui/watch.h"
 
 #include "tests/support/build_probe.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "reactive/container.h"
 #include "reactive/notifier.h"
@@ -241,24 +242,24 @@ protected:
     void show(ComponentPtr content)
     {
         view.setContent(std::move(content));
-        view.pump();
+        page.pumpAndSettle();
     }
-    void settle() { view.pump(); }
     WatchedPairHolder& pair() { return *container.notifier(watchedPairProvider); }
 
     reactive::Container container;
     ScreenRecord record;
     toolkit::HeadlessView view{{100, 100}};
+    test_support::PageTester page{view};
 };
 
 TEST_F(ScreenStateTest, WatchRebuildsOnTheWatchedPartOnly)
 {
     show(std::make_shared<WatchingScreen>(container, record, false));
     pair().setRight(5);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.builds, 1);
     pair().setLeft(3);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.shown, (std::vector<int>{0, 3}));
 }
 
@@ -266,16 +267,16 @@ TEST_F(ScreenStateTest, AHolderTheLastBuildDidNotWatchNoLongerRebuilds)
 {
     show(std::make_shared<WatchingScreen>(container, record, true));
     pair().setRight(1);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.builds, 2);
 
     show(std::make_shared<WatchingScreen>(container, record, false));
     EXPECT_EQ(record.builds, 3);
     pair().setRight(2);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.builds, 3);
     pair().setLeft(4);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.builds, 4);
 }
 
@@ -283,9 +284,9 @@ TEST_F(ScreenStateTest, ListenHearsChangesOutsideBuildAndNeverRebuilds)
 {
     show(std::make_shared<WatchingScreen>(container, record, false));
     pair().setLeft(1);
-    settle();
+    page.pumpAndSettle();
     pair().setRight(7);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.heard, (std::vector<std::string>{"7"}));
     EXPECT_EQ(record.builds, 2);
 }
@@ -307,7 +308,7 @@ TEST_F(ScreenStateTest, AChangeAfterTheScreenIsGoneDoesNothing)
     show(toolkit::ConstrainedBox::sized(10, 10));
     pair().setLeft(1);
     pair().setRight(1);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(record.builds, 1);
     EXPECT_TRUE(record.heard.empty());
 }
@@ -342,15 +343,15 @@ TEST_F(ScreenStateTest, WatchRebuildsItsOwnSubtreeAndNothingAroundIt)
             }),
     }));
     pair().setLeft(2);
-    settle();
+    page.pumpAndSettle();
     pair().setRight(9);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(inner, (std::vector<int>{0, 2}));
     EXPECT_EQ(outer, 1);
 
     show(toolkit::ConstrainedBox::sized(10, 10));
     pair().setLeft(3);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(inner, (std::vector<int>{0, 2}));
 }
 
@@ -370,10 +371,10 @@ TEST_F(ScreenStateTest, AProjectionWithCapturesFollowsWhatTheLastBuildCaptured)
     show(field(false));
     show(field(true));
     pair().setLeft(1);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(shown, (std::vector<int>{0, 0}));
     pair().setRight(2);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(shown, (std::vector<int>{0, 0, 2}));
 }
 
@@ -382,11 +383,11 @@ TEST_F(ScreenStateTest, OneBuildWatchesOneHolderThroughSeveralCapturingProjectio
     std::vector<int> shown;
     show(std::make_shared<BothFieldsScreen>(container, shown));
     pair().setLeft(1);
-    settle();
+    page.pumpAndSettle();
     pair().setRight(2);
-    settle();
+    page.pumpAndSettle();
     pair().setLeft(3);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(shown, (std::vector<int>{0, 10, 12, 32}));
 }
 

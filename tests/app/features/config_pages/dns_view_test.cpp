@@ -94,7 +94,7 @@ TEST_F(DnsViewTest, TheNetworkPagesTunGroupUnfoldsAndFoldsItsEntriesAndAddsUntil
     view.advance(100ms);
     reactive::MicrotaskQueue::main().drain();
     EXPECT_TRUE(shows("MTU")) << "folding away";
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(shows("MTU"));
     EXPECT_TRUE(view.isIdle());
 
@@ -125,7 +125,7 @@ TEST_F(DnsViewTest, AProfilesQuickEditWritesOnlyAChangedTextAndDropsDeletedKeys)
         kProfile));
     showsEventually("IPv6");
     view.tap(QPointF(size.width() - 36, 36));
-    settle();
+    page.pumpAndSettle();
     ASSERT_EQ(requests.size(), 1u);
     const std::string opening = requests[0].text.toStdString();
     EXPECT_EQ(opening, "listen: \":1053\"\nipv6: true\n");

@@ -13,11 +13,13 @@
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/settings_holders.h"
 #include "app/ui/localizations_scope.h"
+#include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "lumiq_ui/app/app.h"
 #include "lumiq_ui/kit/view_scope.h"
@@ -44,28 +46,11 @@ class OverridePageTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        view.setContent(toolkit::ConstrainedBox::sized(0, 0));
-        settle();
+        page.unmount();
         // The reads that the last writes set off come back while the stores stand.
         test_support::drainIdle();
     }
-    void show(toolkit::ComponentPtr home)
-    {
-        view.setContent(std::make_shared<l10n::LocalizationsScope>(
-            l10n::Locale{"en", {}, {}}, l10n::LocalizationsScope::Resources().add(words),
-            std::make_shared<lumiq::ViewScope>(
-                size, false, QSizeF(),
-                std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
-                    .home = std::move(home), .theme = lumiq::testing::kitTheme()}))));
-        settle();
-    }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            view.advance(std::chrono::seconds(1));
-            reactive::MicrotaskQueue::main().drain();
-        }
-    }
+    void show(toolkit::ComponentPtr home) { page.mount(std::move(home)); }
     // Waits for the database's first read to reach the page.
     void showsEventually(const QString& text)
     {
@@ -83,26 +68,17 @@ protected:
             reactive::MicrotaskQueue::main().drain();
             return container.read(providers::profileProvider(kProfile)).has_value();
         });
-        settle();
+        page.pumpAndSettle();
     }
-    [[nodiscard]] bool shows(const QString& text)
-    {
-        return test_support::findShownText(view, text, QRectF(QPointF(), size)).has_value();
-    }
-    void tap(const QString& text)
-    {
-        const auto found = test_support::findShownText(view, text, QRectF(QPointF(), size));
-        ASSERT_TRUE(found) << "no " << text.toStdString();
-        view.tap(found->bounds.center());
-        settle();
-    }
+    [[nodiscard]] bool shows(const QString& text) { return page.shows(text); }
+    void tap(const QString& text) { page.tapText(text); }
     // Taps the remove button in front of the row titled `title`.
     void tapRemove(const QString& title)
     {
         const auto found = test_support::findShownText(view, title, QRectF(QPointF(), size));
         ASSERT_TRUE(found) << "no " << title.toStdString();
         view.tap(QPointF(found->bounds.left() - 24, found->bounds.center().y()));
-        settle();
+        page.pumpAndSettle();
     }
     [[nodiscard]] models::PatchQueltConfig overlay()
     {
@@ -115,7 +91,7 @@ protected:
                 change(patch);
                 return patch;
             });
-        settle();
+        page.pumpAndSettle();
     }
     void storeProfile(const models::Profile& profile)
     {
@@ -151,6 +127,7 @@ protected:
             return overrides;
         }(),
         view.timers()};
+    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
 };
 
 } // namespace features::config_pages

@@ -37,7 +37,7 @@ protected:
         view.pressKey(Qt::Key_Delete);
         if (!text.isEmpty())
             view.inputMethod({}, text);
-        settle();
+        page.pumpAndSettle();
     }
     [[nodiscard]] double topOf(const QString& text)
     {
@@ -82,7 +82,7 @@ TEST_F(ProfileOverrideViewsTest, NtpIssuesShowAboveTheEntriesAndAnEmptiedServerR
     tap("Server");
     typeIntoField("   ");
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pumpAndSettle();
     const std::optional<models::Profile> stored = storedProfile();
     EXPECT_EQ(stored->overrides.ntpOverrideKeys,
               (models::OverrideKeySet<NtpOverrideKey>{NtpOverrideKey::Enable,
@@ -94,7 +94,7 @@ TEST_F(ProfileOverrideViewsTest, NtpIssuesShowAboveTheEntriesAndAnEmptiedServerR
     tap("Dialer proxy");
     typeIntoField("");
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(shows(issue));
 }
 
@@ -138,12 +138,12 @@ TEST_F(ProfileOverrideViewsTest, APortTypedOnAProtocolsPageIsCutAtElevenCharacte
     tap("Ports");
     // The list editor's add action ends its bar.
     view.tap(QPointF(size.width() - 36, 36));
-    settle();
+    page.pumpAndSettle();
     typeIntoField("65535-655350");
     tap("Confirm");
     // Save comes before the add action.
     view.tap(QPointF(size.width() - 80, 36));
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(storedTls().ports, std::vector<std::string>{"65535-65535"});
     EXPECT_EQ(storedTls().overrideDest, std::nullopt);
     EXPECT_TRUE(shows("1 item"));
@@ -178,7 +178,7 @@ TEST_F(ProfileOverrideViewsTest, AnEntryTheNtpPageAddsReachesTheBuiltConfigurati
     tap("Port");
     typeIntoField("4123");
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pumpAndSettle();
     ASSERT_EQ(storedProfile()->overrides.ntp.port, 4123);
 
     const records::Json config = builtConfig();

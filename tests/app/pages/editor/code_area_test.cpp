@@ -122,7 +122,7 @@ TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAtTheNewSelectionAndAnEditClo
     const QPointF inText = editor.topLeft() + QPointF(80, 12);
     stage.view.pointerDown(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
     stage.view.pointerUp(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Paste", "Select all"}));
     const QRectF atCaret = stage.boxOf(stage.all<lumiq::PopupMenu>().back());
 
@@ -132,7 +132,7 @@ TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAtTheNewSelectionAndAnEditClo
         [](const lumiq::PopupMenuItemPtr& item) { return item->label == "Select all"; });
     ASSERT_TRUE(bool((*selectAll)->onTap));
     (*selectAll)->onTap();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(menuLabels(stage), (std::vector<QString>{"Cut", "Copy", "Paste"}));
     EXPECT_EQ(stage.editing()->selectionEnd(), stage.editing()->document().length());
     // Below the selection, which ends seven lines further down, on the empty last line.
@@ -141,7 +141,7 @@ TEST(CodeAreaContextMenu, SelectAllKeepsTheMenuOpenAtTheNewSelectionAndAnEditClo
     EXPECT_LT(atSelection.left(), atCaret.left()) << "from the text's start, not the click";
 
     stage.editing()->setSelection({2, 2});
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.all<lumiq::PopupMenu>().empty()) << "moving the caret closes the menu";
 }
 
@@ -153,7 +153,7 @@ TEST(CodeAreaContextMenu, AnEmptyReadOnlyDocumentOffersNothing)
     const QPointF inText = editor.topLeft() + QPointF(40, 12);
     stage.view.pointerDown(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
     stage.view.pointerUp(inText, toolkit::PointerDeviceKind::Mouse, 0, Qt::RightButton);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.all<lumiq::PopupMenu>().empty());
 }
 
@@ -178,7 +178,7 @@ TEST(CodeAreaSettings, SizeAndWrapReachEveryOpenEditor)
         props.editorLineWrap = true;
         return props;
     });
-    stage.settle();
+    stage.tester.pumpAndSettle();
     for (const auto& style : styles())
         EXPECT_EQ(style, std::pair(18.0, true));
 }
@@ -244,8 +244,11 @@ TEST(CodeAreaSettings, SizeAndWrapChosenInTheMenuAreThereAfterARestart)
         EXPECT_EQ(wrap->checked, false);
         extraLarge->onTap();
         wrap->onTap();
-        stage.settle();
-        test_support::processUntil([&writes] { return writes > 0; });
+        // The save waits for its debounce, a timer that asks for no frame.
+        test_support::processUntil([&] {
+            stage.tester.pump();
+            return writes > 0;
+        });
     }
 
     SettingsFile file(path);
@@ -291,11 +294,11 @@ TEST(CodeAreaLoupe, AFingerDraggingThroughTheTextMagnifiesItOnATouchPlatform)
     const QPointF from = editor.topLeft() + QPointF(60, 10);
     stage.view.pointerDown(from, toolkit::PointerDeviceKind::Touch);
     stage.view.pointerMove(from + QPointF(40, 0), toolkit::PointerDeviceKind::Touch);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.all<lumiq::TextLoupe>().size(), 1u);
 
     stage.view.pointerUp(from + QPointF(40, 0), toolkit::PointerDeviceKind::Touch);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.all<lumiq::TextLoupe>().empty()) << "gone once the finger lifts";
 }
 
@@ -383,7 +386,7 @@ TEST(CodeAreaScrollbar, DraggingTheThumbMovesTheTextWhileThePillNamesItsTopLine)
     EXPECT_TRUE(stage.shows(QStringLiteral("%1 / 3400").arg(top + 1)));
 
     stage.view.pointerUp(at);
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.shows(QStringLiteral("%1 / 3400").arg(top + 1))) << "the pill fades";
     EXPECT_EQ(parts.barPixels(), parts.code->viewport().offset());
 
@@ -395,7 +398,7 @@ TEST(CodeAreaScrollbar, DraggingTheThumbMovesTheTextWhileThePillNamesItsTopLine)
     stage.view.pointerMove(from + QPointF(0, 300));
     stage.advance(std::chrono::milliseconds(16));
     stage.view.pointerUp(from + QPointF(0, 300));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.editing()->hasSelection());
     EXPECT_EQ(parts.code->viewport().offset(), offset);
     EXPECT_EQ(parts.barPixels(), offset);
@@ -410,7 +413,7 @@ TEST(CodeAreaScrollbar, TheBarFollowsTheTextMovedByTheWheelAndTheCaret)
     const QRectF editor = stage.boxOf(stage.all<widgets::CodeEditor>().front());
 
     stage.view.wheel(editor.center(), QPoint(0, -240));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     const double wheeled = parts.code->viewport().offset();
     EXPECT_GT(wheeled, 0.0);
     EXPECT_EQ(parts.barPixels(), wheeled);
@@ -429,7 +432,7 @@ TEST(CodeAreaTheme, SwitchingBrightnessRestylesOnce)
     const widgets::CodeLineStyler* light =
         stage.all<widgets::CodeEditor>().front()->options().styler;
     stage.rebuild();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.all<widgets::CodeEditor>().front()->options().styler, light)
         << "a rebuild in the same scheme keeps the palette";
 
@@ -441,7 +444,7 @@ TEST(CodeAreaTheme, SwitchingBrightnessRestylesOnce)
     EXPECT_NE(*dark->options().style.color, lightText) << "the text follows the scheme";
     const widgets::CodeLineStyler* darkStyler = dark->options().styler;
     stage.rebuild();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(stage.all<widgets::CodeEditor>().front()->options().styler, darkStyler);
 }
 

@@ -19,6 +19,7 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/providers/recording_presenter.h"
 
 #include "toolkit/host/headless_view.h"
@@ -68,7 +69,7 @@ public:
                         dark ? lumiq::Brightness::Dark : lumiq::Brightness::Light, platform),
                     pages);
             }));
-        settle();
+        tester.pumpAndSettle();
     }
     // What the pages set going on workers (the completion's collection of words) lands while
     // they stand.
@@ -94,19 +95,19 @@ public:
         });
         (void)navigator().push(route);
         if (settleAfter)
-            settle();
+            tester.pumpAndSettle();
     }
     void rebuild() { m_rebuilds.replaceValue(m_rebuilds.value() + 1); }
     void setDark(bool dark)
     {
         m_look.setValue({dark, m_look.value().second});
-        settle();
+        tester.pumpAndSettle();
     }
     // The platform of the kit's theme; a desktop one at first.
     void setPlatform(lumiq::TargetPlatform platform)
     {
         m_look.setValue({m_look.value().first, platform});
-        settle();
+        tester.pumpAndSettle();
     }
 
     [[nodiscard]] toolkit::NavigatorState& navigator()
@@ -121,12 +122,6 @@ public:
         reactive::MicrotaskQueue::main().drain();
         test_support::waitUntil([] { return true; });
         reactive::MicrotaskQueue::main().drain();
-    }
-    // Work that resumes after the clock has moved (a save ending) gets its frames too.
-    void settle()
-    {
-        advance(std::chrono::milliseconds(1000));
-        advance(std::chrono::milliseconds(100));
     }
 
     template <typename T>
@@ -189,12 +184,12 @@ public:
             view.pressKey(c.unicode() >= 'a' && c.unicode() <= 'z' ? Qt::Key_A + (c.unicode() - 'a')
                                                                    : Qt::Key_Space,
                           {}, QString(c));
-        settle();
+        tester.pumpAndSettle();
     }
     void control(int key)
     {
         view.pressKey(key, Qt::ControlModifier);
-        settle();
+        tester.pumpAndSettle();
     }
 
     std::shared_ptr<const l10n::AppLocalizations> words =
@@ -216,6 +211,7 @@ public:
     toolkit::GlobalKey navigatorKey;
     std::shared_ptr<toolkit::PageRoute> route;
     toolkit::HeadlessView view;
+    test_support::PageTester tester{view};
 
 private:
     std::vector<reactive::Override> withPageServices(std::vector<reactive::Override> state,

@@ -50,7 +50,9 @@ bool searchEnabled(EditorStage& stage)
 TEST(EditorPageLoading, WithoutADocumentShowsTheLoadingLayerOnceReady)
 {
     EditorStage stage;
-    stage.push([] { return EditorPageOptions{.title = QStringLiteral("empty")}; });
+    // The loading layer turns without end: the push runs on the clock instead of settling.
+    stage.push([] { return EditorPageOptions{.title = QStringLiteral("empty")}; }, false);
+    stage.tester.pump(std::chrono::seconds(1));
 
     EXPECT_FALSE(stage.all<lumiq::ActivityIndicator>().empty());
     EXPECT_EQ(stage.editing(), nullptr);
@@ -95,22 +97,26 @@ TEST(EditorPageLoading, OnlyTheLatestLoadIsInstalledAndTheLateOneLetGo)
     CountedBuffers buffers;
     reactive::SharedCompleter<void> slowDone;
     bool reloaded = false;
-    stage.push([&] {
-        if (reloaded)
-            return withContent(QStringLiteral("second: 2\n"));
-        EditorPageOptions options = withContent({});
-        options.content.reset();
-        options.loader = [&]() -> QCoro::Task<std::optional<EditorDocument>> {
-            co_await slowDone;
-            co_return buffers.document(QStringLiteral("first: 1\n"));
-        };
-        return options;
-    });
+    stage.push(
+        [&] {
+            if (reloaded)
+                return withContent(QStringLiteral("second: 2\n"));
+            EditorPageOptions options = withContent({});
+            options.content.reset();
+            options.loader = [&]() -> QCoro::Task<std::optional<EditorDocument>> {
+                co_await slowDone;
+                co_return buffers.document(QStringLiteral("first: 1\n"));
+            };
+            return options;
+        },
+        false);
+    // The loading layer turns without end until the rebuilt page has its content.
+    stage.tester.pump(std::chrono::seconds(1));
     reloaded = true;
     stage.rebuild();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     slowDone.complete();
-    stage.settle();
+    stage.tester.pumpAndSettle();
 
     ASSERT_NE(stage.editing(), nullptr);
     EXPECT_EQ(stage.editing()->document().buffer().text(), QStringLiteral("second: 2\n"));
@@ -133,9 +139,9 @@ TEST(EditorPageLoading, LetsEachDocumentGoOnceWhenThePageCloses)
     EXPECT_EQ(buffers.released, 0);
 
     stage.navigator().pop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     stage.route.reset();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(buffers.released, 1);
 }
 
@@ -238,10 +244,10 @@ TEST(EditorPageSaving, AnEditableTitleAloneIsAChange)
     ASSERT_NE(title, nullptr);
 
     title->setText(QStringLiteral("rules (copy).yaml"));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.saveEnabled());
     title->setText(QStringLiteral("rules.yaml"));
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_FALSE(stage.saveEnabled());
 }
 
@@ -262,7 +268,7 @@ TEST(EditorPageSaving, ARunningSaveDisablesSaveAndSwallowsInput)
     EXPECT_EQ(recorded.saves, 1) << "no second save while one runs";
 
     recorded.saving->complete();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.saveEnabled()) << "the text still differs from the loaded one";
     stage.type(QStringLiteral("w"));
     EXPECT_EQ(stage.editing()->document().buffer().text(), QStringLiteral("xwmode: rule\n"))
@@ -275,20 +281,20 @@ TEST(EditorPageLeaving, AsksOnlyWithChangesAndStaysWhenRefused)
     Recorded recorded;
     stage.push([&] { return savingPage(recorded); });
     (void)stage.navigator().maybePop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(recorded.pops, 0);
     EXPECT_FALSE(stage.pageShown());
 
     stage.push([&] { return savingPage(recorded); });
     stage.type(QStringLiteral("x"));
     (void)stage.navigator().maybePop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(recorded.pops, 1);
     EXPECT_TRUE(stage.pageShown());
 
     recorded.popAnswer = true;
     (void)stage.navigator().maybePop();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(recorded.pops, 2);
     EXPECT_FALSE(stage.pageShown());
 }
@@ -365,7 +371,8 @@ TEST(EditorPageFind, AnEditWhileFindIsOpenMovesTheMatchesAndCountsAgain)
     editing.replaceSelection(QStringLiteral("direct "), widgets::EditKind::Typing);
     EXPECT_EQ(editing.findMatches(), (std::vector<std::uint64_t>{3, 9, 20, 26}));
 
-    stage.settle();
+    stage.tester.pump(code_editor::FindController::kRerunDelay);
+    stage.tester.pumpAndSettle();
     EXPECT_EQ(find.matchCount(), 3) << "the search ran again over the edited text";
     EXPECT_EQ(editing.findMatches(), (std::vector<std::uint64_t>{3, 9, 10, 16, 20, 26}));
     EXPECT_TRUE(stage.shows(QStringLiteral("%1/3").arg(find.currentIndex() + 1)));
@@ -380,7 +387,7 @@ TEST(EditorPageIdle, AnInstalledPageWithoutFocusedFieldOrSaveRestsCompletely)
     toolkit::FocusNode* focused = stage.view.root().focusManager().primaryFocus();
     if (focused)
         focused->unfocus();
-    stage.settle();
+    stage.tester.pumpAndSettle();
     EXPECT_TRUE(stage.view.isIdle());
 }
 

@@ -66,7 +66,7 @@ TEST(ProfileFileEditorPage, LeavingWithChangesOffersThemOnlyWhenToldToCacheThem)
         stage.pushPage([&] { return profileFileEditor(stage.container)(form.edit({}, path)); });
         // The file is read on a worker.
         ASSERT_TRUE(test_support::waitUntil([&] {
-            stage.settle();
+            stage.tester.pumpAndSettle();
             return stage.editing() != nullptr;
         }));
         EXPECT_EQ(stage.editing()->document().buffer().text(), QStringLiteral("mode: global\n"))
@@ -74,7 +74,7 @@ TEST(ProfileFileEditorPage, LeavingWithChangesOffersThemOnlyWhenToldToCacheThem)
         stage.type(QStringLiteral("x"));
         stage.presenter->alertAnswer = cache;
         (void)stage.navigator().maybePop();
-        stage.settle();
+        stage.tester.pumpAndSettle();
         ASSERT_EQ(stage.presenter->alerts.size(), 1u);
         EXPECT_EQ(stage.presenter->alerts[0].title, "Laptop");
         EXPECT_EQ(stage.presenter->alerts[0].message, "Cache the changes?");

@@ -36,7 +36,7 @@ TEST(QuickEditorPage, ShowsTheFileOrTheRequestsTextWhenTheFileIsMissing)
         });
         // The file is read on a worker.
         test_support::processUntil([&] {
-            stage.settle();
+            stage.tester.pumpAndSettle();
             return stage.editing() != nullptr;
         });
         EXPECT_EQ(stage.editing()->document().buffer().text(), each.shown)

@@ -9,6 +9,7 @@
 
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 
 #include "toolkit/host/headless_view.h"
 #include "toolkit/rendering/render_box.h"
@@ -101,19 +102,15 @@ protected:
                 {0, 0}, toolkit::ConstrainedBox::sized(
                             width, std::nullopt,
                             std::make_shared<FindPanel>(*controller, readOnly, 0, panel.key())))));
-        settle();
+        page.pumpAndSettle();
     }
-    void settle()
-    {
-        view.pump();
-        view.advance(milliseconds(400));
-        view.pump();
-    }
+    // Typing reruns the search once its delay has passed, a timer that asks for no frame.
     void type(const QString& text)
     {
         for (const QChar c : text)
             view.pressKey(c.toUpper().unicode(), {}, QString(c));
-        settle();
+        page.pump(FindController::kRerunDelay);
+        page.pumpAndSettle();
     }
 
     [[nodiscard]] std::vector<PanelControl> controls()
@@ -158,6 +155,7 @@ protected:
     std::unique_ptr<PanelTarget> target;
     std::unique_ptr<FindController> controller;
     toolkit::HeadlessView view{{800, 400}};
+    test_support::PageTester page{view};
     toolkit::GlobalKey panel;
 };
 
@@ -171,7 +169,7 @@ TEST_F(FindPanelTest, CounterFollowsTheQuery)
     type("zz");
     EXPECT_EQ(counters(), QStringList({"None"}));
     controller->toggleReplaceMode();
-    settle();
+    page.pumpAndSettle();
     for (const PanelControl& c : controls()) {
         if (c.label == u"Previous match" || c.label == u"Next match" || c.label == u"Replace all") {
             EXPECT_FALSE(c.enabled) << c.label.toStdString();
@@ -187,7 +185,7 @@ TEST_F(FindPanelTest, CounterFollowsTheQuery)
     view.pressKey(Qt::Key_Backspace);
     type("(");
     controller->toggleRegex();
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(counters(), QStringList({"None"}));
 }
 
@@ -198,10 +196,10 @@ TEST_F(FindPanelTest, EnterAndShiftEnterWrapAroundTheMatches)
     type("a");
     EXPECT_EQ(counters(), QStringList({"1/3"}));
     view.pressKey(Qt::Key_Return, Qt::ShiftModifier);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(counters(), QStringList({"3/3"}));
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(counters(), QStringList({"1/3"}));
     // The focus stayed in the query field: typing goes on into the query.
     type("x");
@@ -213,7 +211,7 @@ TEST_F(FindPanelTest, EnterInTheReplacementReplacesAndEscapeHides)
     show("a b a");
     type("a");
     view.pressKey(Qt::Key_H, Qt::ControlModifier);
-    settle();
+    page.pumpAndSettle();
     ASSERT_TRUE(controller->replaceMode());
     // The replacement field's hint is the leftmost "Replace"; the filled button comes after.
     std::optional<test_support::ShownText> hint;
@@ -222,10 +220,10 @@ TEST_F(FindPanelTest, EnterInTheReplacementReplacesAndEscapeHides)
             hint = text;
     ASSERT_TRUE(hint);
     view.tap(hint->bounds.center());
-    settle();
+    page.pumpAndSettle();
     type("c");
     view.pressKey(Qt::Key_Return);
-    settle();
+    page.pumpAndSettle();
     EXPECT_EQ(target->buffer->text(), QStringLiteral("c b a"));
     // The focus stayed in the replacement field.
     type("d");
@@ -233,7 +231,7 @@ TEST_F(FindPanelTest, EnterInTheReplacementReplacesAndEscapeHides)
     EXPECT_EQ(controller->query(), QStringLiteral("a"));
 
     view.pressKey(Qt::Key_Escape);
-    settle();
+    page.pumpAndSettle();
     EXPECT_FALSE(controller->visible());
     EXPECT_FALSE(controller->replaceMode());
 }
@@ -247,7 +245,7 @@ TEST_F(FindPanelTest, ReadOnlyEditorsOnlyFind)
     EXPECT_EQ(replaceControls, 0);
 
     view.pressKey(Qt::Key_H, Qt::ControlModifier);
-    settle();
+    page.pumpAndSettle();
     EXPECT_TRUE(controller->visible());
     EXPECT_FALSE(controller->replaceMode());
     for (const PanelControl& c : controls())

@@ -23,6 +23,7 @@
 #include "tests/support/drain_idle.h"
 #include "tests/support/loaded_messages.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
+#include "tests/support/lumiq_ui/page_tester.h"
 #include "tests/support/panel/silent_sentry_runtime.h"
 
 #include "lumiq_ui/app/app.h"
@@ -70,7 +71,9 @@ protected:
     void start(Address address, QSizeF window = {600, 900})
     {
         m_window = window;
+        m_page.reset();
         m_view = std::make_unique<toolkit::HeadlessView>(window);
+        m_page = std::make_unique<test_support::PageTester>(*m_view);
         XboardConfig config;
         if (address == Address::Given)
             config.crashReportDsn = kCrashReportAddress;
@@ -111,15 +114,9 @@ protected:
                 m_window, m_window.width() <= 600, QSizeF(),
                 std::make_shared<lumiq::LumiqApp>(lumiq::LumiqAppOptions{
                     .home = std::move(page), .theme = lumiq::testing::kitTheme()}))));
-        settle();
+        m_page->pumpAndSettle();
     }
 
-    void settle()
-    {
-        m_view->advance(std::chrono::milliseconds(1200));
-        test_support::drainIdle({&m_view->timers()});
-        m_view->pump();
-    }
     [[nodiscard]] bool waitFor(const std::function<bool()>& condition)
     {
         return test_support::waitUntil(
@@ -195,6 +192,7 @@ protected:
     common::Installation<SentryBootstrap> installed{reporting};
     QSizeF m_window;
     std::unique_ptr<toolkit::HeadlessView> m_view;
+    std::unique_ptr<test_support::PageTester> m_page;
     std::unique_ptr<reactive::Container> m_container;
 
 private:
@@ -218,7 +216,7 @@ TEST_F(SettingsPageTest, WithoutACrashReportAddressTheSwitchIsOffAndTakesNoChang
     EXPECT_FALSE(crashSwitch()->options().onChanged);
 
     tapText("崩溃信息上报");
-    settle();
+    m_page->pumpAndSettle();
     EXPECT_TRUE(shows("当前版本未配置崩溃信息上报"));
     EXPECT_FALSE(preferences.containsKey(kSentryReportingKey));
     EXPECT_TRUE(m_view->isIdle());
@@ -247,12 +245,12 @@ TEST_F(SettingsPageTest, AChangeThatNeedsARestartIsStoredSaidAndLocksTheSwitch)
         << "the shared read was taken again after the change";
 
     tapText("崩溃信息上报");
-    settle();
+    m_page->pumpAndSettle();
     EXPECT_EQ(preferences.getBool(kSentryReportingKey), false);
     EXPECT_FALSE(crashSwitch()->options().onChanged);
 
     m_view->advance(XbMessenger::kDuration + XbMessenger::kExit);
-    settle();
+    m_page->pumpAndSettle();
     EXPECT_FALSE(shows("偏好已保存，重启应用后生效"));
     EXPECT_TRUE(m_view->isIdle()) << "the page at rest runs no timer and asks for no frame";
 }
@@ -308,11 +306,11 @@ TEST_F(SettingsPageTest, EachRowOpensItsCorePageOnTheNavigatorAndBackReturnsToTh
     for (const Case& row : cases) {
         SCOPED_TRACE(row.row);
         tapText(row.row);
-        settle();
+        m_page->pumpAndSettle();
         EXPECT_EQ(routes(), 2u);
         EXPECT_TRUE(row.opened());
         m_view->pressKey(Qt::Key_Escape);
-        settle();
+        m_page->pumpAndSettle();
         EXPECT_EQ(routes(), 1u);
         ASSERT_TRUE(shows("崩溃信息上报"));
     }
@@ -328,7 +326,7 @@ TEST_F(SettingsPageTest, EmbeddedACorePageOpensBesideTheRail)
     ASSERT_TRUE(shows("设置"));
     EXPECT_GE(text(QStringLiteral("设置"))->bounds.left(), kRailWidth);
     tapText("主题");
-    settle();
+    m_page->pumpAndSettle();
     const auto themes = all<views::theme::ThemeView>();
     ASSERT_EQ(themes.size(), 1u);
     EXPECT_EQ(boxOf(*themes.front().second).left(), kRailWidth);
@@ -351,7 +349,7 @@ TEST_F(SettingsPageTest, AFailedReadAsksForATapThatReadsAgainAndReappliesTheChoi
 
     tapText("崩溃信息上报");
     ASSERT_TRUE(waitFor([this] { return !shows("读取设置失败，点击重试"); }));
-    settle();
+    m_page->pumpAndSettle();
     EXPECT_EQ(preferences.getBool(kSentryReportingKey), true) << "the stored choice applied again";
 }
 

@@ -112,7 +112,7 @@ protected:
                 host = &context;
                 return toolkit::ConstrainedBox::sized(std::nullopt, std::nullopt);
             });
-        settle();
+        rest();
         reactive::spawn(
             pick(*host, container, executor, std::move(current), std::move(target), closed),
             "pick icon");
@@ -153,13 +153,16 @@ protected:
             return condition();
         });
     }
-    void settle()
+    // Settles; while a test holds the pool's workers settling would wait for them, so the
+    // clock then moves by hand for as long as the page's motions take.
+    void rest()
     {
-        for (int frame = 0; frame < 40; ++frame) {
-            QCoreApplication::processEvents();
-            stage->view.advance(25ms);
-            reactive::MicrotaskQueue::main().drain();
+        if (!workersHeld) {
+            stage->tester.pumpAndSettle();
+            return;
         }
+        stage->view.advance(1s);
+        reactive::MicrotaskQueue::main().drain();
     }
     // The page has arrived and shows its chips, its empty state or its card.
     bool isLoaded() { return stage->tester.shows("Icon"); }
@@ -170,7 +173,7 @@ protected:
         const auto bounds = stage->textBounds(text);
         ASSERT_TRUE(bounds) << text.toStdString();
         stage->view.tap(bounds->center());
-        settle();
+        rest();
     }
     void longPressText(const QString& text)
     {
@@ -179,13 +182,13 @@ protected:
         stage->view.pointerDown(bounds->center(), toolkit::PointerDeviceKind::Touch);
         stage->view.advance(800ms);
         stage->view.pointerUp(bounds->center(), toolkit::PointerDeviceKind::Touch);
-        settle();
+        rest();
     }
     // The bar's last action, the link button, at the page's top right corner.
     void tapLinkButton()
     {
         stage->view.tap(QPointF(kPickerStage.width() - 42, 36));
-        settle();
+        rest();
     }
     // The card's remove button at its end, level with its title.
     void tapRemoveButton(const QString& title)
@@ -193,17 +196,17 @@ protected:
         const auto bounds = stage->textBounds(title);
         ASSERT_TRUE(bounds) << title.toStdString();
         stage->view.tap(QPointF(kPickerStage.width() - 48, bounds->center().y()));
-        settle();
+        rest();
     }
     void search(const QString& text)
     {
         stage->view.keyDown(Qt::Key_F, Qt::ControlModifier);
         stage->view.keyUp(Qt::Key_F, Qt::ControlModifier);
-        settle();
+        rest();
         stage->view.pressKey(Qt::Key_A, Qt::ControlModifier);
         stage->view.pressKey(Qt::Key_Delete);
         stage->view.inputMethod({}, text);
-        settle();
+        rest();
     }
     void focusDialogField()
     {
@@ -212,7 +215,7 @@ protected:
         ASSERT_TRUE(field);
         stage->view.tap(
             field->transformTo(nullptr).mapRect(QRectF(QPointF(), field->size())).center());
-        settle();
+        rest();
     }
     // Into the focused field of the dialog.
     void typeInDialog(const QString& text)
@@ -222,7 +225,7 @@ protected:
             stage->view.pressKey(Qt::Key_Backspace);
         if (!text.isEmpty())
             stage->view.inputMethod({}, text);
-        settle();
+        rest();
     }
     QString dialogText()
     {
@@ -253,6 +256,8 @@ protected:
     // Before the stage, whose page listens to it.
     toolkit::ValueNotifier<std::string> changingTarget{"Netflix"};
     std::unique_ptr<icon_views_test::IconViewStage> stage;
+    // Whether the test holds the pool's workers.
+    bool workersHeld = false;
 };
 
 const std::vector<IconSet> kTwoSets{
@@ -449,9 +454,10 @@ TEST_F(IconPickerTest, LargeSetsShowTheirChipsOnceMatchedAndDropAnEarlierTargets
     addSets({iconSet(1, "Many", many)});
 
     auto held = std::make_unique<HeldWorkers>();
+    workersHeld = true;
     showForChangingTarget();
     ASSERT_TRUE(settleUntil([&] { return shows("Icon"); }));
-    settle();
+    rest();
     EXPECT_FALSE(shows("Many")) << "no chips while the matching waits";
     EXPECT_FALSE(shows("Suggested"));
 
@@ -460,8 +466,9 @@ TEST_F(IconPickerTest, LargeSetsShowTheirChipsOnceMatchedAndDropAnEarlierTargets
     search("");
 
     changingTarget.setValue("Disney");
-    settle();
+    rest();
     held->release();
+    workersHeld = false;
     ASSERT_TRUE(settleUntil([&] { return shows("Suggested"); }));
     EXPECT_TRUE(shows("disney"));
     EXPECT_FALSE(shows("netflix")) << "the matches for the earlier target were dropped";
