@@ -1,3 +1,4 @@
+#include "app/xboard/config/build_values.h"
 #include "tests/runner/local_panel_program.h"
 #include "tests/runner/pelaxon_program_fixture.h"
 #include "tests/support/private_desktop_settings.h"
@@ -70,8 +71,8 @@ private:
 
 // The program with the desktop's proxy settings in a dconf of its own, the user's own proxy
 // set there, and the settings asking to start the core, with the system proxy, at launch. The
-// panel edition connects only for a signed-in user, so the user signs in at the local panel
-// once before the runs; every later start restores that session.
+// panel edition connects only for a signed-in user, so there the user signs in at the local
+// panel once before the runs; every later start restores that session.
 class SystemProxyProgramTest : public runner_test::PelaxonProgramFixture {
 protected:
     void SetUp() override
@@ -95,6 +96,9 @@ protected:
     void signIn()
     {
         writeSettings({{"patchQueltConfig", {{"mixed-port", mixedPort}}}});
+        // The core client connects without an account.
+        if (!xbpanel::build::kPanelEnabled)
+            return;
         const QString signedIn = home.filePath("signed-in.png");
         environment.insert("PELAXON_SMOKE_INPUT",
                            (runner_test::signInSteps() << "shot " + signedIn).join('\n'));
