@@ -47,7 +47,8 @@ inline constexpr std::array kGeoResources = {models::GeoResource::Mmdb, models::
 [[nodiscard]] std::vector<std::string> resourceKeysOf(const ResourceEntries& entries);
 
 // Reads every file of the geo data, the rule providers and the scripts of the entries in one
-// background worker.
+// background worker. Never throws: without the data folder nothing is read, which is logged, and
+// the answer is empty, so that each row reads its own file.
 QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths);
 
 // Where each kind of resource keeps its file.

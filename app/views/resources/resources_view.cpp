@@ -171,15 +171,9 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
-        FileInfos infos;
-        try {
-            auto reading = readResourceFileInfos(computeEntries(container),
-                                                 *container.read(providers::appPathProvider));
-            infos = co_await std::move(reading);
-        } catch (const std::exception&) {
-            // Each row then reads its own file.
-            infos.clear();
-        }
+        auto reading = readResourceFileInfos(computeEntries(container),
+                                             *container.read(providers::appPathProvider));
+        FileInfos infos = co_await std::move(reading);
         if (!alive.isAlive())
             co_return;
         setState([&] {

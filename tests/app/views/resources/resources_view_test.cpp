@@ -14,10 +14,12 @@
 #include "app/providers/updating_keys.h"
 #include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
+#include "app/views/resources/resource_entries.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
+#include "tests/support/installed_logger.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
@@ -451,6 +453,22 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
     EXPECT_TRUE(presenter->banners.front().message.starts_with("Gone: "))
         << presenter->banners.front().message;
     EXPECT_TRUE(QFile::exists(QDir(paths.scriptsDir()).filePath("7.js")));
+}
+
+TEST(ResourceFileInfos, WithoutTheDataFolderNothingIsReadAndTheReasonIsLogged)
+{
+    test_support::InstalledLogger installed;
+    std::vector<std::string> logs;
+    common::commonPrint().setSink([&logs](const models::Log& log) { logs.push_back(log.payload); });
+    settings::AppPath paths{settings::PlatformFolders{}};
+    ResourceEntries entries;
+    entries.scripts.push_back(models::Script::create(7, "mine", ""));
+
+    EXPECT_TRUE(test_support::resultOf(readResourceFileInfos(entries, paths)).empty());
+    common::commonPrint().setSink({});
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs.front().find("Unable to get application support directory"), std::string::npos)
+        << logs.front();
 }
 
 } // namespace
