@@ -67,5 +67,22 @@ TEST(LoggedCoreCall, GivesTheValueOrNoneAndLogsTheFailureAtItsLevelWhileWanted)
     }
 }
 
+TEST(LoggedCoreCall, ACallWithoutAValueSaysWhetherItWentThrough)
+{
+    common::CommonPrint logger;
+    std::vector<std::string> logged;
+    logger.setSink([&logged](const models::Log& log) { logged.push_back(log.payload); });
+    const auto silent = []() -> QCoro::Task<void> { co_return; };
+    const auto refused = []() -> QCoro::Task<void> {
+        throw std::runtime_error("no cache");
+        co_return;
+    };
+
+    EXPECT_TRUE(test_support::resultOf(loggedCoreCall(silent(), &logger, "clear")));
+    EXPECT_TRUE(logged.empty());
+    EXPECT_FALSE(test_support::resultOf(loggedCoreCall(refused(), &logger, "clear")));
+    EXPECT_EQ(logged, std::vector<std::string>{"[APP] clear: no cache"});
+}
+
 } // namespace
 } // namespace core
