@@ -63,7 +63,8 @@ std::vector<std::string> resourceKeysOf(const ResourceEntries& entries)
     return keys;
 }
 
-QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths)
+QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths,
+                                             common::CommonPrint* logger)
 {
     common::ResourceFiles files;
     try {
@@ -71,8 +72,9 @@ QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::
         files.ruleProviderDir = paths.ruleProvidersPath();
         files.scriptDir = paths.scriptsDir();
     } catch (const settings::AppPathException& missing) {
-        common::commonPrint().log(std::string("read the resource files: ") + missing.what(),
-                                  models::LogLevel::Warning);
+        if (logger)
+            logger->log(std::string("read the resource files: ") + missing.what(),
+                        models::LogLevel::Warning);
         co_return FileInfos{};
     }
     files.ruleProviders = entries.ruleProviders;

@@ -1,5 +1,6 @@
 #include "app/views/resources/resources_view.h"
 
+#include "app/common/common_print.h"
 #include "app/core/core_event_listener.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/icon_sets_action.h"
@@ -19,7 +20,6 @@
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
-#include "tests/support/installed_logger.h"
 #include "tests/support/lumiq_ui/kit_scene.h"
 #include "tests/support/providers/action_test_services.h"
 #include "tests/support/providers/recording_ports.h"
@@ -457,15 +457,14 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
 
 TEST(ResourceFileInfos, WithoutTheDataFolderNothingIsReadAndTheReasonIsLogged)
 {
-    test_support::InstalledLogger installed;
+    common::CommonPrint logger;
     std::vector<std::string> logs;
-    common::commonPrint().setSink([&logs](const models::Log& log) { logs.push_back(log.payload); });
+    logger.setSink([&logs](const models::Log& log) { logs.push_back(log.payload); });
     settings::AppPath paths{settings::PlatformFolders{}};
     ResourceEntries entries;
     entries.scripts.push_back(models::Script::create(7, "mine", ""));
 
-    EXPECT_TRUE(test_support::resultOf(readResourceFileInfos(entries, paths)).empty());
-    common::commonPrint().setSink({});
+    EXPECT_TRUE(test_support::resultOf(readResourceFileInfos(entries, paths, &logger)).empty());
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs.front().find("Unable to get application support directory"), std::string::npos)
         << logs.front();
