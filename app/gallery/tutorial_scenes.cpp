@@ -118,7 +118,7 @@ private:
 class RuntimeLessWebViews final : public xbpanel::TutorialWebViewFactory {
 public:
     void silenceDebugLogging() override {}
-    QCoro::Task<QString> runtimeVersion() override { co_return QString(); }
+    QCoro::Task<std::optional<QString>> runtimeVersion() override { co_return QString(); }
     QCoro::Task<std::shared_ptr<xbpanel::TutorialWebEnvironment>>
     createEnvironment(QString) override
     {

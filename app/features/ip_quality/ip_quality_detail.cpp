@@ -5,6 +5,7 @@
 #include "app/features/ip_quality/ip_quality_labels.h"
 #include "app/features/ip_quality/ip_quality_text.h"
 #include "app/l10n/app_localizations.h"
+#include "app/models/record/failure_as.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/ip_quality_provider.h"
 #include "app/ui/list_section.h"
@@ -167,21 +168,17 @@ private:
     ComponentPtr sources(const Words& words,
                          const reactive::AsyncValue<models::IpQuality>& quality) const
     {
-        if (!quality.error())
+        // Any other failure names no service.
+        const std::optional<network::IpQualityLookupException> failure =
+            records::failureAs<network::IpQualityLookupException>(quality.error());
+        if (!failure)
             return nullptr;
-        try {
-            std::rethrow_exception(quality.error());
-        } catch (const network::IpQualityLookupException& failure) {
-            std::vector<ComponentPtr> rows;
-            for (const auto& [source, status] : failure.failures())
-                rows.push_back(
-                    row(ipQualitySourceLabel(source),
-                        std::make_shared<toolkit::Text>(ipQualitySourceStatusText(words, status))));
-            return ui::buildListSection(std::move(rows), text(words.ipQualitySources()));
-        } catch (const std::exception&) {
-            // Any other failure names no service.
-        }
-        return nullptr;
+        std::vector<ComponentPtr> rows;
+        for (const auto& [source, status] : failure->failures())
+            rows.push_back(
+                row(ipQualitySourceLabel(source),
+                    std::make_shared<toolkit::Text>(ipQualitySourceStatusText(words, status))));
+        return ui::buildListSection(std::move(rows), text(words.ipQualitySources()));
     }
 
     presentation::Dialogs* m_dialogs = nullptr;

@@ -30,7 +30,8 @@ public:
     // any of the names.
     virtual QCoro::Task<void> refreshProviders(models::ProviderKind kind,
                                                std::set<std::string> names, Force force) = 0;
-    // The stored rule set a provider the core reads from a file stands for; none for others.
+    // The stored rule set a provider the core reads from a file stands for; none for others,
+    // and none, logged, when the stored rule sets cannot be read. Never throws.
     virtual QCoro::Task<std::optional<models::QueltProvider>>
     storedForCoreProvider(models::ExternalProvider provider) = 0;
     // Downloads the rule set again; true when nothing changed. A change is stored and applied.

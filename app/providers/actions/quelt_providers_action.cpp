@@ -234,8 +234,17 @@ QueltProvidersAction::storedForCoreProvider(models::ExternalProvider provider)
     // The core may name the file relative to its home, the data folder.
     const QString path = QDir::cleanPath(
         QDir(m_ports.dataDir).absoluteFilePath(QString::fromStdString(*provider.path)));
-    auto reading = storedProviders();
-    std::vector<models::QueltProvider> stored = co_await std::move(reading);
+    std::vector<models::QueltProvider> stored;
+    try {
+        auto reading = storedProviders();
+        stored = co_await std::move(reading);
+    } catch (...) {
+        // Unreadable rule sets stand behind no provider: the page then offers no sync of one.
+        common::commonPrint().log("read the rule sets for " + provider.name + ": " +
+                                      presentation::describeError(std::current_exception()),
+                                  models::LogLevel::Warning);
+        co_return std::nullopt;
+    }
     for (models::QueltProvider& candidate : stored) {
         if (candidate.isRemote() && underData(models::coreProviderPath(candidate)) == path)
             co_return std::move(candidate);

@@ -2,15 +2,14 @@
 
 #include "app/common/common_print.h"
 #include "app/common/search_query.h"
-#include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/logged_core_call.h"
 #include "app/features/connection/live_poll_ranking.h"
 #include "app/features/connection/tracker_info_columns.h"
 #include "app/features/connection/views/connection_feed_parts.h"
 #include "app/features/connection/views/tracker_info_lists.h"
 #include "app/features/mitm/module_editor.h"
 #include "app/l10n/app_localizations.h"
-#include "app/presentation/error_text.h"
 #include "app/presentation/guarded_run.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/dialogs_provider.h"
@@ -187,16 +186,9 @@ private:
             co_return std::vector<models::TrackerInfo>{};
         // The feed may be gone when the answer comes: nothing of it is read after the call.
         common::CommonPrint* const logger = component().logger();
-        try {
-            auto call = providers::coreHandlerOf(container).connectionList();
-            co_return co_await std::move(call);
-        } catch (...) {
-            const std::exception_ptr error = std::current_exception();
-            if (logger && stillWanted())
-                logger->log("updateConnections error: " + presentation::describeError(error),
-                            core::coreFailureLogLevel(error));
-        }
-        co_return std::nullopt;
+        auto call = core::loggedCoreCall(providers::coreHandlerOf(container).connectionList(),
+                                         logger, "updateConnections error", std::move(stillWanted));
+        co_return co_await std::move(call);
     }
 
     QCoro::Task<void> poll(std::function<bool()> isCurrent)

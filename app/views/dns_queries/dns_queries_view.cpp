@@ -2,8 +2,8 @@
 
 #include "app/common/common_print.h"
 #include "app/common/filter_by_search.h"
-#include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/logged_core_call.h"
 #include "app/features/connection/dns_query_columns.h"
 #include "app/features/connection/record_texts.h"
 #include "app/features/connection/views/connection_feed_parts.h"
@@ -30,7 +30,6 @@
 #include "lumiq_ui/kit/view_scope.h"
 
 #include "reactive/container.h"
-#include "reactive/failure_report.h"
 #include "reactive/lifetime_token.h"
 #include "reactive/spawn.h"
 
@@ -195,17 +194,10 @@ private:
         presentation::Dialogs& dialogs = providers::dialogsOf(container);
         const l10n::AppLocalizations& words = dialogs.words();
         common::CommonPrint* const logger = component().logger();
-        bool cleared = true;
-        try {
-            auto clearing = container.read(providers::coreHandlerProvider)->dnsClearCache();
-            co_await std::move(clearing);
-        } catch (...) {
-            const std::exception_ptr error = std::current_exception();
-            if (logger)
-                logger->log("clearDnsCache error: " + reactive::describeError(error),
-                            core::coreFailureLogLevel(error));
-            cleared = false;
-        }
+        auto clearing =
+            core::loggedCoreCall(container.read(providers::coreHandlerProvider)->dnsClearCache(),
+                                 logger, "clearDnsCache error");
+        const bool cleared = co_await std::move(clearing);
         if (!alive.isAlive())
             co_return;
         if (cleared)

@@ -281,14 +281,9 @@ private:
         const ProviderFile file = co_await std::move(examining);
         if (!alive.isAlive())
             co_return;
-        bool stored = false;
-        try {
-            auto finding = providers::queltProvidersActionOf(component().container())
-                               .storedForCoreProvider(provider);
-            stored = (co_await std::move(finding)).has_value();
-        } catch (const std::exception&) {
-            stored = false;
-        }
+        auto finding = providers::queltProvidersActionOf(component().container())
+                           .storedForCoreProvider(provider);
+        const bool stored = (co_await std::move(finding)).has_value();
         if (!alive.isAlive() || (file == m_file && stored == m_hasStored))
             co_return;
         setState([&] {

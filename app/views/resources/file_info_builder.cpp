@@ -67,14 +67,8 @@ private:
     QCoro::Task<void> readLatest(int generation)
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
-        std::optional<models::FileInfo> info;
-        try {
-            auto reading = component().options().load();
-            info = co_await std::move(reading);
-        } catch (const std::exception&) {
-            // A file that cannot be read shows as one without information.
-            info.reset();
-        }
+        auto reading = component().options().load();
+        const std::optional<models::FileInfo> info = co_await std::move(reading);
         if (!alive.isAlive() || generation != m_generation)
             co_return;
         setState([&] {

@@ -35,7 +35,8 @@ struct FileInfoBuilderOptions {
     std::string identity;
     // The page's first read; null until it ended.
     std::shared_ptr<const FileInfos> fileInfos;
-    // Reads this resource's file; none for a resource without a file.
+    // Reads this resource's file; none for a resource without a file or one that cannot be read.
+    // Never throws.
     FileInfoLoad load;
     std::function<toolkit::ComponentPtr(const FileInfoView&)> build;
 };

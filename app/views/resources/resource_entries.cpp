@@ -1,5 +1,6 @@
 #include "app/views/resources/resource_entries.h"
 
+#include "app/common/common_print.h"
 #include "app/common/resource_file_status.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/resources_action.h"
@@ -62,12 +63,20 @@ std::vector<std::string> resourceKeysOf(const ResourceEntries& entries)
     return keys;
 }
 
-QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths)
+QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths,
+                                             common::CommonPrint* logger)
 {
     common::ResourceFiles files;
-    files.homeDir = paths.dataDirPath();
-    files.ruleProviderDir = paths.ruleProvidersPath();
-    files.scriptDir = paths.scriptsDir();
+    try {
+        files.homeDir = paths.dataDirPath();
+        files.ruleProviderDir = paths.ruleProvidersPath();
+        files.scriptDir = paths.scriptsDir();
+    } catch (const settings::AppPathException& missing) {
+        if (logger)
+            logger->log(std::string("read the resource files: ") + missing.what(),
+                        models::LogLevel::Warning);
+        co_return FileInfos{};
+    }
     files.ruleProviders = entries.ruleProviders;
     for (const models::Script& script : entries.scripts)
         files.scriptIds.push_back(script.id);

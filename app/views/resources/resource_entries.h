@@ -18,6 +18,10 @@ namespace settings {
 class AppPath;
 }
 
+namespace common {
+class CommonPrint;
+}
+
 namespace views::resources {
 
 // What the resources page lists beside the geo-data files: the downloadable records, each list
@@ -47,8 +51,10 @@ inline constexpr std::array kGeoResources = {models::GeoResource::Mmdb, models::
 [[nodiscard]] std::vector<std::string> resourceKeysOf(const ResourceEntries& entries);
 
 // Reads every file of the geo data, the rule providers and the scripts of the entries in one
-// background worker.
-QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths);
+// background worker. Never throws: without the data folder nothing is read, which is logged to
+// logger when given, and the answer is empty, so that each row reads its own file.
+QCoro::Task<FileInfos> readResourceFileInfos(ResourceEntries entries, settings::AppPath& paths,
+                                             common::CommonPrint* logger);
 
 // Where each kind of resource keeps its file.
 [[nodiscard]] QString geoResourceFilePath(settings::AppPath& paths, models::GeoResource resource);

@@ -6,6 +6,7 @@
 #include "app/providers/app_path_provider.h"
 #include "app/providers/dialogs_provider.h"
 #include "app/providers/icon_sets_provider.h"
+#include "app/providers/logger_provider.h"
 #include "app/providers/screen_actions.h"
 #include "app/providers/settings_holders.h"
 #include "app/providers/stored_lists_provider.h"
@@ -171,15 +172,10 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = this->alive();
         reactive::Container& container = component().container();
-        FileInfos infos;
-        try {
-            auto reading = readResourceFileInfos(computeEntries(container),
-                                                 *container.read(providers::appPathProvider));
-            infos = co_await std::move(reading);
-        } catch (const std::exception&) {
-            // Each row then reads its own file.
-            infos.clear();
-        }
+        auto reading = readResourceFileInfos(computeEntries(container),
+                                             *container.read(providers::appPathProvider),
+                                             container.read(providers::loggerProvider));
+        FileInfos infos = co_await std::move(reading);
         if (!alive.isAlive())
             co_return;
         setState([&] {

@@ -16,8 +16,11 @@
 #include "app/xboard/sync/pending_profile_cleanups.h"
 #include "app/xboard/sync/xboard_subscription_service.h"
 
-#include <algorithm>
+#include "reactive/container.h"
 
+#include <QtGlobal>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace xbpanel {
@@ -148,6 +151,17 @@ const reactive::Provider<std::shared_ptr<XboardSubscriptionService>> subscriptio
         return service;
     },
     reactive::Lifetime::Kept);
+
+std::shared_ptr<XboardSubscriptionService>
+startedSubscriptionService(reactive::Container& container)
+{
+    try {
+        return container.read(subscriptionServiceProvider);
+    } catch (const std::logic_error& early) {
+        qWarning("[Subscription] service not started: %s", early.what());
+        return nullptr;
+    }
+}
 
 const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
     subscriptionSessionCloserProvider([](reactive::Ref& ref) {

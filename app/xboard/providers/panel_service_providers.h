@@ -4,6 +4,10 @@
 
 #include <memory>
 
+namespace reactive {
+class Container;
+}
+
 namespace xbpanel {
 
 namespace client {
@@ -36,6 +40,11 @@ extern const reactive::Provider<std::shared_ptr<PendingProfileCleanups>>
 // before start-up published the token storage (and the profile host) fails with a state error.
 extern const reactive::Provider<std::shared_ptr<XboardSubscriptionService>>
     subscriptionServiceProvider;
+// The subscription sync of the current session, or none before start-up published what it is
+// built from: for callers that may come first, such as a tap while the shell starts. Logs the
+// state error it answers; never throws.
+[[nodiscard]] std::shared_ptr<XboardSubscriptionService>
+startedSubscriptionService(reactive::Container& container);
 // The sync seen from sign-out: what ends its session and removes the account's profiles.
 extern const reactive::Provider<std::shared_ptr<SubscriptionSessionCloser>>
     subscriptionSessionCloserProvider;

@@ -60,7 +60,7 @@ public:
     // A check the user asked for (the about page, the update dialog, the Mine tab). A found
     // update is published and a "no newer build" clears the published one; a failed check
     // leaves it. None while the panel client or the race is missing. Taps that come while a
-    // check is out share its request.
+    // check is out share its request. Never throws: a check that fails is UpdateCheckFailed.
     QCoro::Task<std::optional<UpdateCheckResult>> checkNow();
 
 private:

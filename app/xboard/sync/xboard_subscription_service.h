@@ -73,6 +73,7 @@ public:
     ~XboardSubscriptionService() override;
 
     // Concurrent callers share the running sync; a forced call during it asks for one more pass.
+    // Never throws: every failure is the outcome "failed".
     QCoro::Task<XbSyncOutcome> sync(SyncForce force = SyncForce::No,
                                     SyncRetry retry = SyncRetry::No);
     // Runs a scheduled retry at once when one waits and no sync runs.

@@ -132,15 +132,10 @@ QCoro::Task<XbOrderPaymentModel::OrderRead> XbOrderPaymentModel::readOrder(Order
         record.result = XbOrderAnswer::failure(unexpectedOrderRead(kOrderUnreadMessage));
         co_return record;
     }
-    try {
-        XbOrderAnswer answer = co_await record.service->getOrder(record.tradeNo);
-        if (answer.isSuccess() && answer.value() &&
-            answer.value()->summary.tradeNo != record.tradeNo)
-            answer = XbOrderAnswer::failure(unexpectedOrderRead("订单信息不匹配，请重新检测。"));
-        record.result = std::move(answer);
-    } catch (const std::exception&) {
-        record.result = XbOrderAnswer::failure(unexpectedOrderRead(kOrderUnreadMessage));
-    }
+    XbOrderAnswer answer = co_await record.service->getOrder(record.tradeNo);
+    if (answer.isSuccess() && answer.value() && answer.value()->summary.tradeNo != record.tradeNo)
+        answer = XbOrderAnswer::failure(unexpectedOrderRead("订单信息不匹配，请重新检测。"));
+    record.result = std::move(answer);
     co_return record;
 }
 

@@ -353,5 +353,24 @@ TEST_F(QueltProvidersActionTest, TheStoredRuleSetBehindACoreProviderIsFoundByIts
     }
 }
 
+TEST_F(QueltProvidersActionTest, UnreadableRuleSetsStandBehindNoCoreProviderAndAreLogged)
+{
+    test_support::resultOf(executor->run([](database::Connection& connection) {
+        connection.execute("DROP TABLE quelt_providers");
+    }));
+    // A store that has not read yet sends the question to the database.
+    database::QueltProviders unread(*executor, database::logOptimisticFailure);
+    QueltProvidersAction reading(*container, {unread, applier, global, data.path()});
+    models::ExternalProvider reported;
+    reported.name = "ads";
+    reported.type = "Rule";
+    reported.vehicleType = "File";
+    reported.path = fileOf(models::compiledProviderPath(ads)).toStdString();
+
+    EXPECT_EQ(run(reading.storedForCoreProvider(reported)), std::nullopt);
+    ASSERT_FALSE(logs.empty());
+    EXPECT_NE(logs.back().find("read the rule sets for ads"), std::string::npos) << logs.back();
+}
+
 } // namespace
 } // namespace providers

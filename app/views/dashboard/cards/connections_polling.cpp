@@ -1,18 +1,21 @@
 #include "app/views/dashboard/cards/connections_polling.h"
 
-#include "app/common/common_print.h"
-#include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/logged_core_call.h"
 #include "app/models/common/ascii_case.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/runtime_holders.h"
 
 #include "reactive/container.h"
-#include "reactive/failure_report.h"
 
 #include <algorithm>
 
 namespace views::dashboard {
+namespace {
+
+constexpr char kFailureLog[] = "dashboard connections error";
+
+} // namespace
 
 // Touches nothing of the card once the answer comes unless the poll is still current: a card
 // disposed meanwhile has taken its count and logger with it.
@@ -22,18 +25,12 @@ QCoro::Task<void> ConnectionsPolling::poll(std::function<bool()> isCurrent)
         m_connectionCount.setValue(0);
         co_return;
     }
-    std::exception_ptr error;
-    try {
-        auto counting = m_container.read(providers::coreHandlerProvider)->connectionCount();
-        const std::int64_t count = co_await std::move(counting);
-        if (isCurrent())
-            m_connectionCount.setValue(count);
-        co_return;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (isCurrent())
-        logFailure(error);
+    auto counting =
+        core::loggedCoreCall(m_container.read(providers::coreHandlerProvider)->connectionCount(),
+                             m_logger, kFailureLog, isCurrent);
+    const std::optional<std::int64_t> count = co_await std::move(counting);
+    if (count && isCurrent())
+        m_connectionCount.setValue(*count);
 }
 
 QCoro::Task<void> ConnectionsPolling::pollConnections(std::function<bool()> isCurrent,
@@ -45,40 +42,27 @@ QCoro::Task<void> ConnectionsPolling::pollConnections(std::function<bool()> isCu
             apply(OpenConnections{});
         co_return;
     }
-    std::exception_ptr error;
-    try {
-        auto listing = m_container.read(providers::coreHandlerProvider)->connectionList();
-        std::vector<models::TrackerInfo> fetched = co_await std::move(listing);
-        if (!isCurrent())
-            co_return;
-        std::stable_sort(fetched.begin(), fetched.end(),
-                         [](const models::TrackerInfo& a, const models::TrackerInfo& b) {
-                             return a.start.nanoseconds > b.start.nanoseconds;
-                         });
-        OpenConnections open;
-        auto list = std::make_shared<std::vector<std::shared_ptr<const models::TrackerInfo>>>();
-        list->reserve(fetched.size());
-        for (models::TrackerInfo& info : fetched) {
-            if (models::lowerAscii(info.metadata.network) == "tcp")
-                ++open.tcp;
-            list->push_back(std::make_shared<const models::TrackerInfo>(std::move(info)));
-        }
-        open.list = std::move(list);
-        m_connectionCount.setValue(std::int64_t(open.list->size()));
-        apply(std::move(open));
+    auto listing =
+        core::loggedCoreCall(m_container.read(providers::coreHandlerProvider)->connectionList(),
+                             m_logger, kFailureLog, isCurrent);
+    std::optional<std::vector<models::TrackerInfo>> fetched = co_await std::move(listing);
+    if (!fetched || !isCurrent())
         co_return;
-    } catch (...) {
-        error = std::current_exception();
+    std::stable_sort(fetched->begin(), fetched->end(),
+                     [](const models::TrackerInfo& a, const models::TrackerInfo& b) {
+                         return a.start.nanoseconds > b.start.nanoseconds;
+                     });
+    OpenConnections open;
+    auto list = std::make_shared<std::vector<std::shared_ptr<const models::TrackerInfo>>>();
+    list->reserve(fetched->size());
+    for (models::TrackerInfo& info : *fetched) {
+        if (models::lowerAscii(info.metadata.network) == "tcp")
+            ++open.tcp;
+        list->push_back(std::make_shared<const models::TrackerInfo>(std::move(info)));
     }
-    if (isCurrent())
-        logFailure(error);
-}
-
-void ConnectionsPolling::logFailure(const std::exception_ptr& error)
-{
-    if (m_logger)
-        m_logger->log("dashboard connections error: " + reactive::describeError(error),
-                      core::coreFailureLogLevel(error));
+    open.list = std::move(list);
+    m_connectionCount.setValue(std::int64_t(open.list->size()));
+    apply(std::move(open));
 }
 
 } // namespace views::dashboard

@@ -53,8 +53,6 @@ public:
     }
 
 private:
-    void logFailure(const std::exception_ptr& error);
-
     reactive::Container& m_container;
     common::CommonPrint* m_logger;
     toolkit::ValueNotifier<std::int64_t> m_connectionCount{0};

@@ -1,8 +1,8 @@
 #include "app/views/dashboard/cards/memory_detail_sheet.h"
 
 #include "app/common/common_print.h"
-#include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/logged_core_call.h"
 #include "app/l10n/app_localizations.h"
 #include "app/models/common/traffic_show.h"
 #include "app/presentation/dialogs.h"
@@ -27,7 +27,6 @@
 #include "lumiq_ui/theme/typography.h"
 
 #include "reactive/container.h"
-#include "reactive/failure_report.h"
 #include "reactive/spawn.h"
 
 #include "toolkit/animation/curves.h"
@@ -255,17 +254,11 @@ private:
         // Both run from the start; the timer is awaited whatever the release does, so that it
         // never fires into a finished coroutine.
         auto least = container.timers().sleep(kLeastRelease);
-        std::optional<std::int64_t> freed;
-        try {
-            auto releasing = releaseAndMeasure(alive);
-            freed = co_await std::move(releasing);
-        } catch (...) {
-            const std::exception_ptr error = std::current_exception();
-            // The logger is the sheet's: gone with it, it takes nothing.
-            if (logger && alive.isAlive())
-                logger->log("releaseMemory error: " + reactive::describeError(error),
-                            core::coreFailureLogLevel(error));
-        }
+        // The logger is the sheet's: gone with it, it takes nothing.
+        auto releasing =
+            core::loggedCoreCall(releaseAndMeasure(alive), logger, "releaseMemory error",
+                                 [alive] { return alive.isAlive(); });
+        const std::optional<std::int64_t> freed = co_await std::move(releasing);
         co_await std::move(least);
         // A sheet gone meanwhile says nothing: the texts and dialogs it borrowed may be gone too.
         if (!alive.isAlive())

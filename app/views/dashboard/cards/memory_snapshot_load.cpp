@@ -1,14 +1,12 @@
 #include "app/views/dashboard/cards/memory_snapshot_load.h"
 
-#include "app/common/common_print.h"
-#include "app/core/core_failure_levels.h"
 #include "app/core/core_handler_interface.h"
+#include "app/core/logged_core_call.h"
 #include "app/providers/core_handler_provider.h"
 #include "app/providers/process_memory_provider.h"
 #include "app/providers/runtime_holders.h"
 
 #include "reactive/container.h"
-#include "reactive/failure_report.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +27,9 @@ QCoro::Task<std::optional<models::MemorySnapshot>>
 tryLoadMemorySnapshot(reactive::Container& container, common::CommonPrint* logger,
                       std::function<bool()> stillWanted)
 {
-    std::exception_ptr error;
-    try {
-        auto loading = loadMemorySnapshot(container);
-        co_return co_await std::move(loading);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (logger && stillWanted())
-        logger->log("updateMemory error: " + reactive::describeError(error),
-                    core::coreFailureLogLevel(error));
-    co_return std::nullopt;
+    auto loading = core::loggedCoreCall(loadMemorySnapshot(container), logger, "updateMemory error",
+                                        std::move(stillWanted));
+    co_return co_await std::move(loading);
 }
 
 std::int64_t otherCoreMemory(const models::MemorySnapshot& snapshot)

@@ -140,19 +140,11 @@ private:
             setState([this] { m_checking = false; });
             co_return;
         }
-        std::optional<UpdateCheckResult> checked;
-        std::exception_ptr failure;
-        try {
-            QCoro::Task<std::optional<UpdateCheckResult>> checking = checks->checkNow();
-            checked = co_await std::move(checking);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        QCoro::Task<std::optional<UpdateCheckResult>> checking = checks->checkNow();
+        const std::optional<UpdateCheckResult> checked = co_await std::move(checking);
         if (!alive.isAlive() || !isMounted())
             co_return;
         setState([this] { m_checking = false; });
-        if (failure)
-            std::rethrow_exception(failure);
         // The checks publish what they found; the page only says it.
         if (const auto* found = checked ? std::get_if<UpdateAvailable>(&*checked) : nullptr) {
             showXbUpdateDialog(context(), container(), found->update);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reactive/container.h"
+#include "reactive/settled_future.h"
 
 #include <QCoroTask>
 
@@ -13,12 +14,9 @@ namespace detail {
 template <typename Handle>
 QCoro::Task<void> awaitQuietly(reactive::Container& container, const Handle& holder)
 {
-    try {
-        auto loaded = container.future(holder);
-        (void)co_await std::move(loaded);
-    } catch (...) {
-        // The page shows a failed load through the holder itself.
-    }
+    // The page shows a failed load through the holder itself.
+    auto loaded = reactive::settledFuture(container, holder);
+    (void)co_await std::move(loaded);
 }
 
 } // namespace detail

@@ -1,6 +1,7 @@
 #include "app/xboard/pages/tutorials/tutorial_html_fallback.h"
 
 #include "app/xboard/pages/tutorials/tutorial_glyphs.h"
+#include "app/xboard/services/bounded_body_fetch.h"
 #include "app/xboard/services/release_http_client.h"
 #include "app/xboard/widgets/panel_links.h"
 #include "app/xboard/widgets/panel_text.h"
@@ -184,16 +185,10 @@ private:
     {
         const reactive::LifetimeToken::Watch alive = m_lifetime.watch();
         std::unique_ptr<BoundedHttpClient> client = createReleaseHttpClient();
-        std::optional<QByteArray> body;
-        try {
-            QCoro::Task<network::HttpResponse> getting = client->get(
-                target, cancel, TutorialDirectImage::kTimeout, TutorialDirectImage::kMaxBytes);
-            const network::HttpResponse response = co_await getting;
-            if (response.statusCode >= 200 && response.statusCode < 300)
-                body = response.body;
-        } catch (const std::exception&) {
-            // A failed, abandoned or oversized download leaves the placeholder.
-        }
+        // A failed, abandoned or oversized download leaves the placeholder.
+        QCoro::Task<std::optional<QByteArray>> getting = fetchBoundedBody(
+            *client, target, cancel, TutorialDirectImage::kTimeout, TutorialDirectImage::kMaxBytes);
+        const std::optional<QByteArray> body = co_await std::move(getting);
         if (!alive.isAlive() || !isMounted() || cancel.isCancelled() || !body)
             co_return;
         setState([this, &body] { m_image = QImage::fromData(*body); });

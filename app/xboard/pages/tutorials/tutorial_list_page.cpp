@@ -1,5 +1,6 @@
 #include "app/xboard/pages/tutorials/tutorial_list_page.h"
 
+#include "app/models/record/failure_as.h"
 #include "app/ui/screen_state.h"
 #include "app/xboard/models/xb_domain_error.h"
 #include "app/xboard/pages/invite/invite_glyphs.h"
@@ -160,18 +161,15 @@ std::unique_ptr<toolkit::State> TutorialListPage::createState() const
 
 TutorialListStatusLook tutorialListStatusOf(const std::exception_ptr& error)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const XbDomainError& failure) {
-        if (failure.is<xboard::UnauthorizedError>())
+    // Every other failure gets the general sentence below.
+    if (const std::optional<XbDomainError> failure = records::failureAs<XbDomainError>(error)) {
+        if (failure->is<xboard::UnauthorizedError>())
             return {xbLockGlyph(), QStringLiteral("登录已过期，请重新登录"),
                     QStringLiteral("登录后查看使用教程。"), std::nullopt, false};
-        if (failure.is<xboard::NetworkError>() &&
-            failure.as<xboard::NetworkError>().kind == xboard::NetworkErrorKind::Timeout)
+        if (failure->is<xboard::NetworkError>() &&
+            failure->as<xboard::NetworkError>().kind == xboard::NetworkErrorKind::Timeout)
             return {xbCloudOffGlyph(), QStringLiteral("加载超时"),
                     QStringLiteral("等待时间较长，请重试。"), QStringLiteral("重试"), true};
-    } catch (const std::exception&) {
-        // Every other failure gets the general sentence below.
     }
     return {xbCloudOffGlyph(), QStringLiteral("教程加载失败"),
             QStringLiteral("暂时无法加载，请稍后重试。"), QStringLiteral("重试"), true};

@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 
 #include <atomic>
-#include <exception>
 #include <optional>
 #include <variant>
 
@@ -45,13 +44,6 @@ long long nextWebViewKey()
 {
     static std::atomic<long long> next{0};
     return ++next;
-}
-
-template <typename T>
-QCoro::Task<std::optional<T>> answered(QCoro::Task<T> task)
-{
-    T value = co_await std::move(task);
-    co_return value;
 }
 
 QCoro::Task<bool> disposed(std::shared_ptr<TutorialWebEnvironment> environment)
@@ -116,18 +108,13 @@ QCoro::Task<void> feedEnvironment(QCoro::Task<std::shared_ptr<TutorialWebEnviron
                                   std::shared_ptr<EnvironmentRace> race, QString folder,
                                   reactive::TimerService& timers)
 {
-    std::shared_ptr<TutorialWebEnvironment> environment;
-    try {
-        environment = co_await std::move(creating);
-    } catch (const std::exception&) {
-        race->failed = true;
-    }
+    std::shared_ptr<TutorialWebEnvironment> environment = co_await std::move(creating);
     if (race->timedOut) {
         co_await cleanUp(environment, folder, timers);
         co_return;
     }
     race->environment = std::move(environment);
-    race->failed = race->failed || !race->environment;
+    race->failed = !race->environment;
     race->settled.complete();
 }
 
@@ -216,41 +203,36 @@ private:
         reactive::TimerService& timers = *m_timers;
         std::shared_ptr<TutorialWebEnvironment> environment;
         QString folder;
-        bool failed = false;
-        try {
-            auto asking = reactive::withTimeout<std::optional<QString>>(
-                answered(webViews->runtimeVersion()), timers, TutorialWebView::kRuntimeWait,
-                [] { return std::optional<QString>(); });
-            const std::optional<QString> version = co_await asking;
-            if (!isCurrent(this, alive, attempt))
-                co_return;
-            if (version && version->isEmpty()) {
-                m_runtimeMissing = true;
-                m_errorMessage = QStringLiteral("需要安装 Microsoft Edge WebView2 才能查看教程。");
-                setState();
-                co_return;
-            }
-            if (version)
-                folder = writableUserDataFolder(cacheDirectory);
-            failed = folder.isEmpty();
-            if (!failed) {
-                auto race = std::make_shared<EnvironmentRace>();
-                // Detached: it ends by itself, and disposes what arrives after the limit.
-                feedEnvironment(webViews->createEnvironment(folder), race, folder, timers);
-                reactive::TimerHandle limit;
-                if (!race->settled.isCompleted())
-                    limit = timers.schedule(TutorialWebView::kEnvironmentWait, [race] {
-                        race->timedOut = true;
-                        race->settled.complete();
-                    });
-                const reactive::SharedCompleter<void> settled = race->settled;
-                co_await settled;
-                failed = race->timedOut || race->failed;
-                if (!race->timedOut)
-                    environment = race->environment;
-            }
-        } catch (const std::exception&) {
-            failed = true;
+        auto asking = reactive::withTimeout<std::optional<QString>>(
+            webViews->runtimeVersion(), timers, TutorialWebView::kRuntimeWait,
+            [] { return std::optional<QString>(); });
+        const std::optional<QString> version = co_await asking;
+        if (!isCurrent(this, alive, attempt))
+            co_return;
+        if (version && version->isEmpty()) {
+            m_runtimeMissing = true;
+            m_errorMessage = QStringLiteral("需要安装 Microsoft Edge WebView2 才能查看教程。");
+            setState();
+            co_return;
+        }
+        if (version)
+            folder = writableUserDataFolder(cacheDirectory);
+        bool failed = folder.isEmpty();
+        if (!failed) {
+            auto race = std::make_shared<EnvironmentRace>();
+            // Detached: it ends by itself, and disposes what arrives after the limit.
+            feedEnvironment(webViews->createEnvironment(folder), race, folder, timers);
+            reactive::TimerHandle limit;
+            if (!race->settled.isCompleted())
+                limit = timers.schedule(TutorialWebView::kEnvironmentWait, [race] {
+                    race->timedOut = true;
+                    race->settled.complete();
+                });
+            const reactive::SharedCompleter<void> settled = race->settled;
+            co_await settled;
+            failed = race->timedOut || race->failed;
+            if (!race->timedOut)
+                environment = race->environment;
         }
         const bool current = isCurrent(this, alive, attempt);
         if (failed || !current) {
@@ -307,12 +289,8 @@ private:
             const std::function<QCoro::Task<void>(long long)> open = options.onOpenTutorial;
             if (!open)
                 co_return false;
-            try {
-                auto opening = open(guide->id);
-                co_await opening;
-            } catch (const std::exception&) {
-                co_return false;
-            }
+            auto opening = open(guide->id);
+            co_await opening;
             co_return isCurrent(this, alive, attempt);
         }
         if (const auto* external = std::get_if<TutorialLinkExternal>(&link))

@@ -38,7 +38,7 @@ public:
     struct Options {
         QString html;
         QUrl baseUri;
-        // Completes once the other guide has closed again.
+        // Completes once the other guide has closed again; never throws.
         std::function<QCoro::Task<void>(long long id)> onOpenTutorial;
         QUrl documentUrl;
         TutorialReaderPorts ports;

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace xbpanel {
 
@@ -76,12 +77,14 @@ struct TutorialWebViewSpec {
     TutorialWebViewEvents events;
 };
 
+// Its calls never throw: the platform's failures are the answers below, which the reader shows.
 class TutorialWebViewFactory {
 public:
     virtual ~TutorialWebViewFactory() = default;
     virtual void silenceDebugLogging() = 0;
-    // The installed runtime's version; empty when there is none.
-    virtual QCoro::Task<QString> runtimeVersion() = 0;
+    // The installed runtime's version; empty when there is none, none when it cannot be asked.
+    virtual QCoro::Task<std::optional<QString>> runtimeVersion() = 0;
+    // Null when the platform cannot make one in the folder.
     virtual QCoro::Task<std::shared_ptr<TutorialWebEnvironment>>
     createEnvironment(QString userDataFolder) = 0;
     [[nodiscard]] virtual toolkit::ComponentPtr webView(TutorialWebViewSpec spec) = 0;

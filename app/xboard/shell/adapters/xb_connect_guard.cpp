@@ -7,23 +7,20 @@
 
 #include "reactive/container.h"
 
-#include <exception>
 #include <string>
 
 namespace xbpanel {
 
 namespace {
 
-// Unset when the service cannot be read, as before start-up injected the token storage.
+// Unset before start-up built the service.
 std::optional<bool> subscriptionSyncInFlight(reactive::Container& container)
 {
-    try {
-        const std::shared_ptr<XboardSubscriptionService> service =
-            container.read(subscriptionServiceProvider);
-        return service && service->isSyncing();
-    } catch (const std::exception&) {
+    const std::shared_ptr<XboardSubscriptionService> service =
+        startedSubscriptionService(container);
+    if (!service)
         return std::nullopt;
-    }
+    return service->isSyncing();
 }
 
 XbToastIcon connectBlockIcon(XbConnectBlock block)

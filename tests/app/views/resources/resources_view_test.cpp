@@ -1,5 +1,6 @@
 #include "app/views/resources/resources_view.h"
 
+#include "app/common/common_print.h"
 #include "app/core/core_event_listener.h"
 #include "app/providers/actions/geo_resource_action.h"
 #include "app/providers/actions/icon_sets_action.h"
@@ -14,6 +15,7 @@
 #include "app/providers/updating_keys.h"
 #include "app/settings/app_path.h"
 #include "app/ui/localizations_scope.h"
+#include "app/views/resources/resource_entries.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/app/in_english.h"
 #include "tests/support/app/shown_texts.h"
@@ -454,6 +456,21 @@ TEST_F(ResourcesViewTest, UpdateNamesWhatFailed)
     EXPECT_TRUE(presenter->banners.front().message.starts_with("Gone: "))
         << presenter->banners.front().message;
     EXPECT_TRUE(QFile::exists(QDir(paths.scriptsDir()).filePath("7.js")));
+}
+
+TEST(ResourceFileInfos, WithoutTheDataFolderNothingIsReadAndTheReasonIsLogged)
+{
+    common::CommonPrint logger;
+    std::vector<std::string> logs;
+    logger.setSink([&logs](const models::Log& log) { logs.push_back(log.payload); });
+    settings::AppPath paths{settings::PlatformFolders{}};
+    ResourceEntries entries;
+    entries.scripts.push_back(models::Script::create(7, "mine", ""));
+
+    EXPECT_TRUE(test_support::resultOf(readResourceFileInfos(entries, paths, &logger)).empty());
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs.front().find("Unable to get application support directory"), std::string::npos)
+        << logs.front();
 }
 
 } // namespace

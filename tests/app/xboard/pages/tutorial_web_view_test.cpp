@@ -56,7 +56,7 @@ public:
 class ScriptedWebViews final : public TutorialWebViewFactory {
 public:
     void silenceDebugLogging() override { ++silenced; }
-    QCoro::Task<QString> runtimeVersion() override
+    QCoro::Task<std::optional<QString>> runtimeVersion() override
     {
         ++runtimeQueries;
         if (holdRuntime) {
@@ -64,7 +64,7 @@ public:
             co_await held;
         }
         // A copy: the task takes what it returns.
-        QString answer = version;
+        std::optional<QString> answer = version;
         co_return answer;
     }
     QCoro::Task<std::shared_ptr<TutorialWebEnvironment>>
@@ -89,7 +89,8 @@ public:
 
     [[nodiscard]] ScriptedWebView& shown() { return views.at(latest.key); }
 
-    QString version = QStringLiteral("120.0.2210.91");
+    // None: the runtime cannot be asked.
+    std::optional<QString> version = QStringLiteral("120.0.2210.91");
     bool holdRuntime = false;
     reactive::SharedCompleter<void> runtimeReleased;
     bool holdEnvironments = false;
@@ -317,9 +318,13 @@ TEST_F(TutorialWebViewTest, EachFailureOfThePreparationNamesItself)
     };
     const Case cases[] = {
         {"no runtime",
-         [](ScriptedWebViews& w) { w.version.clear(); },
+         [](ScriptedWebViews& w) { w.version = QString(); },
          {},
          QStringLiteral("需要安装 Microsoft Edge WebView2 才能查看教程。")},
+        {"a runtime that cannot be asked",
+         [](ScriptedWebViews& w) { w.version.reset(); },
+         {},
+         QStringLiteral("无法打开教程阅读器，请重试。")},
         {"a runtime that does not answer", [](ScriptedWebViews& w) { w.holdRuntime = true; },
          TutorialWebView::kRuntimeWait, QStringLiteral("无法打开教程阅读器，请重试。")},
         {"an environment that does not come",
@@ -339,7 +344,8 @@ TEST_F(TutorialWebViewTest, EachFailureOfThePreparationNamesItself)
         EXPECT_TRUE(waitForText(c.message));
         EXPECT_TRUE(shows(QStringLiteral("重试")));
         EXPECT_TRUE(shows(QStringLiteral("在浏览器中查看")));
-        EXPECT_EQ(shows(QStringLiteral("下载 WebView2")), webViews->version.isEmpty());
+        EXPECT_EQ(shows(QStringLiteral("下载 WebView2")),
+                  webViews->version && webViews->version->isEmpty());
         view->setContent(toolkit::ConstrainedBox::sized(0, 0));
         view->pump();
         webViews->runtimeReleased.complete();
@@ -352,7 +358,7 @@ TEST_F(TutorialWebViewTest, EachFailureOfThePreparationNamesItself)
 
     opened.clear();
     webViews = std::make_shared<ScriptedWebViews>();
-    webViews->version.clear();
+    webViews->version = QString();
     ports.webViews = webViews;
     showReader();
     ASSERT_TRUE(tapText(QStringLiteral("下载 WebView2")));

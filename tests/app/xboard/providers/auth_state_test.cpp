@@ -287,5 +287,14 @@ TEST(PanelServiceProvider, WaitsForTheClient)
     EXPECT_NE(container.read(xboardServiceProvider), nullptr);
 }
 
+TEST(PanelServiceProvider, TheSubscriptionSyncIsNoneBeforeStartUpPublishedItsTokenStorage)
+{
+    reactive::Container container;
+    EXPECT_EQ(startedSubscriptionService(container), nullptr);
+    const auto service = XboardSubscriptionService::create({});
+    reactive::Container started({subscriptionServiceProvider.overrideWithValue(service)});
+    EXPECT_EQ(startedSubscriptionService(started), service);
+}
+
 } // namespace
 } // namespace xbpanel

@@ -13,6 +13,7 @@
 
 #include "reactive/container.h"
 #include "reactive/lifetime_token.h"
+#include "reactive/settled_future.h"
 #include "reactive/spawn.h"
 #include "reactive/with_timeout.h"
 
@@ -22,17 +23,6 @@ namespace xbpanel {
 namespace {
 
 constexpr reactive::Milliseconds kProfileWait{10'000};
-
-QCoro::Task<std::optional<XbDomainSubscription>> loadedProfile(reactive::Container& container)
-{
-    try {
-        auto loading = container.future(userProfileProvider);
-        XbDomainSubscription profile = co_await loading;
-        co_return profile;
-    } catch (...) {
-        co_return std::nullopt;
-    }
-}
 
 class XbSupportRowState final : public toolkit::StateOf<XbSupportRow> {
 public:
@@ -88,8 +78,8 @@ private:
                 subscription = *held.data();
             } else {
                 auto loading = reactive::withTimeout<std::optional<XbDomainSubscription>>(
-                    loadedProfile(container), scheduler().timers(), kProfileWait,
-                    [] { return std::nullopt; });
+                    reactive::settledFuture(container, userProfileProvider), scheduler().timers(),
+                    kProfileWait, [] { return std::nullopt; });
                 subscription = co_await loading;
                 if (!isCurrent())
                     co_return;

@@ -187,13 +187,8 @@ private:
         if (checks)
             checking.emplace(checks->checkNow());
         (void)co_await fetching;
-        if (checking) {
-            try {
-                (void)co_await *checking;
-            } catch (const std::exception&) {
-                // A failed check leaves the published update as it was, which is all it may do.
-            }
-        }
+        if (checking)
+            (void)co_await *checking;
         if (!alive.isAlive() || !isMounted() || auth->sessionRevision() != revision ||
             container.read(authStateProvider) != AuthState::Authenticated)
             co_return;

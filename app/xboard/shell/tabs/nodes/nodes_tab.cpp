@@ -39,8 +39,6 @@
 #include "toolkit/widgets/layout_builder.h"
 #include "toolkit/widgets/layout_components.h"
 
-#include <exception>
-
 namespace xbpanel {
 namespace {
 
@@ -195,14 +193,12 @@ private:
         const long long revision = auth->sessionRevision();
         const auto alive = this->alive();
         setState([this] { m_refreshing = true; });
+        // A sync that cannot start failed, answered below like the others.
         XbSyncOutcome outcome = XbSyncOutcome::Failed;
-        try {
-            const std::shared_ptr<XboardSubscriptionService> service =
-                container.read(subscriptionServiceProvider);
+        if (const std::shared_ptr<XboardSubscriptionService> service =
+                startedSubscriptionService(container)) {
             auto sync = service->sync(SyncForce::Yes);
             outcome = co_await std::move(sync);
-        } catch (const std::exception&) {
-            // Any failure is the outcome "failed", answered below like the others.
         }
         if (!alive.isAlive() || !isMounted() || auth->sessionRevision() != revision ||
             container.read(authStateProvider) != AuthState::Authenticated)
