@@ -356,9 +356,9 @@ void ClipPathLayer::composeMasked(QPainter& painter) const
             if (dims.isEmpty())
                 return;
             // Destination-in through a fill would leave pixels outside the path untouched, so the
-            // path is drawn into a mask of its own that covers the whole group.
+            // path is drawn into a mask of its own, painted where it dims the group.
             const QImage mask =
-                m_mask.maskFor(device, origin, group.size(), [this](QPainter& shape) {
+                m_mask.maskFor(device, origin, group.size(), dims, [this](QPainter& shape) {
                     shape.setRenderHint(QPainter::Antialiasing);
                     shape.fillPath(m_path, Qt::black);
                 });

@@ -126,7 +126,7 @@ void GradientMaskLayer::composeMasked(QPainter& painter) const
         [&](QImage& group, QPoint origin) {
             // The mask covers the whole group, so that what lies outside the rectangle goes too.
             const QImage mask =
-                m_mask.maskFor(device, origin, group.size(), [this](QPainter& shade) {
+                m_mask.maskFor(device, origin, group.size(), group.rect(), [this](QPainter& shade) {
                     shade.fillRect(m_rect, gradientBrush(m_gradient, m_rect));
                 });
             QPainter apply(&group);

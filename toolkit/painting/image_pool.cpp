@@ -117,7 +117,7 @@ QImage ImagePool::paintInto(Entry entry, double devicePixelRatio, const QRegion&
     return image;
 }
 
-void ImagePool::lend(QSize pixels, const std::function<void(QImage&)>& use)
+void ImagePool::lend(QSize pixels, QSize largest, const std::function<void(QImage&)>& use)
 {
     if (pixels.isEmpty())
         return;
@@ -134,7 +134,10 @@ void ImagePool::lend(QSize pixels, const std::function<void(QImage&)>& use)
         buffer = std::move(spare->image);
         m_images.erase(spare);
     } else {
-        buffer = QImage(pixels, kFormat);
+        // A quarter more on each side keeps the bytes within twice those asked for, so the
+        // spare serves the next frames of a growing group.
+        const QSize roomy = (pixels + pixels / 4).boundedTo(largest).expandedTo(pixels);
+        buffer = QImage(roomy, kFormat);
         if (buffer.isNull())
             return;
     }

@@ -54,8 +54,10 @@ public:
     // Lends `use` a transparent image of the size at a ratio of 1, for painting that ends before
     // `use` returns: `use` keeps no copy of it, as its memory may be a spare image's, up to twice
     // the bytes, seen through a window of the size. Nothing is lent when the system cannot
-    // provide the memory.
-    void lend(QSize pixels, const std::function<void(QImage&)>& use);
+    // provide the memory. A new image is made with room to grow, within `largest`: a group
+    // that grows from frame to frame (a container opening) would otherwise fit no spare and
+    // fault a fresh image's pages in every frame.
+    void lend(QSize pixels, QSize largest, const std::function<void(QImage&)>& use);
 
     [[nodiscard]] int size() const { return int(m_images.size()); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QTransform>
 
 #include <functional>
@@ -24,15 +25,19 @@ public:
     // The mask of a group of `size` whose top left is `origin` in device pixels, under the device
     // transform `device`: a transparent premultiplied image painted by `paint`, which gets a
     // painter already placed in the layer's coordinates. It may be larger than `size`; the group's
-    // mask is its top left part.
+    // mask is its top left part. Only the pixels of `read` (in the mask's pixels) are cleared and
+    // painted, the rest left undefined: a rounded clip reads its mask only along its edges, and
+    // would otherwise clear and fill a mask of its whole size in every frame it moves.
     [[nodiscard]] QImage maskFor(const QTransform& device, QPoint origin, QSize size,
-                                 const Paint& paint) const;
+                                 const QRegion& read, const Paint& paint) const;
 
 private:
     struct Entry {
         // From the layer's coordinates to the mask's pixels.
         QTransform placed;
         QImage mask;
+        // The pixels of the mask that were painted.
+        QRegion painted;
     };
 
     mutable std::mutex m_lock;

@@ -50,7 +50,7 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
     // one frame to the next needs no pages faulted in again.
     thread_local ImagePool groups(defaults::kGroupImagePoolEntries,
                                   defaults::kGroupImagePoolSpareBytes);
-    groups.lend(area.size(), [&](QImage& group) {
+    groups.lend(area.size(), deviceArea(painter).size(), [&](QImage& group) {
         {
             QPainter inner(&group);
             inner.setRenderHints(painter.renderHints());

@@ -5,12 +5,17 @@
 
 #include "tests/support/lumiq_ui/kit_scene.h"
 
+#include "toolkit/painting/canvas.h"
 #include "toolkit/painting/layer_replay.h"
 #include "toolkit/painting/offset_layer.h"
 #include "toolkit/painting/picture_layer.h"
 #include "toolkit/scheduler/animation_controller.h"
 #include "toolkit/scheduler/tween.h"
 #include "toolkit/widgets/semantics.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +164,68 @@ TEST_F(VeilFadeTest, WhatLiesBeneathAPaneInsideAFadeIsReplayedFromOutsideIt)
     const QRgb mixed = beneath.pixel(5, 5);
     EXPECT_NEAR(qGreen(mixed), 128, 2) << "what the fade holds is faded";
     EXPECT_NEAR(qRed(mixed), 127, 2);
+}
+
+// The fade's group as a window-sized one composes it: the children at the offset into a clear
+// image of the whole target, faded there and drawn back.
+QImage fadedInWholeWindow(const LiquidGlassFadeLayer& fade, QSize pixels, const QRect& clip)
+{
+    QImage group(pixels, QImage::Format_ARGB32_Premultiplied);
+    group.fill(Qt::transparent);
+    {
+        QPainter inner(&group);
+        inner.setRenderHint(QPainter::Antialiasing);
+        inner.scale(2, 2);
+        inner.translate(fade.offset());
+        for (const auto& child : fade.children())
+            child->compose(inner);
+        inner.resetTransform();
+        inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        inner.fillRect(group.rect(), QColor(0, 0, 0, fade.alpha()));
+    }
+    QImage target(pixels, QImage::Format_ARGB32_Premultiplied);
+    target.fill(QColor(40, 60, 200));
+    QPainter painter(&target);
+    painter.setClipRect(clip);
+    painter.drawImage(QPoint(), group);
+    return target;
+}
+
+TEST(LiquidGlassFadeLayer, DrawsWhatAGroupOfTheWholeWindowDrewWithinAnyClip)
+{
+    struct Case {
+        const char* name;
+        QRect clip;
+    };
+    const Case cases[] = {
+        {"unclipped", QRect(0, 0, 400, 300)},
+        {"clipped across the shapes", QRect(37, 21, 90, 151)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiquidGlassFadeLayer fade;
+        fade.setAlpha(97);
+        fade.setOffset(QPointF(20.25, 14.5));
+        toolkit::DisplayList shapes;
+        toolkit::Canvas canvas(shapes);
+        QPainterPath card;
+        card.addRoundedRect(QRectF(3.3, 5.6, 60.45, 40.2), 9.5, 9.5);
+        canvas.fillPath(card, Color(0xC0FF4010));
+        canvas.strokePath(card, QPen(QColor(20, 40, 160), 1.3));
+        canvas.fillRect(QRectF(30.5, 30.25, 80, 50), Color(0xFF10A040));
+        fade.append(std::make_shared<toolkit::PictureLayer>(std::move(shapes)));
+        const QSize pixels(400, 300);
+        QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(QColor(40, 60, 200));
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setClipRect(c.clip);
+            painter.scale(2, 2);
+            fade.compose(painter);
+        }
+        EXPECT_EQ(drawn, fadedInWholeWindow(fade, pixels, c.clip));
+    }
 }
 
 } // namespace

@@ -115,12 +115,16 @@ TEST(ImagePool, LendsClearedMemoryOfASpareNoMoreThanTwiceTheSizeAndNeverTwiceAtO
         QSize second;
         bool nested;
         bool sameMemory;
+        // What the first image may grow into.
+        QSize largest = {8, 8};
     };
     const Case cases[] = {
         {"the same size again", {8, 8}, false, true},
         {"smaller, seen through a window", {7, 6}, false, true},
         {"less than half of it", {4, 4}, false, false},
-        {"wider", {9, 8}, false, false},
+        {"wider, with no room to grow", {9, 8}, false, false},
+        {"wider, within the room the first was made with", {10, 10}, false, true, {64, 64}},
+        {"wider than that room", {11, 10}, false, false, {64, 64}},
         {"while the first is lent", {8, 8}, true, false},
     };
     for (const Case& c : cases) {
@@ -130,7 +134,7 @@ TEST(ImagePool, LendsClearedMemoryOfASpareNoMoreThanTwiceTheSizeAndNeverTwiceAtO
         const uchar* second = nullptr;
         QColor left;
         const auto lendSecond = [&] {
-            pool.lend(c.second, [&](QImage& image) {
+            pool.lend(c.second, c.largest, [&](QImage& image) {
                 second = image.constBits();
                 EXPECT_EQ(image.size(), c.second);
                 EXPECT_EQ(image.devicePixelRatio(), 1.0);
@@ -138,7 +142,7 @@ TEST(ImagePool, LendsClearedMemoryOfASpareNoMoreThanTwiceTheSizeAndNeverTwiceAtO
                 left = image.pixelColor(c.second.width() - 1, c.second.height() - 1);
             });
         };
-        pool.lend({8, 8}, [&](QImage& image) {
+        pool.lend({8, 8}, c.largest, [&](QImage& image) {
             first = image.constBits();
             image.setDevicePixelRatio(2.0);
             image.fill(Qt::red);
