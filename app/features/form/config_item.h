@@ -2,9 +2,9 @@
 
 #include "app/features/form/config_selector.h"
 #include "app/l10n/app_localizations.h"
-#include "app/ui/screen_state.h"
+#include "app/ui/watch.h"
 
-#include "toolkit/widgets/stateful_component.h"
+#include "toolkit/widgets/stateless_component.h"
 
 #include <QString>
 
@@ -34,15 +34,24 @@ struct ConfigItemParts {
 // A row bound to one value of the application state. It watches only its selection: a change
 // of another part of the same holder leaves it as built. The container outlives the row.
 template <typename T>
-class ConfigItem : public toolkit::StatefulComponent {
+class ConfigItem : public toolkit::StatelessComponent {
 public:
     ConfigItem(reactive::Container& container, ConfigItemParts<T> parts, toolkit::Key key = {})
-        : StatefulComponent(std::move(key)), m_container(container), m_parts(std::move(parts))
+        : StatelessComponent(std::move(key)), m_container(container), m_parts(std::move(parts))
     {}
 
     [[nodiscard]] reactive::Container& container() const { return m_container; }
     [[nodiscard]] const ConfigItemParts<T>& parts() const { return m_parts; }
-    [[nodiscard]] std::unique_ptr<toolkit::State> createState() const override;
+
+    // The watch's builder may hold this row: an element rebuilds at once when given a new
+    // component, so the watch below always carries a builder of the row its parent holds.
+    [[nodiscard]] toolkit::ComponentPtr build(toolkit::BuildContext&) const final
+    {
+        return std::make_shared<ui::Watch<T>>(
+            m_container, m_parts.selector, [this](toolkit::BuildContext& context, const T& value) {
+                return buildRow(context, l10n::AppLocalizations::of(context), value);
+            });
+    }
 
     // The kind's row for the value as it is now.
     [[nodiscard]] virtual toolkit::ComponentPtr buildRow(toolkit::BuildContext& context,
@@ -68,22 +77,5 @@ private:
     reactive::Container& m_container;
     ConfigItemParts<T> m_parts;
 };
-
-template <typename T>
-class ConfigItemState final : public ui::ScreenState<ConfigItem<T>> {
-public:
-    toolkit::ComponentPtr build(toolkit::BuildContext& context) override
-    {
-        const ConfigItem<T>& item = this->component();
-        return item.buildRow(context, l10n::AppLocalizations::of(context),
-                             this->watch(item.parts().selector));
-    }
-};
-
-template <typename T>
-std::unique_ptr<toolkit::State> ConfigItem<T>::createState() const
-{
-    return std::make_unique<ConfigItemState<T>>();
-}
 
 } // namespace features::form

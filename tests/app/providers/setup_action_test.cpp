@@ -13,6 +13,7 @@
 #include "app/providers/runtime_holders.h"
 #include "app/providers/settings_holders.h"
 #include "app/settings/app_path.h"
+#include "tests/support/app/installation_folders.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/installed_logger.h"
 #include "tests/support/providers/action_test_services.h"
@@ -40,14 +41,6 @@ public:
         co_return std::nullopt;
     }
 };
-
-settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
-{
-    settings::PlatformFolders folders;
-    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
-    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
-    return folders;
-}
 
 models::Profile customProfile(std::int64_t id)
 {
@@ -127,7 +120,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    settings::AppPath paths{foldersIn(dir)};
+    settings::AppPath paths{test_support::foldersInside(dir)};
     GlobalState global{dialogs};
     providers_test::RecordingProxies proxies;
     AcceptingFiles files;

@@ -9,6 +9,7 @@
 #include "app/settings/atomic_file_preferences_store.h"
 #include "app/settings/preferences.h"
 #include "app/settings/stored_password.h"
+#include "tests/support/app/installation_folders.h"
 #include "tests/support/await_task.h"
 #include "tests/support/core/fake_core_handler.h"
 #include "tests/support/drain_idle.h"
@@ -53,14 +54,6 @@ void touch(const QString& path)
     file.write("x");
 }
 
-settings::PlatformFolders foldersIn(const QTemporaryDir& dir)
-{
-    settings::PlatformFolders folders;
-    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
-    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
-    return folders;
-}
-
 class StoreActionTest : public ::testing::Test {
 protected:
     StoreActionTest()
@@ -85,7 +78,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    settings::AppPath paths{foldersIn(dir)};
+    settings::AppPath paths{test_support::foldersInside(dir)};
     settings::AtomicFilePreferencesStore store{dir.path() + "/data/preferences.json"};
     settings::Preferences preferences{store};
     reactive::VirtualTimerService timers;

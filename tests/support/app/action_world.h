@@ -20,6 +20,7 @@
 #include "app/providers/database_store_feeds.h"
 #include "app/providers/global_state.h"
 #include "app/settings/app_path.h"
+#include "tests/support/app/installation_folders.h"
 #include "tests/support/await_task.h"
 #include "tests/support/drain_idle.h"
 #include "tests/support/providers/action_test_services.h"
@@ -37,15 +38,6 @@
 #include <vector>
 
 namespace test_support {
-
-// The data and cache folders of one installation inside `dir`.
-[[nodiscard]] inline settings::PlatformFolders foldersInside(const QTemporaryDir& dir)
-{
-    settings::PlatformFolders folders;
-    folders.applicationSupport = [path = dir.path()] { return std::optional(path + "/data"); };
-    folders.applicationCache = [path = dir.path()] { return std::optional(path + "/cache"); };
-    return folders;
-}
 
 // What a world takes from its test where the composition root takes it from the program.
 struct ActionWorldPlaces {

@@ -2,7 +2,7 @@
 
 #include "app/features/form/list_editor_add_action.h"
 
-#include "tests/app/views/general/settings_page_stage.h"
+#include "tests/support/persisted_settings_page_stage.h"
 
 #include <QRegularExpression>
 
@@ -11,11 +11,11 @@ namespace {
 
 using models::GeneralOverrideKey;
 
-class GeneralViewTest : public SettingsPageStage {
+class GeneralViewTest : public test_support::PersistedSettingsPageStage {
 protected:
     void SetUp() override
     {
-        SettingsPageStage::SetUp();
+        PersistedSettingsPageStage::SetUp();
         show(std::make_shared<GeneralView>(container, features::form::QuickEditorPage{}));
     }
     // How many times the holder has told of a change since the call.

@@ -1,6 +1,6 @@
 #include "app/views/general/on_demand_view.h"
 
-#include "tests/app/views/general/settings_page_stage.h"
+#include "tests/support/persisted_settings_page_stage.h"
 
 #include "toolkit/rendering/render_opacity.h"
 
@@ -11,11 +11,11 @@ using Names = std::vector<std::string>;
 
 // The plugin's native side answers a request with `requestAnswer` (0 granted, 1 denied, 2
 // permanently denied) and counts the requests.
-class OnDemandViewTest : public SettingsPageStage {
+class OnDemandViewTest : public test_support::PersistedSettingsPageStage {
 protected:
     void SetUp() override
     {
-        SettingsPageStage::SetUp();
+        PersistedSettingsPageStage::SetUp();
         channels.setHandler(plugins::kWifiSsidChannel,
                             [this](QString method, QVariant) -> QCoro::Task<QVariant> {
                                 if (method == QStringLiteral("requestPermission"))

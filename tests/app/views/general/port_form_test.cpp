@@ -1,17 +1,17 @@
 #include "app/views/general/general_view.h"
 
-#include "tests/app/views/general/settings_page_stage.h"
+#include "tests/support/persisted_settings_page_stage.h"
 
 #include <QTcpServer>
 
 namespace views::general {
 namespace {
 
-class PortFormTest : public SettingsPageStage {
+class PortFormTest : public test_support::PersistedSettingsPageStage {
 protected:
     void SetUp() override
     {
-        SettingsPageStage::SetUp();
+        PersistedSettingsPageStage::SetUp();
         show(std::make_shared<GeneralView>(container, features::form::QuickEditorPage{}));
         m_overlayWatch = container.listen(providers::patchQueltConfigProvider,
                                           [this](const auto*, const auto&) { ++overlayWrites; });

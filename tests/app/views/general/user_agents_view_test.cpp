@@ -1,6 +1,6 @@
 #include "app/views/general/user_agents_view.h"
 
-#include "tests/app/views/general/settings_page_stage.h"
+#include "tests/support/persisted_settings_page_stage.h"
 
 #include <algorithm>
 
@@ -9,11 +9,11 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-class UserAgentsViewTest : public SettingsPageStage {
+class UserAgentsViewTest : public test_support::PersistedSettingsPageStage {
 protected:
     void SetUp() override
     {
-        SettingsPageStage::SetUp();
+        PersistedSettingsPageStage::SetUp();
         show(std::make_shared<UserAgentsView>(container));
     }
     void storeList(Texts texts, std::optional<std::string> chosen)

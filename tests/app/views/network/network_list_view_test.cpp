@@ -2,7 +2,7 @@
 
 #include "app/providers/helper_service_state_provider.h"
 #include "app/providers/runtime_holders.h"
-#include "tests/app/views/general/settings_page_stage.h"
+#include "tests/support/persisted_settings_page_stage.h"
 
 namespace views::network {
 namespace {
@@ -16,11 +16,11 @@ QCoro::Task<HelperServiceState> answered(HelperServiceState state)
     co_return state;
 }
 
-class NetworkListViewTest : public general::SettingsPageStage {
+class NetworkListViewTest : public test_support::PersistedSettingsPageStage {
 protected:
     void SetUp() override
     {
-        SettingsPageStage::SetUp();
+        PersistedSettingsPageStage::SetUp();
         show(std::make_shared<NetworkListView>(container, features::form::QuickEditorPage{}));
     }
     void confirmDialog()

@@ -187,9 +187,7 @@ protected:
     }
     void tapText(const QString& text)
     {
-        const std::optional<QRectF> bounds = boundsOfText(text);
-        ASSERT_TRUE(bounds.has_value()) << text.toStdString();
-        view.tap(bounds->center());
+        page.tapText(text, test_support::AfterTap::Frame);
         rest();
     }
     void openMenuOf(const QString& title)

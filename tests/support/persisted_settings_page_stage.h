@@ -35,11 +35,11 @@
 #include <chrono>
 #include <memory>
 
-namespace views::general {
+namespace test_support {
 
 // A settings page alone in an English window over holders seeded from a preferences file and
 // saving back to it; the shared dialogs answer through a recording presenter.
-class SettingsPageStage : public ::testing::Test {
+class PersistedSettingsPageStage : public ::testing::Test {
 protected:
     void SetUp() override { dialogs.setPresenter(presenter); }
 
@@ -118,14 +118,13 @@ protected:
 
     QSizeF size{900, 3200};
     toolkit::GlobalKey navigatorKey;
-    std::shared_ptr<const l10n::AppLocalizations> words =
-        test_support::loadMessages(l10n::Locale{"en", {}, {}});
+    std::shared_ptr<const l10n::AppLocalizations> words = loadMessages(l10n::Locale{"en", {}, {}});
     toolkit::HeadlessView view{size};
     std::shared_ptr<providers_test::RecordingPresenter> presenter =
         std::make_shared<providers_test::RecordingPresenter>();
     presentation::Dialogs dialogs{*words};
     QTemporaryDir folder;
-    test_support::PreferencesFile file{folder.filePath("preferences.json")};
+    PreferencesFile file{folder.filePath("preferences.json")};
     // The Wi-Fi plugin's native side answers nothing until a test sets a handler.
     plugins::ChannelRegistry channels;
     plugins::WifiSsidManager wifi{channels};
@@ -141,7 +140,7 @@ protected:
     providers::StoreAction store{container, debouncer, file.preferences(),
                                  settings::storedPasswordForm()};
     providers::SettingsAutosave autosave{container, store};
-    test_support::PageTester page{view, {.around = test_support::inEnglish(words)}};
+    PageTester page{view, {.around = inEnglish(words)}};
 };
 
-} // namespace views::general
+} // namespace test_support
