@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 // The folders whose states build on ui::ScreenState (the application's) or on
 // toolkit::StateLifetime (the kit's). The panel's providers and services are left out: a holder
 // listens through its Ref, which is the container's own way.
-constexpr std::array<std::string_view, 8> kScreenFolders = {
-    "app/views",          "app/pages",        "app/widgets",      "app/features",
+constexpr std::array<std::string_view, 9> kScreenFolders = {
+    "app/views",          "app/pages",        "app/widgets",      "app/features", "app/ui",
     "app/xboard/widgets", "app/xboard/shell", "app/xboard/pages", "lumiq_ui"};
 
 struct Pattern {

@@ -133,7 +133,6 @@ void ScaffoldState::didUpdateComponent(const toolkit::Component& old)
 
 void ScaffoldState::dispose()
 {
-    *m_alive = false;
     if (m_keyboard)
         m_keyboard->removeHandler(m_keyHandler);
     if (m_backLayer && m_backLayerRoute)
@@ -468,8 +467,8 @@ void ScaffoldState::syncBackLayer()
     m_backLayerRoute = toolkit::ModalRoute::enclosing(context());
     if (!m_backLayerRoute)
         return;
-    m_backLayer = std::make_shared<toolkit::LocalHistoryEntry>([this, alive = m_alive] {
-        if (!*alive)
+    m_backLayer = std::make_shared<toolkit::LocalHistoryEntry>([this, alive = alive()] {
+        if (!alive.isAlive())
             return;
         // The route has already let the entry go.
         m_backLayer.reset();

@@ -13,6 +13,7 @@
 #include "toolkit/painting/color.h"
 #include "toolkit/widgets/focus_node.h"
 #include "toolkit/widgets/global_key.h"
+#include "toolkit/widgets/state_lifetime.h"
 #include "toolkit/widgets/stateful_component.h"
 #include "toolkit/widgets/text_editing_controller.h"
 
@@ -90,7 +91,7 @@ private:
     ScaffoldOptions m_options;
 };
 
-class ScaffoldState final : public toolkit::StateOf<Scaffold> {
+class ScaffoldState final : public toolkit::StateLifetime<Scaffold> {
 public:
     ScaffoldState();
     ~ScaffoldState() override;
@@ -201,8 +202,6 @@ private:
     toolkit::HardwareKeyboard::HandlerId m_keyHandler = 0;
     std::shared_ptr<toolkit::LocalHistoryEntry> m_backLayer;
     toolkit::ModalRoute* m_backLayerRoute = nullptr;
-    // Keeps post-frame work from running on a state that is gone.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace ui

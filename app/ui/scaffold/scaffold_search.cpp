@@ -244,8 +244,8 @@ void ScaffoldState::handleToSearch()
     startSearchMotion(true);
     syncBackLayer();
     // A field already shown (a closing cut short) does not take the focus by itself.
-    scheduler().addPostFrameCallback([this, alive = m_alive](toolkit::FrameTime) {
-        if (*alive && isSearching())
+    scheduler().addPostFrameCallback([this, alive = alive()](toolkit::FrameTime) {
+        if (alive.isAlive() && isSearching())
             m_searchFocusNode.requestFocus();
     });
 }
@@ -274,8 +274,8 @@ void ScaffoldState::exitSearch()
     m_appBarState.replaceValue(m_appBarState.value()->withQuery(std::nullopt));
     startSearchMotion(false);
     syncBackLayer();
-    scheduler().addPostFrameCallback([this, alive = m_alive, field](toolkit::FrameTime) {
-        if (!*alive || !isMounted())
+    scheduler().addPostFrameCallback([this, alive = alive(), field](toolkit::FrameTime) {
+        if (!alive.isAlive() || !isMounted())
             return;
         if (std::optional<SearchOrigin> measured = computeSearchOrigin()) {
             measured->lastFieldRect = field;
