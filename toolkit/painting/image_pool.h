@@ -57,6 +57,10 @@ public:
     // provide the memory.
     void lend(QSize pixels, const std::function<void(QImage&)>& use);
 
+    // Lets go of every image nobody else holds (what a motion kept at hand for its next frame)
+    // and tells whether there was one.
+    bool releaseSpares();
+
     [[nodiscard]] int size() const { return int(m_images.size()); }
 
 private:
