@@ -1,5 +1,8 @@
 #include "toolkit/host/host_widget.h"
 
+#include "toolkit/foundation/freed_memory.h"
+#include "toolkit/painting/offscreen_group.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -63,6 +66,13 @@ HostWidget::HostWidget(reactive::TimerService& timers, QWidget* parent)
     m_intake.setSceneToView(
         [this](QPointF scene) { return scene - QPointF(mapTo(window(), QPoint(0, 0))); });
     m_root.setFrameDrawnCallback([this] { repaintDirtyAreas(); });
+    // A frame that asks for no next one ends a motion: the images kept for the groups of its
+    // next frame would hold a window's worth of memory until another motion. This runs after
+    // the root's frame, whatever it drew.
+    m_scheduler.addPersistentFrameCallback([this](FrameTime) {
+        if (!m_scheduler.hasScheduledFrame() && releaseSpareGroupImages())
+            giveFreedMemoryBack();
+    });
     m_root.pointers().mouseTracker().setCursorCallback(
         [this](MouseCursor cursor) { setCursor(cursorShape(cursor)); });
     m_root.textInput().setChangeCallback([this] { textInputChanged(); });

@@ -179,6 +179,11 @@ void ImagePool::keep(Entry entry)
     trim();
 }
 
+bool ImagePool::releaseSpares()
+{
+    return std::erase_if(m_images, [](const Entry& entry) { return entry.image.isDetached(); }) > 0;
+}
+
 void ImagePool::trim()
 {
     while (int(m_images.size()) > m_maxEntries)

@@ -59,6 +59,10 @@ public:
     // fault a fresh image's pages in every frame.
     void lend(QSize pixels, QSize largest, const std::function<void(QImage&)>& use);
 
+    // Lets go of every image nobody else holds (what a motion kept at hand for its next frame)
+    // and tells whether there was one.
+    bool releaseSpares();
+
     [[nodiscard]] int size() const { return int(m_images.size()); }
 
 private:

@@ -28,6 +28,15 @@ QRect deviceArea(const QPainter& painter)
                  int(std::ceil(device->height() * dpr)));
 }
 
+// A fading page is a window-sized group in every frame of its transition: memory kept from one
+// frame to the next needs no pages faulted in again.
+ImagePool& groupImages()
+{
+    thread_local ImagePool groups(defaults::kGroupImagePoolEntries,
+                                  defaults::kGroupImagePoolSpareBytes);
+    return groups;
+}
+
 } // namespace
 
 void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
@@ -46,11 +55,7 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
         area &= device.mapRect(painter.clipBoundingRect()).toAlignedRect();
     if (area.isEmpty())
         return;
-    // A fading page is a window-sized group in every frame of its transition: memory kept from
-    // one frame to the next needs no pages faulted in again.
-    thread_local ImagePool groups(defaults::kGroupImagePoolEntries,
-                                  defaults::kGroupImagePoolSpareBytes);
-    groups.lend(area.size(), deviceArea(painter).size(), [&](QImage& group) {
+    groupImages().lend(area.size(), deviceArea(painter).size(), [&](QImage& group) {
         {
             QPainter inner(&group);
             inner.setRenderHints(painter.renderHints());
@@ -66,6 +71,11 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
         drawImageInBands(painter, QPointF(area.topLeft()) / dpr, group, group.rect());
         painter.restore();
     });
+}
+
+bool releaseSpareGroupImages()
+{
+    return groupImages().releaseSpares();
 }
 
 } // namespace toolkit

@@ -16,4 +16,9 @@ void composeOffscreen(QPainter& painter, const std::optional<QRectF>& bounds,
                       const std::function<void(QPainter&)>& draw,
                       const std::function<void(QImage&, QPoint origin)>& finish);
 
+// Lets go of the images the calling thread keeps for its groups while none is open, and tells
+// whether it held one. They serve the frames of a motion; once it has ended they would hold a
+// window's worth of memory (the fade of a dialog) until the next one.
+bool releaseSpareGroupImages();
+
 } // namespace toolkit

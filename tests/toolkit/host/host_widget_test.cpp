@@ -2,12 +2,14 @@
 
 #include "toolkit/foundation/value_notifier.h"
 #include "toolkit/painting/canvas.h"
+#include "toolkit/painting/offscreen_group.h"
 #include "toolkit/widgets/editable_text.h"
 #include "toolkit/widgets/effect_components.h"
 #include "toolkit/widgets/flex_components.h"
 #include "toolkit/widgets/layout_components.h"
 #include "toolkit/widgets/paint_components.h"
 #include "toolkit/widgets/semantics.h"
+#include "toolkit/widgets/stack_components.h"
 
 #include "reactive/timer_service.h"
 
@@ -94,6 +96,34 @@ TEST(HostWidget, FillsItsGroundUnderAPageThatDoesNotCoverIt)
         EXPECT_NEAR(qGreen(shown), qGreen(expected.pixel(0, 0)), 1);
         EXPECT_NEAR(qBlue(shown), qBlue(expected.pixel(0, 0)), 1);
     }
+}
+
+// A translucent group of overlapping boxes is drawn apart into an image the painting thread keeps
+// for the next frame; the frame that ends the motion lets it go.
+TEST(HostWidget, LetsGoOfTheGroupsImagesOnceNoFrameFollows)
+{
+    reactive::VirtualTimerService timers;
+    HostWidget host(timers);
+    const auto overlapping = [] {
+        return std::make_shared<Stack>(
+            std::vector<ComponentPtr>{
+                DecoratedBox::colored(Color(0xFF2060C0)),
+                std::make_shared<Padding>(EdgeInsets::all(10),
+                                          DecoratedBox::colored(Color(0xFFC06020)))},
+            Alignment::topLeft, StackFit::Expand);
+    };
+    host.setContent(std::make_shared<Opacity>(0.5, overlapping()));
+    host.resize(60, 40);
+    host.show();
+    timers.advance(std::chrono::milliseconds(16));
+    QApplication::processEvents();
+    ASSERT_GE(host.paintEventCount(), 1);
+
+    host.setContent(overlapping());
+    timers.advance(std::chrono::milliseconds(16));
+    QApplication::processEvents();
+    EXPECT_FALSE(host.scheduler().hasScheduledFrame());
+    EXPECT_FALSE(releaseSpareGroupImages());
 }
 
 // Keys and input-method events sent to the widget as Qt would send them edit the focused field

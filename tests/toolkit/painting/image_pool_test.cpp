@@ -98,6 +98,19 @@ TEST(ImagePool, KeepsNoMoreSpareBytesThanAllowed)
     EXPECT_NE(reused.constBits(), older);
 }
 
+TEST(ImagePool, ReleasesTheSparesAloneAndTellsWhetherItHadOne)
+{
+    ImagePool pool(4, 1 << 20);
+    const QImage held = paintFilled(pool, {8, 8}, Qt::red);
+    (void)paintFilled(pool, {8, 8}, Qt::blue);
+    pool.lend({4, 4}, [](QImage&) {});
+    ASSERT_EQ(pool.size(), 3);
+    EXPECT_TRUE(pool.releaseSpares());
+    EXPECT_EQ(pool.size(), 1);
+    EXPECT_FALSE(pool.releaseSpares());
+    EXPECT_EQ(held.pixelColor(0, 0), QColor(Qt::red));
+}
+
 TEST(ImagePool, GivesANullImageForASizeThatCannotBeMade)
 {
     ImagePool pool(4, 1 << 20);
