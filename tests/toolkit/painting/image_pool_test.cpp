@@ -103,7 +103,7 @@ TEST(ImagePool, ReleasesTheSparesAloneAndTellsWhetherItHadOne)
     ImagePool pool(4, 1 << 20);
     const QImage held = paintFilled(pool, {8, 8}, Qt::red);
     (void)paintFilled(pool, {8, 8}, Qt::blue);
-    pool.lend({4, 4}, [](QImage&) {});
+    pool.lend({4, 4}, {4, 4}, [](QImage&) {});
     ASSERT_EQ(pool.size(), 3);
     EXPECT_TRUE(pool.releaseSpares());
     EXPECT_EQ(pool.size(), 1);
