@@ -81,8 +81,6 @@ public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const auto sets = watch(providers::iconSetsProvider);
-        m_sets = sets.data() ? *sets.data() : SetList();
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.iconSets());
@@ -90,7 +88,7 @@ public:
         frame.sortable = m_sets.size() > 1;
         frame.actionViews.push_back(addMenu(words));
         lumiq::NullStatusSwitcherOptions status;
-        status.loading = !sets.data();
+        status.loading = !m_loaded;
         status.isEmpty = m_sets.empty();
         status.emptyStatus = std::make_shared<lumiq::NullStatus>(
             ui::nullStatusIllustration(ui::NullStatusIllustration::Icons),
@@ -101,7 +99,28 @@ public:
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
+protected:
+    void initState() override
+    {
+        listen(
+            providers::iconSetsProvider,
+            [this](const auto* previous, const auto& sets) {
+                if (previous)
+                    setState([this, &sets] { keep(sets); });
+                else
+                    keep(sets);
+            },
+            reactive::Fire::Immediately);
+    }
+
 private:
+    // The sets shown, kept for the rows, their menus and a reorder.
+    void keep(const reactive::AsyncValue<providers::IconSets>& sets)
+    {
+        m_loaded = sets.data() != nullptr;
+        m_sets = m_loaded ? *sets.data() : SetList();
+    }
+
     [[nodiscard]] providers::IconSetsAction& action() const
     {
         return providers::iconSetsActionOf(component().container());
@@ -336,6 +355,7 @@ private:
 
     // What the last build showed, for the rows the list builds after it.
     SetList m_sets;
+    bool m_loaded = false;
 };
 
 } // namespace

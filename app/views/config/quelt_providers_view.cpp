@@ -109,17 +109,14 @@ public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const reactive::AsyncValue<providers::QueltProviders> value =
-            watch(providers::queltProvidersProvider);
         const bool busy = watch(providers::loadingProvider(models::LoadingTag::RuleProviders));
-        m_providers = value.data() ? *value.data() : providers::QueltProviders{};
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.ruleProviders());
-        frame.isLoading = !value.data() || busy;
+        frame.isLoading = !m_loaded || busy;
         frame.sortable = m_providers.size() > 1;
         frame.actionViews = {addButton(words)};
-        if (value.data()) {
+        if (m_loaded) {
             features::form::list_editor_detail::BodyParts body;
             body.count = static_cast<int>(m_providers.size());
             body.rowBuilder = [this](toolkit::BuildContext& at, int index) {
@@ -143,7 +140,28 @@ public:
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
+protected:
+    void initState() override
+    {
+        listen(
+            providers::queltProvidersProvider,
+            [this](const auto* previous, const auto& value) {
+                if (previous)
+                    setState([this, &value] { keep(value); });
+                else
+                    keep(value);
+            },
+            reactive::Fire::Immediately);
+    }
+
 private:
+    // The providers shown, kept for the rows, their menus and the left-out labels.
+    void keep(const reactive::AsyncValue<providers::QueltProviders>& value)
+    {
+        m_loaded = value.data() != nullptr;
+        m_providers = m_loaded ? *value.data() : providers::QueltProviders{};
+    }
+
     // Asked for when a flow starts, so that a page only looked at needs none.
     [[nodiscard]] providers::QueltProvidersAction& action() const
     {
@@ -460,6 +478,7 @@ private:
 
     // The list as last built, which the rows and the flows read.
     providers::QueltProviders m_providers;
+    bool m_loaded = false;
     toolkit::ScrollController m_scroll;
 };
 

@@ -112,9 +112,6 @@ public:
     ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        const auto scripts = watch(providers::scriptsProvider);
-        m_scripts = scripts.data() ? *scripts.data() : ScriptList();
-        m_updating = watch(providers::updatingKeysProvider);
 
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.script());
@@ -123,6 +120,33 @@ public:
         frame.actionViews.push_back(addMenu(words));
         frame.body = m_scripts.empty() ? emptyStatus(words) : list(context);
         return std::make_shared<ui::Scaffold>(std::move(frame));
+    }
+
+protected:
+    // The rows, their menus and a reorder read the scripts and the updates kept here.
+    void initState() override
+    {
+        listen(
+            providers::scriptsProvider,
+            [this](const auto* previous, const auto& scripts) {
+                const auto keep = [this, &scripts] {
+                    m_scripts = scripts.data() ? *scripts.data() : ScriptList();
+                };
+                if (previous)
+                    setState(keep);
+                else
+                    keep();
+            },
+            reactive::Fire::Immediately);
+        listen(
+            providers::updatingKeysProvider,
+            [this](const auto* previous, const std::set<std::string>& updating) {
+                if (previous)
+                    setState([this, &updating] { m_updating = updating; });
+                else
+                    m_updating = updating;
+            },
+            reactive::Fire::Immediately);
     }
 
 private:

@@ -114,10 +114,6 @@ public:
     {
         const Words& words = Words::of(context);
         const auto text = [](const std::string& from) { return QString::fromStdString(from); };
-        m_names = watch(providers::excludeSSIDsProvider);
-        std::erase_if(m_selection, [this](const std::string& name) {
-            return std::find(m_names.begin(), m_names.end(), name) == m_names.end();
-        });
 
         std::vector<lumiq::IconButtonData> actions;
         if (m_selection.empty()) {
@@ -154,6 +150,20 @@ public:
 
     // The selected names, as the page's tests read them.
     [[nodiscard]] const std::set<std::string>& selection() const { return m_selection; }
+
+protected:
+    void initState() override
+    {
+        listen(
+            providers::excludeSSIDsProvider,
+            [this](const Names* previous, const Names& next) {
+                if (previous)
+                    setState([this, &next] { keep(next); });
+                else
+                    keep(next);
+            },
+            reactive::Fire::Immediately);
+    }
 
 private:
     ComponentPtr permissionRow(toolkit::BuildContext& context)
@@ -240,6 +250,15 @@ private:
                 look));
         return std::make_shared<lumiq::ReorderDragStartListener>(index, true, std::move(item),
                                                                  toolkit::Key::value(name));
+    }
+
+    // A name removed elsewhere leaves the selection, so that no action reaches it.
+    void keep(const Names& names)
+    {
+        m_names = names;
+        std::erase_if(m_selection, [this](const std::string& name) {
+            return std::find(m_names.begin(), m_names.end(), name) == m_names.end();
+        });
     }
 
     void selectAll()

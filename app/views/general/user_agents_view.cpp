@@ -110,9 +110,6 @@ public:
     toolkit::ComponentPtr build(toolkit::BuildContext& context) override
     {
         const Words& words = Words::of(context);
-        m_chosen = watch(kChosenUserAgent);
-        m_shown = effectiveUserAgents(watch(kStoredUserAgents), m_chosen);
-
         ui::ScaffoldOptions frame;
         frame.title = QString::fromStdString(words.userAgent());
         frame.actions = {{.glyph = features::form::addEntryGlyph(),
@@ -139,7 +136,24 @@ public:
         return std::make_shared<ui::Scaffold>(std::move(frame));
     }
 
+protected:
+    void initState() override
+    {
+        follow();
+        listen(kStoredUserAgents,
+               [this](const auto*, const auto&) { setState([this] { follow(); }); });
+        listen(kChosenUserAgent,
+               [this](const auto*, const auto&) { setState([this] { follow(); }); });
+    }
+
 private:
+    // The list and the mark shown, kept for the rows, the dialogs and a reorder.
+    void follow()
+    {
+        m_chosen = container().read(kChosenUserAgent);
+        m_shown = effectiveUserAgentsOf(container());
+    }
+
     static ComponentPtr entry(toolkit::BuildContext& context, const QString& text, bool chosen,
                               std::function<void()> onTap, ComponentPtr edit)
     {

@@ -118,7 +118,9 @@ private:
         return m_render->layoutOf(std::int64_t(line));
     }
 
-    void listen();
+    // Follows the controller, completion and scroll of the current options, again after each
+    // change of them: the base's listen keeps a subscription for the whole lifetime.
+    void subscribeToOptions();
     void controllerChanged();
     void documentEdited(const AppliedEdit& applied);
     void focusChanged();
@@ -172,7 +174,6 @@ private:
     const toolkit::ViewServices* m_services = nullptr;
     std::unique_ptr<toolkit::FocusNode> m_ownNode;
     toolkit::ListenerSubscription m_controllerSubscription;
-    toolkit::ListenerSubscription m_focusSubscription;
     toolkit::ListenerSubscription m_completionSubscription;
     toolkit::ListenerSubscription m_scrollSubscription;
     CodeEditorController* m_listenedController = nullptr;
@@ -202,11 +203,11 @@ void CodeEditorState::initState()
 {
     if (!options().focusNode)
         m_ownNode = std::make_unique<toolkit::FocusNode>("code editor");
-    m_focusSubscription = toolkit::ListenerSubscription(focusNode(), [this] { focusChanged(); });
-    listen();
+    listen(focusNode(), [this] { focusChanged(); });
+    subscribeToOptions();
 }
 
-void CodeEditorState::listen()
+void CodeEditorState::subscribeToOptions()
 {
     if (m_listenedController && m_editListener)
         m_listenedController->document().removeEditListener(m_editListener);
@@ -246,7 +247,7 @@ void CodeEditorState::didUpdateComponent(const toolkit::Component&)
 {
     if (&controller() != m_listenedController || options().completion != m_listenedCompletion ||
         options().scroll != m_listenedScroll)
-        listen();
+        subscribeToOptions();
     if (options().readOnly) {
         stopBlink();
         if (options().completion)
@@ -268,7 +269,6 @@ void CodeEditorState::dispose()
     if (std::exchange(m_magnifierShown, false) && options().magnifier)
         options().magnifier->hide();
     m_controllerSubscription.reset();
-    m_focusSubscription.reset();
     m_completionSubscription.reset();
     m_scrollSubscription.reset();
     if (m_listenedScroll)

@@ -159,12 +159,9 @@ public:
         const DashboardDensity density = DashboardDensityScope::of(context);
         const bool mobile = density == DashboardDensity::Mobile;
         const int columns = std::max(1, component().columns());
-        const std::size_t wanted = std::size_t(mobile ? columns : 2 * columns);
-        const std::vector<ServiceTarget> enabled = watch(providers::enabledServiceTargetsProvider);
         const auto state = watch(providers::serviceStatusProvider);
-        std::vector<ServiceTarget> shown(
-            enabled.begin(), enabled.begin() + std::ptrdiff_t(std::min(wanted, enabled.size())));
-        syncShown(shown, int(wanted));
+        const std::vector<ServiceTarget> shown =
+            shownOf(watch(providers::enabledServiceTargetsProvider));
 
         std::vector<ServiceView> views;
         for (const ServiceTarget target : shown)
@@ -222,6 +219,19 @@ protected:
                      [this](const std::function<void()>& change) { setState(change); });
         listen(ProbeStartHold::proxiedRoute(),
                [this](const bool*, const bool& proxied) { m_hold.follow(proxied); });
+        listen(providers::enabledServiceTargetsProvider,
+               [this](const auto*, const std::vector<ServiceTarget>& enabled) {
+                   syncShown(shownOf(enabled));
+               });
+    }
+    void didChangeDependencies() override
+    {
+        m_mobile = DashboardDensityScope::of(context()) == DashboardDensity::Mobile;
+        syncShown(shownOf(container().read(providers::enabledServiceTargetsProvider)));
+    }
+    void didUpdateComponent(const toolkit::Component&) override
+    {
+        syncShown(shownOf(container().read(providers::enabledServiceTargetsProvider)));
     }
     void dispose() override
     {
@@ -232,6 +242,19 @@ protected:
     }
 
 private:
+    // One row of cells on a phone, two elsewhere.
+    [[nodiscard]] std::size_t capacity() const
+    {
+        const std::size_t columns = std::size_t(std::max(1, component().columns()));
+        return m_mobile ? columns : 2 * columns;
+    }
+    [[nodiscard]] std::vector<ServiceTarget>
+    shownOf(const std::vector<ServiceTarget>& enabled) const
+    {
+        return {enabled.begin(),
+                enabled.begin() + std::ptrdiff_t(std::min(capacity(), enabled.size()))};
+    }
+
     [[nodiscard]] ServiceView viewOf(const ServiceProbes& state, ServiceTarget target) const
     {
         const models::ProbeEntry<models::ServiceCheck> entry = state.entryFor(target);
@@ -271,10 +294,11 @@ private:
             [services = m_services, shown] { services->refresh(shown); });
     }
 
-    // Holds the shown services in the probe once the frame is done, so that a build never
-    // changes state.
-    void syncShown(const std::vector<ServiceTarget>& shown, int count)
+    // Holds the shown services in the probe once the frame is done: a change of size or density
+    // comes while the tree builds, which must not change the holders its other parts read.
+    void syncShown(const std::vector<ServiceTarget>& shown)
     {
+        const int count = int(capacity());
         if (shown == m_wanted && count == m_wantedCount)
             return;
         m_wanted = shown;
@@ -305,6 +329,7 @@ private:
     int m_wantedCount = -1;
     std::set<ServiceTarget> m_retained;
     bool m_syncPending = false;
+    bool m_mobile = true;
     bool m_sheetOpen = false;
 };
 

@@ -51,8 +51,6 @@ public:
         // Shared with the rows, which the list builds later.
         const auto rules = std::make_shared<const database::RuleVector>(
             watched ? std::move(*watched) : database::RuleVector{});
-        m_back.sync(context, !m_selection.empty(),
-                    [this] { setState([this] { m_selection = {}; }); });
 
         toolkit::ReorderableListOptions items;
         items.itemCount = static_cast<int>(rules->size());
@@ -102,8 +100,10 @@ protected:
                     return rule.id == id;
                 });
             });
-            if (m_selection.size() != before)
+            if (m_selection.size() != before) {
                 setState();
+                syncBack();
+            }
         });
     }
     void dispose() override { m_back.release(); }
@@ -145,7 +145,10 @@ private:
                 .selectionMode = !m_selection.empty(),
                 .matchTarget = features::form::MatchTargetShown::Yes,
                 .onSelect =
-                    [this, id] { setState([this, id] { common::toggleInSet(m_selection, id); }); },
+                    [this, id] {
+                        setState([this, id] { common::toggleInSet(m_selection, id); });
+                        syncBack();
+                    },
                 .onTap = [this](const models::Rule& tapped) { open(tapped); },
                 .dialogs = m_dialogs});
         item = std::make_shared<lumiq::ItemPositionProvider>(
@@ -165,6 +168,16 @@ private:
             all.insert(rule.id);
         setState(
             [this, &all] { m_selection = m_selection == all ? std::set<std::int64_t>{} : all; });
+        syncBack();
+    }
+
+    // A back action while selecting ends the selection and keeps the page.
+    void syncBack()
+    {
+        if (!isMounted())
+            return;
+        m_back.sync(context(), !m_selection.empty(),
+                    [this] { setState([this] { m_selection = {}; }); });
     }
 
     void open(std::optional<models::Rule> rule)
@@ -208,6 +221,7 @@ private:
             co_return;
         store().remove(std::exchange(m_selection, {}));
         setState();
+        syncBack();
     }
 
     void openGlobalRules()
