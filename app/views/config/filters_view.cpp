@@ -47,7 +47,8 @@ QCoro::Task<std::optional<std::string>> checkRegex(core::CoreHandlerInterface* c
                                                    std::string regex)
 {
     auto checking = features::proxy_filters::validateFilterPatterns(core, {std::move(regex)});
-    const std::optional<features::proxy_filters::FilterErrors> errors = co_await std::move(checking);
+    const std::optional<features::proxy_filters::FilterErrors> errors =
+        co_await std::move(checking);
     if (!errors)
         co_return std::nullopt;
     const auto found = errors->find(0);

@@ -133,7 +133,8 @@ private:
         reactive::Container& container = component().container();
         std::vector<ComponentPtr> rows{std::make_shared<LocaleItem>(container)};
         addPageRow(rows, container, ::tools::paintbrushGlyph(), words.theme(), pages.theme);
-        addPageRow(rows, container, ::tools::keyboardGlyph(), words.hotkeyManagement(), pages.hotKeys);
+        addPageRow(rows, container, ::tools::keyboardGlyph(), words.hotkeyManagement(),
+                   pages.hotKeys);
         addPageRow(rows, container, ::tools::cloudSyncGlyph(), words.backupAndRestore(),
                    pages.backupAndRestore);
         addPageRow(rows, container, ::tools::wrenchGlyph(), words.advancedConfig(),

@@ -168,8 +168,8 @@ QCoro::Task<void> ProxyGroupEditor::checkFilters(std::vector<std::string> patter
                                                  std::uint64_t generation)
 {
     const auto alive = m_lifetime.watch();
-    auto check =
-        features::proxy_filters::validateFilterPatterns(m_scope.read(providers::coreHandlerProvider), std::move(patterns));
+    auto check = features::proxy_filters::validateFilterPatterns(
+        m_scope.read(providers::coreHandlerProvider), std::move(patterns));
     std::optional<features::proxy_filters::FilterErrors> answer = co_await std::move(check);
     if (!alive.isAlive() || generation != m_filterGeneration)
         co_return;
@@ -198,9 +198,10 @@ QCoro::Task<GroupSaveOutcome> ProxyGroupEditor::saveEditedGroup()
         if (!data)
             co_return GroupSaveOutcome{};
         auto issuesOfGroup = providers::groupIssuesOf(*data, group);
-        auto filterCheck = features::proxy_filters::validateFilterPatterns(m_scope.read(providers::coreHandlerProvider),
-                                                  filterPatternsOf(group));
-        const std::optional<features::proxy_filters::FilterErrors> filterErrors = co_await std::move(filterCheck);
+        auto filterCheck = features::proxy_filters::validateFilterPatterns(
+            m_scope.read(providers::coreHandlerProvider), filterPatternsOf(group));
+        const std::optional<features::proxy_filters::FilterErrors> filterErrors =
+            co_await std::move(filterCheck);
         std::vector<CustomIssue> issues = co_await std::move(issuesOfGroup);
         if (!alive.isAlive())
             co_return GroupSaveOutcome{};

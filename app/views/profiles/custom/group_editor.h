@@ -33,7 +33,8 @@ namespace views::profiles {
 [[nodiscard]] std::vector<std::string> filterPatternsOf(const models::ProxyGroup& group);
 // The core's complaints about the two patterns, the filter's first.
 [[nodiscard]] std::vector<models::CustomIssue>
-filterIssuesOf(const l10n::AppLocalizations& messages, const features::proxy_filters::FilterErrors& errors);
+filterIssuesOf(const l10n::AppLocalizations& messages,
+               const features::proxy_filters::FilterErrors& errors);
 // A new record does not complain about what an empty form lacks until its first save.
 [[nodiscard]] std::vector<models::CustomIssue>
 visibleIssues(std::vector<models::CustomIssue> issues, bool isNew, bool submitted);
@@ -66,7 +67,10 @@ public:
     [[nodiscard]] bool isNew() const { return m_isNew; }
     [[nodiscard]] bool isSaving() const { return m_saving; }
     [[nodiscard]] int viewGeneration() const { return m_viewGeneration; }
-    [[nodiscard]] const features::proxy_filters::FilterErrors& filterErrors() const { return m_filterErrors; }
+    [[nodiscard]] const features::proxy_filters::FilterErrors& filterErrors() const
+    {
+        return m_filterErrors;
+    }
     [[nodiscard]] std::vector<models::CustomIssue> shownIssues() const;
     [[nodiscard]] GroupOptionRows& options() { return m_options; }
 

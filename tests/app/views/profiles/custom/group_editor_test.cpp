@@ -188,11 +188,13 @@ class FilterCheckTest : public GroupEditorTest {};
 TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
 {
     providers_test::FakeCoreHandler fake;
-    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&fake, {"", ""})), features::proxy_filters::FilterErrors{});
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&fake, {"", ""})),
+              features::proxy_filters::FilterErrors{});
     EXPECT_TRUE(fake.argumentsOf(CoreMethod::FilterValidate).empty());
 
     core_test::StandinCore standin;
-    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler, {"hk", "(unclosed"})),
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler,
+                                                                       {"hk", "(unclosed"})),
               (features::proxy_filters::FilterErrors{{1, "invalid regular expression"}}));
 
     reactive::Container withStandin{withCore(&standin.handler), timers};
@@ -213,7 +215,8 @@ TEST_F(FilterCheckTest, TheCoreJudgesPatternsAndASaveReportsItsMessage)
 
     standin.process.kill();
     standin.process.waitForFinished();
-    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler, {"hk"})), std::nullopt)
+    EXPECT_EQ(resultOf(features::proxy_filters::validateFilterPatterns(&standin.handler, {"hk"})),
+              std::nullopt)
         << "a stopped core checks nothing";
 }
 
