@@ -18,6 +18,7 @@
 #include "app/views/resources/resource_entries.h"
 #include "tests/app/providers/stored_items_fixture.h"
 #include "tests/support/app/in_english.h"
+#include "tests/support/app/rest_past_updates.h"
 #include "tests/support/app/shown_texts.h"
 #include "tests/support/core/standin_core_fixture.h"
 #include "tests/support/drain_idle.h"
@@ -151,20 +152,9 @@ protected:
             shown << text.text;
         return shown;
     }
-    // Long enough for any of the kit's menus and sheets to open or close, and for the next press
-    // to count as one of its own.
-    static constexpr std::chrono::milliseconds kTransitions{1000};
-
-    // Settles; while an update is out its indicator turns and the page never settles, so the
-    // clocks then run for as long as the page's transitions (a menu, a sheet) take. A frame
-    // first lets what the last input started raise its flags.
     void rest(std::source_location where = std::source_location::current())
     {
-        page.pump();
-        if (!container.read(providers::updatingKeysProvider).empty())
-            page.pump(kTransitions);
-        else
-            page.pumpAndSettle(test_support::PageTester::kMaxFrames, where);
+        test_support::restPastUpdates(page, container, {}, where);
     }
     bool shows(const QString& text) { return page.shows(text); }
     std::optional<QRectF> boundsOfText(const QString& text)
