@@ -58,10 +58,13 @@ class SpeedCardsTest : public ::testing::Test,
                        protected test_support::ActionWorld {
 protected:
     SpeedCardsTest() : ActionWorld(*this, standin.handler) { global.setContainer(container); }
+    // The world's stores still read what the cards asked for; they come back while the world
+    // stands.
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.advance(1s);
+        finishWork([] { return 0; });
     }
 
     void show(toolkit::ComponentPtr card, DashboardDensity density = DashboardDensity::Standard,

@@ -101,10 +101,13 @@ protected:
         if (downloading)
             processUntil([&] { return downloading->done; });
     }
+    // The world's stores still read what the cards asked for; they come back while the world
+    // stands.
     void TearDown() override
     {
         view.setContent(toolkit::ConstrainedBox::sized(0, 0));
         view.advance(1s);
+        finishWork([] { return 0; });
     }
 
     // Routes for every test, answered by what the test chose before it starts a download.
