@@ -4,8 +4,13 @@
 #include "tests/support/test_files.h"
 
 #include <QDir>
+#include <QHostAddress>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
 
 namespace runner_test {
 
@@ -47,6 +52,21 @@ inline QStringList signInSteps()
             "type local-password",
             "tap 登录",
             "wait 基础套餐"};
+}
+
+// A port the program's core listens on some seconds later. It lies below the range the system
+// hands out for port 0 and for outgoing connections, so that no other test's socket takes it in
+// between.
+inline quint16 portForTheCore()
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto port = quint16(QRandomGenerator::global()->bounded(20000, 32768));
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
+    ADD_FAILURE() << "no free port below the system's own range";
+    return 0;
 }
 
 } // namespace runner_test

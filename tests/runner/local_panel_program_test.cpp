@@ -4,7 +4,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
-#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <gtest/gtest.h>
@@ -31,12 +30,6 @@ protected:
         }
     }
 
-    [[nodiscard]] static int freePort()
-    {
-        QTcpServer probe;
-        EXPECT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        return probe.serverPort();
-    }
     [[nodiscard]] static bool answers(int port)
     {
         QTcpSocket socket;
@@ -71,7 +64,7 @@ TEST_F(LocalPanelProgramTest, NothingReachesThePanelBeforeTheUserAgrees)
 // subscription, send a request through the mixed port, and find it in 设置 › 请求.
 TEST_F(LocalPanelProgramTest, SignsInConnectsAndShowsARequestThroughTheMixedPort)
 {
-    const int mixedPort = freePort();
+    const int mixedPort = runner_test::portForTheCore();
     writeSettings({{"patchQueltConfig", {{"mixed-port", mixedPort}}},
                    {"networkProps", {{"systemProxy", false}}}});
     environment.remove("DBUS_SESSION_BUS_ADDRESS");

@@ -4,7 +4,6 @@
 #include "tests/support/private_desktop_settings.h"
 
 #include <QStandardPaths>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -86,9 +85,8 @@ protected:
         set("org.gnome.system.proxy.http", "host", "'corp-proxy'");
         set("org.gnome.system.proxy.http", "port", "3128");
         userOwn = proxySettings();
-        QTcpServer probe;
-        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
-        mixedPort = probe.serverPort();
+        mixedPort = runner_test::portForTheCore();
+        ASSERT_NE(mixedPort, 0);
         runner_test::pointAtLocalPanel(environment.value("XDG_CONFIG_HOME"), panel, key);
         signIn();
     }
